@@ -1,0 +1,50 @@
+# How a folder becomes a target. Sources are every .cpp file below the folder.
+
+# Makes a target that only holds a precompiled header, for others to reuse.
+function(zevrin_add_precompiled_header target)
+    file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp" CONTENT "")
+    add_library(${target} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+    target_link_libraries(${target} PRIVATE zevrin_juce)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+    target_precompile_headers(${target} PRIVATE
+        <juce_audio_utils/juce_audio_utils.h> <juce_dsp/juce_dsp.h> <numbers> <optional> <ranges> <span> ${ARGN})
+endfunction()
+
+zevrin_add_precompiled_header(zevrin_pch)
+
+function(zevrin_configure_target target pch)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC zevrin_juce ${ARGN})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_compile_options(${target} PRIVATE ${ZEVRIN_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# zevrin_add_library(<target> <libraries>...)
+function(zevrin_add_library target)
+    add_library(${target} STATIC)
+    zevrin_configure_target(${target} zevrin_pch ${ARGN})
+endfunction()
+
+# zevrin_add_program(<target> <libraries>...)
+function(zevrin_add_program target)
+    add_executable(${target})
+    zevrin_configure_target(${target} zevrin_pch ${ARGN})
+endfunction()
+
+# zevrin_add_tests(<target> <libraries>...): a GoogleTest program whose cases CTest runs one to a process.
+function(zevrin_add_tests target)
+    add_executable(${target})
+    zevrin_configure_target(${target} zevrin_test_pch zevrin_test_support ${ARGN})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Adds every folder directly below `parent` that has a CMakeLists.txt.
+function(zevrin_add_subdirectories parent)
+    file(GLOB lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt")
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory("${folder}")
+    endforeach()
+endfunction()
