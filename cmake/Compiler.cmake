@@ -12,9 +12,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 # Factory files are staged here, laid out as under the user's "Quelto Audio" folder.
 set(ZEVRIN_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
 
-set(ZEVRIN_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    list(TRANSFORM ZEVRIN_WARNINGS REPLACE "=local" "")
+set(ZEVRIN_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 mistakes the iterators of JUCE's ListenerList for dangling pointers.
+    list(APPEND ZEVRIN_WARNINGS -Wshadow=local -Wno-dangling-pointer)
 endif()
 
 find_program(ZEVRIN_CCACHE ccache)

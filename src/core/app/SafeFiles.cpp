@@ -1,0 +1,103 @@
+#include "core/app/SafeFiles.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr int maxXmlDepth = 64;
+
+/** The position after the next `end`, or the end of the text. */
+size_t skipPast (std::string_view text, size_t position, std::string_view end)
+{
+    const auto found = text.find (end, position);
+    return found == text.npos ? text.size() : found + end.size();
+}
+
+/** The position of the '>' that closes a tag, passing over quoted attribute values. */
+size_t findEndOfTag (std::string_view text, size_t position)
+{
+    while ((position = text.find_first_of ("\"'>", position)) != text.npos && text[position] != '>')
+        position = skipPast (text, position + 1, text.substr (position, 1));
+
+    return position;
+}
+
+bool isTame (std::string_view text)
+{
+    if (text.find ("<!DOCTYPE") != text.npos)
+        return false;
+
+    int depth = 0;
+
+    for (auto position = text.find ('<'); position != text.npos; position = text.find ('<', position))
+    {
+        const auto rest = text.substr (position);
+
+        if (rest.starts_with ("<!--"))
+            position = skipPast (text, position + 4, "-->");
+        else if (rest.starts_with ("<![CDATA["))
+            position = skipPast (text, position, "]]>");
+        else if (rest.starts_with ("</"))
+            std::tie (position, depth) = std::pair { skipPast (text, position, ">"), std::max (0, depth - 1) };
+        else if ((position = findEndOfTag (text, position)) != text.npos && text[position - 1] != '/'
+                 && ++depth > maxXmlDepth)
+            return false;
+    }
+
+    return true;
+}
+} // namespace
+
+bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
+{
+    if (target == juce::File() || target.isDirectory() || target.getParentDirectory().createDirectory().failed())
+        return false;
+
+    const juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
+
+    {
+        juce::FileOutputStream stream (temporary.getFile());
+
+        if (stream.failedToOpen() || ! write (stream))
+            return false;
+
+        stream.flush();
+
+        // A nearly full disk cuts a write short without any error.
+        if (stream.getStatus().failed() || temporary.getFile().getSize() < stream.getPosition())
+            return false;
+    }
+
+    return temporary.overwriteTargetFileWithTemporary();
+}
+
+bool writeXmlSafely (const juce::File& target, const juce::XmlElement& xml)
+{
+    const auto text = xml.toString();
+    return writeFileSafely (target,
+                            [&] (auto& stream) { return stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8()); });
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)
+{
+    return isTame (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file)
+{
+    return parseXmlSafely (file.loadFileAsString());
+}
+
+juce::File fileFromStoredPath (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+}
+
+bool isPlainFileName (const juce::String& name)
+{
+    return name.isNotEmpty() && name != "." && name != ".." && ! name.startsWithChar ('~')
+           && ! name.containsAnyOf ("/\\:");
+}
+
+} // namespace zevrin

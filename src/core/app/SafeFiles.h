@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace zevrin
+{
+
+/** Writes beside the target and moves the result into place, so that a failure leaves the old file as it was.
+    A missing folder is created. `write` returns whether it succeeded.
+*/
+bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+
+/** The same for a document in JUCE's default text format. */
+bool writeXmlSafely (const juce::File& target, const juce::XmlElement&);
+
+/** Parses XML from outside. JUCE's parser recurses without limit and expands entities, so deeply nested documents and
+    those with a DOCTYPE are refused; none of our formats has either.
+*/
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text);
+std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File&);
+
+/** The file that a stored path names; none if the path is empty, relative or another system's. */
+juce::File fileFromStoredPath (const juce::String& path);
+
+/** Whether a name from outside can be joined to a folder without leaving it. */
+bool isPlainFileName (const juce::String& name);
+
+} // namespace zevrin

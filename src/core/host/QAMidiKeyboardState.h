@@ -1,0 +1,49 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace zevrin
+{
+
+/** The notes held on the on-screen keyboard, and what each of its keys does at the moment. Any thread may call. */
+class QAMidiKeyboardState final : public juce::MidiKeyboardState
+{
+public:
+    static constexpr int firstKey = 24, lastKey = 107;
+
+    enum class KeyswitchMode
+    {
+        normal = 0,
+        unlabelled = 1,
+        harmonics = 2,
+        capo = 3 // the next key places the hand
+    };
+
+    /** The numbers are the keyboard's colour zones. */
+    enum class KeyKind
+    {
+        keyswitch = 0,
+        playable = 1,
+        capoPosition = 2,
+        noise = 3,
+        unused = 5
+    };
+
+    void setKeyswitchMode (KeyswitchMode newMode) noexcept { mode = newMode; }
+    KeyswitchMode getKeyswitchMode() const noexcept { return mode; }
+
+    /** Sets how many frets the keys of the capo mode reach. */
+    void setKeyRange (int numFrets) noexcept { capoRangeWidth = numFrets; }
+    bool isInCapoRange (int key) const noexcept;
+
+    KeyKind getKeyKind (int key) const noexcept;
+
+    /** The translation key of the key's tooltip, or empty text. */
+    juce::String getKeyLabel (int key) const;
+
+private:
+    std::atomic<KeyswitchMode> mode { KeyswitchMode::normal };
+    std::atomic<int> capoRangeWidth { 13 };
+};
+
+} // namespace zevrin

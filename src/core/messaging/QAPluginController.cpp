@@ -1,0 +1,82 @@
+#include "core/messaging/QAPluginController.h"
+
+#include "core/host/QAPluginExtAPI.h"
+#include "core/params/QAParameterList.h"
+
+#include <bit>
+
+namespace zevrin
+{
+
+QAPluginController::QAPluginController (QAPluginExtAPI& owner) : processor (owner)
+{
+    startTimer (frameMs);
+}
+
+void QAPluginController::postCommand (UiCommand command) noexcept
+{
+    if (processor.isEditorOpen())
+        postedCommands |= 1u << static_cast<int> (command);
+}
+
+void QAPluginController::postNoteToDisplays (const NoteCommand& command) noexcept
+{
+    if (! displayedCommands.push (command))
+        displayedCommandsLost = true;
+}
+
+void QAPluginController::deliverUpdates()
+{
+    // Taken first, so that the notes posted before a command are in the list when it is dispatched.
+    auto commands = postedCommands.exchange (0);
+
+    if (displayedCommandsLost.exchange (false))
+        soundingNotes.clear();
+
+    while (const auto command = displayedCommands.pop())
+        updateSoundingNotes (*command);
+
+    for (; commands != 0; commands &= commands - 1)
+        dispatchCommand (static_cast<UiCommand> (std::countr_zero (commands)));
+}
+
+void QAPluginController::updateSoundingNotes (const NoteCommand& command)
+{
+    const auto placeOf = [] (const NotePart& note)
+    { return std::tie (note.playedString, note.playedFret, note.transposition); };
+
+    switch (command.type)
+    {
+        case NoteCommand::Type::noteOn: soundingNotes.push_back (command.note); break;
+
+        case NoteCommand::Type::noteOff:
+        case NoteCommand::Type::noteOffWhileHeld:
+        case NoteCommand::Type::dampString:
+            std::erase_if (soundingNotes,
+                           [&] (const NotePart& note) { return placeOf (note) == placeOf (command.note); });
+            break;
+
+        case NoteCommand::Type::allNotesOff:
+        case NoteCommand::Type::sustainLifted: soundingNotes.clear(); break;
+
+        default: break;
+    }
+}
+
+void QAPluginController::periodicRefresh()
+{
+    processor.getParameterList().refreshControls();
+}
+
+void QAPluginController::timerCallback()
+{
+    deliverUpdates();
+
+    if (++framesSinceRefresh == framesPerRefresh)
+    {
+        framesSinceRefresh = 0;
+        periodicRefresh();
+    }
+}
+
+} // namespace zevrin

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "core/params/ParameterTable.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace zevrin
+{
+
+class QAAutomationControl;
+class QAParameterList;
+
+/** One setting of the instrument: its value, its twin in the host and the controls that show it.
+
+    Values, gestures and markControlsChanged() without a sender are safe from any thread. The list of controls belongs
+    to the message thread.
+*/
+class QAParam
+{
+public:
+    QAParam (const ParamInfo&, QAParameterList& owner);
+    virtual ~QAParam() = default;
+
+    int getIndex() const noexcept { return info.index; }
+    const juce::String& getShortName() const noexcept { return info.shortName; }
+    const juce::String& getLongName() const noexcept { return info.longName; }
+    ParamInfo::Kind getKind() const noexcept { return info.range.kind; }
+    bool isAutomatable() const noexcept { return info.automatable; }
+    bool isSavedInState() const noexcept { return info.savedInState; }
+    bool countsForPreset() const noexcept { return info.countsForPreset; }
+    bool isResettable() const noexcept { return info.resettable; }
+
+    float getMinimum() const noexcept { return info.range.minimum; }
+    float getMaximum() const noexcept { return maximum; }
+    float getDefault() const noexcept { return defaultValue; }
+    void setMaximum (float newMaximum) noexcept { maximum = newMaximum; }
+    void setDefault (float newDefault) noexcept { defaultValue = newDefault; }
+
+    /** Switches read Param::on or Param::off. */
+    float getValue() const noexcept { return value.load (std::memory_order_relaxed); }
+
+    /** Stores the value, unclamped, and tells the host. Nothing is routed: that is QAParameterList::setParameter(). */
+    void setValue (float newValue);
+
+    /** The value as this kind stores it: whole numbers truncated, switches on or off. */
+    virtual float toStoredValue (float plainValue) const noexcept { return plainValue; }
+
+    float convertFrom0to1 (float normalised) const;
+
+    /** Whether the value differs from what it was at the last clearModified(). */
+    bool isModified() const noexcept { return getValue() != reference; }
+    void clearModified() noexcept { reference = getValue(); }
+
+    /** Makes this parameter's twin for the host, which the processor must own for as long as this object lives. */
+    std::unique_ptr<juce::RangedAudioParameter> createHostParameter();
+
+    /** The twin reports a new value. */
+    void hostValueChanged (float newValue);
+
+    /** While a gesture is open the host's automation cannot move the parameter. */
+    void beginGesture();
+    void endGesture();
+
+    void addControl (QAAutomationControl&);
+    void removeControl (QAAutomationControl&);
+
+    /** Marks every control of this parameter but the sender for the next refreshControls(). */
+    void markControlsChanged (const QAAutomationControl* sender = nullptr);
+    void refreshControls();
+
+protected:
+    virtual std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() = 0;
+    virtual float mapWithoutHost (float normalised) const;
+
+private:
+    void pushToHost (float newValue);
+    void markControlsExcept (const QAAutomationControl* sender);
+
+    const ParamInfo& info;
+    QAParameterList& owner;
+    std::atomic<float> maximum, defaultValue, value, reference;
+
+    juce::RangedAudioParameter* hostParameter = nullptr;
+    std::atomic<bool> gestureOpen { false };
+
+    juce::ListenerList<QAAutomationControl> controls;
+    std::atomic<bool> allControlsStale { false };
+};
+
+/** A one-pole glide that takes one step each time it is read. */
+class ParamSmoother
+{
+public:
+    float step (float target) noexcept { return state = target * 0.005f + state * 0.995f; }
+
+private:
+    float state = 0.0f;
+};
+
+class QAParamFloat : public QAParam
+{
+public:
+    using QAParam::QAParam;
+
+    /** Audio thread only: every call is one step towards the value. */
+    float getSmoothedValue() noexcept { return smoother.step (getValue()); }
+
+private:
+    std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;
+
+    ParamSmoother smoother;
+};
+
+/** A frequency, which the host sees on a logarithmic scale. */
+class QAParamFloatLog final : public QAParamFloat
+{
+public:
+    using QAParamFloat::QAParamFloat;
+
+private:
+    std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;
+};
+
+class QAParamInt final : public QAParam
+{
+public:
+    using QAParam::QAParam;
+
+    float toStoredValue (float plainValue) const noexcept override;
+
+private:
+    std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;
+    float mapWithoutHost (float normalised) const override { return std::round (QAParam::mapWithoutHost (normalised)); }
+};
+
+class QAParamBool final : public QAParam
+{
+public:
+    using QAParam::QAParam;
+
+    float toStoredValue (float plainValue) const noexcept override
+    {
+        return Param::fromBool (Param::toBool (plainValue));
+    }
+
+private:
+    std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;
+    float mapWithoutHost (float normalised) const override { return Param::toBool (normalised) ? 1.0f : 0.0f; }
+};
+
+} // namespace zevrin
