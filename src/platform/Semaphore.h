@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+namespace zevrin
+{
+
+/** The system's counting semaphore. Unlike an event built on a mutex, the audio thread can signal it without ever
+    waiting for another thread.
+*/
+class Semaphore
+{
+public:
+    Semaphore();
+    ~Semaphore();
+
+    void signal() noexcept;
+    void wait() noexcept;
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
+
+} // namespace zevrin
