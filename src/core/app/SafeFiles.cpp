@@ -1,5 +1,7 @@
 #include "core/app/SafeFiles.h"
 
+#include <filesystem>
+
 namespace zevrin
 {
 
@@ -87,6 +89,32 @@ std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File& file)
 {
     return parseXmlSafely (file.loadFileAsString());
+}
+
+std::unique_ptr<juce::XmlElement> parseOpeningTag (const juce::File& file)
+{
+    constexpr int headSize = 8192;
+    juce::MemoryOutputStream head;
+
+    if (juce::FileInputStream stream (file); stream.openedOk())
+        head.writeFromInputStream (stream, headSize);
+
+    // The cut may fall inside a character, which would make the whole text count as another encoding.
+    const std::string_view bytes (static_cast<const char*> (head.getData()), head.getDataSize());
+    const auto text = juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.rfind ('>') + 1));
+
+    return text.contains ("<!DOCTYPE") ? nullptr : juce::XmlDocument (text).getDocumentElement (true);
+}
+
+juce::File resolveLinks (const juce::File& file)
+{
+    const auto path = file.getFullPathName().toStdString();
+
+    std::error_code error;
+    const auto resolved = std::filesystem::weakly_canonical (std::u8string (path.begin(), path.end()), error);
+
+    return error ? file
+                 : juce::File (juce::String::fromUTF8 (reinterpret_cast<const char*> (resolved.u8string().c_str())));
 }
 
 juce::File fileFromStoredPath (const juce::String& path)

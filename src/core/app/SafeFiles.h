@@ -19,6 +19,12 @@ bool writeXmlSafely (const juce::File& target, const juce::XmlElement&);
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text);
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::File&);
 
+/** Reads only the root element's name and attributes, from the first lines of the file. */
+std::unique_ptr<juce::XmlElement> parseOpeningTag (const juce::File&);
+
+/** The file with every link in its path followed, so that two ways to one place compare equal. */
+juce::File resolveLinks (const juce::File&);
+
 /** The file that a stored path names; none if the path is empty, relative or another system's. */
 juce::File fileFromStoredPath (const juce::String& path);
 
