@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/samples/CycleMode.h"
-#include "engine/samples/VelocityLayers.h"
+#include "engine/samples/SampleLibrary.h"
 
 #include <atomic>
 #include <functional>
@@ -11,10 +10,6 @@ namespace zevrin
 {
 
 class QAConfigurator;
-class SampleLibrary;
-
-/** One use of a loaded library. The library stays in memory for as long as any handle to it exists. */
-using LibraryHandle = std::shared_ptr<SampleLibrary>;
 
 /** The libraries that one engine plays from; either may be missing. */
 struct EngineLibraries
@@ -29,10 +24,8 @@ struct EngineLibraries
 */
 struct VoiceContext
 {
-    static constexpr int defaultStreamBufferSize = 16384;
-
     /** Both are read when voices are built. The size is in frames; if not positive, the default applies. */
-    int streamBufferSize = defaultStreamBufferSize;
+    int streamBufferSize = PreloadOptions::defaultHeadLength;
     bool diskStreaming = true;
 
     double sampleRate = 44100.0;
