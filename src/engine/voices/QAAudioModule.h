@@ -82,6 +82,9 @@ private:
     const juce::CriticalSection& engineLock;
     DiskStreamingThread& diskThread;
 
+    std::atomic<int> numVoices { 0 };
+    std::atomic<float> memoryMB { 0.0f };
+
     std::mutex rebuildLock;
     Voices voices;
     std::vector<QAVoice*> activeVoices;
@@ -89,9 +92,6 @@ private:
 
     int cycleCounter = 0;
     std::uint64_t noteCounter = 0;
-
-    std::atomic<int> numVoices { 0 };
-    std::atomic<float> memoryMB { 0.0f };
     std::atomic<const QASample*> lastSpecialSample { nullptr };
 };
 

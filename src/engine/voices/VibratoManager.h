@@ -8,6 +8,7 @@ namespace zevrin
 class QAAudioModule;
 class QAParameterList;
 class QAVoice;
+class VoiceVibrato;
 
 /** Brings the vibrato into the pool's voices while the mod wheel is up, and keeps it in step with its parameters.
 
@@ -41,6 +42,7 @@ private:
 
     void followWheel() noexcept;
     void startVoiceVibrato (QAVoice&) const noexcept;
+    void apply (unsigned changes, VoiceVibrato&) const noexcept;
 
     const QAAudioModule& pool;
     const QAParameterList& parameters;
