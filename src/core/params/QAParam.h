@@ -91,9 +91,14 @@ private:
 class ParamSmoother
 {
 public:
-    float step (float target) noexcept { return state = target * 0.005f + state * 0.995f; }
+    float step (float target) noexcept { return state = getNext (target); }
+
+    /** Whether another step would still change anything. */
+    bool isGliding (float target) const noexcept { return getNext (target) != state; }
 
 private:
+    float getNext (float target) const noexcept { return target * 0.005f + state * 0.995f; }
+
     float state = 0.0f;
 };
 
@@ -104,6 +109,7 @@ public:
 
     /** Audio thread only: every call is one step towards the value. */
     float getSmoothedValue() noexcept { return smoother.step (getValue()); }
+    bool isGliding() const noexcept { return smoother.isGliding (getValue()); }
 
 private:
     std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;
