@@ -55,10 +55,8 @@ void QAInstrument::beginBlock (int numHostSamples) noexcept
     hostBlockSize = numHostSamples;
 }
 
-void QAInstrument::addPendingEvent (EngineEvent event)
+void QAInstrument::addPendingEvent (const EngineEvent& event)
 {
-    event.samplePosition = static_cast<int> (event.samplePosition * eventTimeScale);
-
     const auto place = std::ranges::upper_bound (pendingEvents, event.samplePosition, {}, &EngineEvent::samplePosition);
     pendingEvents.insert (place, event);
 }
@@ -71,9 +69,20 @@ void QAInstrument::addPendingEvents (const juce::MidiBuffer& midi, bool generate
             addPendingEvent (*event);
 }
 
-void QAInstrument::endBlock()
+void QAInstrument::scalePendingEvents (int lastPosition)
+{
+    for (auto& event : pendingEvents)
+        event.samplePosition = std::min (static_cast<int> (event.samplePosition * eventTimeScale), lastPosition);
+}
+
+void QAInstrument::flushPendingEvents()
 {
     handleEventsUpTo (std::numeric_limits<int>::max());
+}
+
+void QAInstrument::endBlock()
+{
+    flushPendingEvents();
     pendingEvents.clear();
     nextEvent = 0;
 

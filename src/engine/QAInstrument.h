@@ -2,6 +2,7 @@
 
 #include "core/messaging/EngineEvent.h"
 #include "core/messaging/NoteCommand.h"
+#include "dsp/resample/EngineRateAdapter.h"
 #include "engine/EngineLevelMeter.h"
 #include "engine/clocks/ClockList.h"
 #include "engine/voices/QAAudioModule.h"
@@ -17,18 +18,18 @@ class QAParameterList;
 
 /** The sampler of one plug-in instance: events become note commands, commands become voices and MIDI.
 
-    A host block is beginBlock(), addPendingEvents(), any number of render() calls at the engine rate, and endBlock();
-    the caller holds getLock() from first to last. The operations on events, commands, clocks and voices take the lock
-    themselves and neither allocate nor free, so any thread may call them.
+    A host block is beginBlock(), addPendingEvents(), the rate adapter's process() or plain render() calls, and
+    endBlock(); the caller holds getLock() from first to last. The operations on events, commands, clocks and voices
+   take the lock themselves and neither allocate nor free, so any thread may call them.
 */
-class QAInstrument
+class QAInstrument : public EngineRateAdapter::Source
 {
 public:
     static constexpr int maxSubBlockSize = 512;
 
     /** The stream buffer size is in frames; if it is not positive, the default applies. */
     explicit QAInstrument (const QAParameterList&, int streamBufferSize = 0);
-    virtual ~QAInstrument();
+    ~QAInstrument() override;
 
     /** Recursive. Guards the control module, the voices, the clocks and the playing state of the players. */
     const juce::CriticalSection& getLock() const noexcept { return lock; }
@@ -37,27 +38,27 @@ public:
     void setControlModule (QAControlModule*);
     void setConfigurator (QAConfigurator*);
 
-    void setSampleRate (double engineRate);
+    void setSampleRate (double engineRate) override;
     double getSampleRate() const noexcept { return voiceContext.sampleRate; }
-
-    /** Engine samples per host sample. */
-    void setEventTimeScale (double scale);
+    void setEventTimeScale (double scale) override;
 
     //==============================================================================
     void beginBlock (int numHostSamples) noexcept;
 
     /** Positions count host samples from the start of the block. Events at one position keep their order. */
-    void addPendingEvent (EngineEvent);
+    void addPendingEvent (const EngineEvent&);
     void addPendingEvents (const juce::MidiBuffer&, bool generatedByRiff = false);
+    void scalePendingEvents (int lastPosition) override;
+    void flushPendingEvents() override;
 
     /** Renders the block's next samples. Channel counts other than 1 and 2 render nothing. */
-    void render (float* const* channels, int numChannels, int numSamples);
+    void render (float* const* channels, int numChannels, int numSamples) override;
 
-    /** Handles the events that rendering did not reach, which a change of rate can round past the last sample. */
+    /** Also handles any event that rendering did not reach, so that none is lost. */
     void endBlock();
 
     /** Lets time pass, and the players follow their requests, while the host bypasses the plug-in. */
-    void advanceSampleCounter (int numSamples);
+    void advanceSampleCounter (int numSamples) override;
 
     /** The engine samples that lie before the one being rendered. Needs the lock. */
     std::int64_t getSampleCounter() const noexcept { return sampleCounter; }
@@ -131,7 +132,7 @@ private:
     VibratoManager vibratoManager { voicePool, parameters };
     ClockList clocks;
 
-    std::vector<EngineEvent> pendingEvents; // by position, in engine samples
+    std::vector<EngineEvent> pendingEvents; // by position
     size_t nextEvent = 0;
     double eventTimeScale = 1.0;
 
