@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dsp/basic/Block.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace zevrin
+{
+
+/** The effects process two channels in chunks of at most this many samples. */
+inline constexpr size_t maxFxChunkSize = 512;
+
+/** The name of the preset that an effect was last loaded from or saved to. Message thread only. */
+class EffectPresetName
+{
+public:
+    const juce::String& getPresetName() const noexcept { return presetName; }
+    void setPresetName (const juce::String& name) { presetName = name; }
+
+private:
+    juce::String presetName { "Preset" };
+};
+
+/** Stores `value` unless it lies within `tolerance` of the setting; true when it was stored. */
+inline bool storeIfChanged (std::atomic<float>& setting, float value, float tolerance) noexcept
+{
+    if (std::abs (setting - value) <= tolerance)
+        return false;
+
+    setting = value;
+    return true;
+}
+
+} // namespace zevrin
