@@ -35,13 +35,14 @@ public:
 
     void setManualBuzz (bool isOn);
 
-    /** Plucks again what sounds, or else the last note. */
+    /** Plucks again what sounds, or else the last note; as dead notes, if a technique is given to deaden them. */
     void repeat (int velocity, const Technique* deadenFor);
     void releaseRepeated();
 
     /** Lets every note high enough for it fall away in a slide. False, with nothing changed, if none is. */
     bool slideOut (int velocity);
 
+    /** The level of a later legato from this pitch depends on the time that has passed since. */
     void recordNoteOn (int soundingPitch) noexcept;
 
     NoteList& getStringNotes() noexcept { return stringNotes; }
