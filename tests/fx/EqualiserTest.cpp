@@ -136,6 +136,20 @@ TEST (Equaliser, SwitchesDoNotClickEvenWhenTheyInterruptEachOther)
     }
 }
 
+TEST (Equaliser, ACutoffThatLeapsUpwardsDoesNotBurst)
+{
+    for (const auto type : { BandType::lowCut, BandType::highCut, BandType::bandPass })
+    {
+        Equaliser equaliser ({ ofType (type), { Param::eqOrder, 6.0f }, { Param::eqFrequency, 20.0f } });
+        auto audio = stereo (makeSine (41.2, 44100.0, 50000, 0.5));
+
+        equaliser.processBlock (Block (audio).getSubBlock (0, 40200));
+        equaliser.set ({ { Param::eqFrequency, 15000.0f } });
+        equaliser.processBlock (Block (audio).getSubBlock (40200));
+        EXPECT_LT (peakOf (channelOf (audio, 0)), type == BandType::bandPass ? 2.0 : 0.6) << static_cast<int> (type);
+    }
+}
+
 TEST (Equaliser, BandPassEdgesStayApart)
 {
     Equaliser equaliser ({ ofType (BandType::bandPass), { Param::eqSecondFrequency, 1100.0f } });

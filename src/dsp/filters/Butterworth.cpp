@@ -33,18 +33,10 @@ double prewarp (double fraction) noexcept
     return std::tan (std::numbers::pi * fraction);
 }
 
-template <typename State>
-float runCascade (std::span<const BiquadCoefficients> sections, State& state, double x) noexcept
+float runCascade (std::span<const BiquadCoefficients> sections, std::span<RBJBiquad> state, double x) noexcept
 {
     for (size_t i = 0; i < sections.size(); ++i)
-    {
-        const auto& c = sections[i];
-        auto& [w1, w2] = state[i];
-
-        const auto w = x - c.a2 * w2 - c.a1 * w1;
-        x = c.b1 * w1 + c.b2 * w2 + c.b0 * w;
-        w2 = std::exchange (w1, w);
-    }
+        x = state[i].process (sections[i], x);
 
     return static_cast<float> (x);
 }

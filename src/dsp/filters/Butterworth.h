@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/filters/RBJFilter.h"
+#include "dsp/filters/BiquadFilter.h"
 
 namespace zevrin
 {
@@ -46,7 +46,9 @@ private:
     size_t numSections = 0;
 };
 
-/** A Butterworth filter in direct form II whose edges glide to new values.
+/** A Butterworth filter whose edges glide to new values.
+
+    Its sections are in direct form I: the state of form II is huge at low cutoffs, and bursts out when they rise fast.
 
     The first set-up applies at once, as does one with another rate or order. Any other change takes 2048 samples, with
     a new design for each. Every processing call moves the glide on, so feed both channels in one call.
@@ -74,7 +76,7 @@ protected:
     Edges getEdges() const noexcept { return target; }
 
 private:
-    using ChannelState = std::array<std::array<double, 2>, ButterworthDesign::maxOrder>;
+    using ChannelState = std::array<RBJBiquad, ButterworthDesign::maxOrder>;
 
     /** The response is that of the design at the end of the glide. */
     double getGainAt (double omega) const noexcept override { return targetDesign.getGainAt (omega); }
