@@ -1,0 +1,129 @@
+#include "bass-model/Catalogue.h"
+#include "support/Signals.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace zevrin::bass
+{
+namespace
+{
+Samples between (Samples samples, double from, double until)
+{
+    return samples.subspan ((size_t) (from * sampleRate), (size_t) ((until - from) * sampleRate));
+}
+
+std::vector<float> render (Library library, int groupId, int root, int layer = 0, int take = 0)
+{
+    for (const auto& entry : catalogueOf (library))
+        if (std::tuple (entry.groupId, entry.root, entry.layer, entry.takeNumber)
+            == std::tuple (groupId, root, layer, take))
+            return entry.render();
+
+    throw std::out_of_range ("no such entry");
+}
+
+/** The RMS frequency of the spectrum, from how fast the signal changes. */
+double brightnessOf (Samples samples)
+{
+    std::vector<float> slope (samples.size());
+    std::adjacent_difference (samples.begin(), samples.end(), slope.begin());
+    return rmsOf (slope) / rmsOf (samples) * sampleRate / juce::MathConstants<double>::twoPi;
+}
+
+TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
+{
+    using Expectation = std::tuple<Library, int, int, size_t>;
+
+    for (const auto& [library, firstGroup, lastGroup, numRoots] :
+         { Expectation { Library::pick, 65, 98, 594 }, { Library::common, 0, 64, 931 } })
+    {
+        std::map<int, std::set<int>> roots;
+        for (const auto& entry : catalogueOf (library))
+            roots[entry.groupId].insert (entry.root);
+
+        auto total = size_t {};
+        for (auto id = firstGroup; id <= lastGroup; ++id)
+        {
+            EXPECT_FALSE (roots[id].empty()) << "group " << id;
+            total += roots[id].size();
+        }
+        EXPECT_EQ (total, numRoots);
+    }
+
+    constexpr size_t entriesPerMebibyte = 16;
+    EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 140 * entriesPerMebibyte);
+}
+
+TEST (BassModelTest, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
+{
+    const std::set<Technique> ringing { sustain, accent,  harmonic,      slap,           pop, hammerOn, pullOff,
+                                        tap,     slideIn, legatoSlideUp, legatoSlideDown };
+
+    for (const auto library : { Library::fingers, Library::pick, Library::common })
+    {
+        // One of each group, and a scattering of the rest over strings, frets and layers.
+        std::set<int> groupsHeard;
+        for (auto index = 0; const auto& entry : catalogueOf (library))
+        {
+            if (! groupsHeard.insert (entry.groupId).second && ++index % 29 != 0)
+                continue;
+
+            SCOPED_TRACE (entry.groupName + " " + juce::String (entry.root));
+            const auto samples = entry.render();
+
+            ASSERT_TRUE (isFinite (samples));
+            EXPECT_GT (samples.size(), 2400u);
+            EXPECT_GT (peakOf (samples), 0.01);
+            EXPECT_LT (peakOf (samples), 0.9);
+            EXPECT_EQ (samples.front(), 0.0f);
+            EXPECT_EQ (samples.back(), 0.0f);
+            EXPECT_NEAR (std::reduce (samples.begin(), samples.end(), 0.0) / (double) samples.size(), 0.0, 0.001);
+
+            if (ringing.contains (entry.technique))
+            {
+                const auto hertz = hertzOfKey (entry.root + (entry.technique == harmonic ? 12 : 0));
+                EXPECT_NEAR (centsBetween (pitchOf (between (samples, 0.4, 1.0), sampleRate), hertz), 0.0, 3.0);
+                EXPECT_NEAR (toDecibels (rmsOf (between (samples, leadIn, 0.45))), -21.0, 3.0);
+            }
+
+            if (library != Library::common)
+            {
+                EXPECT_LT (peakOf (between (samples, 0.0, leadIn - 0.005)), 0.001);
+            }
+        }
+    }
+}
+
+TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
+{
+    constexpr int key = 50, sustainOnA = 96, sustainOnD = 95, muteOnA = 80, slapOnA = 40, deadOnA = 72;
+    const auto brightness = [] (auto... which) { return brightnessOf (render (which...)); };
+
+    for (const auto group : { sustainOnA, muteOnA })
+    {
+        EXPECT_GT (brightness (Library::pick, group, key), 1.3 * brightness (Library::fingers, group, key));
+
+        for (const auto library : { Library::fingers, Library::pick })
+            EXPECT_GT (brightness (library, group, key, 0), 1.1 * brightness (library, group, key, 1));
+    }
+    EXPECT_GT (brightness (Library::common, slapOnA, key), 2.0 * brightness (Library::fingers, sustainOnA, key));
+
+    const auto note = render (Library::fingers, sustainOnA, key);
+    for (auto other : { render (Library::fingers, sustainOnA, key, 0, 1), render (Library::fingers, sustainOnD, key) })
+    {
+        std::ranges::transform (other, note, other.begin(), std::minus {});
+        EXPECT_GT (rmsOf (other), 0.1 * rmsOf (note));
+    }
+
+    const auto levelAt = [] (Samples samples, double time)
+    { return toDecibels (rmsOf (between (samples, time, time + 0.04))); };
+    EXPECT_GT (levelAt (note, 4.0), -55.0);
+    EXPECT_LT (levelAt (render (Library::fingers, muteOnA, key), 0.45), levelAt (note, 0.45) - 15.0);
+    EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.13), levelAt (note, 0.13) - 25.0);
+}
+} // namespace
+} // namespace zevrin::bass

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+
+/** The instrument on the workbench: a long-scale bass with roundwound strings and two single-coil pickups.
+
+    Places along a string are metres from the bridge; movements across it are millimetres, upwards from the frets.
+*/
+namespace zevrin::bass
+{
+inline constexpr double sampleRate = 44100.0;
+inline constexpr double scaleLength = 0.864;
+inline constexpr int lastFret = 22;
+
+struct StringType
+{
+    int openKey;
+    double stiffness;   ///< inharmonicity coefficient of the open string
+    double windingLoss; ///< dB per second lost at 1 kHz, to friction between the windings
+    double windingGap;  ///< metres from one winding to the next
+    double saddle;      ///< millimetres from the plane of the frets up to the string at the bridge
+    double lengthwise;  ///< hertz of the open string's first compression wave
+};
+
+inline constexpr std::array<StringType, 4> strings { { { 40, 7.0e-5, 18.0, 0.00090, 4.8, 1130.0 },
+                                                       { 45, 4.5e-5, 17.0, 0.00075, 4.5, 1240.0 },
+                                                       { 50, 2.5e-5, 16.0, 0.00060, 4.2, 1420.0 },
+                                                       { 55, 1.2e-5, 14.5, 0.00045, 3.9, 1700.0 } } };
+
+/** Notes below the four strings come from a fifth, as on a five-string bass. */
+inline constexpr StringType lowString { 35, 9.0e-5, 20.0, 0.00105, 5.2, 1020.0 };
+
+struct Pickup
+{
+    double place, aperture;
+};
+
+inline constexpr Pickup neckPickup { 0.163, 0.008 }, bridgePickup { 0.052, 0.008 };
+
+/** The coils' inductance and the cable's capacitance make a resonant low-pass filter. */
+inline constexpr double pickupResonanceHertz = 4900.0, pickupResonanceQ = 1.1;
+
+/** Keys are written an octave above their sound, as bass parts are. */
+inline double hertzOfKey (double key)
+{
+    return 440.0 * std::exp2 ((key - 81.0) / 12.0);
+}
+
+/** Where a fret lies, which is also the length that rings when it is held. */
+inline double placeOfFret (double fret)
+{
+    return scaleLength * std::exp2 (-fret / 12.0);
+}
+} // namespace zevrin::bass

@@ -1,0 +1,173 @@
+#include "bass-model/Catalogue.h"
+
+#include "bass-model/Recording.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <random>
+#include <span>
+
+namespace zevrin::bass
+{
+namespace
+{
+enum class Roots
+{
+    everyFret,
+    harmonics,
+    whiteKeys,   ///< from the third fret up; the engine transposes them for the black keys
+    belowLowE,   ///< the five frets that only the fifth string has
+    lowNotes,    ///< those, and the notes that a capo puts below the lowest string
+    unpitched,   ///< root 0
+    withoutPitch ///< root -1
+};
+
+constexpr int allStrings = -1, fifthString = -2;
+
+/** A group, or a block of four in which the lowest string has the id given and each higher string one less. */
+struct Family
+{
+    int id;
+    const char* name; ///< users' tuning files refer to it
+    Technique technique;
+    int string;
+    Roots roots;
+    int loudTakes = 1, softTakes = 0;
+};
+
+// clang-format off
+constexpr Family pluckedFamilies[] {
+    { 68, "Accent",          accent,          allStrings,  Roots::everyFret },
+    { 69, "LowAccent",       accent,          fifthString, Roots::lowNotes },
+    { 73, "DeadNote",        deadNote,        allStrings,  Roots::everyFret },
+    { 77, "Harmonic",        harmonic,        allStrings,  Roots::harmonics },
+    { 81, "PalmMute",        palmMute,        allStrings,  Roots::everyFret, 2, 1 },
+    { 82, "SweepDown",       sweepDown,       0,           Roots::unpitched, 2 },
+    { 83, "SweepUp",         sweepUp,         0,           Roots::unpitched, 2 },
+    { 84, "SweepDownUp",     sweepDownAndUp,  1,           Roots::unpitched, 2 },
+    { 85, "SweepUpDown",     sweepUpAndDown,  0,           Roots::unpitched, 2 },
+    { 89, "SlideIn",         slideIn,         allStrings,  Roots::everyFret },
+    { 93, "Repeat",          staccato,        allStrings,  Roots::everyFret, 2 },
+    { 97, "Sustain",         sustain,         allStrings,  Roots::everyFret, 2, 2 },
+    { 98, "LowSustain",      sustain,         fifthString, Roots::belowLowE, 2, 2 }
+};
+
+constexpr Family commonFamilies[] {
+    {  3, "Buzz",            fretBuzz,        allStrings,  Roots::everyFret },
+    {  4, "LowBuzz",         fretBuzz,        fifthString, Roots::lowNotes },
+    {  8, "FingerNoise",     fingerNoise,     allStrings,  Roots::unpitched, 3 },
+    {  9, "LowFingerNoise",  fingerNoise,     fifthString, Roots::unpitched },
+    { 10, "ReleaseNoise",    handRelease,     1,           Roots::unpitched, 4 },
+    { 14, "HammerOn",        hammerOn,        allStrings,  Roots::everyFret },
+    { 18, "PullOff",         pullOff,         allStrings,  Roots::everyFret },
+    { 22, "Pop",             pop,             allStrings,  Roots::everyFret },
+    { 26, "DeadPop",         deadPop,         allStrings,  Roots::unpitched, 3 },
+    { 30, "Release",         noteRelease,     allStrings,  Roots::everyFret },
+    { 31, "LowRelease",      noteRelease,     fifthString, Roots::lowNotes },
+    { 32, "ShortScratch",    shortScratch,    1,           Roots::unpitched, 3 },
+    { 33, "LongScratch",     longScratch,     0,           Roots::unpitched, 3 },
+    { 37, "LegatoSlideDown", legatoSlideDown, allStrings,  Roots::everyFret },
+    { 41, "Slap",            slap,            allStrings,  Roots::everyFret },
+    { 42, "SlapLeft",        leftHandSlap,    1,           Roots::unpitched, 2 },
+    { 43, "SlapRight",       rightHandSlap,   2,           Roots::unpitched, 2 },
+    { 47, "StringSlap",      stringSlap,      allStrings,  Roots::unpitched, 2 },
+    { 51, "DeadSlap",        deadSlap,        allStrings,  Roots::unpitched, 3 },
+    { 55, "SlideOut",        slideOut,        allStrings,  Roots::whiteKeys },
+    { 59, "LegatoSlideUp",   legatoSlideUp,   allStrings,  Roots::everyFret },
+    { 63, "Tap",             tap,             allStrings,  Roots::everyFret },
+    { 64, "BendNoise",       bendNoise,       2,           Roots::withoutPitch, 2 }
+};
+// clang-format on
+
+/** Whether the engine asks for the root that lies `fret` semitones above the open string. */
+bool isAskedFor (Roots roots, const StringType& string, int fret)
+{
+    constexpr int highestLowNote = 50, fretOfNoises = 4;
+    const auto key = string.openKey + fret;
+
+    switch (roots)
+    {
+        case Roots::everyFret: return true;
+        case Roots::whiteKeys: return fret >= 3 && ! juce::MidiMessage::isMidiNoteBlack (key);
+        case Roots::belowLowE: return key < strings.front().openKey;
+        case Roots::lowNotes: return key <= highestLowNote;
+        case Roots::unpitched:
+        case Roots::withoutPitch: return fret == fretOfNoises;
+
+        // Partials 2, 3, 5 and 6. The fourth is the third of the next string up, which the highest string lacks.
+        case Roots::harmonics:
+            return fret == 0 || fret == 7 || fret == 16 || fret == 19
+                   || (fret == 12 && string.openKey == strings.back().openKey);
+    }
+    return false;
+}
+
+void addGroup (std::vector<CatalogueEntry>& entries,
+               const Family& family,
+               int id,
+               const juce::String& name,
+               const StringType& string,
+               Hand hand)
+{
+    for (auto fret = 0; fret <= lastFret; ++fret)
+    {
+        if (! isAskedFor (family.roots, string, fret))
+            continue;
+
+        const auto root = family.roots == Roots::unpitched      ? 0
+                          : family.roots == Roots::withoutPitch ? -1
+                                                                : string.openKey + fret;
+
+        for (auto layer = 0; const auto takes : { family.loudTakes, family.softTakes })
+        {
+            for (auto take = 0; take < takes; ++take)
+                entries.push_back ({ id, name, root, layer, take, family.technique, string, fret, hand });
+            ++layer;
+        }
+    }
+}
+} // namespace
+
+std::vector<float> CatalogueEntry::render() const
+{
+    // Neighbouring seeds give alike first numbers, so the entry's place is scrambled before it is used as one.
+    std::seed_seq place { groupId, root, layer, takeNumber, (int) hand };
+    std::array<std::uint32_t, 1> seed;
+    place.generate (seed.begin(), seed.end());
+
+    juce::Random random (seed.front());
+    const Take take { .string = string,
+                      .fret = fret,
+                      .hand = hand,
+                      .isSoft = layer > 0,
+                      .isUpstroke = takeNumber % 2 == 1,
+                      .random = random };
+    return record (technique (take), random);
+}
+
+std::vector<CatalogueEntry> catalogueOf (Library library)
+{
+    using Families = std::span<const Family>;
+    const auto hand = library == Library::pick ? Hand::pick : Hand::fingers;
+    std::vector<CatalogueEntry> entries;
+
+    for (const auto& family : library == Library::common ? Families (commonFamilies) : Families (pluckedFamilies))
+    {
+        if (family.string != allStrings)
+        {
+            const auto& string = family.string == fifthString ? lowString : strings[(size_t) family.string];
+            addGroup (entries, family, family.id, family.name, string, hand);
+            continue;
+        }
+
+        // Players number their strings from the highest.
+        for (auto index = 0; const auto& string : strings)
+        {
+            addGroup (entries, family, family.id - index, family.name + juce::String (std::ssize (strings) - index),
+                      string, hand);
+            ++index;
+        }
+    }
+    return entries;
+}
+} // namespace zevrin::bass

@@ -1,0 +1,249 @@
+#include "bass-model/Recording.h"
+
+#include "bass-model/StringModel.h"
+
+#include <numbers>
+
+namespace zevrin::bass
+{
+namespace
+{
+using std::numbers::pi;
+using Signal = std::vector<float>;
+
+int toFrames (double seconds)
+{
+    return juce::roundToInt (seconds * sampleRate);
+}
+
+/** Rises from 0 to 1 without a corner at either end. */
+double smoothStep (double x)
+{
+    return 0.5 - 0.5 * std::cos (pi * std::clamp (x, 0.0, 1.0));
+}
+
+//==============================================================================
+/** How a pluck or a strike is spread over time: it builds quickly and tails off. Its values add up to 1. */
+Signal pulseOf (const Stroke& stroke)
+{
+    const auto riseFrames = std::max (0.5, stroke.duration * sampleRate / 4.0);
+    Signal pulse ((size_t) (16.0 * riseFrames));
+    for (size_t i = 0; i < pulse.size(); ++i)
+        pulse[i] = (float) ((double) i * std::exp (-(double) i / riseFrames));
+
+    const auto sum = std::accumulate (pulse.begin(), pulse.end(), 0.0f);
+    for (auto& value : pulse)
+        value /= sum;
+    return pulse;
+}
+
+/** The force of something that speeds up and stops on the windings: a ragged sawtooth, and the hiss of skin. */
+Signal frictionOf (const Stroke& stroke, double windingGap, juce::Random& random)
+{
+    constexpr double hiss = 0.35, unevenness = 0.3, forcePerFrame = 0.05;
+
+    Signal friction ((size_t) toFrames (stroke.duration));
+    auto phase = 0.0, grip = 1.0, spacing = 1.0;
+    for (size_t i = 0; i < friction.size(); ++i)
+    {
+        const auto pace = std::sin (pi * std::pow ((double) i / (double) friction.size(), 1.5));
+        phase += pace * stroke.speed / (windingGap * spacing * sampleRate);
+        if (phase >= 1.0)
+        {
+            phase -= 1.0;
+            grip = 0.5 + random.nextDouble();
+            spacing = 1.0 + unevenness * (random.nextDouble() - 0.5);
+        }
+        friction[i] = (float) (forcePerFrame * pace * (grip * (phase - 0.5) + hiss * (random.nextDouble() - 0.5)));
+    }
+    return friction;
+}
+
+//==============================================================================
+/** Takes a string through a performance, frame by frame. */
+class Player
+{
+public:
+    Player (const Performance& performanceToPlay, juce::Random& random)
+        : performance (performanceToPlay),
+          string (performance.string, performance.fret, lowestFret(), performance.controls.bridgePickupGain)
+    {
+        for (const auto& stroke : performance.strokes)
+        {
+            const auto isRub = stroke.kind == Stroke::Kind::rub;
+            drives.push_back (
+                { stroke, toFrames (stroke.time),
+                  isRub ? frictionOf (stroke, performance.string.windingGap, random) : pulseOf (stroke) });
+            firstFrame = std::min (firstFrame, drives.back().start);
+        }
+
+        grip = gripAt (firstFrame / sampleRate);
+        string.setGrip (grip);
+    }
+
+    /** The pickups' signal, and how many of its frames lie before the start of the sample. */
+    std::pair<Signal, int> play()
+    {
+        const juce::ScopedNoDenormals noDenormals;
+        Signal signal;
+
+        for (auto frame = firstFrame, end = toFrames (performance.length); frame < end; ++frame)
+        {
+            if ((frame - firstFrame) % framesPerGrip == 0)
+                updateGrip (frame / sampleRate);
+
+            applyStrokes (frame);
+            touchFrets (frame);
+            signal.push_back (string.advance());
+        }
+        return { std::move (signal), -firstFrame };
+    }
+
+private:
+    struct Drive
+    {
+        Stroke stroke;
+        int start;
+        Signal amounts;
+        std::optional<StringModel::Contact> contact;
+    };
+
+    static constexpr int framesPerGrip = 16;
+    static constexpr double glideSeconds = 0.11, centsWorthRetuning = 0.05;
+
+    /** A string that has missed the frets for this long has become too quiet to reach them. */
+    static constexpr int framesUntilClear = 4096;
+
+    double lowestFret() const
+    {
+        auto lowest = performance.fret;
+        for (const auto& move : performance.moves)
+            lowest = std::min (lowest, move.toFret);
+        return lowest;
+    }
+
+    StringModel::Grip gripAt (double time) const
+    {
+        const auto sinceStroke = std::max (0.0, time - performance.strokes.front().time);
+        StringModel::Grip next { .fret = performance.fret,
+                                 .detuneCents = performance.detuneCents,
+                                 .strainCents = performance.glideCents * std::exp (-sinceStroke / glideSeconds) };
+
+        for (const auto& move : performance.moves)
+            next.fret = std::lerp (next.fret, move.toFret, smoothStep ((time - move.time) / move.duration));
+
+        std::ranges::copy_if (performance.dampers, std::back_inserter (next.dampers),
+                              [time] (const Damper& damper) { return damper.from <= time && time < damper.until; });
+        return next;
+    }
+
+    void updateGrip (double time)
+    {
+        auto next = gripAt (time);
+        if (next.fret != grip.fret || std::abs (next.strainCents - grip.strainCents) > centsWorthRetuning
+            || next.dampers != grip.dampers)
+        {
+            grip = std::move (next);
+            string.setGrip (grip);
+        }
+
+        action = (float) std::exp (-std::max (0.0, time) / performance.sinkSeconds);
+    }
+
+    void applyStrokes (int frame)
+    {
+        for (auto& drive : drives)
+        {
+            if (! juce::isPositiveAndBelow (frame - drive.start, (int) drive.amounts.size()))
+                continue;
+
+            if (! drive.contact)
+                drive.contact = string.contactOf (drive.stroke);
+
+            string.drive (drive.stroke, *drive.contact, drive.amounts[(size_t) (frame - drive.start)]);
+            lastDisturbed = frame;
+        }
+    }
+
+    void touchFrets (int frame)
+    {
+        // Once the hand slides, the frets no longer lie where the model put them, and the note is past its growl.
+        const auto mayTouch =
+            grip.fret == performance.fret && (action < 1.0f || frame < lastDisturbed + framesUntilClear);
+
+        if (mayTouch && string.collideWithFrets (action))
+            lastDisturbed = frame;
+    }
+
+    const Performance& performance;
+    StringModel string;
+    StringModel::Grip grip;
+    std::vector<Drive> drives;
+    int firstFrame = 0, lastDisturbed = std::numeric_limits<int>::min();
+    float action = 1.0f;
+};
+
+//==============================================================================
+void applyElectronics (Signal& signal, const Performance& performance)
+{
+    using Coefficients = juce::dsp::IIR::Coefficients<double>;
+
+    for (const auto& coefficients : { Coefficients::makeLowPass (sampleRate, pickupResonanceHertz, pickupResonanceQ),
+                                      Coefficients::makeFirstOrderLowPass (sampleRate, performance.controls.toneHertz),
+                                      Coefficients::makeHighPass (sampleRate, performance.lowCutHertz) })
+    {
+        juce::dsp::IIR::Filter<double> filter (coefficients);
+        for (auto& value : signal)
+            value = (float) filter.processSample (value);
+    }
+}
+
+double measure (const Signal& signal, Level::Measure kind)
+{
+    if (kind == Level::Measure::peak)
+        return std::abs (std::ranges::max (signal, {}, [] (float value) { return std::abs (value); }));
+
+    const auto window = (size_t) toFrames (0.4);
+    auto energy = 0.0, most = 0.0;
+    for (size_t i = 0; i < signal.size(); ++i)
+    {
+        energy += juce::square (signal[i]) - (i < window ? 0.0f : juce::square (signal[i - window]));
+        most = std::max (most, energy);
+    }
+    return std::sqrt (most / (double) window);
+}
+
+/** Sets the level, and rounds off the odd spike from a fret as a preamplifier would. */
+void applyLevel (Signal& signal, Level level)
+{
+    constexpr float knee = 0.45f, headroom = 0.35f;
+
+    const auto gain = (float) (juce::Decibels::decibelsToGain (level.decibels) / measure (signal, level.measure));
+    for (auto& value : signal)
+    {
+        value *= gain;
+        if (const auto excess = std::abs (value) - knee; excess > 0.0f)
+            value = std::copysign (knee + headroom * std::tanh (excess / headroom), value);
+    }
+}
+
+template <typename Iterator>
+void fade (Iterator fromSilence, double seconds)
+{
+    for (auto i = 0, frames = toFrames (seconds); i < frames; ++i)
+        *fromSilence++ *= (float) smoothStep ((double) i / frames);
+}
+} // namespace
+
+std::vector<float> record (const Performance& performance, juce::Random& random)
+{
+    auto [signal, framesBeforeStart] = Player (performance, random).play();
+    applyElectronics (signal, performance);
+    signal.erase (signal.begin(), signal.begin() + framesBeforeStart);
+
+    fade (signal.begin(), performance.fadeIn);
+    fade (signal.rbegin(), performance.fadeOut);
+    applyLevel (signal, performance.level);
+    return signal;
+}
+} // namespace zevrin::bass

@@ -1,0 +1,201 @@
+#include "bass-model/StringModel.h"
+
+#include <numbers>
+
+namespace zevrin::bass
+{
+namespace
+{
+using std::numbers::pi;
+
+constexpr double highestModeHertz = 9000.0;
+constexpr size_t numLengthwiseModes = 4;
+
+constexpr double supportLoss = 3.8;       // dB per second, into the neck and the air
+constexpr double windingLossSlope = 0.82; // power of frequency
+constexpr double lossPerStrainCent = 0.35;
+constexpr double horizontalLossShare = 0.8;
+constexpr double lengthwiseLoss = 1100.0;
+
+constexpr double planeSplit = 0.0004;         // relative difference in frequency between the planes
+constexpr float horizontalSensitivity = 0.4f; // a pickup mostly senses movement towards it
+
+constexpr double nutClearance = 0.7; // millimetres that an open string starts above the frets
+constexpr double fretWidth = 0.002;
+constexpr double fretHardness = 0.37; // the share of an overlap that one frame's push takes back
+constexpr float fretDamping = 1.2f;   // a fret pushes harder while the string is still coming, so it takes energy
+
+size_t countModes (const StringType& type, double fret)
+{
+    auto count = 1;
+    while (hertzOfKey (type.openKey + fret) * StringModel::partialRatio (type, fret, count) < highestModeHertz)
+        ++count;
+    return (size_t) count;
+}
+} // namespace
+
+StringModel::StringModel (const StringType& stringType, double fret, double lowestFret, double bridgePickupGain)
+    : type (stringType),
+      bridgeGain (bridgePickupGain),
+      numModes (countModes (type, lowestFret)),
+      length (placeOfFret (fret)),
+      vertical (numModes),
+      horizontal (numModes),
+      lengthwise (numLengthwiseModes),
+      pickupShape (numModes),
+      lengthwisePickupShape (numLengthwiseModes)
+{
+    juce::Random random (7919 * (100 * type.openKey + juce::roundToInt (fret)));
+    for (size_t mode = 0; mode < numModes; ++mode)
+        quirks.push_back ({ .loss = 0.8 + 0.4 * random.nextDouble(), .split = 0.5 + random.nextDouble() });
+
+    for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
+        lengthwisePickupShape.set (mode, 1.0);
+
+    placePickups();
+    placeFrets (fret);
+}
+
+double StringModel::partialRatio (const StringType& type, double fret, int partial)
+{
+    // A shorter string is stiffer for its length.
+    const auto stiffness = type.stiffness * juce::square (scaleLength / placeOfFret (fret));
+    return partial * std::sqrt ((1.0 + stiffness * partial * partial) / (1.0 + stiffness));
+}
+
+double StringModel::shapeAt (size_t mode, double place, double width) const
+{
+    const auto waveNumber = (double) (mode + 1) * pi / length;
+    return std::sin (waveNumber * place) * std::exp (-0.125 * juce::square (waveNumber * width));
+}
+
+double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
+{
+    const auto windingLoss = type.windingLoss * (1.0 + lossPerStrainCent * grip.strainCents);
+    auto loss = quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope));
+
+    // The mean of the mode's squared shape under the damper, by sin^2 x = (1 - cos 2x) / 2.
+    const auto waveNumber = (double) (mode + 1) * pi / length;
+    for (const auto& damper : grip.dampers)
+    {
+        const auto blur = std::exp (-0.5 * juce::square (waveNumber * damper.width));
+        loss += damper.loss * 0.5 * (1.0 - blur * std::cos (2.0 * waveNumber * damper.place));
+    }
+    return loss;
+}
+
+void StringModel::setGrip (const Grip& grip)
+{
+    if (const auto newLength = placeOfFret (grip.fret); newLength != length)
+    {
+        length = newLength;
+        placePickups();
+    }
+
+    const auto fundamental = hertzOfKey (type.openKey + grip.fret + (grip.detuneCents + grip.strainCents) / 100.0);
+    for (size_t mode = 0; mode < numModes; ++mode)
+    {
+        const auto hertz = fundamental * partialRatio (type, grip.fret, (int) mode + 1);
+        const auto loss = lossOf (mode, hertz, grip);
+        const auto split = planeSplit * quirks[mode].split;
+        vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss);
+        horizontal.tune (mode, hertz * (1.0 + 0.6 * split), loss * horizontalLossShare);
+    }
+
+    for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
+        lengthwise.tune (mode, (double) (mode + 1) * type.lengthwise * scaleLength / length, lengthwiseLoss);
+}
+
+void StringModel::placePickups()
+{
+    // A coil senses velocity, and a mode's velocity grows with its number.
+    for (size_t mode = 0; mode < numModes; ++mode)
+    {
+        const auto sensed = shapeAt (mode, neckPickup.place, neckPickup.aperture)
+                            + bridgeGain * shapeAt (mode, bridgePickup.place, bridgePickup.aperture);
+        pickupShape.set (mode, sensed * (double) (mode + 1));
+    }
+}
+
+void StringModel::placeFrets (double heldFret)
+{
+    const auto heightAtHand = heldFret == 0.0 ? nutClearance : 0.0;
+    const auto fundamental = hertzOfKey (type.openKey + heldFret);
+
+    for (auto number = (int) heldFret + 1; number <= lastFret; ++number)
+    {
+        const auto place = placeOfFret (number);
+        const auto gap = std::lerp (type.saddle, heightAtHand, place / length);
+        Fret fret { .shape = ModeVector (numModes), .response = ModeVector (numModes), .gap = (float) gap };
+
+        // How far a push moves the string within one frame. Scaling by it keeps the contact stable at any pitch.
+        auto compliance = 0.0;
+        for (size_t mode = 0; mode < numModes; ++mode)
+        {
+            const auto shape = shapeAt (mode, place, fretWidth);
+            const auto ratio = partialRatio (type, heldFret, (int) mode + 1);
+            fret.shape.set (mode, shape);
+            compliance += shape * shape * 2.0 * pi * fundamental / sampleRate;
+            fret.response.set (mode, shape / ratio);
+        }
+
+        fret.stiffness = (float) (fretHardness / compliance);
+        frets.push_back (std::move (fret));
+    }
+}
+
+StringModel::Contact StringModel::contactOf (const Stroke& stroke) const
+{
+    Contact contact { ModeVector (numModes), ModeVector (numLengthwiseModes) };
+    const auto share = stroke.place / length;
+
+    // The Fourier series of a triangle for a pluck, and of a travelling step for a blow.
+    for (size_t mode = 0; mode < numModes; ++mode)
+    {
+        const auto angle = (double) (mode + 1) * pi;
+        const auto weight =
+            stroke.kind == Stroke::Kind::pluck ? 2.0 / (angle * angle * share * (1.0 - share)) : 4.0 / angle;
+        contact.transverse.set (mode, weight * shapeAt (mode, stroke.place, stroke.width));
+    }
+
+    for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
+        contact.lengthwise.set (mode, shapeAt (mode, stroke.place, stroke.width));
+
+    return contact;
+}
+
+void StringModel::drive (const Stroke& stroke, const Contact& contact, float amount) noexcept
+{
+    const auto apply = stroke.kind == Stroke::Kind::pluck ? &ModeBank::displace : &ModeBank::push;
+    (vertical.*apply) (contact.transverse, amount * (float) stroke.up);
+    (horizontal.*apply) (contact.transverse, amount * (float) stroke.across);
+    lengthwise.push (contact.lengthwise, amount * (float) stroke.along);
+}
+
+bool StringModel::collideWithFrets (float action) noexcept
+{
+    auto hasTouched = false;
+    for (auto& fret : frets)
+    {
+        const auto overlap = std::max (0.0f, -vertical.displacementAt (fret.shape) - fret.gap * action);
+        const auto closing = overlap - std::exchange (fret.overlap, overlap);
+
+        if (overlap > 0.0f)
+        {
+            vertical.push (fret.response, fret.stiffness * std::max (0.0f, overlap + fretDamping * closing));
+            hasTouched = true;
+        }
+    }
+    return hasTouched;
+}
+
+float StringModel::advance() noexcept
+{
+    vertical.advance();
+    horizontal.advance();
+    lengthwise.advance();
+
+    return vertical.velocityAt (pickupShape) + horizontalSensitivity * horizontal.velocityAt (pickupShape)
+           + lengthwise.velocityAt (lengthwisePickupShape);
+}
+} // namespace zevrin::bass

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "bass-model/ModeBank.h"
+#include "bass-model/Performance.h"
+
+namespace zevrin::bass
+{
+/** A stiff, wound string over a fretboard, heard through the pickups.
+
+    It swings in two planes that are tuned a hair apart, so that partials beat slowly, and carries compression waves
+    along its length. Swinging far enough, it hits the frets between the hand and the bridge: that is where the growl
+    of a hard note and the crack of a slap come from.
+*/
+class StringModel
+{
+public:
+    /** `lowestFret` is the lowest that will be held; it decides how many modes are audible. */
+    StringModel (const StringType&, double fret, double lowestFret, double bridgePickupGain);
+
+    /** What the hands and the tension do to the string at one moment. */
+    struct Grip
+    {
+        double fret = 0.0, detuneCents = 0.0;
+        double strainCents = 0.0; ///< a wide swing stretches the string: it goes sharp, and its windings rub more
+        std::vector<Damper> dampers;
+    };
+
+    /** Tunes the modes; the string is silent until this has been called. */
+    void setGrip (const Grip&);
+
+    /** How a stroke spreads over the modes. */
+    struct Contact
+    {
+        ModeVector transverse, lengthwise;
+    };
+
+    Contact contactOf (const Stroke&) const;
+
+    /** Applies the share `amount` of a stroke. */
+    void drive (const Stroke&, const Contact&, float amount) noexcept;
+
+    /** Bounces the string off any fret that it has reached, and says whether it has. `action` scales the gaps. */
+    bool collideWithFrets (float action) noexcept;
+
+    /** Moves on by one frame and returns what the pickups sense. */
+    float advance() noexcept;
+
+    /** The frequency of a partial, counted from 1, over that of the first. */
+    static double partialRatio (const StringType&, double fret, int partial);
+
+private:
+    struct Fret
+    {
+        ModeVector shape, response;
+        float gap, stiffness = 0.0f, overlap = 0.0f;
+    };
+
+    /** Each mode differs a little from the formula, as on any real neck, but alike in every take. */
+    struct Quirk
+    {
+        double loss, split;
+    };
+
+    double shapeAt (size_t mode, double place, double width) const;
+    double lossOf (size_t mode, double hertz, const Grip&) const;
+    void placePickups();
+    void placeFrets (double fret);
+
+    StringType type;
+    double bridgeGain;
+    size_t numModes;
+    double length;
+    std::vector<Quirk> quirks;
+    std::vector<Fret> frets;
+    ModeBank vertical, horizontal, lengthwise;
+    ModeVector pickupShape, lengthwisePickupShape;
+};
+} // namespace zevrin::bass

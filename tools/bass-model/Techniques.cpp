@@ -1,0 +1,539 @@
+#include "bass-model/Techniques.h"
+
+#include "bass-model/StringModel.h"
+
+#include <numeric>
+#include <span>
+
+namespace zevrin::bass
+{
+namespace
+{
+using enum Stroke::Kind;
+
+constexpr double noteLoudness = -20.0; // dBFS, which puts the peaks near -6
+constexpr double sustainSeconds = 4.6, legatoSeconds = 3.0;
+
+constexpr Level loudness (double belowNotes)
+{
+    return { Level::Measure::loudness, noteLoudness - belowNotes };
+}
+
+constexpr Level peak (double decibels)
+{
+    return { Level::Measure::peak, decibels };
+}
+
+Performance silence (const Take& take, double length, Level level)
+{
+    return {
+        .string = take.string, .fret = (double) take.fret, .length = length, .fadeOut = 0.25 * length, .level = level
+    };
+}
+
+//==============================================================================
+/** How one kind of hand plucks. */
+struct Touch
+{
+    double place, width, duration;
+    double up, across, along;
+    Controls controls;
+};
+
+// clang-format off
+constexpr Controls warm { 1.0, 2400.0 }, open { 1.65, 12000.0 };
+
+//                           place  width  duration  up    across  along
+constexpr Touch softFinger { 0.120, 0.014, 0.00100,  0.50, 0.50,   0.00,  warm };
+constexpr Touch loudFinger { 0.112, 0.012, 0.00070,  0.98, 0.90,   0.10,  warm };
+constexpr Touch hardFinger { 0.105, 0.010, 0.00045,  1.70, 1.00,   0.20,  { warm.bridgePickupGain, 4500.0 } };
+constexpr Touch softPick   { 0.090, 0.005, 0.00026,  0.75, 0.55,   0.08,  open };
+constexpr Touch loudPick   { 0.085, 0.004, 0.00012,  1.42, 0.88,   0.20,  open };
+constexpr Touch hardPick   { 0.085, 0.003, 0.00010,  1.80, 1.00,   0.35,  open };
+// clang-format on
+
+const Touch& touchOf (const Take& take)
+{
+    if (take.hand == Hand::pick)
+        return take.isSoft ? softPick : loudPick;
+    return take.isSoft ? softFinger : loudFinger;
+}
+
+void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
+{
+    // The second finger, or the pick on its way up, meets the string a little further from the bridge.
+    const auto place = take.about (touch.place, 0.04) * (take.isUpstroke ? 1.05 : 0.95);
+
+    // The same force moves a short string less, and the player digs in to make up for it.
+    const auto length = placeOfFret (performance.fret);
+    const auto give = (place / touch.place) * (1.0 - place / length) / (1.0 - place / scaleLength)
+                      * std::pow (scaleLength / length, 0.6);
+
+    performance.controls = touch.controls;
+    performance.strokes.push_back ({ .kind = pluck,
+                                     .time = time,
+                                     .duration = take.about (touch.duration, 0.15),
+                                     .place = place,
+                                     .width = touch.width,
+                                     .up = give * take.about (touch.up, 0.06),
+                                     .across = give * take.about (touch.across),
+                                     .along = take.about (touch.along) });
+
+    // A pick grates over a few windings before it lets go.
+    constexpr double grateSeconds = 0.005;
+    if (take.hand == Hand::pick)
+        performance.strokes.push_back ({ .kind = rub,
+                                         .time = time - 0.8 * grateSeconds,
+                                         .duration = grateSeconds,
+                                         .place = place,
+                                         .width = touch.width,
+                                         .across = 0.1 * touch.across,
+                                         .along = touch.along,
+                                         .speed = take.about (1.2, 0.3) });
+}
+
+/** The string meeting the fret under the finger, `depth` millimetres' worth. */
+Stroke fretKnock (const Take& take, double time, double fret, double depth, double duration = 0.0004)
+{
+    return { .kind = strike,
+             .time = time,
+             .duration = take.about (duration, 0.2),
+             .place = placeOfFret (fret) * take.about (0.95, 0.01),
+             .width = 0.004,
+             .up = -take.about (depth, 0.2),
+             .along = depth };
+}
+
+/** Several fingers laid on the string without pressing it down. */
+Damper restingHand (const Performance& performance, double from, double loss)
+{
+    const auto length = placeOfFret (performance.fret);
+    return { .from = from, .place = 0.7 * length, .width = 0.4 * length, .loss = loss };
+}
+
+Performance deadened (Performance performance, double loss, double length, Level level)
+{
+    // Fast enough to leave a cycle or two, whatever the pitch.
+    const auto hertz = hertzOfKey (performance.string.openKey + performance.fret);
+    performance.dampers.push_back (restingHand (performance, 0.0, loss * std::pow (hertz / 55.0, 0.7)));
+    performance.length = length;
+    performance.fadeOut = 0.25 * length;
+    performance.level = level;
+    return performance;
+}
+
+/** A note that was plucked a while ago and has lost its attack. */
+Performance ringing (const Take& take, int fret, double length, Level level)
+{
+    constexpr Touch earlier { 0.12, 0.012, 0.0007, 0.55, 0.6, 0.0, { .toneHertz = 4000.0 } };
+
+    auto performance = silence (take, length, level);
+    performance.fret = fret;
+    addPluck (performance, take, earlier, -take.about (0.12));
+    return performance;
+}
+
+/** Drags the finger from fret to fret. The pitch moves in steps, and each fret knocks the string and drains it. */
+void addSlide (Performance& performance, const Take& take, int toFret, double time, double duration)
+{
+    const auto fromFret = (int) (performance.moves.empty() ? performance.fret : performance.moves.back().toFret);
+    const auto steps = std::abs (toFret - fromFret);
+    const auto direction = toFret > fromFret ? 1 : -1;
+
+    // The hand starts slowly and arrives slowly.
+    const auto timeOfStep = [&] (int step)
+    {
+        const auto share = (double) step / steps;
+        return time + duration * std::midpoint (share, std::acos (1.0 - 2.0 * share) / juce::MathConstants<double>::pi);
+    };
+
+    for (auto step = 0; step < steps; ++step)
+    {
+        const auto fret = fromFret + direction * (step + 1);
+        const auto crossing = 0.6 * (timeOfStep (step + 1) - timeOfStep (step));
+        performance.moves.push_back ({ .time = timeOfStep (step), .duration = crossing, .toFret = (double) fret });
+        performance.strokes.push_back (fretKnock (take, timeOfStep (step) + 0.8 * crossing, fret, 0.012));
+    }
+
+    const auto distance = std::abs (placeOfFret (toFret) - placeOfFret (fromFret));
+    const auto nearHand = 0.93 * placeOfFret (std::max (fromFret, toFret));
+    performance.strokes.push_back ({ .kind = rub,
+                                     .time = time,
+                                     .duration = duration,
+                                     .place = nearHand,
+                                     .width = 0.008,
+                                     .across = 0.002,
+                                     .along = 0.01,
+                                     .speed = std::min (2.0, 1.5 * distance / duration) });
+    performance.dampers.push_back (
+        { .from = time, .until = time + duration, .place = 0.01, .width = 0.01, .loss = 40.0 });
+}
+
+Performance legatoSlide (const Take& take, int fromFret)
+{
+    // A fast glide gives each fret only 16 ms.
+    auto performance = ringing (take, fromFret, legatoSeconds, loudness (1.0));
+    addSlide (performance, take, take.fret, 0.0, 0.016);
+    return performance;
+}
+
+/** A plucked slide through the given frets that ends with the hand letting go. */
+Performance sweep (const Take& take, std::initializer_list<int> frets, double secondsEach)
+{
+    auto performance = silence (take, 1.5, loudness (0.0));
+    performance.fret = *frets.begin();
+    addPluck (performance, take, touchOf (take));
+
+    auto time = leadIn + 0.06;
+    for (const auto fret : std::span (frets).subspan (1))
+    {
+        const auto duration = take.about (secondsEach);
+        addSlide (performance, take, fret, time, duration);
+        time += duration;
+    }
+
+    performance.dampers.push_back (restingHand (performance, time - 0.08, 260.0));
+    return performance;
+}
+
+/** Something landing on a string that is kept from ringing. */
+Performance blow (const Take& take, Stroke stroke, double loss, Level level)
+{
+    auto performance = silence (take, 0.25, level);
+    stroke.place = take.about (stroke.place, 0.06);
+    stroke.up = take.about (stroke.up);
+    performance.strokes.push_back (stroke);
+    return deadened (performance, loss, performance.length, level);
+}
+
+Performance scratch (const Take& take, double duration, double speed, Level level)
+{
+    auto performance = silence (take, leadIn + 1.2 * duration + 0.08, level);
+    performance.strokes.push_back ({ .kind = rub,
+                                     .time = leadIn,
+                                     .duration = take.about (duration),
+                                     .place = take.about (0.55),
+                                     .width = 0.004,
+                                     .up = 0.05,
+                                     .across = 0.1,
+                                     .along = 0.25,
+                                     .speed = take.about (speed, 0.15) });
+    performance.dampers.push_back (restingHand (performance, 0.0, 700.0));
+    performance.lowCutHertz = 150.0;
+    performance.fadeOut = 0.04;
+    return performance;
+}
+} // namespace
+
+//==============================================================================
+Performance sustain (const Take& take)
+{
+    auto performance = silence (take, sustainSeconds, loudness (0.0));
+    performance.fadeOut = 0.7;
+    performance.glideCents = take.isSoft ? 0.0 : 5.0;
+    addPluck (performance, take, touchOf (take));
+    return performance;
+}
+
+Performance accent (const Take& take)
+{
+    auto performance = silence (take, sustainSeconds, loudness (-0.5));
+    performance.fadeOut = 0.7;
+    performance.glideCents = 9.0;
+    addPluck (performance, take, take.hand == Hand::pick ? hardPick : hardFinger);
+    return performance;
+}
+
+Performance staccato (const Take& take)
+{
+    // The fretting finger eases at once and then mutes.
+    auto performance = silence (take, 0.5, loudness (2.0));
+    addPluck (performance, take, touchOf (take));
+    performance.dampers = { restingHand (performance, leadIn, 25.0),
+                            restingHand (performance, leadIn + take.about (0.2, 0.05), 420.0) };
+    return performance;
+}
+
+Performance palmMute (const Take& take)
+{
+    auto touch = touchOf (take);
+    touch.up *= 0.8;
+    touch.place += take.isSoft ? 0.05 : 0.01;
+    touch.duration *= take.isSoft ? 2.0 : 1.0;
+
+    auto performance = silence (take, 0.7, loudness (3.0));
+    addPluck (performance, take, touch);
+    performance.controls.toneHertz *= 0.5;
+
+    // The edge of the hand lies just inside the saddle, where high modes move much and low ones little.
+    const auto length = placeOfFret (take.fret);
+    performance.dampers = {
+        { .from = 0.0, .place = 0.04 * length, .width = 0.025, .loss = take.about (take.isSoft ? 1100.0 : 800.0) },
+        restingHand (performance, 0.0, take.isSoft ? 90.0 : 65.0)
+    };
+    return performance;
+}
+
+Performance deadNote (const Take& take)
+{
+    // Plucked hard enough to clack against the frets.
+    auto touch = touchOf (take);
+    touch.up *= 2.2;
+
+    auto performance = silence (take, 0.25, {});
+    addPluck (performance, take, touch);
+    return deadened (performance, 1000.0, performance.length, peak (-6.0));
+}
+
+Performance harmonic (const Take& take)
+{
+    const auto ratio = std::exp2 (take.fret / 12.0 + 1.0);
+    const auto partial = juce::roundToInt (ratio);
+
+    auto touch = touchOf (take);
+    touch.place = 0.06;
+    touch.up *= 0.3;
+    touch.duration *= 0.7;
+
+    auto performance = silence (take, 4.0, loudness (1.0));
+    performance.fret = 0.0;
+    performance.lowCutHertz = 0.5 * ratio * hertzOfKey (take.string.openKey);
+    addPluck (performance, take, touch);
+
+    // A finger on the node drains every mode that moves there. The string is tuned so that the rest suit the key.
+    performance.dampers.push_back (
+        { .from = 0.0, .until = leadIn + 0.12, .place = scaleLength / partial, .width = 0.002, .loss = 3500.0 });
+    performance.detuneCents = 1200.0 * std::log2 (ratio / StringModel::partialRatio (take.string, 0.0, partial));
+    return performance;
+}
+
+Performance slap (const Take& take)
+{
+    // The thumb throws the string against the last frets, and moves towards the bridge as the string gets short.
+    auto performance = silence (take, 2.4, loudness (0.0));
+    const auto place = std::min (take.about (0.225, 0.04), 0.55 * placeOfFret (take.fret));
+    performance.strokes.push_back ({ .kind = strike,
+                                     .time = leadIn,
+                                     .duration = take.about (0.0006),
+                                     .place = place,
+                                     .width = 0.01,
+                                     .up = -take.about (4.0, 0.08),
+                                     .across = 0.9,
+                                     .along = 2.5 });
+    performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
+    performance.dampers.push_back (restingHand (performance, leadIn, 70.0));
+    performance.dampers.back().until = leadIn + 0.12;
+    performance.glideCents = 6.0;
+    return performance;
+}
+
+Performance pop (const Take& take)
+{
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 4.2, 1.2, 0.8, {} };
+
+    auto performance = silence (take, 2.2, loudness (0.5));
+    addPluck (performance, take, hookedFinger);
+    performance.glideCents = 8.0;
+    return performance;
+}
+
+Performance deadSlap (const Take& take)
+{
+    return deadened (slap (take), 950.0, 0.25, peak (-5.0));
+}
+
+Performance deadPop (const Take& take)
+{
+    return deadened (pop (take), 950.0, 0.25, peak (-5.0));
+}
+
+//==============================================================================
+Performance hammerOn (const Take& take)
+{
+    auto performance = ringing (take, take.fret, legatoSeconds, loudness (2.0));
+    performance.strokes.push_back (fretKnock (take, leadIn - 0.003, take.fret, 0.09, 0.0007));
+    performance.fadeIn = 0.03;
+    return performance;
+}
+
+Performance pullOff (const Take& take)
+{
+    // The finger that leaves drags the string sideways.
+    auto performance = ringing (take, take.fret, legatoSeconds, loudness (2.5));
+    performance.strokes.push_back ({ .kind = pluck,
+                                     .time = leadIn - 0.006,
+                                     .duration = take.about (0.0014),
+                                     .place = placeOfFret (take.fret + 2),
+                                     .width = 0.012,
+                                     .across = take.about (0.45) });
+    performance.fadeIn = 0.03;
+    return performance;
+}
+
+Performance tap (const Take& take)
+{
+    // All the energy comes from the string being slammed onto the fret.
+    auto performance = silence (take, legatoSeconds, loudness (1.5));
+    performance.strokes = { { .kind = pluck,
+                              .time = leadIn,
+                              .duration = take.about (0.0018),
+                              .place = placeOfFret (take.fret) * take.about (0.86, 0.02),
+                              .width = 0.012,
+                              .up = 0.6,
+                              .across = 0.15 },
+                            fretKnock (take, leadIn + 0.001, take.fret, 0.05) };
+    performance.controls.toneHertz = 6000.0;
+    return performance;
+}
+
+Performance slideIn (const Take& take)
+{
+    const auto frets = std::clamp (take.fret - 1, 1, 4);
+
+    auto performance = silence (take, legatoSeconds, loudness (-1.0));
+    performance.fret = take.fret - frets;
+    addPluck (performance, take, touchOf (take));
+    addSlide (performance, take, take.fret, leadIn + 0.035, take.about (0.03 + 0.025 * frets));
+    return performance;
+}
+
+Performance slideOut (const Take& take)
+{
+    const auto toFret = std::max (1, take.fret - 10);
+    const auto duration = 0.14 + 0.03 * (take.fret - toFret);
+
+    auto performance = ringing (take, take.fret, 0.9, loudness (3.0));
+    addSlide (performance, take, toFret, 0.02, duration);
+    performance.dampers.push_back (restingHand (performance, 0.4 * duration, 60.0));
+    performance.dampers.push_back (restingHand (performance, duration, 240.0));
+    return performance;
+}
+
+Performance legatoSlideUp (const Take& take)
+{
+    return legatoSlide (take, take.fret - 1);
+}
+
+Performance legatoSlideDown (const Take& take)
+{
+    return legatoSlide (take, take.fret + 1);
+}
+
+Performance sweepUp (const Take& take)
+{
+    return sweep (take, { 2, 17 }, 0.6);
+}
+
+Performance sweepDown (const Take& take)
+{
+    return sweep (take, { 15, 1 }, 0.65);
+}
+
+Performance sweepUpAndDown (const Take& take)
+{
+    return sweep (take, { 3, 16, 1 }, 0.42);
+}
+
+Performance sweepDownAndUp (const Take& take)
+{
+    return sweep (take, { 14, 2, 15 }, 0.42);
+}
+
+//==============================================================================
+Performance fretBuzz (const Take& take)
+{
+    // Only the rattle is kept, since the engine lays it over the note. The last fret has none above it to buzz on,
+    // so that note is the fret below, tuned up.
+    const auto fret = std::min (take.fret, lastFret - 1);
+
+    auto performance = ringing (take, fret, 1.2, loudness (13.0));
+    performance.detuneCents = 100.0 * (take.fret - fret);
+    performance.string.saddle *= 0.65;
+    performance.sinkSeconds = 0.6;
+    performance.lowCutHertz = 2200.0;
+    performance.controls = open;
+    performance.fadeOut = 0.9;
+    return performance;
+}
+
+Performance fingerNoise (const Take& take)
+{
+    auto performance = silence (take, 0.12, {});
+    performance.strokes = { fretKnock (take, 0.006, take.fret, 0.03),
+                            { .kind = rub,
+                              .time = 0.0,
+                              .duration = take.about (0.04, 0.3),
+                              .place = take.about (0.55),
+                              .width = 0.006,
+                              .across = 0.02,
+                              .along = 0.05,
+                              .speed = take.about (0.7, 0.3) } };
+    performance.lowCutHertz = 120.0;
+    return deadened (performance, 1200.0, performance.length, peak (-30.0));
+}
+
+Performance noteRelease (const Take& take)
+{
+    // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
+    auto performance = ringing (take, take.fret, 0.22, peak (-24.0));
+    performance.dampers.push_back (restingHand (performance, 0.0, 300.0));
+    performance.sinkSeconds = 0.022;
+    performance.lowCutHertz = 110.0;
+    performance.fadeIn = 0.006;
+    return performance;
+}
+
+Performance handRelease (const Take& take)
+{
+    const Stroke landing { .kind = strike, .time = leadIn, .duration = 0.004, .place = 0.5, .width = 0.03, .up = -0.1 };
+
+    auto performance = blow (take, landing, 900.0, peak (-33.0));
+    performance.strokes.push_back ({ .kind = rub,
+                                     .time = leadIn,
+                                     .duration = take.about (0.07, 0.3),
+                                     .place = 0.52,
+                                     .width = 0.008,
+                                     .across = 0.006,
+                                     .along = 0.012,
+                                     .speed = take.about (0.5, 0.3) });
+    return performance;
+}
+
+Performance shortScratch (const Take& take)
+{
+    return scratch (take, 0.13, 1.5, peak (-14.0));
+}
+
+Performance longScratch (const Take& take)
+{
+    return scratch (take, 0.3, 2.2, peak (-13.0));
+}
+
+Performance leftHandSlap (const Take& take)
+{
+    const Stroke fingers { .kind = strike, .time = leadIn, .duration = 0.002, .place = 0.5, .width = 0.04, .up = -3.0 };
+    return blow (take, fingers, 1500.0, peak (-7.0));
+}
+
+Performance rightHandSlap (const Take& take)
+{
+    const Stroke knuckles {
+        .kind = strike, .time = leadIn, .duration = 0.0005, .place = 0.25, .width = 0.01, .up = -4.5, .along = 1.5
+    };
+    return blow (take, knuckles, 1900.0, peak (-6.0));
+}
+
+Performance stringSlap (const Take& take)
+{
+    const Stroke fingertip {
+        .kind = strike, .time = leadIn, .duration = 0.0012, .place = 0.26, .width = 0.015, .up = -4.0, .along = 0.5
+    };
+    return blow (take, fingertip, 1400.0, peak (-11.0));
+}
+
+Performance bendNoise (const Take& take)
+{
+    // The windings creep over the fret one at a time.
+    return scratch (take, 0.14, 0.12, peak (-28.0));
+}
+} // namespace zevrin::bass
