@@ -3,6 +3,7 @@
 set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+modules_dir=build/release/src/plugin/Zevrin_artefacts/Release
 
 # install_packages NAME...: installs those that are missing.
 install_packages() {

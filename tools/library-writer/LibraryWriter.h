@@ -61,6 +61,9 @@ public:
     /** Puts both files in place, or reports the first thing that went wrong since construction. Call it once. */
     [[nodiscard]] juce::Result finish();
 
+    /** Lets a long job stop as soon as the disk is full. */
+    const juce::Result& getStatus() const noexcept { return status; }
+
     juce::File getContainerFile() const { return container.getTargetFile(); }
     juce::File getConfigurationFile() const;
 
