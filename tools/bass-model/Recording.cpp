@@ -109,7 +109,7 @@ private:
     };
 
     static constexpr int framesPerGrip = 16;
-    static constexpr double glideSeconds = 0.11, centsWorthRetuning = 0.05;
+    static constexpr double glideSeconds = 0.145, centsWorthRetuning = 0.05;
 
     /** A string that has missed the frets for this long has become too quiet to reach them. */
     static constexpr int framesUntilClear = 4096;

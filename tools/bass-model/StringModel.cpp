@@ -11,19 +11,19 @@ using std::numbers::pi;
 constexpr double highestModeHertz = 9000.0;
 constexpr size_t numLengthwiseModes = 4;
 
-constexpr double supportLoss = 3.8;       // dB per second, into the neck and the air
-constexpr double windingLossSlope = 0.82; // power of frequency
-constexpr double lossPerStrainCent = 0.35;
+constexpr double supportLoss = 3.0;       // dB per second, into the neck and the air
+constexpr double windingLossSlope = 0.64; // power of frequency
+constexpr double lossPerStrainCent = 0.83;
 constexpr double horizontalLossShare = 0.8;
 constexpr double lengthwiseLoss = 1100.0;
 
 constexpr double planeSplit = 0.0004;         // relative difference in frequency between the planes
 constexpr float horizontalSensitivity = 0.4f; // a pickup mostly senses movement towards it
 
-constexpr double nutClearance = 0.7; // millimetres that an open string starts above the frets
+constexpr double nutClearance = 0.55; // millimetres that an open string starts above the frets
 constexpr double fretWidth = 0.002;
-constexpr double fretHardness = 0.37; // the share of an overlap that one frame's push takes back
-constexpr float fretDamping = 1.2f;   // a fret pushes harder while the string is still coming, so it takes energy
+constexpr double fretHardness = 0.4; // the share of an overlap that one frame's push takes back
+constexpr float fretDamping = 0.9f;  // a fret pushes harder while the string is still coming, so it takes energy
 
 size_t countModes (const StringType& type, double fret)
 {

@@ -37,19 +37,20 @@ struct Touch
 {
     double place, width, duration;
     double up, across, along;
+    double glideCents;
     Controls controls;
 };
 
 // clang-format off
-constexpr Controls warm { 1.0, 2400.0 }, open { 1.65, 12000.0 };
+constexpr Controls warm { 1.0, 2400.0 }, clear { 1.0, 3800.0 }, open { 1.65, 12000.0 };
 
-//                           place  width  duration  up    across  along
-constexpr Touch softFinger { 0.120, 0.014, 0.00100,  0.50, 0.50,   0.00,  warm };
-constexpr Touch loudFinger { 0.112, 0.012, 0.00070,  0.98, 0.90,   0.10,  warm };
-constexpr Touch hardFinger { 0.105, 0.010, 0.00045,  1.70, 1.00,   0.20,  { warm.bridgePickupGain, 4500.0 } };
-constexpr Touch softPick   { 0.090, 0.005, 0.00026,  0.75, 0.55,   0.08,  open };
-constexpr Touch loudPick   { 0.085, 0.004, 0.00012,  1.42, 0.88,   0.20,  open };
-constexpr Touch hardPick   { 0.085, 0.003, 0.00010,  1.80, 1.00,   0.35,  open };
+//                           place  width  duration  up    across  along  glide
+constexpr Touch softFinger { 0.115, 0.014, 0.00090,  0.55, 0.45,   0.00,  2.0,   warm };
+constexpr Touch loudFinger { 0.105, 0.011, 0.00060,  1.02, 0.75,   0.12,  4.0,   warm };
+constexpr Touch hardFinger { 0.100, 0.010, 0.00045,  1.60, 0.90,   0.25,  5.0,   clear };
+constexpr Touch softPick   { 0.086, 0.005, 0.00026,  0.68, 0.45,   0.15,  3.0,   open };
+constexpr Touch loudPick   { 0.080, 0.004, 0.00015,  1.25, 0.68,   0.43,  5.0,   open };
+constexpr Touch hardPick   { 0.078, 0.003, 0.00011,  1.75, 0.85,   0.70,  5.5,   open };
 // clang-format on
 
 const Touch& touchOf (const Take& take)
@@ -67,9 +68,10 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     // The same force moves a short string less, and the player digs in to make up for it.
     const auto length = placeOfFret (performance.fret);
     const auto give = (place / touch.place) * (1.0 - place / length) / (1.0 - place / scaleLength)
-                      * std::pow (scaleLength / length, 0.6);
+                      * std::pow (scaleLength / length, 0.62);
 
     performance.controls = touch.controls;
+    performance.glideCents = touch.glideCents;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = take.about (touch.duration, 0.15),
@@ -111,6 +113,13 @@ Damper restingHand (const Performance& performance, double from, double loss)
     return { .from = from, .place = 0.7 * length, .width = 0.4 * length, .loss = loss };
 }
 
+/** A string that has been thrown at the frets gives up much of its swing to them before it rings freely. */
+void addSettling (Performance& performance)
+{
+    performance.dampers.push_back (restingHand (performance, leadIn, 70.0));
+    performance.dampers.back().until = leadIn + 0.12;
+}
+
 Performance deadened (Performance performance, double loss, double length, Level level)
 {
     // Fast enough to leave a cycle or two, whatever the pitch.
@@ -125,7 +134,7 @@ Performance deadened (Performance performance, double loss, double length, Level
 /** A note that was plucked a while ago and has lost its attack. */
 Performance ringing (const Take& take, int fret, double length, Level level)
 {
-    constexpr Touch earlier { 0.12, 0.012, 0.0007, 0.55, 0.6, 0.0, { .toneHertz = 4000.0 } };
+    constexpr Touch earlier { 0.12, 0.012, 0.0007, 0.6, 0.4, 0.0, 3.0, { .toneHertz = 4000.0 } };
 
     auto performance = silence (take, length, level);
     performance.fret = fret;
@@ -230,7 +239,6 @@ Performance sustain (const Take& take)
 {
     auto performance = silence (take, sustainSeconds, loudness (0.0));
     performance.fadeOut = 0.7;
-    performance.glideCents = take.isSoft ? 0.0 : 5.0;
     addPluck (performance, take, touchOf (take));
     return performance;
 }
@@ -239,7 +247,6 @@ Performance accent (const Take& take)
 {
     auto performance = silence (take, sustainSeconds, loudness (-0.5));
     performance.fadeOut = 0.7;
-    performance.glideCents = 9.0;
     addPluck (performance, take, take.hand == Hand::pick ? hardPick : hardFinger);
     return performance;
 }
@@ -293,6 +300,7 @@ Performance harmonic (const Take& take)
     auto touch = touchOf (take);
     touch.place = 0.06;
     touch.up *= 0.3;
+    touch.glideCents = 0.0;
     touch.duration *= 0.7;
 
     auto performance = silence (take, 4.0, loudness (1.0));
@@ -319,21 +327,20 @@ Performance slap (const Take& take)
                                      .width = 0.01,
                                      .up = -take.about (4.0, 0.08),
                                      .across = 0.9,
-                                     .along = 2.5 });
+                                     .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
-    performance.dampers.push_back (restingHand (performance, leadIn, 70.0));
-    performance.dampers.back().until = leadIn + 0.12;
-    performance.glideCents = 6.0;
+    performance.glideCents = 3.0;
+    addSettling (performance);
     return performance;
 }
 
 Performance pop (const Take& take)
 {
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 4.2, 1.2, 0.8, {} };
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 4.2, 1.0, 1.5, 4.0, {} };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
-    performance.glideCents = 8.0;
+    addSettling (performance);
     return performance;
 }
 
