@@ -42,11 +42,11 @@ struct Touch
 };
 
 // clang-format off
-constexpr Controls warm { 1.0, 2400.0 }, clear { 1.0, 3800.0 }, open { 1.65, 12000.0 };
+constexpr Controls warm { 1.0, 2000.0 }, clear { 1.0, 3800.0 }, open { 1.65, 12000.0 };
 
 //                           place  width  duration  up    across  along  glide
 constexpr Touch softFinger { 0.115, 0.014, 0.00090,  0.55, 0.45,   0.00,  2.0,   warm };
-constexpr Touch loudFinger { 0.105, 0.011, 0.00060,  1.02, 0.75,   0.12,  4.0,   warm };
+constexpr Touch loudFinger { 0.105, 0.011, 0.00065,  0.92, 0.75,   0.12,  4.0,   warm };
 constexpr Touch hardFinger { 0.100, 0.010, 0.00045,  1.60, 0.90,   0.25,  5.0,   clear };
 constexpr Touch softPick   { 0.086, 0.005, 0.00026,  0.68, 0.45,   0.15,  3.0,   open };
 constexpr Touch loudPick   { 0.080, 0.004, 0.00015,  1.25, 0.68,   0.43,  5.0,   open };
@@ -116,8 +116,8 @@ Damper restingHand (const Performance& performance, double from, double loss)
 /** A string that has been thrown at the frets gives up much of its swing to them before it rings freely. */
 void addSettling (Performance& performance)
 {
-    performance.dampers.push_back (restingHand (performance, leadIn, 70.0));
-    performance.dampers.back().until = leadIn + 0.12;
+    performance.dampers.push_back (restingHand (performance, leadIn, 110.0));
+    performance.dampers.back().until = leadIn + 0.14;
 }
 
 Performance deadened (Performance performance, double loss, double length, Level level)
@@ -300,6 +300,7 @@ Performance harmonic (const Take& take)
     auto touch = touchOf (take);
     touch.place = 0.06;
     touch.up *= 0.3;
+    touch.across *= 0.2;
     touch.glideCents = 0.0;
     touch.duration *= 0.7;
 
@@ -310,7 +311,7 @@ Performance harmonic (const Take& take)
 
     // A finger on the node drains every mode that moves there. The string is tuned so that the rest suit the key.
     performance.dampers.push_back (
-        { .from = 0.0, .until = leadIn + 0.12, .place = scaleLength / partial, .width = 0.002, .loss = 3500.0 });
+        { .from = 0.0, .until = leadIn + 0.12, .place = scaleLength / partial, .width = 0.002, .loss = 5000.0 });
     performance.detuneCents = 1200.0 * std::log2 (ratio / StringModel::partialRatio (take.string, 0.0, partial));
     return performance;
 }
@@ -326,7 +327,7 @@ Performance slap (const Take& take)
                                      .place = place,
                                      .width = 0.01,
                                      .up = -take.about (4.0, 0.08),
-                                     .across = 0.9,
+                                     .across = 1.2,
                                      .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     performance.glideCents = 3.0;
@@ -336,7 +337,7 @@ Performance slap (const Take& take)
 
 Performance pop (const Take& take)
 {
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 4.2, 1.0, 1.5, 4.0, {} };
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 3.5, 1.4, 1.5, 4.0, {} };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
@@ -449,14 +450,14 @@ Performance sweepDownAndUp (const Take& take)
 //==============================================================================
 Performance fretBuzz (const Take& take)
 {
-    // Only the rattle is kept, since the engine lays it over the note. The last fret has none above it to buzz on,
-    // so that note is the fret below, tuned up.
-    const auto fret = std::min (take.fret, lastFret - 1);
+    // Only the rattle is kept, since the engine lays it over the note. An open string lies too high to buzz for long
+    // and the last frets have too few above them, so those notes are played on another fret and retuned.
+    const auto fret = std::clamp (take.fret, 1, lastFret - 8);
 
     auto performance = ringing (take, fret, 1.2, loudness (13.0));
     performance.detuneCents = 100.0 * (take.fret - fret);
-    performance.string.saddle *= 0.65;
-    performance.sinkSeconds = 0.6;
+    performance.string.saddle *= 0.45;
+    performance.sinkSeconds = 0.3;
     performance.lowCutHertz = 2200.0;
     performance.controls = open;
     performance.fadeOut = 0.9;
