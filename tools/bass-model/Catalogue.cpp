@@ -4,6 +4,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <complex>
 #include <random>
 #include <span>
 
@@ -23,6 +24,7 @@ enum class Roots
 };
 
 constexpr int allStrings = -1, fifthString = -2;
+constexpr int attemptsAtHardNotes = 5;
 
 /** A group, or a block of four in which the lowest string has the id given and each higher string one less. */
 struct Family
@@ -102,6 +104,18 @@ bool isAskedFor (Roots roots, const StringType& string, int fret)
     return false;
 }
 
+/** How strongly a note's fundamental rings once its attack is over. */
+double bodyOf (const std::vector<float>& note, int key)
+{
+    constexpr size_t first = 16384, last = 49152;
+    const auto turn = std::polar (1.0, juce::MathConstants<double>::twoPi * hertzOfKey (key) / sampleRate);
+
+    std::complex<double> sum;
+    for (auto i = first; i < last; ++i)
+        sum = sum * turn + (double) note[i];
+    return std::abs (sum);
+}
+
 void addGroup (std::vector<CatalogueEntry>& entries,
                const Family& family,
                int id,
@@ -142,7 +156,17 @@ std::vector<float> CatalogueEntry::render() const
                       .isSoft = layer > 0,
                       .isUpstroke = takeNumber % 2 == 1,
                       .random = random };
-    return record (technique (take), random);
+    auto best = record (technique (take), random);
+
+    // The frets scramble the phases of a string thrown at them, and now and then that leaves a note without its
+    // fundamental. So these notes are played several times, and the fullest is kept.
+    if (technique == slap || technique == pop || technique == accent)
+    {
+        for (auto attempt = 1; attempt < attemptsAtHardNotes; ++attempt)
+            if (auto other = record (technique (take), random); bodyOf (other, root) > bodyOf (best, root))
+                best = std::move (other);
+    }
+    return best;
 }
 
 std::vector<CatalogueEntry> catalogueOf (Library library)

@@ -254,8 +254,12 @@ Performance accent (const Take& take)
 Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
+    auto touch = touchOf (take);
+    touch.up *= 0.85;
+    touch.glideCents *= 0.3;
+
     auto performance = silence (take, 0.5, loudness (2.0));
-    addPluck (performance, take, touchOf (take));
+    addPluck (performance, take, touch);
     performance.dampers = { restingHand (performance, leadIn, 25.0),
                             restingHand (performance, leadIn + take.about (0.2, 0.05), 420.0) };
     return performance;
@@ -327,7 +331,7 @@ Performance slap (const Take& take)
                                      .place = place,
                                      .width = 0.01,
                                      .up = -take.about (4.0, 0.08),
-                                     .across = 1.2,
+                                     .across = 0.9,
                                      .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     performance.glideCents = 3.0;
@@ -337,7 +341,7 @@ Performance slap (const Take& take)
 
 Performance pop (const Take& take)
 {
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 3.5, 1.4, 1.5, 4.0, {} };
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 3.5, 0.9, 1.5, 4.0, {} };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
