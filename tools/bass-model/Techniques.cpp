@@ -46,18 +46,24 @@ constexpr Controls warm { 1.0, 2000.0 }, clear { 1.0, 3800.0 }, open { 1.65, 120
 
 //                           place  width  duration  up    across  along  glide
 constexpr Touch softFinger { 0.115, 0.014, 0.00090,  0.55, 0.45,   0.00,  2.0,   warm };
-constexpr Touch loudFinger { 0.105, 0.011, 0.00065,  0.92, 0.75,   0.12,  4.0,   warm };
+constexpr Touch loudFinger { 0.105, 0.011, 0.00060,  0.84, 0.75,   0.12,  4.0,   warm };
 constexpr Touch hardFinger { 0.100, 0.010, 0.00045,  1.60, 0.90,   0.25,  5.0,   clear };
 constexpr Touch softPick   { 0.086, 0.005, 0.00026,  0.68, 0.45,   0.15,  3.0,   open };
 constexpr Touch loudPick   { 0.080, 0.004, 0.00015,  1.25, 0.68,   0.43,  5.0,   open };
 constexpr Touch hardPick   { 0.078, 0.003, 0.00011,  1.75, 0.85,   0.70,  5.5,   open };
 // clang-format on
 
-const Touch& touchOf (const Take& take)
+Touch touchOf (const Take& take)
 {
     if (take.hand == Hand::pick)
         return take.isSoft ? softPick : loudPick;
-    return take.isSoft ? softFinger : loudFinger;
+
+    // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
+    // further, so that it does not stand out as the dull note in a line.
+    auto touch = take.isSoft ? softFinger : loudFinger;
+    if (take.fret == 0)
+        touch.up *= 1.6;
+    return touch;
 }
 
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
