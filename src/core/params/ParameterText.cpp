@@ -7,15 +7,11 @@ namespace zevrin
 
 namespace
 {
-constexpr const char* headNames[] { "Vintage15", "Bass500", "BassPro" };
-constexpr const char* microphoneNames[] { "Dyn57", "Dyn421", "Con87", "Con414" };
-constexpr const char* cabinetNames[] { "1x15", "2x10", "4x10", "8x10" };
-
 std::span<const char* const> valueNamesOf (int index)
 {
     switch (index)
     {
-        case Param::ampType: return headNames;
+        case Param::ampType: return ampModelNames;
         case Param::cabMic1Type:
         case Param::cabMic2Type: return microphoneNames;
         case Param::cabType: return cabinetNames;

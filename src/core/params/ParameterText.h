@@ -5,6 +5,11 @@
 namespace zevrin
 {
 
+/** What the values of Param::ampType, Param::cabMic1Type and Param::cabMic2Type, and Param::cabType stand for. */
+inline constexpr const char* ampModelNames[] { "Vintage15", "Bass500", "BassPro" };
+inline constexpr const char* microphoneNames[] { "Dyn57", "Dyn421", "Con87", "Con414" };
+inline constexpr const char* cabinetNames[] { "1x15", "2x10", "4x10", "8x10" };
+
 /** A value as files store it: heads, microphones and cabinets by name, everything else as a number of six digits. */
 juce::String parameterValueToText (int index, float value);
 
