@@ -1,5 +1,6 @@
 #include "engine/QAInstrument.h"
 
+#include "core/app/Trace.h"
 #include "core/params/QAParameterList.h"
 #include "engine/Fingerboard.h"
 #include "engine/control/QAControlModule.h"
@@ -20,7 +21,7 @@ QAInstrument::QAInstrument (const QAParameterList& parameterList, int streamBuff
 
 QAInstrument::~QAInstrument()
 {
-    DBG ("~QAInstrument out");
+    trace ("~QAInstrument out");
 }
 
 void QAInstrument::setControlModule (QAControlModule* newControlModule)

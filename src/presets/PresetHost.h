@@ -10,6 +10,8 @@ namespace zevrin
 class PresetHost
 {
 public:
+    static constexpr const char* stateTag = "ZVE_STATE";
+
     /** The answer is the number of the button, counted from 1, or 0 for the last one, which cancels. */
     struct Question
     {

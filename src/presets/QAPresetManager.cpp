@@ -272,7 +272,7 @@ bool QAPresetManager::loadStateFile (const juce::File& file)
 {
     const auto xml = parseXmlSafely (file);
 
-    if (xml == nullptr || ! xml->hasTagName ("ZVE_STATE"))
+    if (xml == nullptr || ! xml->hasTagName (PresetHost::stateTag))
         return false;
 
     host.restoreState (*xml);

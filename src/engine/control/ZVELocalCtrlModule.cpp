@@ -102,6 +102,13 @@ void ZVELocalCtrlModule::moveHandBy (int frets)
     bassist.neck.moveHandBy (frets);
 }
 
+void ZVELocalCtrlModule::resetHandAndArticulation()
+{
+    const juce::ScopedLock scope (context.engine.getLock());
+    bassist.neck.setHandPosition (0);
+    bassist.technique.setMode (ArticulationMode::sustain);
+}
+
 void ZVELocalCtrlModule::resetOnTransportStop()
 {
     const juce::ScopedLock scope (context.engine.getLock());

@@ -41,6 +41,9 @@ public:
     void setHandPosition (int fret);
     void moveHandBy (int frets);
 
+    /** Back to the nut, and to plain sustained notes. */
+    void resetHandAndArticulation();
+
     /** Forgets the held keyswitches and stops both players. */
     void resetOnTransportStop();
 

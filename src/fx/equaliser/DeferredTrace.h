@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Trace.h"
+
 #include "dsp/levels/FrameRing.h"
 
 #include <juce_events/juce_events.h>
@@ -46,7 +48,7 @@ private:
         for (const auto& piece : line)
             std::visit ([&] (auto value) { text += juce::String (value); }, piece);
 
-        juce::Logger::writeToLog (text);
+        trace (text);
     }
 
     void timerCallback() override { flush(); }

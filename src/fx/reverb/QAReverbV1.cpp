@@ -1,5 +1,7 @@
 #include "fx/reverb/QAReverbV1.h"
 
+#include "core/app/Trace.h"
+
 namespace zevrin
 {
 namespace
@@ -28,8 +30,8 @@ QAReverbV1::QAReverbV1 (const std::atomic<bool>& isRackRunning) : rackRunning (i
 void QAReverbV1::setSampleRate (double newRate)
 {
     if (const std::scoped_lock lock (shapeMutex); std::exchange (sampleRate, newRate) != newRate)
-        juce::Logger::writeToLog ("prepare to play, sample rate:" + juce::String (newRate)
-                                  + ", max Samples per block:" + juce::String (maxFxChunkSize));
+        trace ("prepare to play, sample rate:" + juce::String (newRate)
+               + ", max Samples per block:" + juce::String (maxFxChunkSize));
 
     fadeOut.setSampleRate (static_cast<float> (newRate));
     fadeOut.stop();
@@ -168,8 +170,8 @@ ImpulseResponse QAReverbV1::renderLoadedShape() const
     lock.unlock();
 
     const auto preDelay = static_cast<int> (static_cast<float> (wanted.preDelayMs * 0.001) * static_cast<float> (rate));
-    juce::Logger::writeToLog ("load ir:" + juce::String (static_cast<int> (wanted.type))
-                              + ", predelay samples:" + juce::String (preDelay));
+    trace ("load ir:" + juce::String (static_cast<int> (wanted.type))
+           + ", predelay samples:" + juce::String (preDelay));
 
     const auto response = wanted.render (rate);
     return { response.withPreDelay (preDelay), response.getSampleRate() };

@@ -1,0 +1,101 @@
+#include "instrument/HostTransport.h"
+
+#include "instrument/Zvr2AudioProcessor.h"
+
+namespace zevrin
+{
+
+/** What the host says of its transport, with the defaults in place of whatever is missing or makes no sense. */
+struct HostTransport::Position
+{
+    Position() = default;
+
+    explicit Position (const juce::AudioPlayHead::PositionInfo& info)
+        : samples (info.getTimeInSamples().orFallback (0)),
+          isRunning (info.getIsPlaying() || info.getIsRecording())
+    {
+        constexpr double fastestTempo = 10000.0, furthestPosition = 1.0e9;
+
+        if (const auto hostBpm = info.getBpm(); hostBpm && *hostBpm > 0.0 && *hostBpm < fastestTempo)
+            bpm = *hostBpm;
+
+        if (const auto hostMeter = info.getTimeSignature();
+            hostMeter && hostMeter->numerator > 0 && hostMeter->denominator > 0)
+            meter = *hostMeter;
+
+        if (const auto position = info.getPpqPosition(); position && std::abs (*position) < furthestPosition)
+            quarterNotes = *position;
+    }
+
+    double getBars() const noexcept { return quarterNotes / (4.0 / meter.denominator * meter.numerator); }
+
+    double bpm = 120.0;
+    juce::AudioPlayHead::TimeSignature meter;
+    double quarterNotes = 0.0;
+    juce::int64 samples = 0;
+    bool isRunning = false;
+};
+
+HostTransport::HostTransport (Zvr2AudioProcessor& owner) : processor (owner)
+{
+    constexpr size_t reservedBytes = 65536;
+    riffMidi.ensureSize (reservedBytes);
+}
+
+const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHead, int numSamples)
+{
+    const auto info = playHead != nullptr ? playHead->getPosition() : juce::nullopt;
+    const auto position = info ? Position (*info) : Position();
+
+    if (info)
+        followTempo (position);
+
+    processor.getParameterList().setHostBeatPosition (position.quarterNotes);
+
+    if (wasRunning && ! position.isRunning)
+        stopped();
+
+    followTab (position);
+
+    riffMidi.clear();
+    juce::ignoreUnused (numSamples); // RIFF-FOLLOW
+
+    wasRunning = position.isRunning;
+    lastQuarterNotes = position.quarterNotes;
+    return riffMidi;
+}
+
+void HostTransport::followTempo (const Position& position)
+{
+    auto& parameters = processor.getParameterList();
+    const auto& timing = parameters.getTiming();
+    const auto [numerator, denominator] = position.meter;
+
+    if (position.bpm != timing.bpm || numerator != timing.numerator || denominator != timing.denominator)
+        parameters.setHostTempo (position.bpm, numerator, denominator);
+}
+
+void HostTransport::followTab (const Position& position)
+{
+    const auto& parameters = processor.getParameterList();
+
+    if (! parameters.isOn (Param::tabFollowsHost))
+        return;
+
+    // After a jump backwards the tab stops, and joins in again at the next beat that the host passes.
+    if (wasRunning && position.isRunning && position.quarterNotes < lastQuarterNotes
+        && parameters.isOn (Param::tabPlay))
+        processor.setParameterValue (Param::tabPlay, Param::off, true);
+
+    if (! parameters.isOn (Param::tabPlay) && processor.getTabPlayer().locateBarPosition (position.getBars())
+        && position.isRunning)
+        processor.setParameterValue (Param::tabPlay, Param::on, true);
+}
+
+void HostTransport::stopped()
+{
+    processor.getControlModule().resetOnTransportStop();
+    processor.getEngine().stopAllClocks();
+}
+
+} // namespace zevrin

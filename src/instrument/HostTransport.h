@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace zevrin
+{
+
+class Zvr2AudioProcessor;
+
+/** Keeps the tempo, the riff and the tab in step with the host's transport. Audio thread, under the engine's lock. */
+class HostTransport
+{
+public:
+    explicit HostTransport (Zvr2AudioProcessor&);
+
+    /** Call at the start of each block. Returns the block's MIDI of a riff that follows the host. */
+    const juce::MidiBuffer& follow (const juce::AudioPlayHead*, int numSamples);
+
+private:
+    struct Position;
+
+    void followTempo (const Position&);
+    void followTab (const Position&);
+    void stopped();
+
+    Zvr2AudioProcessor& processor;
+    juce::MidiBuffer riffMidi;
+    bool wasRunning = false;
+    double lastQuarterNotes = 0.0;
+};
+
+} // namespace zevrin

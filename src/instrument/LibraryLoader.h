@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/samples/SampleDatabase.h"
+#include "engine/voices/VoiceContext.h"
+
+namespace zevrin
+{
+
+class Zvr2AudioProcessor;
+
+/** The loading thread: brings a sample library, with the common one and their tunings, into one processor.
+
+    Processing is suspended from a request to the end of its load, and the processor broadcasts a change at both. Any
+    thread but the audio thread may make a request; it first waits for the previous one.
+*/
+class LibraryLoader final : private juce::Thread
+{
+public:
+    LibraryLoader (Zvr2AudioProcessor&, int instanceNumber);
+    ~LibraryLoader() override;
+
+    /** Returns at once for a library of some size that this processor already plays. */
+    void load (const juce::String& libraryName);
+
+    /** Lets go of both libraries and loads them afresh, after the sample folder has changed. */
+    void reload();
+
+    void waitUntilLoaded();
+
+    /** These are safe from any thread. */
+    bool isLoading() const noexcept { return loading; }
+    bool hasSucceeded() const { return getStatus() == successStatus; }
+
+    /** "Success", or the codes of what went wrong; empty while loading. */
+    juce::String getStatus() const;
+
+    /** The library that was last asked for, whether or not it could be loaded. */
+    juce::String getLibraryName() const;
+
+private:
+    static constexpr const char* successStatus = "Success";
+
+    void run() override;
+    void start (const juce::String& name, bool keepsCommonLibrary);
+    juce::String loadLibraries (EngineLibraries&) const;
+    void chooseTuningFile (const juce::String& name);
+    void loadTuningFiles();
+
+    Zvr2AudioProcessor& processor;
+    SampleDatabase& database = SampleDatabase::getInstance();
+    const PreloadOptions preloadOptions;
+
+    std::mutex requestLock;
+    LibraryHandle commonLibrary; // the loading thread's while it runs, otherwise under requestLock
+    std::atomic<bool> loading { false };
+
+    juce::CriticalSection textLock;
+    juce::String libraryName, status;
+};
+
+} // namespace zevrin

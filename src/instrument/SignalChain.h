@@ -1,0 +1,33 @@
+#pragma once
+
+#include "amp/QABassAmpModule.h"
+#include "fx/PreAmp.h"
+#include "fx/QAFxModuleV1.h"
+#include "instrument/ZVRConfigurator.h"
+
+namespace zevrin
+{
+
+/** Completes the configurator with what follows the voices: the instrument's own controls, the amp and the rack. */
+class SignalChain final : public ZVRConfigurator
+{
+public:
+    SignalChain (const VoiceContext&, VibratoManager&, QAParameterList&);
+
+    /** Needs the engine's lock. Returns with every impulse response in place. */
+    void setSampleRate (double engineRate);
+
+    void processBuses (std::span<float> left, std::span<float> right) override;
+    void processAmp (std::span<float> left, std::span<float> right) override;
+    void processFx (std::span<float> left, std::span<float> right) override;
+
+    QABassAmpModule& getAmp() noexcept { return amp; }
+    QAFxModuleV1& getFx() noexcept { return fx; }
+
+private:
+    PreAmp preAmp;
+    QABassAmpModule amp;
+    QAFxModuleV1 fx;
+};
+
+} // namespace zevrin

@@ -1,0 +1,254 @@
+#include "instrument/Zvr2AudioProcessor.h"
+
+#include "core/app/Language.h"
+#include "core/app/LocalAppInfo.h"
+#include "core/app/SafeFiles.h"
+#include "core/app/Settings.h"
+#include "core/app/Trace.h"
+#include "core/app/VersionCheck.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr double initialSampleRate = 44100.0;
+constexpr int initialBlockSize = 512;
+
+std::atomic<int> instanceCount { 0 };
+} // namespace
+
+Zvr2AudioProcessor::Zvr2AudioProcessor (EditorFactory factory)
+    : editorFactory (std::move (factory)),
+      engine (parameters, readInfoSetting ("BufSize").getIntValue()),
+      loader (*this, ++instanceCount)
+{
+    trace ("processor const");
+    selectLanguageByName (readInfoSetting ("Language"));
+
+    engine.setConfigurator (&signalChain);
+    controlModule.setPlayerHooks (this);
+    parameters.initialise();
+    setRates (initialSampleRate);
+    checkForUpdate();
+
+    const auto& app = getLocalAppInfo();
+
+    if (! loadStateFromFile (app.getPresetsFolder().getChildFile ("Default." + getGlobalPresetExtension())))
+        loadInstrument (app.getDefaultLibraryName());
+
+    if (! tabPlayer.hasSong())
+        tabPlayer.loadTabFile (parameters.tabFilePath.get());
+
+    if (wrapperType == wrapperType_Standalone)
+    {
+        // The input is never heard, and with one the standalone warns of feedback.
+        getBus (true, 0)->enable (false);
+        prepareToPlay (initialSampleRate, initialBlockSize);
+    }
+}
+
+Zvr2AudioProcessor::~Zvr2AudioProcessor()
+{
+    trace ("processor dest");
+    loader.waitUntilLoaded();
+
+    // A player that stops sets parameters, so this must happen while all the parts are still there.
+    engine.stopAllClocks();
+    engine.stopAllVoices();
+    controlModule.setPlayerHooks (nullptr);
+    --instanceCount;
+}
+
+bool Zvr2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    const auto isMonoOrStereo = [] (const juce::AudioChannelSet& channels)
+    { return channels == juce::AudioChannelSet::mono() || channels == juce::AudioChannelSet::stereo(); };
+
+    const auto input = layout.getMainInputChannelSet();
+    return isMonoOrStereo (layout.getMainOutputChannelSet()) && (input.isDisabled() || isMonoOrStereo (input));
+}
+
+//==============================================================================
+void Zvr2AudioProcessor::prepareToPlay (double sampleRate, int)
+{
+    setRates (sampleRate);
+    getKeyboardState().reset();
+    parameters.markAsPrepared();
+    waitForLibraryIfBouncing();
+}
+
+void Zvr2AudioProcessor::setRates (double hostRate)
+{
+    const juce::ScopedLock lock (engine.getLock());
+    const auto wholeRate = static_cast<int> (hostRate >= 1.0 ? hostRate : initialSampleRate);
+
+    setHostSampleRate (wholeRate);
+    const auto engineRate = rateAdapter.emplace (wholeRate, engine).getEngineRate();
+
+    parameters.setEngineRate (engineRate);
+    signalChain.setSampleRate (engineRate);
+    // RIFF-RATES
+}
+
+void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    if (numSuspensions > 0)
+        return;
+
+    const juce::ScopedLock lock (engine.getLock());
+    const auto numSamples = buffer.getNumSamples();
+
+    engine.beginBlock (numSamples);
+    const auto& riffMidi = transport.follow (getPlayHead(), numSamples);
+
+    getKeyboardState().processNextMidiBuffer (midi, 0, numSamples, true);
+    engine.addPendingEvents (midi);
+    engine.addPendingEvents (riffMidi, true);
+
+    // A mono output shares its buffer with a stereo input.
+    juce::AudioBuffer output (buffer.getArrayOfWritePointers(),
+                              std::min (buffer.getNumChannels(), getTotalNumOutputChannels()), numSamples);
+    render (output, isRenderingOffline());
+
+    midi.clear();
+
+    if (parameters.getSettings().midiOut)
+        midi.addEvents (engine.getMidiOutput(), 0, -1, 0);
+
+    engine.clearMidiOutput();
+    controller.processQueuedEvents();
+}
+
+void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    if (numSuspensions > 0)
+        return;
+
+    const juce::ScopedLock lock (engine.getLock());
+    rateAdapter->advanceWithoutRendering (buffer.getNumSamples());
+}
+
+void Zvr2AudioProcessor::renderOffline (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
+{
+    loader.waitUntilLoaded();
+    const ScopedSuspension suspension (*this);
+    const juce::ScopedLock lock (engine.getLock());
+
+    engine.beginBlock (buffer.getNumSamples());
+    engine.addPendingEvents (midi);
+    render (buffer, true);
+
+    // These notes were played for a file, not for the host.
+    engine.clearMidiOutput();
+}
+
+void Zvr2AudioProcessor::render (juce::AudioBuffer<float>& buffer, bool mayWaitForDisk)
+{
+    engine.getVoiceContext().renderingOffline = mayWaitForDisk;
+    rateAdapter->process (buffer);
+    engine.endBlock();
+}
+
+void Zvr2AudioProcessor::setProcessingSuspended (bool shouldSuspend)
+{
+    const juce::ScopedLock lock (getCallbackLock());
+    suspendProcessing ((numSuspensions += shouldSuspend ? 1 : -1) > 0);
+}
+
+void Zvr2AudioProcessor::waitForLibraryIfBouncing()
+{
+    // A bounce would otherwise begin with however much silence the load takes.
+    if (isRenderingOffline())
+        loader.waitUntilLoaded();
+}
+
+//==============================================================================
+void Zvr2AudioProcessor::getStateInformation (juce::MemoryBlock& block)
+{
+    copyXmlToBinary (*state.createStateXml(), block);
+}
+
+void Zvr2AudioProcessor::setStateInformation (const void* data, int size)
+{
+    if (const auto xml = StateDocument::readHostBlock (
+            { static_cast<const char*> (data), static_cast<size_t> (std::max (size, 0)) }))
+        state.restoreState (*xml);
+
+    waitForLibraryIfBouncing();
+}
+
+bool Zvr2AudioProcessor::saveStateToFile (const juce::File& file)
+{
+    return writeXmlSafely (file, *state.createStateXml());
+}
+
+bool Zvr2AudioProcessor::loadStateFromFile (const juce::File& file)
+{
+    return getPresets().getGlobal().loadPreset (file);
+}
+
+bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
+{
+    const auto& app = getLocalAppInfo();
+    const auto key = app.getInstrumentFolderKey();
+
+    // Instances share their libraries by name, so they must all agree on the folder.
+    if (instanceCount != 1)
+    {
+        warn (juce::translate ("SetPathError1") + app.getProductCode() + juce::translate ("SetPathError2"));
+        return false;
+    }
+
+    if (readInstSetting (key) == folder.getFullPathName())
+    {
+        warn (juce::translate ("SetPathError3"));
+        return false;
+    }
+
+    writeInstSetting (key, folder.getFullPathName());
+
+    if (readInstSetting (key) != folder.getFullPathName())
+    {
+        warn (juce::translate ("SetPathError4"));
+        return false;
+    }
+
+    loader.reload();
+    return true;
+}
+
+//==============================================================================
+juce::AudioProcessorEditor* Zvr2AudioProcessor::createEditor()
+{
+    return hasEditor() ? editorFactory (*this).release() : nullptr;
+}
+
+void Zvr2AudioProcessor::setEditorPort (EditorPort* port)
+{
+    setEditorOpen (port != nullptr);
+    controller.setEditorPort (port);
+}
+
+void Zvr2AudioProcessor::warn (const juce::String& message)
+{
+    showMessage (juce::MessageBoxIconType::WarningIcon,
+                 { .title = juce::translate ("Warning"), .message = message, .buttons = { juce::translate ("OK") } });
+}
+
+void Zvr2AudioProcessor::showMessage (juce::MessageBoxIconType icon, PresetHost::Question question)
+{
+    auto options = juce::MessageBoxOptions()
+                       .withIconType (icon)
+                       .withTitle (question.title)
+                       .withMessage (question.message)
+                       .withAssociatedComponent (getActiveEditor());
+
+    for (const auto& button : question.buttons)
+        options = options.withButton (button);
+
+    juce::AlertWindow::showAsync (
+        options, question.onAnswer ? std::move (question.onAnswer) : [] (int) {});
+}
+
+} // namespace zevrin

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/host/QAPluginExtAPI.h"
+#include "engine/QAInstrument.h"
+#include "engine/control/ZVELocalCtrlModule.h"
+#include "instrument/HostTransport.h"
+#include "instrument/LibraryLoader.h"
+#include "instrument/SignalChain.h"
+#include "instrument/StateDocument.h"
+#include "instrument/ZVEParameterList.h"
+#include "instrument/ZVLocalPluginController.h"
+#include "tab/play/QATabPlayer.h"
+
+namespace zevrin
+{
+
+/** One instance of the instrument: owns every part, and is all that the host sees of them.
+
+    Each block is rendered under the engine's lock. A change message goes out when a library load begins and when it
+    has ended.
+*/
+class Zvr2AudioProcessor final : public QAPluginExtAPI, public juce::ChangeBroadcaster, private PlayerHooks
+{
+public:
+    /** Without a factory there is no editor. */
+    explicit Zvr2AudioProcessor (EditorFactory = {});
+    ~Zvr2AudioProcessor() override;
+
+    ZVEParameterList& getParameterList() noexcept override { return parameters; }
+    QAInstrument& getEngine() noexcept { return engine; }
+    ZVLocalPluginController& getController() noexcept { return controller; }
+    ZVELocalCtrlModule& getControlModule() noexcept { return controlModule; }
+    QAFxModuleV1& getFx() noexcept { return signalChain.getFx(); }
+    QABassAmpModule& getAmp() noexcept { return signalChain.getAmp(); }
+    QATabPlayer& getTabPlayer() noexcept { return tabPlayer; }
+    LibraryLoader& getLoader() noexcept { return loader; }
+    StateDocument& getState() noexcept { return state; }
+    const PresetManagers& getPresets() const noexcept { return state.getPresets(); }
+
+    /** Starts loading a library in the background. */
+    void loadInstrument (const juce::String& libraryName) { loader.load (libraryName); }
+
+    /** Message thread. An editor gives its port when it is built, and null before it goes. */
+    void setEditorPort (EditorPort*);
+
+    /** Message thread. Shows a message box over the editor. */
+    void showMessage (juce::MessageBoxIconType, PresetHost::Question);
+
+    //==============================================================================
+    bool setInstrumentFolder (const juce::File&) override;
+    bool saveStateToFile (const juce::File&) override;
+    bool loadStateFromFile (const juce::File&) override;
+    void setProcessingSuspended (bool) override;
+    void renderOffline (juce::AudioBuffer<float>&, const juce::MidiBuffer&) override;
+
+    //==============================================================================
+    void prepareToPlay (double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int size) override;
+
+    bool hasEditor() const override { return editorFactory != nullptr; }
+    juce::AudioProcessorEditor* createEditor() override;
+
+    const juce::String getName() const override { return "Zevrin"; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return true; }
+    double getTailLengthSeconds() const override { return 0.0; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+private:
+    void blockStart() override {}
+    bool isRiffPlaying() const override { return false; }
+    void rewindTab() override { tabPlayer.jumpTo (0, 0); }
+
+    void setRates (double hostRate);
+    void render (juce::AudioBuffer<float>&, bool mayWaitForDisk);
+    void waitForLibraryIfBouncing();
+    void warn (const juce::String& message);
+
+    const EditorFactory editorFactory;
+    std::atomic<int> numSuspensions { 0 };
+
+    ZVEParameterList parameters { *this };
+    QAInstrument engine;
+    ZVLocalPluginController controller { *this };
+    SignalChain signalChain { engine.getVoiceContext(), engine.getVibratoManager(), parameters };
+    ZVELocalCtrlModule controlModule { *this, engine, parameters, controller };
+    QATabPlayer tabPlayer { *this, engine, controller };
+    HostTransport transport { *this };
+    std::optional<EngineRateAdapter> rateAdapter;
+    StateDocument state { *this };
+    LibraryLoader loader; // last, so that its thread has ended before any other part goes
+
+    JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessor)
+};
+
+} // namespace zevrin
