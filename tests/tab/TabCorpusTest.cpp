@@ -1,0 +1,241 @@
+#include "tab/readers/TabReader.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+// Holds the readers against a folder of real files, whose expected.json says what another reader finds in each.
+namespace zevrin
+{
+namespace
+{
+
+struct ListedNote
+{
+    int string, fret;
+    bool isLooseTie = false; // it continues nothing nearby, so another reader may take it for a note of its own
+};
+
+using Bars = std::vector<std::vector<ListedNote>>;
+
+const juce::Array<juce::var>& itemsOf (const juce::var& list)
+{
+    static const juce::Array<juce::var> none;
+    return list.isArray() ? *list.getArray() : none;
+}
+
+/** The string that stands for one which is counted from the lowest of `count`. */
+int toTabString (int string, int count)
+{
+    return count - string - (count == 6 ? 1 : 0);
+}
+
+bool isKept (const ListedNote& note)
+{
+    return note.string >= 1 && note.string <= 4 && note.fret >= 0;
+}
+
+Bars listNotes (const TabTrack& track)
+{
+    constexpr size_t reachOfATie = 3; // bars
+    std::map<int, size_t> lastBarOfString;
+    Bars bars;
+
+    for (const auto& measure : track.measures)
+    {
+        auto& bar = bars.emplace_back();
+
+        for (const auto& beat : measure.beats)
+        {
+            auto notes = beat.getNotes();
+            std::ranges::stable_sort (notes, std::greater(), &TabNoteEvent::string);
+
+            for (const auto& note : notes)
+            {
+                const auto lastBar = std::exchange (lastBarOfString[note.string], bars.size());
+                const auto isLoose = note.isTied && (lastBar == 0 || bars.size() - lastBar > reachOfATie);
+
+                if (const ListedNote listed { note.string, note.fret, isLoose };
+                    isKept (listed) && (isLoose || ! note.isTied))
+                    bar.push_back (listed);
+            }
+        }
+    }
+
+    return bars;
+}
+
+Bars listNotes (const juce::var& track, int numBars, bool isBinary)
+{
+    Bars bars (static_cast<size_t> (numBars));
+
+    for (const auto& note : itemsOf (track["notes"]))
+    {
+        const int bar = note[0], voice = note[1], string = note[2], fret = note[3];
+        const ListedNote listed { toTabString (string, track["tuning"].size()), isBinary ? std::max (0, fret) : fret };
+
+        if (voice == 0 && string >= 0 && isKept (listed))
+            bars.at (static_cast<size_t> (bar)).push_back (listed);
+    }
+
+    return bars;
+}
+
+bool match (std::span<const ListedNote> read, std::span<const ListedNote> expected)
+{
+    if (read.empty())
+        return expected.empty();
+
+    if (read[0].isLooseTie && match (read.subspan (1), expected))
+        return true;
+
+    return ! expected.empty() && read[0].string == expected[0].string
+           && (read[0].isLooseTie || read[0].fret == expected[0].fret)
+           && match (read.subspan (1), expected.subspan (1));
+}
+
+bool matchTitles (juce::String read, juce::String expected)
+{
+    // Where a title is not UTF-8, the other reader leaves replacement characters.
+    if (expected.containsChar (0xfffd))
+        for (auto* title : { &read, &expected })
+            *title =
+                juce::String::fromUTF8 (std::regex_replace (title->toStdString(), std::regex ("[^ -~]"), "").c_str());
+
+    return read.trim() == expected.trim();
+}
+
+juce::String compareTrack (const TabTrack& track, const juce::var& expected, int numBars, bool isBinary)
+{
+    const auto count = expected["tuning"].size();
+
+    if (count >= 4 && count <= 6 && ! track.strings.empty())
+    {
+        std::vector<int> read, wanted;
+
+        for (const auto& string : track.strings)
+            read.push_back (string.tuning);
+
+        for (int number = 1; number <= 4; ++number)
+            wanted.push_back (expected["tuning"][toTabString (number, count)]);
+
+        if (read != wanted)
+            return "the tuning";
+    }
+
+    const auto read = listNotes (track), wanted = listNotes (expected, numBars, isBinary);
+    const auto differing = std::ranges::mismatch (read, wanted, [] (auto& a, auto& b) { return match (a, b); });
+
+    if (differing.in1 != read.end() || differing.in2 != wanted.end())
+        return "the notes of bar " + juce::String (differing.in1 - read.begin());
+
+    return {};
+}
+
+/** What differs first, or empty text. */
+juce::String compareSong (const TabSong& song, const juce::var& expected, bool isBinary)
+{
+    if (! matchTitles (getDisplayText (song.title), expected["title"]))
+        return "the title is " + getDisplayText (song.title).quoted();
+
+    if (std::abs (song.getPlaybackTempo() - static_cast<double> (expected[isBinary ? "tempo" : "lastTempo"])) >= 1.0)
+        return "the tempo is " + juce::String (song.tempo);
+
+    std::vector<TabTimeSignature> meters;
+
+    for (const auto& run : itemsOf (expected["timeSignatures"]))
+        meters.insert (meters.end(), static_cast<size_t> (static_cast<int> (run[0])), { { run[2] }, run[1] });
+
+    if (std::ssize (song.measureHeaders) != static_cast<int> (expected["bars"])
+        || ! std::ranges::equal (song.measureHeaders, meters, {}, &TabMeasureHeader::timeSignature))
+        return "the bars or their meters differ";
+
+    if (std::ssize (song.tracks) != static_cast<int> (expected["trackCount"]))
+        return "there are " + juce::String (song.tracks.size()) + " tracks";
+
+    for (const auto& track : itemsOf (expected["tracks"]))
+    {
+        const int index = track["index"];
+        const auto what =
+            compareTrack (song.tracks.at (static_cast<size_t> (index)), track, expected["bars"], isBinary);
+
+        if (what.isNotEmpty())
+            return "track " + juce::String (index) + " differs in " + what;
+    }
+
+    return {};
+}
+
+bool hasFretAbove24 (const juce::var& track)
+{
+    return std::ranges::any_of (itemsOf (track["notes"]), [] (auto& note) { return static_cast<int> (note[3]) > 24; });
+}
+
+bool isPlayable (const juce::var& track, const juce::File& file)
+{
+    const auto isGrandStaff = static_cast<int> (track["staves"]) > 1 && file.hasFileExtension ("gpx");
+    return track["tuning"].size() >= 4 && track["tuning"].size() <= 6 && ! isGrandStaff;
+}
+
+struct Verdict
+{
+    bool passes;
+    juce::String remark;
+};
+
+Verdict check (const juce::File& file, const juce::var& expected)
+{
+    if (! expected.isObject())
+        return { false, "is not in expected.json" };
+
+    const auto isBinary = ! file.hasFileExtension ("gpx;gp");
+    const auto& tracks = itemsOf (expected["tracks"]);
+    const auto hasPlayableTrack = std::ranges::any_of (tracks, [&] (auto& track) { return isPlayable (track, file); });
+    const auto [song, error] = readTabFile (file);
+
+    if (song == nullptr)
+        return { ! hasPlayableTrack || (isBinary && std::ranges::any_of (tracks, hasFretAbove24)),
+                 "refused: " + error };
+
+    if (! song->findFirstPlayableTrack())
+        return { ! hasPlayableTrack, "refused: no playable track" };
+
+    const auto difference = compareSong (*song, expected, isBinary);
+    return { difference.isEmpty(), difference };
+}
+
+TEST (TabCorpus, TabCorpus)
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_TAB_CORPUS", {});
+
+    if (path.isEmpty())
+        GTEST_SKIP() << "ZVR_TAB_CORPUS names no folder";
+
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
+    const auto expected = juce::JSON::parse (folder.getChildFile ("expected.json"));
+    ASSERT_TRUE (expected.isObject()) << "no expected.json in " << path;
+
+    std::set<juce::String> names;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.gp;*.gp?"))
+        names.insert (file.getFileName());
+
+    for (const auto& entry : expected.getDynamicObject()->getProperties())
+        names.insert (entry.name.toString());
+
+    for (const auto& name : names)
+    {
+        const auto [passes, remark] = check (folder.getChildFile (name), expected[juce::Identifier (name)]);
+
+        if (! passes)
+            ADD_FAILURE() << name << ": " << remark;
+        else if (remark.isNotEmpty())
+            std::cout << name << ": " << remark << " (expected)\n";
+    }
+
+    std::cout << names.size() << " files checked\n";
+    EXPECT_FALSE (names.empty());
+}
+
+} // namespace
+} // namespace zevrin
