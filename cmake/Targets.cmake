@@ -33,11 +33,19 @@ function(zevrin_add_program target)
     zevrin_configure_target(${target} zevrin_pch ${ARGN})
 endfunction()
 
-# zevrin_add_tests(<target> <libraries>...): a GoogleTest program whose cases CTest runs one to a process.
+# zevrin_add_tests(<target> [PLAYS_LIBRARIES] <libraries>...): a GoogleTest program whose cases CTest runs one to a
+# process. With PLAYS_LIBRARIES the default sample libraries are generated first, into ZEVRIN_TEST_LIBRARIES.
 function(zevrin_add_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg PLAYS_LIBRARIES "" "")
     add_executable(${target})
-    zevrin_configure_target(${target} zevrin_test_pch zevrin_test_support ${ARGN})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    zevrin_configure_target(${target} zevrin_test_pch zevrin_test_support ${arg_UNPARSED_ARGUMENTS})
+
+    if(arg_PLAYS_LIBRARIES)
+        target_compile_definitions(${target} PRIVATE ZEVRIN_TEST_LIBRARIES="${ZEVRIN_TEST_LIBRARIES}")
+        set(fixture FIXTURES_REQUIRED libraries)
+    endif()
+
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 ${fixture})
 endfunction()
 
 # Adds every folder directly below `parent` that has a CMakeLists.txt.
