@@ -45,7 +45,8 @@ function(zevrin_add_tests target)
         set(fixture FIXTURES_REQUIRED libraries)
     endif()
 
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 ${fixture})
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 900 ${fixture})
 endfunction()
 
 # Adds every folder directly below `parent` that has a CMakeLists.txt.
