@@ -1,6 +1,14 @@
 """Every picture: its name, the size of one frame in interface pixels, its number of frames and what draws it."""
+import bass
+import fittings
 import indicators
+import keys
 import knobs
+import main_panel
+import neck
+import stage
+import techniques
+import top_bar
 import white
 from style import ACCENT, AMBER, EFFECT_COLOURS, GREEN, INK_SOFT, RED
 from svg import Picture
@@ -40,8 +48,47 @@ WHITE_WINDOWS = [
       for number, colour in enumerate((RED, AMBER, GREEN, ACCENT, INK_SOFT), 1)),
 ]
 
+TOP_BAR = [
+    *(Picture(f"Menu{name}", 27, 27, 2, top_bar.page_tab(outline)) for name, outline in top_bar.PAGES.items()),
+    Picture("MenuLibraryFinger01", 44, 27, 2, top_bar.library_button(top_bar.TWO_FINGERS)),
+    Picture("MenuLibraryPick01", 44, 27, 2, top_bar.library_button(top_bar.PLECTRUM)),
+]
+
+MAIN_PAGE = [
+    Picture("MainBG01", 1280, 310, 1, main_panel.plate),
+    Picture("PhrasorInsBG01", 2560, 270, 1, stage.riff_strip),
+    Picture("MicModeMS", 26, 26, 2, main_panel.sound_mode(main_panel.STEREO)),
+    Picture("MicModeDI", 26, 26, 2, main_panel.sound_mode(main_panel.MONO)),
+    Picture("Scale01", 26, 26, 2, main_panel.capo_logic),
+    Picture("ButtonModes", 52, 34, 3, main_panel.play_mode),
+    Picture("ButtonLegato", 52, 34, 3, main_panel.auto_legato),
+    Picture("ButtonHoldpedal", 22, 65, 2, main_panel.hold_pedal),
+    Picture("StringAssignment", neck.MARKERS[0].width, neck.MARKERS[0].height, 1, fittings.marker),
+    *(Picture(f"Art{name}", 30, 30, 3, techniques.button(outline)) for name, outline in techniques.BUTTONS.items()),
+    *(Picture(f"Articulation2{name}", 10, 10, 1, techniques.badge(*look)) for name, look in techniques.BADGES.items()),
+    *keys.skin("KB2", keys.NEIGHBOURS, (19, 102), keys.piano_white, (11, 67), keys.piano_black),
+    *keys.skin("KB3", ["W1"], (19, 99), keys.flat_white, (19, 63), keys.flat_black),
+    *keys.skin("KB4", keys.NEIGHBOURS, (18, 98), keys.dark_white, (10, 63), keys.dark_black),
+]
+
+BASS = [
+    Picture("GlobalBGZV01", 1280, 640, 1, stage.window),
+    Picture("TitleZVR", 260, 13, 1, top_bar.title),
+    Picture("MainTextEB01EN", 623, 88, 1, main_panel.captions(main_panel.ENGLISH)),
+    Picture("MainTextEB01CN", 623, 88, 1, main_panel.captions(main_panel.CHINESE)),
+    Picture("ZVRBody01", 1280, 420, 1, bass.instrument),
+    Picture("HeadZVR", neck.HEADSTOCK.width, neck.HEADSTOCK.height, 1, bass.headstock),
+    Picture("BassTuner01", neck.PEGS[0].width, neck.PEGS[0].height, 3, fittings.peg),
+    Picture("KnobZVR", 40, 40, 31, fittings.knob),
+    Picture("CapoBass", 13, 77, 1, fittings.capo),
+    Picture("ZVRNHbg", neck.HARMONICS.width, neck.HARMONICS.height, 1, fittings.harmonics),
+    # Strings are numbered from the highest, as players number them.
+    *(Picture(f"ZVRStr{4 - index}", area.width, area.height, 3, fittings.string(index))
+      for index, area in enumerate(neck.STRINGS)),
+]
+
 # Only the shared pictures can be looked up by name at run time.
 SETS = {
-    "SharedImages": [*CONTROLS, *WHITE_WINDOWS],
-    "InstrumentImages": [],
+    "SharedImages": [*CONTROLS, *WHITE_WINDOWS, *TOP_BAR, *MAIN_PAGE],
+    "InstrumentImages": [*BASS],
 }
