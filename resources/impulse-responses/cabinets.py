@@ -14,8 +14,9 @@ SPEED_OF_SOUND = 343.0
 NORMALISED_ENERGY = 1 / 64
 
 # Every bass response has this gain over this band, so that changing cabinet or microphone keeps the bass in place.
+# Normalising fixes the level of the highs, so less bass than this would only make the cabinets sound thin.
 BASS_BAND = (80, 200)
-BASS_GAIN_DB = 3.0
+BASS_GAIN_DB = 2.0
 
 
 @dataclass(frozen=True)
@@ -50,7 +51,7 @@ MICROPHONES = {
     "609": Microphone(50, 1.0, ((4500, 0.9, 6.5),), 15000, (3.0, 0.04)),
 }
 
-ONE_15 = Cabinet("1x15", (52, 1.0), 30, 0.36, ((190, 1.5, 1.5), (780, 1.0, -2.0), (2100, 1.0, 3.0)), (900, 3.0), 3900)
+ONE_15 = Cabinet("1x15", (52, 1.0), 30, 0.36, ((190, 1.5, 1.5), (780, 1.0, -1.0), (2100, 1.0, 1.0)), (900, 2.5), 4200)
 TWO_10 = Cabinet("2x10", (66, 0.95), 42, 0.33, ((480, 1.2, -1.5), (1100, 0.9, 3.0)), (1500, 2.5), 4600, -13.0)
 FOUR_10 = Cabinet("4x10", (50, 1.15), 28, 0.48, ((520, 1.5, -5.0), (2700, 1.0, 3.0)), (1400, 2.5), 4300, -9.0)
 EIGHT_10 = Cabinet("8x10", (74, 1.1), 0, 0.40, ((330, 1.0, -1.5), (850, 1.2, 3.0), (2400, 0.8, 3.0)), (1300, 3.5), 4400)

@@ -77,8 +77,8 @@ TEST (BassModelTest, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
 
             ASSERT_TRUE (isFinite (samples));
             EXPECT_GT (samples.size(), 2400u);
-            EXPECT_GT (peakOf (samples), 0.01);
-            EXPECT_LT (peakOf (samples), 0.9);
+            EXPECT_GT (peakOf (samples), 0.005);
+            EXPECT_LT (peakOf (samples), 0.45);
             EXPECT_EQ (samples.front(), 0.0f);
             EXPECT_EQ (samples.back(), 0.0f);
             EXPECT_NEAR (std::reduce (samples.begin(), samples.end(), 0.0) / (double) samples.size(), 0.0, 0.001);
@@ -87,7 +87,7 @@ TEST (BassModelTest, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
             {
                 const auto hertz = hertzOfKey (entry.root + (entry.technique == harmonic ? 12 : 0));
                 EXPECT_NEAR (centsBetween (pitchOf (between (samples, 0.4, 1.0), sampleRate), hertz), 0.0, 3.0);
-                EXPECT_NEAR (toDecibels (rmsOf (between (samples, leadIn, 0.45))), -21.0, 3.0);
+                EXPECT_NEAR (toDecibels (rmsOf (between (samples, leadIn, 0.45))), -26.0, 3.0);
             }
 
             if (library != Library::common)

@@ -218,12 +218,17 @@ void applyLevel (Signal& signal, Level level)
 {
     constexpr float knee = 0.45f, headroom = 0.35f;
 
+    // The default amp and cabinet lift the peak of a slap by 7 dB, and that must still fit under full scale.
+    constexpr float roomForTheAmp = 0.55f;
+
     const auto gain = (float) (juce::Decibels::decibelsToGain (level.decibels) / measure (signal, level.measure));
     for (auto& value : signal)
     {
         value *= gain;
         if (const auto excess = std::abs (value) - knee; excess > 0.0f)
             value = std::copysign (knee + headroom * std::tanh (excess / headroom), value);
+
+        value *= roomForTheAmp;
     }
 }
 

@@ -11,7 +11,7 @@ namespace
 {
 using enum Stroke::Kind;
 
-constexpr double noteLoudness = -20.0; // dBFS, which puts the peaks near -6
+constexpr double noteLoudness = -20.0; // dB at the preamplifier, which puts the peaks near -6
 constexpr double sustainSeconds = 4.6, legatoSeconds = 3.0;
 
 constexpr Level loudness (double belowNotes)
