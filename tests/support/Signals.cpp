@@ -42,7 +42,7 @@ double roughPitchOf (Samples signal, double sampleRate)
 
         if (hasLeftFirstValley && difference < bestDifference)
             std::tie (best, bestDifference) = std::pair { lag, difference };
-        else if (bestDifference < periodic)
+        else if (bestDifference < periodic && difference > 0.5) // past the valley, not just a ripple in it
             break;
     }
 

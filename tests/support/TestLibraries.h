@@ -8,8 +8,8 @@
 namespace zevrin
 {
 
-/** Sample libraries made to be measured. Every recording is a steady sine at its note's pitch (noises have none), plus
-   a quiet marker tone that names its group; the pick library adds a marker of its own.
+/** Sample libraries made to be measured. Every recording is a steady sine at its note's pitch (noises have none),
+    plus a quiet marker tone that names its group; the pick library adds a marker of its own.
 
     All groups and roots come to about 100 MB, so name those that the test plays.
 */
@@ -20,8 +20,7 @@ struct TestLibraries
     /** Writes the finger, pick and common libraries. */
     void writeTo (const juce::File& folder) const;
 
-    /** Writes them below the user's folders, with the settings by which the plug-in finds them; returns their folder.
-     */
+    /** Writes them below the user's folders, with the settings that lead to them, and returns their folder. */
     juce::File install (const ScopedUserFolders&) const;
 
     std::set<int> groups {}; // empty for all
