@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace zevrin
 {
 
@@ -16,6 +18,18 @@ struct ModulesTest : testing::TestWithParam<const char*>
     Installation installation;
     const Song demo { createDemoLine() };
 };
+
+double getResidentMegabytes()
+{
+    std::ifstream status ("/proc/self/status");
+    double kilobytes = 0.0;
+
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:")
+            status >> kilobytes;
+
+    return kilobytes * 1024.0 / 1.0e6;
+}
 } // namespace
 
 TEST_P (ModulesTest, AHostSeesTheParametersAndHearsTheDemoLine)
@@ -54,6 +68,28 @@ TEST_P (ModulesTest, ARestoredStateIsWhatGetsBounced)
     auto returned = host.getState();
     returned.setSize (state.getSize());
     EXPECT_EQ (returned, state);
+}
+
+TEST_P (ModulesTest, ASecondInstanceSharesTheSamplesOfTheFirst)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer multiplies the memory";
+#endif
+
+    const auto withNone = getResidentMegabytes();
+
+    OfflineHost first { juce::File (GetParam()) };
+    first.play (demo);
+    const auto withOne = getResidentMegabytes();
+
+    OfflineHost second { juce::File (GetParam()) };
+    second.play (demo);
+    const auto withTwo = getResidentMegabytes();
+
+    RecordProperty ("firstMB", juce::roundToInt (withOne - withNone));
+    RecordProperty ("secondMB", juce::roundToInt (withTwo - withOne));
+    EXPECT_LT (withOne - withNone, 200.0);
+    EXPECT_LT (withTwo - withOne, 60.0);
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats,

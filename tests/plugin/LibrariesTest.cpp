@@ -1,0 +1,184 @@
+#include "instrument/ProcessorRig.h"
+#include "plugin/Installation.h"
+
+#include <gtest/gtest.h>
+
+namespace zevrin
+{
+
+namespace
+{
+/** One way of sounding a note, and the stretch of it that must be heard. */
+struct Way
+{
+    const char* name;
+    int keyswitch = Key::sustain, velocity = 100;
+    double from = 0.3, to = 1.3; // seconds
+    double cents = 3.0;          // how far out of tune it may be; 0 if it has no steady pitch
+    int legatoFrets = 0;         // how far it lies from a note that is held before it
+    AutoLegato legato = AutoLegato::hammerOnPullOff;
+};
+
+constexpr Way ways[] {
+    { .name = "sustain" },
+    { .name = "sustain, second take" },
+    { .name = "soft sustain", .velocity = 50 },
+    { .name = "accent", .velocity = 127 },
+    { .name = "palm mute", .keyswitch = Key::palmMute, .from = 0.03, .to = 0.4, .cents = 8.0 },
+    { .name = "dead note", .keyswitch = Key::palmMute, .velocity = 60, .from = 0.0, .to = 0.06, .cents = 0.0 },
+    { .name = "slide in", .keyswitch = Key::slideInOut, .from = 0.5, .to = 1.5 },
+    { .name = "repeat", .keyswitch = Key::repeat, .from = 0.03, .to = 0.4, .cents = 8.0 },
+    { .name = "slap", .keyswitch = Key::slap },
+    { .name = "dead slap", .keyswitch = Key::slap, .velocity = 60, .from = 0.0, .to = 0.06, .cents = 0.0 },
+    { .name = "tap", .keyswitch = Key::tap },
+    { .name = "pop", .keyswitch = Key::pop },
+    { .name = "dead pop", .keyswitch = Key::pop, .velocity = 60, .from = 0.0, .to = 0.06, .cents = 0.0 },
+    { .name = "hammer-on", .legatoFrets = 1 },
+    { .name = "pull-off", .legatoFrets = -1 },
+    { .name = "slide up", .legatoFrets = 1, .legato = AutoLegato::slide },
+    { .name = "slide down", .legatoFrets = -1, .legato = AutoLegato::slide },
+};
+
+/** The strongest frequency within a tone of the one expected. A string's partials are stretched, so its period would
+    read sharp.
+*/
+double findFundamental (Samples signal, double expectedHertz, double sampleRate)
+{
+    auto best = expectedHertz;
+
+    for (auto step = 0.5 * sampleRate / static_cast<double> (signal.size()), reach = 0.12 * expectedHertz;
+         step > 1.0e-4 * expectedHertz; reach = std::exchange (step, step / 3.0))
+    {
+        auto strongest = 0.0;
+
+        for (auto hertz = best - reach, last = best + reach; hertz <= last; hertz += step)
+            if (const auto amplitude = amplitudeAt (signal, hertz, sampleRate); amplitude > strongest)
+                std::tie (best, strongest) = std::pair { hertz, amplitude };
+    }
+
+    return best;
+}
+
+/** Plays the generated libraries dry, and without the noises that could pass for a note. */
+struct LibrariesTest : testing::TestWithParam<const char*>
+{
+    LibrariesTest()
+    {
+        rig.processor.loadInstrument (GetParam());
+        rig.processor.getLoader().waitUntilLoaded();
+        rig.set (Param::fretSound, Param::off);
+    }
+
+    void tapKey (int key)
+    {
+        rig.keyDown (key);
+        rig.keyUp (key);
+    }
+
+    void pressOnString (int string, int key, int velocity = 100)
+    {
+        if (key >= standardOpenPitches[0])
+            tapKey (Key::forceString + string);
+
+        rig.keyDown (key, velocity);
+    }
+
+    /** Listens to what has been pressed, then silences the instrument. */
+    void expectSound (const Way& way, double hertz = 0.0)
+    {
+        const auto take = rig.render (way.to);
+        const auto sound = take.between (way.from, way.to);
+
+        rig.processor.getEngine().stopAllClocks();
+        rig.processor.getEngine().stopAllVoices();
+
+        ASSERT_GT (toDecibels (rmsOf (sound)), -50.0);
+        EXPECT_LT (peakOf (take.left()), 1.0);
+
+        if (way.cents == 0.0)
+            return;
+
+        const auto fundamental = findFundamental (sound, hertz, take.sampleRate);
+        const auto amplitude = amplitudeAt (sound, fundamental, take.sampleRate);
+
+        EXPECT_NEAR (centsBetween (fundamental, hertz), 0.0, way.cents);
+        EXPECT_GT (amplitude, 0.1 * rmsOf (sound)) << "an octave too high";
+        EXPECT_LT (amplitudeAt (sound, fundamental / 2.0, take.sampleRate), 0.1 * amplitude) << "an octave too low";
+    }
+
+    Installation installation;
+    ProcessorRig rig;
+};
+} // namespace
+
+TEST_P (LibrariesTest, EveryFretSoundsInTuneInEveryArticulation)
+{
+    for (const auto& way : ways)
+    {
+        rig.set (Param::autoLegato, static_cast<float> (way.legato));
+
+        for (int string = 0; string < numStrings; ++string)
+        {
+            const auto open = standardOpenPitches[static_cast<size_t> (string)];
+
+            for (auto key = string == 0 ? Key::lowestNote : open; key <= open + highestFret; ++key)
+            {
+                SCOPED_TRACE (testing::Message() << way.name << ", key " << key << " on string " << string);
+                tapKey (way.keyswitch);
+
+                if (const auto heldKey = key - way.legatoFrets; heldKey != key)
+                {
+                    if (std::min (key, heldKey) < open || heldKey > open + highestFret)
+                        continue;
+
+                    pressOnString (string, heldKey);
+                    rig.render (0.1);
+                }
+
+                pressOnString (string, key, way.velocity);
+                expectSound (way, hertzOfKey (key));
+            }
+        }
+    }
+}
+
+TEST_P (LibrariesTest, HarmonicsSoundAtTheirWrittenPitch)
+{
+    tapKey (Key::naturalHarmonic);
+
+    for (int key = 40; key <= 74; ++key)
+    {
+        SCOPED_TRACE (key);
+        rig.keyDown (key);
+        expectSound ({ .name = "harmonic" }, 2.0 * hertzOfKey (key));
+    }
+}
+
+TEST_P (LibrariesTest, SlideOutsAndEffectKeysAreHeard)
+{
+    for (int string = 0; string < numStrings; ++string)
+    {
+        for (auto fret = lowestSlideOutFret; fret <= highestFret; ++fret)
+        {
+            SCOPED_TRACE (testing::Message() << "fret " << fret << " on string " << string);
+            pressOnString (string, standardOpenPitches[static_cast<size_t> (string)] + fret);
+            rig.render (0.1);
+            tapKey (Key::slideInOut);
+            expectSound ({ .name = "slide out", .from = 0.08, .to = 0.3, .cents = 0.0 });
+        }
+    }
+
+    for (auto key = Key::scratch1; key <= Key::lastEffectSlide; ++key)
+    {
+        SCOPED_TRACE (key);
+        rig.keyDown (key);
+        expectSound ({ .name = "effect", .from = 0.0, .to = 0.2, .cents = 0.0 });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Hands,
+                          LibrariesTest,
+                          testing::Values ("ZVRFg", "ZVRPk"),
+                          [] (const auto& test) { return test.param; });
+
+} // namespace zevrin
