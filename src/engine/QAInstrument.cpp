@@ -212,7 +212,7 @@ void QAInstrument::sendToMidiOut (const NoteCommand& command)
     const auto& note = command.note;
 
     const auto isNote = command.type == noteOn || command.type == noteOff || command.type == dampString;
-    const auto hasRoom = static_cast<size_t> (midiOutput.data.size()) < reservedMidiBytes - 16;
+    const auto hasRoom = static_cast<size_t> (midiOutput.data.size()) < reservedMidiBytes - roomForOneNote;
 
     if (! (isNote && (note.display || note.midiOut) && hasRoom))
         return;

@@ -19,8 +19,8 @@ class QAParameterList;
 /** The sampler of one plug-in instance: events become note commands, commands become voices and MIDI.
 
     A host block is beginBlock(), addPendingEvents(), the rate adapter's process() or plain render() calls, and
-    endBlock(); the caller holds getLock() from first to last. The operations on events, commands, clocks and voices
-   take the lock themselves and neither allocate nor free, so any thread may call them.
+    endBlock(); the caller holds getLock() from first to last. The operations on events, commands, clocks and
+    voices take the lock themselves and neither allocate nor free, so any thread may call them.
 */
 class QAInstrument : public EngineRateAdapter::Source
 {
@@ -111,7 +111,7 @@ protected:
     virtual void sendToVoices (const NoteCommand&);
 
 private:
-    static constexpr size_t reservedEvents = 4096, reservedMidiBytes = 65536;
+    static constexpr size_t reservedEvents = 4096, reservedMidiBytes = 65536, roomForOneNote = 16;
 
     void renderSubBlock (std::span<float> left, std::span<float> right, bool isStereo);
     void playSubBlock (std::span<float> left, std::span<float> right);

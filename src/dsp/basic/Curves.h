@@ -17,18 +17,4 @@ inline double interpolateLogCurve (double a, double b, double t) noexcept
     return std::expm1 (std::lerp (signedLogCurve (a), signedLogCurve (b), t));
 }
 
-/** The semitones between an open string and its natural harmonic at a fret; 0 where there is none. */
-constexpr int harmonicInterval (int fret) noexcept
-{
-    switch (fret)
-    {
-        case 3: return 31;
-        case 5: return 24;
-        case 7: return 19;
-        case 9: return 28;
-        case 12: return 12;
-        default: return 0;
-    }
-}
-
 } // namespace zevrin

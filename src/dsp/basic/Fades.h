@@ -98,8 +98,7 @@ class QACrossFade : public QAFade
 public:
     QACrossFade (float seconds, FadeCurve curveToUse) : QAFade (seconds, curveToUse) {}
 
-    /** For when the two signals change roles: a running fade turns back from the mix it has reached, else one starts.
-     */
+    /** For when the two signals change roles: a running fade turns back from where it is, else one starts. */
     void startOrTurnBack() noexcept;
 
     /** Fades `output` over to `incoming`, from sample `offset` on. After the fade's end `output` is `incoming`. */

@@ -6,8 +6,7 @@
 namespace zevrin
 {
 
-/** A stretch of a sample's frames in memory, interleaved, counted as they are heard (so on through every lap of a
-   loop).
+/** A stretch of a sample's frames in memory, interleaved and counted on through every lap of a loop.
 
     The storage also holds the frame before the stretch and the two after it, so four-point interpolation never has to
     look into a second buffer.

@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr double rateGlideSeconds = 0.1;
-constexpr float wheelSmoothing = 0.005f;
 constexpr float startRateFactor = 0.98f;
 
 /** Exact to a millionth over the few decibels that a vibrato spans. */
@@ -40,8 +39,12 @@ void VoiceVibrato::start (const Stages& stages, double sampleRate) noexcept
 
     sampleCounter = 0;
     startEnd = static_cast<std::int64_t> (toSamples (stages.startTime));
-    attackEnd = startEnd + static_cast<std::int64_t> (toSamples (stages.fadeInTime));
-    holdEnd = attackEnd + static_cast<std::int64_t> (toSamples (stages.holdTime));
+    holdEnd = startEnd + static_cast<std::int64_t> (toSamples (stages.fadeInTime + stages.holdTime));
+
+    fadeIn.setSampleRate (static_cast<int> (sampleRate));
+    fadeIn.setTime (stages.fadeInTime);
+    fadeIn.reset();
+
     decayCoefficient = static_cast<float> (-std::expm1 (-1.0 / toSamples (stages.decayTime)));
     decayingRate = startRateFactor * rate.getTargetValue();
 
@@ -53,7 +56,7 @@ void VoiceVibrato::start (const Stages& stages, double sampleRate) noexcept
 void VoiceVibrato::reset() noexcept
 {
     running = false;
-    smoothedWheel = 0.0f;
+    wheel.clear();
     pitchFactor = volumeFactor = 1.0f;
 }
 
@@ -64,27 +67,24 @@ void VoiceVibrato::next() noexcept
     else if (++sampleCounter <= startEnd)
         return;
 
-    smoothedWheel += (wheelTarget - smoothedWheel) * wheelSmoothing;
-
+    const auto depth = wheel.next();
     const auto pull = (oscillator.next() + 1.0f) / 2.0f;
-    const auto amount = pull * (isAutomatic ? nextAutomaticDepth() : smoothedWheel);
+    const auto amount = pull * (isAutomatic ? nextAutomaticDepth (depth) : depth);
 
     pitchFactor = semitonesToPitchRatio (amount * pitchRange);
     volumeFactor = decibelsToGain (amount * volumeRange);
 }
 
-float VoiceVibrato::nextAutomaticDepth() noexcept
+float VoiceVibrato::nextAutomaticDepth (float wheelDepth) noexcept
 {
-    if (sampleCounter <= attackEnd)
-        return smoothedWheel * static_cast<float> (sampleCounter - startEnd)
-               / static_cast<float> (attackEnd - startEnd);
+    fadeIn.tick();
 
     if (sampleCounter <= holdEnd)
-        return smoothedWheel;
+        return wheelDepth * fadeIn.getProgress();
 
     // The depth starts afresh from the wheel at every sample, so the decay is heard in the rate alone.
     slowDown();
-    return smoothedWheel + (sustainFraction - smoothedWheel) * decayCoefficient;
+    return wheelDepth + (sustainFraction - wheelDepth) * decayCoefficient;
 }
 
 void VoiceVibrato::slowDown() noexcept

@@ -24,7 +24,7 @@ public:
 
     explicit VoiceVibrato (double sampleRate) noexcept;
 
-    void setWheel (float position) noexcept { wheelTarget = position; }
+    void setWheel (float position) noexcept { wheel.setTarget (position); }
     void setPitchRange (float semitones) noexcept { pitchRange = semitones; }
     void setVolumeRange (float decibels) noexcept { volumeRange = decibels; }
     void setRate (float hertz) noexcept { rate.setTargetValue (hertz); }
@@ -42,16 +42,17 @@ public:
     float getVolumeFactor() const noexcept { return volumeFactor; }
 
 private:
-    float nextAutomaticDepth() noexcept;
+    float nextAutomaticDepth (float wheelDepth) noexcept;
     void slowDown() noexcept;
 
     bool running = false, isAutomatic = true;
-    float wheelTarget = 0.0f, smoothedWheel = 0.0f;
+    OnePoleSmoother wheel;
     float pitchRange = 1.0f, volumeRange = 6.0f, sustainFraction = 1.0f;
     juce::SmoothedValue<float> rate { 1000.0f / 150.0f };
 
     SineOscillator oscillator;
-    std::int64_t sampleCounter = 0, startEnd = 0, attackEnd = 0, holdEnd = 0;
+    std::int64_t sampleCounter = 0, startEnd = 0, holdEnd = 0;
+    MillisecondCounter fadeIn;
     float decayCoefficient = 0.0f, decayingRate = 0.0f;
 
     float pitchFactor = 1.0f, volumeFactor = 1.0f;
