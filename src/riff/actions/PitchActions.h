@@ -1,0 +1,51 @@
+#pragma once
+
+#include "riff/actions/NoteAction.h"
+
+namespace zevrin
+{
+
+/** The first string that has the pitch, counting up or down from `fromString` itself; -1 if there is none. */
+int findStringForPitch (const RiffContext&, bool upward, int fromString, int pitch);
+
+/** The fret of the same pitch on another string or, where that has none, of the nearest octave of it. */
+int fretOnString (const RiffContext&, int fromString, int fret, int toString);
+
+/** Moves tone notes by semitones, and notes of any kind in time.
+
+    A tone note whose string has no fret for its new pitch keeps the old one. A natural harmonic finds its own string.
+*/
+class GroupPitchNotesMoveAction final : public NoteAction
+{
+public:
+    /** The notes stay on their strings. */
+    GroupPitchNotesMoveAction (RiffContext&, RiffNoteList, int pitchDelta, int tickDelta);
+
+    /** One string for each note; -1 where there is none. */
+    GroupPitchNotesMoveAction (
+        RiffContext&, RiffNoteList, std::span<const int> targetStrings, int pitchDelta, int tickDelta);
+
+private:
+    GroupPitchNotesMoveAction (RiffContext&, RiffNoteList, const Edit&);
+};
+
+/** Moves fretted notes across strings, see fretOnString(), and notes of any kind in time. */
+struct GroupStringNotesMoveAction final : NoteAction
+{
+    GroupStringNotesMoveAction (RiffContext&, RiffNoteList, int stringDelta, int tickDelta);
+};
+
+/** Sets the fingering of tone notes; the caller sees to it that it plays their pitches.
+
+    A list of one entry holds for every note, and a negative fret means the note's own. A natural harmonic only takes a
+    string that has it. The action is empty if nothing would change.
+*/
+struct GroupStringNotesForceChangeStringAndFret final : NoteAction
+{
+    GroupStringNotesForceChangeStringAndFret (RiffContext&,
+                                              RiffNoteList,
+                                              std::span<const int> strings,
+                                              std::span<const int> frets);
+};
+
+} // namespace zevrin

@@ -1,0 +1,109 @@
+// The part of RiffEditController that deals with controller lanes.
+
+#include "riff/edit/AutoMod.h"
+#include "riff/edit/RiffEditController.h"
+
+namespace zevrin
+{
+
+void RiffEditController::deleteControlPointsInRange (int lane, TickRange range)
+{
+    if (const auto* controller = riff.getLane (lane))
+        deleteControlPoints (lane, controller->getPointsInRange (range.begin, range.end));
+}
+
+int RiffEditController::addControlPointAt (PointPtr point, int tick)
+{
+    const auto lane = point->laneIndex;
+    point->tick = tick;
+    addControlPoint (lane, std::move (point));
+    return tick;
+}
+
+PointList RiffEditController::addControlCurve (int lane,
+                                               CurveType curveType,
+                                               CurveType ofLastPoint,
+                                               std::span<const PointPosition> positions)
+{
+    PointList points;
+
+    for (const auto& position : positions)
+        points.push_back (context.createControlPoint (lane, position.tick, position.value,
+                                                      &position == &positions.back() ? ofLastPoint : curveType));
+
+    perform<CCCurveAddAction> (lane, points);
+    return points;
+}
+
+int RiffEditController::pasteControlPoints (const PointList& points, int tick, int lane)
+{
+    if (points.empty())
+        return 0;
+
+    const auto& source = *riff.getLane (points.front()->laneIndex);
+    const auto& target = *riff.getLane (lane);
+    const auto offset = tick - points.front()->tick;
+    const auto lastTick = points.back()->tick + offset;
+
+    deleteControlPointsInRange (lane, makeTickRange (tick, lastTick));
+
+    for (const auto& point : points)
+    {
+        point->tick += offset;
+
+        if (source.getMinValue() != target.getMinValue())
+            point->value = juce::jmap (point->value, source.getMinValue(), source.getMaxValue(), target.getMinValue(),
+                                       target.getMaxValue());
+    }
+
+    perform<CCPointsAddAction> (lane, points);
+    return lastTick;
+}
+
+void RiffEditController::quantizeControlPoints (const PointList& points, std::span<const int> groovePositions)
+{
+    if (points.empty())
+        return;
+
+    const auto snap = [&] (int tick) { return context.snapToGrid (tick, groovePositions); };
+    const auto lane = points.front()->laneIndex;
+    PointList moved, removed;
+
+    for (size_t index = 0; index < points.size(); ++index)
+    {
+        const auto& point = points[index];
+        const auto tick = snap (point->tick);
+
+        if (index + 1 < points.size() && snap (points[index + 1]->tick) == tick)
+        {
+            removed.push_back (point);
+        }
+        else if (tick != point->tick)
+        {
+            moved.push_back (point);
+            std::ranges::copy (riff.getLane (lane)->getPointsInRange (tick, tick), std::back_inserter (removed));
+        }
+    }
+
+    deleteControlPoints (lane, removed);
+    perform<CCPointsTickChangeAction> (lane, moved, snap);
+}
+
+void RiffEditController::autoModulate (const RiffNoteList& notes)
+{
+    const auto& wheel = *riff.getLane (Lane::modulation);
+    PointList replaced, added;
+
+    for (const auto& envelope : computeAutoModEnvelopes (riff, notes))
+    {
+        std::ranges::copy (wheel.getPointsInRange (envelope.begin, envelope.end), std::back_inserter (replaced));
+
+        for (const auto& node : envelope.getNodes())
+            added.push_back (context.getPools().points.create (Lane::modulation, node));
+    }
+
+    deleteControlPoints (Lane::modulation, replaced);
+    perform<CCCurveAddAction> (Lane::modulation, added);
+}
+
+} // namespace zevrin

@@ -1,0 +1,211 @@
+// The part of RiffEditController that adds, removes, moves and changes the notes that it is given.
+
+#include "riff/edit/RiffEditController.h"
+
+namespace zevrin
+{
+
+TickRange RiffEditController::addNote (NotePtr note)
+{
+    return editNotes<NoteAddAction> (std::move (note));
+}
+
+TickRange RiffEditController::deleteNote (NotePtr note)
+{
+    return editNotes<NoteDelAction> (std::move (note));
+}
+
+TickRange RiffEditController::deleteNotes (const RiffNoteList& notes)
+{
+    return editNotes<GroupNoteDelAction> (notes);
+}
+
+TickRange RiffEditController::addNotes (RiffNoteList notes)
+{
+    return perform<GroupNoteAddAction> (std::move (notes));
+}
+
+NotePtr RiffEditController::insertNote (int row, int tick)
+{
+    return insertCreatedNote (tick,
+                              [&] (int begin, int velocity) { return context.createNoteAtRow (begin, velocity, row); });
+}
+
+NotePtr RiffEditController::insertNoteOnString (int string, int fret, int tick)
+{
+    if (! context.isValidPosition (string, fret))
+        return nullptr;
+
+    return insertCreatedNote (tick, [&] (int begin, int velocity)
+                              { return context.createToneNote (begin, velocity, string, fret); });
+}
+
+NotePtr RiffEditController::insertCreatedNote (int tick, const std::function<NotePtr (int, int)>& create)
+{
+    const auto& tools = context.getTools();
+    auto note = create (tools.snapEnabled ? context.floorToGrid (tick) : tick, tools.defaultInsertVelocity);
+
+    if (note != nullptr)
+    {
+        note->end = note->begin + context.getGridTicks();
+        addNote (note);
+    }
+
+    return note;
+}
+
+RiffEditController::PlacedNotes RiffEditController::pasteNotes (const RiffNoteList& notes, int tick)
+{
+    if (notes.empty())
+        return {};
+
+    const auto offset = tick - notes.front()->begin;
+    auto lastEnd = 0;
+
+    for (const auto& note : notes)
+    {
+        note->begin += offset;
+        note->end += offset;
+        lastEnd = std::max (lastEnd, note->end);
+    }
+
+    return { lastEnd, editNotes<GroupNoteAddAction> (notes) };
+}
+
+//==============================================================================
+TickRange RiffEditController::moveNote (const NotePtr& note, int delta)
+{
+    return reportChangedRange (perform<NoteMoveXAction> (note, delta));
+}
+
+TickRange RiffEditController::moveNotes (const RiffNoteList& notes, int delta)
+{
+    return reportChangedRange (perform<GroupNotesMoveXAction> (notes, delta));
+}
+
+TickRange RiffEditController::moveNotesAndFxKinds (const RiffNoteList& notes, int fxKindDelta, int tickDelta)
+{
+    RiffNoteList fxNotes;
+
+    if (fxKindDelta != 0)
+        std::ranges::copy_if (notes, std::back_inserter (fxNotes),
+                              [] (const NotePtr& note) { return note->kind == NoteKind::fx; });
+
+    const auto range = perform<GroupNotesMoveXAction> (notes, tickDelta);
+    perform<GroupNotesPropertyChangeAction<NoteField::fxKind>> (fxNotes, fxKindDelta);
+    return reportChangedRange (range);
+}
+
+TickRange RiffEditController::moveNotesPitchAndTime (const RiffNoteList& notes, int pitchDelta, int tickDelta)
+{
+    return pitchDelta == 0 ? moveNotes (notes, tickDelta)
+                           : reportChangedRange (perform<GroupPitchNotesMoveAction> (notes, pitchDelta, tickDelta));
+}
+
+TickRange RiffEditController::moveNotesToPitches (const RiffNoteList& notes,
+                                                  std::span<const int> targetStrings,
+                                                  int pitchDelta,
+                                                  int tickDelta)
+{
+    return reportChangedRange (perform<GroupPitchNotesMoveAction> (notes, targetStrings, pitchDelta, tickDelta));
+}
+
+TickRange RiffEditController::resizeNotes (const RiffNoteList& notes, int endDelta)
+{
+    return endDelta == 0
+               ? TickRange {}
+               : reportChangedRange (perform<GroupNotesPropertyChangeAction<NoteField::end>> (notes, endDelta));
+}
+
+TickRange RiffEditController::moveNotesBegin (const RiffNoteList& notes, int beginDelta)
+{
+    return beginDelta == 0
+               ? TickRange {}
+               : reportChangedRange (perform<GroupNotesPropertyChangeAction<NoteField::begin>> (notes, beginDelta));
+}
+
+TickRange RiffEditController::humanizeNotePositions (const RiffNoteList& notes, int maxTicks)
+{
+    return reportChangedRange (perform<GroupNotesMoveXAction> (notes, RandomOffset { maxTicks }));
+}
+
+TickRange RiffEditController::moveNotesToString (const RiffNoteList& notes, int stringDelta, int tickDelta)
+{
+    return perform<GroupStringNotesMoveAction> (notes, stringDelta, tickDelta);
+}
+
+TickRange RiffEditController::forceNotesToStringAndFret (const RiffNoteList& notes,
+                                                         std::span<const int> strings,
+                                                         std::span<const int> frets)
+{
+    return perform<GroupStringNotesForceChangeStringAndFret> (notes, strings, frets);
+}
+
+//==============================================================================
+TickRange RiffEditController::setNoteBegin (const NotePtr& note, int tick)
+{
+    return tick == note->begin ? TickRange {} : editNotes<NotePropertyChangeAction<NoteField::begin>> (note, tick);
+}
+
+TickRange RiffEditController::setNoteEnd (const NotePtr& note, int tick)
+{
+    return tick == note->end ? TickRange {} : editNotes<NotePropertyChangeAction<NoteField::end>> (note, tick);
+}
+
+TickRange RiffEditController::setNotePitch (NotePtr note, int row)
+{
+    if (row == note->row
+        || ! perform (std::make_unique<NotePropertyChangeAction<NoteField::pitchRow>> (context, note, row)))
+        return {};
+
+    return reportChangedRange (note->getSpan());
+}
+
+TickRange RiffEditController::setNoteMute (const NotePtr& note, bool muted)
+{
+    if (muted == note->muted)
+        return {};
+
+    const auto isTone = note->kind == NoteKind::tone;
+    const auto range = perform<NotePropertyChangeAction<NoteField::mute>> (note, muted ? 1 : 0);
+    return isTone ? range : TickRange {};
+}
+
+TickRange RiffEditController::toggleMuteNotes (const RiffNoteList& notes)
+{
+    auto action = std::make_unique<GroupNotesRuleAction> (context, notes,
+                                                          [] (NoteState& note, size_t) { note.muted = ! note.muted; });
+    const auto range = action->getToneRange();
+    return perform (std::move (action)) ? range : TickRange {};
+}
+
+void RiffEditController::conformArticulation (const NotePtr& note)
+{
+    if (const auto* tone = note->asTone())
+        setArticulation (note, context.articulationForVelocity (tone->articulation, tone->velocity));
+}
+
+void RiffEditController::changeNotesVelocity (const RiffNoteList& notes, int delta)
+{
+    if (delta != 0)
+        perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, delta);
+}
+
+void RiffEditController::setNotesVelocities (const RiffNoteList& notes, std::span<const int> velocities)
+{
+    perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, velocities);
+}
+
+void RiffEditController::changeElementsVelocity (
+    const RiffNoteList& notes, TickRange line, int startVelocity, int endVelocity, bool snapToLayers)
+{
+    perform<GroupElementsVelocityChangeAction> (notes, line, startVelocity, endVelocity, snapToLayers);
+}
+
+void RiffEditController::humanizeNoteVelocities (const RiffNoteList& notes, int amount)
+{
+    if (amount != 0)
+        perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, RandomOffset { amount });
+}
+
+} // namespace zevrin

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "riff/actions/ChordActions.h"
+#include "riff/actions/PitchActions.h"
+#include "riff/actions/PointActions.h"
+#include "riff/actions/RiffActions.h"
+#include "riff/edit/RiffHistory.h"
+
+namespace zevrin
+{
+
+/** Every edit of a riff. Name a transaction, then call an operation: all of it is undone in one step. Message thread.
+
+    An operation leaves the riff in order, string links included, and one that has nothing to do adds nothing to the
+    history. Selections are sorted by position. A returned range holds the old and new places of the tone notes that
+    changed, unless its operation says otherwise; the change callback hears of notes of every kind.
+*/
+class RiffEditController : public RiffHistory
+{
+public:
+    using RiffHistory::RiffHistory;
+
+    struct PlacedNotes
+    {
+        int lastEnd = 0;
+        TickRange range;
+    };
+
+    struct EditedNotes
+    {
+        RiffNoteList notes; // the new selection
+        TickRange range;
+    };
+
+    //==============================================================================
+    // Adding and removing notes.
+
+    TickRange addNote (NotePtr);
+    TickRange deleteNote (NotePtr);
+    TickRange deleteNotes (const RiffNoteList&);
+
+    /** Returns the range of all the notes, and does not report it. */
+    TickRange addNotes (RiffNoteList);
+
+    /** A click of the pencil: one grid step long, from the grid line before the tick if snapping is on. Null for a
+        place that the instrument does not have.
+    */
+    NotePtr insertNote (int row, int tick);
+    NotePtr insertNoteOnString (int string, int fret, int tick);
+
+    /** These take copies that are in no riff, and move them so that the first begins at the tick. */
+    PlacedNotes addNoteAt (NotePtr note, int tick) { return pasteNotes ({ std::move (note) }, tick); }
+    PlacedNotes pasteNotes (const RiffNoteList&, int tick);
+
+    //==============================================================================
+    // Moving notes. These return the range of all the notes, and do not keep them inside the riff.
+
+    TickRange moveNote (const NotePtr&, int delta);
+    TickRange moveNotes (const RiffNoteList&, int delta);
+    TickRange moveNotesAndFxKinds (const RiffNoteList&, int fxKindDelta, int tickDelta);
+    TickRange moveNotesPitchAndTime (const RiffNoteList&, int pitchDelta, int tickDelta);
+    TickRange
+    moveNotesToPitches (const RiffNoteList&, std::span<const int> targetStrings, int pitchDelta, int tickDelta);
+    TickRange resizeNotes (const RiffNoteList&, int endDelta);
+    TickRange moveNotesBegin (const RiffNoteList&, int beginDelta);
+    TickRange humanizeNotePositions (const RiffNoteList&, int maxTicks);
+
+    /** These two report nothing. */
+    TickRange moveNotesToString (const RiffNoteList&, int stringDelta, int tickDelta);
+    TickRange forceNotesToStringAndFret (const RiffNoteList&, std::span<const int> strings, std::span<const int> frets);
+
+    //==============================================================================
+    // A note's properties; see NoteFieldAction for what follows from each. Only the first three report a range.
+
+    TickRange setNoteBegin (const NotePtr&, int tick);
+    TickRange setNoteEnd (const NotePtr&, int tick);
+    TickRange setNotePitch (NotePtr, int row);
+    TickRange setNoteMute (const NotePtr&, bool muted);
+    TickRange toggleMuteNotes (const RiffNoteList&);
+
+    void setNoteVelocity (const NotePtr& note, int velocity) { setProperty<NoteField::velocity> (note, velocity); }
+    void setNoteOffVelocity (const NotePtr& note, int velocity)
+    {
+        setProperty<NoteField::offVelocity> (note, velocity);
+    }
+    void setNoteFret (const NotePtr& note, int fret) { setProperty<NoteField::fret> (note, fret); }
+    void setLegato (const NotePtr& note, int legatoKind) { setProperty<NoteField::legato> (note, legatoKind); }
+    void setArticulation (const NotePtr& note, int articulation)
+    {
+        setProperty<NoteField::articulation> (note, articulation);
+    }
+    void setLegatoType (const NotePtr& note, int legatoType) { setProperty<NoteField::legatoType> (note, legatoType); }
+    void setFxType (const NotePtr& note, int fxKind) { setProperty<NoteField::fxKind> (note, fxKind); }
+
+    /** Gives a tone note the articulation that really sounds at its velocity. */
+    void conformArticulation (const NotePtr&);
+
+    void changeNotesVelocity (const RiffNoteList&, int delta);
+    void setNotesVelocities (const RiffNoteList&, std::span<const int> velocities);
+    void
+    changeElementsVelocity (const RiffNoteList&, TickRange line, int startVelocity, int endVelocity, bool snapToLayers);
+    void humanizeNoteVelocities (const RiffNoteList&, int amount);
+
+    //==============================================================================
+    // Reworking notes by a rule.
+
+    /** To multiples of 5. A note that would be left without length is removed. */
+    TickRange roundAllNoteOns() { return roundAllEdges (NoteProperty::begin); }
+    TickRange roundAllNoteOffs() { return roundAllEdges (NoteProperty::end); }
+    void roundAllNoteVelocities();
+
+    /** See velocityLayerFor(). */
+    void fixAllNoteVelocities();
+
+    /** Ends each note where the next of its row begins. */
+    TickRange deoverlapAll();
+
+    /** Ends each note where the next of the selection begins. Returns the range of notes of every kind. */
+    TickRange restrictSelectedNotes (const RiffNoteList&);
+
+    /** Lengthens tone notes to the next on their string, but for no more than two bar lines; the last, for one. */
+    TickRange expandSelectedNotes (const RiffNoteList&);
+
+    /** Joins the selected notes of each pitch; one that is alone there is joined with the note after it. */
+    EditedNotes glueNotes (const RiffNoteList&);
+
+    /** The new selection is the right halves, and the notes that the tick does not cut. */
+    EditedNotes splitNotes (const RiffNoteList&, int tick);
+
+    /** Moves whole notes so that their begins lie on the grid or, without `noteOns`, only their ends. */
+    TickRange quantizeNotes (const RiffNoteList&, bool noteOns, std::span<const int> groovePositions = {});
+
+    /** Scales notes, points and chords, but not the riff's length. Returns the range of all the notes. */
+    TickRange timeStretch (int numerator, int denominator);
+
+    /** Removes the notes that begin in a bar, and its bend, modulation, hold and pan points. */
+    void clearBar (int bar);
+
+    //==============================================================================
+    // Controller lanes. Ranges of points include their end.
+
+    void addControlPoint (int lane, PointPtr point) { perform<CCPointAddAction> (lane, std::move (point)); }
+    void deleteControlPoint (int lane, PointPtr point) { perform<CCPointDelAction> (lane, std::move (point)); }
+    void deleteControlPoints (int lane, const PointList& points) { perform<CCPointsDelAction> (lane, points); }
+    void deleteControlPointsInRange (int lane, TickRange);
+
+    /** Adds a point that is in no lane to the one that it names, and returns the tick. */
+    int addControlPointAt (PointPtr, int tick);
+
+    /** Returns the new points. What lies under them stays. */
+    PointList addControlCurve (int lane, CurveType, CurveType ofLastPoint, std::span<const PointPosition>);
+
+    void moveControlPoint (int lane, const PointPtr& point, PointPosition to)
+    {
+        perform<CCPointMoveAction> (lane, point, to);
+    }
+    void moveCurveAnchorPoint (int lane, const PointPtr& point, PointPosition to)
+    {
+        perform<CCAnchorPointMoveAction> (lane, point, to);
+    }
+    void moveControlPointsTick (int lane, const PointList& points, int delta)
+    {
+        perform<CCPointsTickChangeAction> (lane, points, delta);
+    }
+    void changeControlPointValues (int lane, const PointList& points, float delta)
+    {
+        perform<CCPointsValueChangeAction> (lane, points, delta);
+    }
+    void resetControlPointValues (int lane, const PointList& points)
+    {
+        perform<CCPointsValueResetAction> (lane, points);
+    }
+    void setControlPointsCurveType (int lane, CurveType type, const PointList& points)
+    {
+        perform<CCPointsCurveChangeAction> (lane, type, points);
+    }
+
+    /** Takes copies that are in no lane, fits their values to the lane and replaces what lies under them. Returns the
+        last one's tick.
+    */
+    int pasteControlPoints (const PointList&, int tick, int lane);
+
+    /** Of the points that meet on a grid line only the last of the selection remains. */
+    void quantizeControlPoints (const PointList&, std::span<const int> groovePositions = {});
+
+    /** Draws a swell of the modulation wheel over each note that can take one; see computeAutoModEnvelope(). */
+    void autoModulate (const RiffNoteList&);
+
+    //==============================================================================
+    // Chord blocks.
+
+    void addChordBlock (ChordBlockPtr);
+    void deleteChordBlock (ChordBlockPtr);
+    void deleteChordBlocks (ChordBlockList);
+    void moveChordBlock (const ChordBlockPtr&, int delta);
+    void setChordBlockBegin (const ChordBlockPtr&, int tick);
+    void setChordBlockEnd (const ChordBlockPtr&, int tick);
+    void updateChordBlock (const ChordBlockPtr& block, const Chord& chord)
+    {
+        perform<ChordUpdateAction> (block, chord);
+    }
+
+    /** Removes or shortens the unselected blocks in the range. One that encloses it keeps only its head. */
+    void clearChordBlocksInRange (TickRange);
+
+    /** Moves a block that is in no riff to the tick, makes room for it and adds it. Returns its end. */
+    int addChordBlockAt (ChordBlockPtr, int tick);
+
+    //==============================================================================
+    // The riff as a whole. It is the callbacks that put a setting in force; see SettingAction.
+
+    void setMeasures (int measures, std::function<void (int)>);
+    TickRange changeKey (int key, std::function<void (int)>);
+    void changeTimeSignature (TimeSignature, std::function<void (TimeSignature)>);
+    void changeTempo (float bpm, std::function<void (float)>);
+    void changeSyncState (bool synced, std::function<void (bool)>);
+
+    /** Strings count from 1, the lowest; see TunerChangeAction. */
+    void changeStringTuning (int string, int oldTuning, int newTuning, std::function<void (int)>);
+
+    /** These report the whole riff, and return a range that covers both the old riff and the new. */
+    TickRange newRiff (std::function<void()> afterEitherDirection = {});
+    TickRange clearRiff();
+    TickRange loadRiff (const RiffData&);
+
+private:
+    template <NoteField field>
+    void setProperty (const NotePtr& note, int value)
+    {
+        if (note->getProperty (static_cast<NoteProperty> (field)) != value)
+            perform<NotePropertyChangeAction<field>> (note, value);
+    }
+
+    /** Performs and reports a note action, and returns the range of its tone notes. */
+    template <typename Action, typename... Args>
+    TickRange editNotes (Args&&... args)
+    {
+        auto action = std::make_unique<Action> (context, std::forward<Args> (args)...);
+        const auto range = action->getChangedRange(), toneRange = action->getToneRange();
+
+        if (! perform (std::move (action)))
+            return {};
+
+        reportChangedRange (range);
+        return toneRange;
+    }
+
+    NotePtr insertCreatedNote (int tick, const std::function<NotePtr (int begin, int velocity)>& create);
+    TickRange roundAllEdges (NoteProperty edge);
+    void mapAllVelocities (int (*newVelocityFor) (int));
+    TickRange reportSwap (TickRange) const;
+};
+
+} // namespace zevrin

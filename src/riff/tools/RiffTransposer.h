@@ -1,0 +1,61 @@
+#pragma once
+
+#include "riff/edit/RiffEditController.h"
+
+namespace zevrin
+{
+
+/** Moves tone notes to another key or chord and keeps them playable: on their strings where they can stay, and an
+    octave nearer where no string has the pitch. Every move goes into the caller's transaction. Message thread.
+*/
+class RiffTransposer
+{
+public:
+    explicit RiffTransposer (RiffEditController& editController)
+        : edits (editController),
+          context (editController.getContext())
+    {
+    }
+
+    /** Chord blocks follow the key by degree and their notes follow them; all other notes follow the scale. It does not
+        change the riff's own key. Keys are rows of KeyNames.
+    */
+    void transposeNotesToKey (int oldKey, int newKey);
+
+    /** Takes the notes from the scale of one chord to that of another. A new bass of -1 leaves the bass alone. */
+    void transposeChordNotes (
+        const RiffNoteList&, int oldRoot, int newRoot, int oldType, int newType, int oldBass, int newBass);
+
+    /** The tone notes that begin in the range, string by string. */
+    RiffNoteList collectStringNotesInRange (TickRange) const;
+
+    /** Tells something of the note at an index of the list. */
+    using NoteQuery = std::function<int (const QARiffNote&, size_t index)>;
+
+    /** The string that each note should move to, about one further for every five semitones of `delta`. -1 for a note
+        that no string has room for, for a natural harmonic and for other kinds of note.
+    */
+    std::vector<int>
+    computeMovedPitches (const RiffNoteList&, int delta, const NoteQuery& newPitchOf, const NoteQuery& stringOf) const;
+
+private:
+    void transposeBlock (const ChordBlockPtr&, const RiffNoteList&, int oldKey, int newKey);
+    void changeChordType (const RiffNoteList&, int root, int oldType, int newType);
+    void changeRoot (const RiffNoteList&, int delta);
+    void changeBass (const RiffNoteList&, int bass);
+
+    void moveNotes (const RiffNoteList&, int delta);
+    void moveHarmonicNotes (const RiffNoteList&, int delta);
+    void moveNotesWithStrings (const RiffNoteList&, int delta, bool preferOwnString = false);
+    bool moveNotesByStringShift (const RiffNoteList&, int delta);
+    bool tryToMove (const RiffNoteList&, int delta, int stringShift);
+
+    int findMovedString (int string, int pitch, int delta) const;
+    int findStringShift (const QARiffNote&, int delta) const;
+    bool canPlay (int string, int pitch) const;
+
+    RiffEditController& edits;
+    const RiffContext& context;
+};
+
+} // namespace zevrin
