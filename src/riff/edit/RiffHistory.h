@@ -39,7 +39,10 @@ public:
     bool redo() { return move (&juce::UndoManager::redo); }
     bool canUndo() const { return undoManager.canUndo(); }
     bool canRedo() const { return undoManager.canRedo(); }
+
+    /** Not while an action is being applied, since that would delete it. */
     void clearUndoHistory();
+    bool isApplyingAction() const noexcept { return isChangingRiff; }
 
     /** The transactions below the position are done; the others have been undone. */
     int getHistoryPosition() const;
@@ -62,6 +65,9 @@ public:
 
     /** The riff is clean exactly where the history stood when it was saved. perform(), undo() and redo() call this. */
     void updateModifiedState();
+
+    /** The riff's name, followed by "*" while it has unsaved changes. */
+    juce::String getRiffTitle() const { return riff.isClean() ? riff.name : riff.name + "*"; }
 
 protected:
     RiffContext& context;

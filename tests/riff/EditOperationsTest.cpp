@@ -1,0 +1,278 @@
+#include "EditFixture.h"
+
+namespace zevrin
+{
+namespace
+{
+
+using NoteEdits = EditFixture;
+using LaneEdits = EditFixture;
+using ChordEdits = EditFixture;
+
+TEST_F (NoteEdits, RulesGiveTheseSpans)
+{
+    struct Case
+    {
+        const char* name;
+        Spans before; // all of one pitch; the first is the selection
+        std::function<void (const RiffNoteList&)> edit;
+        Spans after;
+    };
+
+    const auto expand = [&] (auto& notes) { edits.expandSelectedNotes (notes); };
+    const auto glue = [&] (auto& notes) { edits.glueNotes (notes); };
+    const auto quantizeEnds = [&] (auto& notes) { edits.quantizeNotes (notes, false); };
+
+    const Case cases[] {
+        { "round ons",
+          { { 101, 201 }, { 102, 202 }, { 103, 203 }, { 104, 204 }, { 303, 304 } },
+          [&] (auto&) { edits.roundAllNoteOns(); },
+          { { 100, 201 }, { 100, 202 }, { 105, 203 }, { 105, 204 } } },
+        { "round offs", { { 100, 102 }, { 200, 203 } }, [&] (auto&) { edits.roundAllNoteOffs(); }, { { 200, 205 } } },
+        { "deoverlap",
+          { { 0, 480 }, { 240, 720 } },
+          [&] (auto&) { edits.deoverlapAll(); },
+          { { 0, 240 }, { 240, 720 } } },
+        { "restrict",
+          { { 0, 480 }, { 240, 720 }, { 800, 900 } },
+          [&] (auto&) { edits.restrictSelectedNotes (allNotes()); },
+          { { 0, 240 }, { 240, 720 }, { 800, 900 } } },
+        { "expand", { { 0, 100 } }, expand, { { 0, 1920 } } },
+        { "expand from a bar line", { { 0, 1920 } }, expand, { { 0, 3840 } } },
+        { "expand to a follower", { { 0, 100 }, { 3000, 3100 } }, expand, { { 0, 3000 }, { 3000, 3100 } } },
+        { "expand towards one", { { 0, 100 }, { 5000, 5100 } }, expand, { { 0, 3840 }, { 5000, 5100 } } },
+        { "glue", { { 0, 100 }, { 480, 960 } }, glue, { { 0, 960 } } },
+        { "glue what lies inside", { { 0, 960 }, { 100, 200 } }, glue, { { 0, 960 } } },
+        { "glue a selection",
+          { { 0, 100 }, { 200, 900 }, { 300, 400 } },
+          [&] (auto&) { edits.glueNotes (allNotes()); },
+          { { 0, 900 } } },
+        { "split", { { 0, 480 } }, [&] (auto& notes) { edits.splitNotes (notes, 250); }, { { 0, 240 }, { 240, 480 } } },
+        { "quantize ons", { { 70, 100 } }, [&] (auto& notes) { edits.quantizeNotes (notes, true); }, { { 120, 150 } } },
+        { "quantize offs", { { 0, 290 } }, quantizeEnds, { { 0, 240 } } },
+        { "quantize a short note's off", { { 0, 50 } }, quantizeEnds, { { 0, 120 } } },
+        { "stretch", { { 480, 960 } }, [&] (auto&) { edits.timeStretch (3, 2); }, { { 720, 1440 } } },
+        { "legato on",
+          { { 0, 475 }, { 480, 960 } },
+          [&] (auto& notes) { edits.setLegato (notes[0], LegatoKind::slide); },
+          { { 0, 500 }, { 480, 960 } } },
+        { "pencil", { { 0, 10 } }, [&] (auto&) { edits.insertNote (Row::fx, 239); }, { { 0, 10 }, { 120, 240 } } },
+        { "paste",
+          { { 960, 1200 } },
+          [&] (auto& notes) { EXPECT_EQ (edits.addNoteAt (notes[0]->clone (context.getPools()), 100).lastEnd, 340); },
+          { { 100, 340 }, { 960, 1200 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+
+        for (const auto span : c.before)
+            addTone (context, 1, 3, span);
+
+        c.edit ({ allNotes().front() });
+        EXPECT_EQ (spansOf (allNotes()), c.after) << c.name;
+
+        edits.undo();
+        EXPECT_EQ (spansOf (allNotes()), c.before) << c.name;
+    }
+}
+
+TEST_F (NoteEdits, VelocityRules)
+{
+    const auto note = addTone (context, 1, 3, { 960, 1000 });
+
+    const auto after = [&] (int velocity, auto&& edit)
+    {
+        note->velocity = velocity;
+        edit();
+        return note->velocity;
+    };
+
+    for (const auto& [velocity, rounded, layer] : { std::tuple { 127, 125, 127 },
+                                                    { 126, 125, 127 },
+                                                    { 2, 0, 30 },
+                                                    { 3, 5, 30 },
+                                                    { 32, 30, 60 },
+                                                    { 95, 95, 80 },
+                                                    { 0, 0, 0 } })
+    {
+        EXPECT_EQ (after (velocity, [&] { edits.roundAllNoteVelocities(); }), rounded);
+        EXPECT_EQ (after (velocity, [&] { edits.fixAllNoteVelocities(); }), layer);
+    }
+
+    EXPECT_EQ (after (1, [&] { edits.changeElementsVelocity ({ note }, { 0, 1920 }, 0, 127, false); }), 63);
+    EXPECT_EQ (after (1, [&] { edits.changeElementsVelocity ({ note }, { 0, 1920 }, 0, 127, true); }), 60);
+    EXPECT_EQ (after (1, [&] { edits.changeElementsVelocity ({ note }, { 960, 960 }, 40, 127, false); }), 40);
+    EXPECT_EQ (after (9, [&] { edits.changeNotesVelocity ({ note }, -50); }), 0);
+
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_GE (after (1, [&] { edits.humanizeNoteVelocities ({ note }, 50); }), 1);
+}
+
+TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
+{
+    struct Case
+    {
+        const char* name;
+        StringAndFret from;
+        std::function<void (const NotePtr&)> edit;
+        StringAndFret to;
+    };
+
+    const auto byPitch = [&] (int delta)
+    { return [this, delta] (auto& note) { edits.moveNotesPitchAndTime ({ note }, delta, 0); }; };
+    const auto byString = [&] (int delta)
+    { return [this, delta] (auto& note) { edits.moveNotesToString ({ note }, delta, 0); }; };
+    const auto toPitch = [&] (int pitch)
+    { return [this, pitch] (auto& note) { edits.setNotePitch (note, Row::ofPitch (pitch)); }; };
+
+    const Case cases[] {
+        { "along the string", { 2, 3 }, byPitch (3), { 2, 6 } },
+        { "against the top row", { 4, 21 }, byPitch (3), { 4, 22 } },
+        { "below the nut", { 2, 0 }, byPitch (-1), { 2, 0 } },
+        { "to no string",
+          { 2, 3 },
+          [&] (auto& note) { edits.moveNotesToPitches ({ note }, std::array { -1 }, 2, 0); },
+          { 2, 3 } },
+        { "same pitch", { 1, 20 }, byString (1), { 2, 15 } },
+        { "an octave up", { 1, 2 }, byString (1), { 2, 9 } },
+        { "an octave down", { 2, 20 }, byString (-1), { 1, 13 } },
+        { "past the last string", { 4, 5 }, byString (1), { 4, 5 } },
+        { "above the last fret", { 1, 0 }, toPitch (63), { 2, 18 } },
+        { "below the open string", { 3, 0 }, toPitch (44), { 1, 4 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto note = addTone (context, c.from.string, c.from.fret, { 0, 100 });
+        c.edit (note);
+
+        EXPECT_EQ (std::pair (note->string, note->fret), std::pair (c.to.string, c.to.fret)) << c.name;
+        EXPECT_EQ (note->getPitch(), context.openStringPitch (c.to.string) + c.to.fret) << c.name;
+    }
+}
+
+TEST_F (LaneEdits, UndoKeepsTheDirectionOfAStep)
+{
+    const auto low = addPoint (context, Lane::bend, 100, 0.0f);
+    addPoint (context, Lane::bend, 100, 50.0f);
+    const auto step = positionsOf (Lane::bend);
+
+    const std::function<void()> cases[] {
+        [&] { edits.deleteControlPoint (Lane::bend, low); },
+        [&] { edits.moveControlPointsTick (Lane::bend, { low }, -50); },
+        [&]
+        {
+            edits.addControlCurve (Lane::bend, CurveType::curve, CurveType::hold,
+                                   std::array { PointPosition { 0, 1.0f }, PointPosition { 200, 2.0f } });
+        },
+    };
+
+    for (const auto& edit : cases)
+    {
+        edit();
+        edits.undo();
+        EXPECT_EQ (positionsOf (Lane::bend), step);
+    }
+
+    // A drag lifts its points out of the lane before it records their removal.
+    riff.getLane (Lane::bend)->removePoint (*low);
+    edits.deleteControlPoints (Lane::bend, { low });
+    edits.undo();
+    EXPECT_GE (riff.getLane (Lane::bend)->findPoint (*low), 0);
+}
+
+TEST_F (LaneEdits, QuantizeKeepsTheLastOfAGridLineAndPassesNeighbours)
+{
+    PointList selection;
+
+    for (const auto tick : { 110, 118, 130 })
+        selection.push_back (addPoint (context, Lane::volume, tick, static_cast<float> (tick - 100)));
+
+    addPoint (context, Lane::volume, 120, 1.0f);
+    addPoint (context, Lane::volume, 125, 2.0f);
+
+    edits.quantizeControlPoints (selection);
+    EXPECT_EQ (positionsOf (Lane::volume), (Positions { { 120, 30.0f }, { 125, 2.0f } }));
+}
+
+TEST_F (LaneEdits, PasteFitsValuesToTheLaneAndReplacesWhatItCovers)
+{
+    PointList copies;
+
+    for (const auto value : { -100, 0, 100 })
+        copies.push_back (
+            context.createControlPoint (Lane::bend, 100 + value, static_cast<float> (value), CurveType::hold));
+
+    addPoint (context, Lane::volume, 1200, 5.0f);
+    addPoint (context, Lane::volume, 1201, 6.0f);
+
+    EXPECT_EQ (edits.pasteControlPoints (copies, 1000, Lane::volume), 1200);
+    EXPECT_EQ (positionsOf (Lane::volume),
+               (Positions { { 1000, 0.0f }, { 1100, 63.5f }, { 1200, 127.0f }, { 1201, 6.0f } }));
+    EXPECT_EQ (copies.front()->laneIndex, Lane::volume);
+}
+
+TEST_F (LaneEdits, AnchorsAreFractionsOfTheirSegment)
+{
+    const auto first = addPoint (context, Lane::volume, 0, 10.0f), last = addPoint (context, Lane::volume, 100, 10.0f);
+
+    edits.moveCurveAnchorPoint (Lane::volume, first, { 150, 10.0f });
+    EXPECT_EQ (std::tuple (first->shapeX, first->shapeY, first->curveType), std::tuple (1.0f, 0.5f, CurveType::curve));
+
+    edits.moveCurveAnchorPoint (Lane::volume, last, { 150, 90.0f });
+    EXPECT_EQ (std::pair (last->shapeX, last->shapeY), std::pair (0.5f, 0.5f));
+}
+
+TEST_F (LaneEdits, AutoModSwellsOverLongFrettedNotes)
+{
+    addTone (context, 1, 3, { 0, 1920 });
+    addTone (context, 1, 0, { 1920, 2880 });
+    addTone (context, 1, 3, { 2880, 3120 });
+    addPoint (context, Lane::modulation, 700, 1.0f);
+    addPoint (context, Lane::modulation, 2000, 2.0f);
+
+    edits.autoModulate (allNotes());
+    ASSERT_EQ (positionsOf (Lane::modulation),
+               (Positions { { 0, 0.0f }, { 480, 100.0f }, { 1440, 100.0f }, { 1919, 0.0f }, { 2000, 2.0f } }));
+
+    const auto points = pointsOf (Lane::modulation);
+    EXPECT_FLOAT_EQ (points[0]->shapeX, 0.65f);
+    EXPECT_FLOAT_EQ (points[0]->shapeY, 0.37f);
+    EXPECT_FLOAT_EQ (points[2]->shapeX, 273.0f / 479.0f);
+    EXPECT_FLOAT_EQ (points[2]->shapeY, 0.25f);
+
+    // A second note of the same strength varies the first, and a slide-out ends the swell.
+    addTone (context, 1, 3, { 3840, 5760 });
+    riff.addNote (context.createLegatoNote (LegatoType::slideOut, 100, { 4340, 4400 }));
+    edits.autoModulate (allNotes());
+
+    const auto positions = positionsOf (Lane::modulation);
+    ASSERT_EQ (positions.size(), 9u);
+    EXPECT_NE (positions[1].second, 100.0f);
+    EXPECT_EQ (positions[7], std::pair (4340 - 120, 100.0f));
+}
+
+TEST_F (ChordEdits, APlacedBlockMakesRoomForItself)
+{
+    for (const auto& [span, expected] :
+         { std::pair<TickRange, Spans> { { 960, 2880 }, { { 0, 960 }, { 960, 2880 }, { 2880, 3840 } } },
+           { { 480, 960 }, { { 0, 480 }, { 480, 960 }, { 1920, 3840 } } },
+           { { 0, 1920 }, { { 0, 1920 }, { 1920, 3840 } } } })
+    {
+        riff.clearElements();
+        addBlock (Chord(), { 0, 1920 });
+        addBlock (Chord(), { 1920, 3840 });
+
+        EXPECT_EQ (edits.addChordBlockAt (context.createChordBlock (0, 0, { 0, span.getLength() }), span.begin),
+                   span.end);
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), expected);
+
+        edits.undo();
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), (Spans { { 0, 1920 }, { 1920, 3840 } }));
+    }
+}
+
+} // namespace
+} // namespace zevrin
