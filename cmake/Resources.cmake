@@ -2,6 +2,16 @@
 
 set(ZEVRIN_PREBUILT_RESOURCES "" CACHE PATH "The resource-files folder of another build, used in place of generating")
 
+# The first python3 on the path is not always the one that the system's NumPy belongs to.
+function(zevrin_has_numpy result python)
+    execute_process(COMMAND "${python}" -c "import numpy" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+find_program(ZEVRIN_NUMPY_PYTHON python3 VALIDATOR zevrin_has_numpy NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # zevrin_add_resource_set(<Set> [LOOKUP] COMMAND <generator> <arguments>... DEPENDS <files or targets>...)
 #
 # Runs the generator with an output folder as its last argument and embeds the files that it leaves there. The library

@@ -1,7 +1,7 @@
 """The keyboard's three skins. A key's colour tells its role; the second frame shows it pressed."""
 from functools import partial
 
-from style import ACCENT, BLACK, WHITE, glow
+from style import ACCENT, BLACK, RECESS, WHITE, glow
 from svg import Picture, blur, linear, mix
 
 IVORY, EBONY, SLATE = "#f3f1ea", "#17181b", "#3a3e45"
@@ -30,10 +30,11 @@ def _white_key(canvas, face, shape, is_down):
     """Seen from above and a little in front: a key at rest shows its front, which sinks out of sight when pressed."""
     width, height = canvas.width, canvas.height
     length = height - (1.5 if is_down else 4.5)
-    top = linear((0, mix(face, BLACK, 0.22)), (0.3, mix(face, BLACK, 0.06)), (0.9, face), (1, mix(face, WHITE, 0.25)))
+    top = linear((0, mix(face, BLACK, 0.22)), (0.3, mix(face, BLACK, 0.06)), (0.9, face), (1, mix(face, WHITE, 0.08)))
     canvas.rect(0, 0, width, height, mix(face, BLACK, 0.55), 2)
     canvas.rect(0, -3, width, length + 3, top, 2.2)
-    canvas.rect(0, 0, width, length, linear((0, WHITE, 0.25), (0.07, WHITE, 0), (0.9, BLACK, 0), (1, BLACK, 0.22), end=(1, 0)), 2.2)
+    edges = linear((0, WHITE, 0.25), (0.07, WHITE, 0), (0.9, BLACK, 0), (1, BLACK, 0.22), end=(1, 0))
+    canvas.rect(0, 0, width, length, edges, 2.2)
 
     left, right = NEIGHBOURS[shape]
     for x in ([left - 11] if left else []) + ([right] if right else []):
@@ -60,14 +61,14 @@ def _black_key(canvas, face, is_down):
 
 
 def piano_white(role, shape, canvas, is_down):
-    face = _face(IVORY, role, 0.75 if is_down else 0.36)
-    _white_key(canvas, mix(face, ACCENT, 0.3) if is_down and role == PLAIN else face, shape, is_down)
+    face = _face(IVORY, role, 0.7 if is_down else 0.24)
+    _white_key(canvas, mix(face, ACCENT, 0.42) if is_down and role == PLAIN else face, shape, is_down)
     if ROLES[role]:
         canvas.rect(3, canvas.height - (9 if is_down else 12), canvas.width - 6, 3, mix(ROLES[role], BLACK, 0.15), 1.5)
 
 
 def piano_black(role, canvas, is_down):
-    face = _face(EBONY, role, 0.7 if is_down else 0.3)
+    face = _face(EBONY, role, 0.7 if is_down else 0.16)
     _black_key(canvas, mix(face, ACCENT, 0.45) if is_down and role == PLAIN else face, is_down)
     if ROLES[role]:
         _lamp(canvas, 3, canvas.height - (11 if is_down else 15), canvas.width - 6, ROLES[role], is_down)
@@ -79,7 +80,8 @@ def _lit_colour(role, is_down):
 
 def dark_white(role, shape, canvas, is_down):
     colour = _lit_colour(role, is_down)
-    _white_key(canvas, mix(SLATE, BLACK, 0.45) if role == UNUSED else mix(SLATE, colour, 0.6 if is_down else 0.1), shape, is_down)
+    face = mix(SLATE, BLACK, 0.45) if role == UNUSED else mix(SLATE, colour, 0.6 if is_down else 0.1)
+    _white_key(canvas, face, shape, is_down)
     if role != UNUSED:
         _lamp(canvas, 4, canvas.height - (9 if is_down else 12), canvas.width - 8, colour, is_down)
 
@@ -103,9 +105,11 @@ def flat_white(role, _, canvas, is_down):
 
 
 def flat_black(role, canvas, is_down):
-    face = _lit_colour(role, True) if is_down else _face("#272a30", role, 0.45)
-    canvas.rect(1.5, -6, canvas.width - 2.5, canvas.height + 6, "#08090a", 6)
-    _pad(canvas, 3, canvas.width - 5.5, canvas.height - 1.5, face, is_down)
+    face = _lit_colour(role, True) if is_down else _face("#272a30", role, 0.25)
+    canvas.rect(2.5, -6, canvas.width - 4.5, canvas.height + 6, RECESS, 6)
+    _pad(canvas, 4, canvas.width - 7.5, canvas.height - 1.5, face, is_down)
+    if ROLES[role]:
+        canvas.circle(canvas.width / 2 + 0.25, canvas.height - 10, 2, ROLES[role])
 
 
 def skin(prefix, shapes, white_size, draw_white, black_size, draw_black):

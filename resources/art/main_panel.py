@@ -3,21 +3,22 @@ import techniques
 import top_bar
 from indicators import lit_symbol, round_button
 from style import (ACCENT, BLACK, BRUSHED_METAL, CHINESE_TYPEFACE, HAIRLINE, PANEL, PANEL_DARK, PANEL_LIGHT,
-                   RAISED_EDGE, RECESS, RUBBER, TEXT, TEXT_DIM, TYPEFACE, UNLIT, WHITE, glow, recess)
-from svg import linear, mix
+                   RAISED_EDGE, RECESS, RUBBER, SUNK_EDGE, TEXT, TEXT_DIM, TYPEFACE, UNLIT, WHITE, glow, recess)
+from svg import linear, mix, polar, polyline, radial
 from top_bar import ring
 
 # In the page's pixels.
 TOP, KEY_BED = 17, 161
-DIVIDERS = (304, 493, 776, 1038, 1120)
+DIVIDERS = (493, 776, 1038, 1120)
 VALUE_WELLS = (*((367 + 40 * i, 35) for i in range(3)), *((x + 5, 40) for x in (503, 569, 671)),
                *((790 + 40 * i, 35) for i in range(5)))
 CAPTIONS_ORIGIN, CAPTION_BASELINE = (364, 25), 40
-CAPTIONS = ((384.5, "DI", "直入"), (424.5, "STEREO", "立体声"), (464.5, "MAIN", "总量"), (528, "PAN", "声像"),
+CAPTIONS = ((384.5, "DI", "直入"), (424.5, "STEREO", "立体声"), (464.5, "MAIN", "主音量"), (528, "PAN", "声像"),
             (594, "BUZZ", "打品"), (696, "CAPO", "变调夹"), (806.5, "REL", "释音"), (846.5, "FX", "效果"),
             (886.5, "BUZZ", "打品"), (926.5, "TOUCH", "触弦"), (966.5, "LIFT", "离弦"))
 ENGLISH, CHINESE = 0, 1
 PRINT = mix(TEXT_DIM, TEXT, 0.45)
+BRASS = linear((0, "#241a0a"), (0.2, "#8a6c30"), (0.5, "#dcbc72"), (0.68, "#fff4d2"), (0.74, "#a88640"), (1, "#4a3814"))
 
 # Outlines around (0, 0).
 STEREO, MONO = ring(-2.3, 0, 3.7) + ring(2.3, 0, 3.7), ring(0, 0, 4) + ring(0, 0, 0.5)
@@ -36,14 +37,33 @@ def _groove(canvas, x, y, width, height):
     canvas.rect(x + (width == 1), y + (height == 1), width, height, WHITE, opacity=0.06)
 
 
+def _bolt(canvas, x, y):
+    canvas.circle(x, y, 5, RECESS, stroke=SUNK_EDGE, stroke_width=1)
+    canvas.circle(x, y, 3.7, RUBBER, stroke=RAISED_EDGE, stroke_width=HAIRLINE)
+    canvas.path(polyline([polar(x, y, 1.9, x + y + 60 * corner) for corner in range(6)], closed=True), BLACK)
+
+
+def _technique_tray(canvas):
+    """The buttons lie like the keys that switch the same techniques, and carry those keys' names."""
+    canvas.rect(66.5, 29.5, 233, 110, BLACK, 9, fill_opacity=0.24, stroke=SUNK_EDGE, stroke_width=1)
+    for step, name in enumerate("CDEFGA"):
+        x = 93 + 36 * step
+        canvas.text(x, 129, name, TEXT_DIM, 9.5, TYPEFACE, font_weight=500)
+        if name in "CDFG":
+            canvas.text(x + 18, 45, f"{name}#", TEXT_DIM, 9.5, TYPEFACE, font_weight=500)
+
+
 def _mixer_strip(canvas):
     width = canvas.width
-    canvas.rect(0, 0, width, TOP, linear((0, BLACK, 0), (0.55, BLACK, 0.2), (1, BLACK, 0.7)))
-    plate = linear((0, PANEL_LIGHT), (0.06, mix(PANEL, PANEL_LIGHT, 0.45)), (0.5, PANEL), (1, PANEL_DARK))
-    canvas.rect(0, TOP, width, KEY_BED - TOP, plate, filter=BRUSHED_METAL)
-    sheen = linear((0, BLACK, 0.35), (0.3, WHITE, 0), (0.55, WHITE, 0.035), (0.8, WHITE, 0), (1, BLACK, 0.35), end=(1, 0))
-    canvas.rect(0, TOP, width, KEY_BED - TOP, sheen)
-    canvas.rect(0, TOP, width, 1, linear((0, WHITE, 0.12), (0.6, WHITE, 0.4), (1, WHITE, 0.12), end=(1, 0)))
+    canvas.rect(0, 0, width, TOP, linear((0, BLACK, 0), (0.55, BLACK, 0.15), (1, BLACK, 0.65)))
+    lit = mix(PANEL, PANEL_LIGHT, 0.7)
+    metal = radial(lit, mix(lit, PANEL, 0.7), mix(PANEL, PANEL_DARK, 0.6), PANEL_DARK, centre=(0.58, -0.1), radius=1.15)
+    canvas.rect(0, TOP, width, KEY_BED - TOP, metal, filter=BRUSHED_METAL)
+    canvas.rect(0, TOP, width, 4, linear((0, WHITE, 0.12), (1, WHITE, 0)))
+    canvas.rect(0, TOP, width, 1, linear((0, WHITE, 0.1), (0.6, WHITE, 0.4), (1, WHITE, 0.14), end=(1, 0)))
+    for x in (16, width - 16):
+        for y in (TOP + 16, KEY_BED - 16):
+            _bolt(canvas, x, y)
 
     for x in DIVIDERS:
         _groove(canvas, x, TOP + 14, 1, KEY_BED - TOP - 26)
@@ -79,6 +99,7 @@ def _key_bed(canvas):
 
 def plate(canvas, _):
     _mixer_strip(canvas)
+    _technique_tray(canvas)
     _meter_well(canvas)
     _key_bed(canvas)
 
@@ -129,13 +150,12 @@ auto_legato = _selector((DETACHED, techniques.HAMMER_PULL, techniques.LEGATO_SLI
 def hold_pedal(canvas, is_down):
     """A piano's pedal, coming out of its slot towards the player."""
     toe = 60 if is_down else 62.5
-    outline = f"M7 11 H15 C15 30 20 38 20 {toe - 10} C20 {toe + 2} 2 {toe + 2} 2 {toe - 10} C2 38 7 30 7 11 Z"
-    metal = linear((0, "#2b2e33"), (0.2, "#8d939b"), (0.5, "#e9ecf0"), (0.66, "#ffffff"), (0.8, "#7c828a"), (1, "#3b3f44"))
-    recess(canvas, 4.5, 8.5, 13, 6, 1.5)
+    outline = f"M6.5 11 H15.5 C15.5 30 21 38 21 {toe - 10} C21 {toe + 2} 1 {toe + 2} 1 {toe - 10} C1 38 6.5 30 6.5 11 Z"
+    recess(canvas, 4, 8.5, 14, 6, 1.5)
     canvas.path(outline, BLACK, opacity=0.7, transform=f"translate(0 {1 if is_down else 3})")
-    canvas.path(outline, metal)
+    canvas.path(outline, BRASS)
     canvas.path(outline, linear((0, BLACK, 0.55), (0.3, BLACK, 0), (0.7, BLACK, 0), (1, BLACK, 0.55), end=(1, 0)))
     if is_down:
-        canvas.path(outline, mix(ACCENT, BLACK, 0.35), opacity=0.4)
+        canvas.path(outline, BLACK, opacity=0.3)
         canvas.rect(6, 2.5, 10, 2, ACCENT, 1, **glow(1.3, 1))
     canvas.rect(6, 2.5, 10, 2, mix(ACCENT, WHITE, 0.4) if is_down else RECESS, 1)

@@ -1,21 +1,29 @@
 """The dark stage that the bass lies on."""
-from style import BLACK, STAGE, grain
-from svg import linear, radial
+import math
 
-CLOTH = grain(0.9, 0.9, 0.16)
+from style import BLACK, STAGE
+from svg import effect, element, linear, mix, radial
+
+LIGHT = "#3f4653"
+
+# A fine texture also hides the steps of so slow a gradient.
+CLOTH = effect(element("feTurbulence", type="fractalNoise", baseFrequency=0.9),
+               element("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0.2 0 0 0 0"))
 
 
 def _floor(canvas, light_x, light_y):
-    pool = radial((0, "#3a414c"), (0.35, "#272c34"), (0.7, "#181a1f"), (1, STAGE), centre=(light_x, light_y), radius=820,
-                  absolute=True)
-    canvas.rect(0, 0, canvas.width, canvas.height, pool, filter=CLOTH)
+    """A long pool of light, bright enough for the dark rim of the sunburst to stand out against it."""
+    canvas.rect(0, 0, canvas.width, canvas.height, STAGE)
+    falloff = (mix(STAGE, LIGHT, math.cos(step / 8 * math.pi / 2) ** 2) for step in range(9))
+    canvas.ellipse(light_x, light_y, 1400, 480, radial(*falloff))
+    canvas.rect(0, 0, canvas.width, canvas.height, BLACK, filter=CLOTH)
 
 
 def window(canvas, _):
-    _floor(canvas, 760, 190)
+    _floor(canvas, 880, 190)
     canvas.rect(0, 0, canvas.width, 110, linear((0, BLACK, 0.6), (0.45, BLACK, 0.25), (1, BLACK, 0)))
 
 
 def riff_strip(canvas, _):
     """Twice the window's width, with the bass in the middle. It is read at two heights, so it has no level edges."""
-    _floor(canvas, canvas.width / 2 + 120, 140)
+    _floor(canvas, canvas.width / 2 + 240, 140)
