@@ -4,7 +4,7 @@ import numpy as np
 import hardware
 import neck
 import woods
-from relief import Surface, colour, ease, lacquered, matt, rounded, smooth
+from relief import Surface, blend, colour, ease, lacquered, matt, rounded, smooth
 from style import BLACK, WHITE
 from svg import blur, clip, linear, polyline
 from top_bar import wordmark
@@ -16,8 +16,8 @@ POSTS = [(peg.x + 44, peg.y - 6) for peg in neck.PEGS]
 IVORY = "#e6dabb"
 
 # Clockwise, from under the neck.
-BODY = smooth([(850, 205), (858, 180), (888, 172), (899, 146), (880, 125), (846, 124), (814, 123), (802, 101), (836, 76),
-               (894, 74), (946, 97), (992, 104), (1034, 76), (1084, 38), (1160, 26), (1232, 50), (1265, 124),
+BODY = smooth([(850, 205), (858, 180), (888, 172), (899, 146), (880, 125), (846, 124), (814, 123), (802, 101),
+               (836, 76), (894, 74), (946, 97), (992, 104), (1034, 76), (1084, 38), (1160, 26), (1232, 50), (1265, 124),
                (1269, 220), (1254, 316), (1200, 378), (1110, 390), (1036, 358), (980, 316), (924, 312), (864, 336),
                (798, 345), (744, 334), (718, 310), (734, 290), (776, 301), (820, 295), (842, 271), (830, 246),
                (820, 225)])
@@ -50,7 +50,7 @@ def _floor_shadows(canvas):
 def _body(canvas):
     body = Surface(BODY, density=2, reach=16)
     near, far = (2 * body.soften(body.coverage, deviation) - 1 for deviation in (15, 38))
-    heights = body.soften(0.85 * body.round_over(13), 0.6) + 3 * near + 3.5 * far + _lens(body)
+    heights = body.soften(0.85 * body.round_over(13), 1) + 3 * near + 3.5 * far + _lens(body)
     depth = ease(0.36 * near + 0.64 * far, -0.2, 1.08)
     body.paint(canvas, lacquered(woods.flamed_maple(body, SEAM, depth), body.normals(heights)))
 
@@ -59,7 +59,7 @@ def _pickguard(canvas):
     guard = Surface(PICKGUARD, density=2, reach=4)
     hardware.contact_shadow(canvas, guard.path, 1.5)
     bevel = 0.6 * guard.soften(np.minimum(guard.inset, 2.6), 0.3)
-    guard.paint(canvas, lacquered(woods.tortoiseshell(guard), guard.normals(bevel + _lens(guard)), 0.5))
+    guard.paint(canvas, lacquered(woods.tortoiseshell(guard), guard.normals(bevel + _lens(guard)), 0.34))
     for x, y in PICKGUARD_SCREWS:
         hardware.screw(canvas, x, y)
 
@@ -80,7 +80,8 @@ def _fret(canvas, x):
     crown = linear((0, "#55524c"), (0.22, "#dcd9d0"), (0.4, WHITE), (0.62, "#a19d93"), (1, "#2f2d2a"), end=(1, 0))
     canvas.rect(x - 2, top, 6, length, linear((0, BLACK, 0.3), (0.55, BLACK, 0.7), (1, BLACK, 0), end=(1, 0)))
     canvas.rect(x - 1.5, top, 3, length, crown, 1.4)
-    canvas.rect(x - 1.5, top, 3, length, linear((0, WHITE, 0.3), (0.3, WHITE, 0), (0.6, BLACK, 0.05), (1, BLACK, 0.45)), 1.4)
+    camber = linear((0, WHITE, 0.3), (0.3, WHITE, 0), (0.6, BLACK, 0), (1, BLACK, 0.35))
+    canvas.rect(x - 1.5, top, 3, length, camber, 1.4)
 
 
 def _fretboard(canvas):
@@ -91,9 +92,9 @@ def _fretboard(canvas):
 
     across = (board.y - neck.top_edge(board.x)) / (neck.bottom_edge(board.x) - neck.top_edge(board.x))
     normals = board.normals(0.6 * board.round_over(1.6) - 14 * (across - 0.5) ** 2)
-    is_binding = ease(board.inset, 1.9, 1.4)[..., None]
-    oiled = 0.012 * np.exp(-((across - 0.22) / 0.22) ** 2)[..., None]
-    board.paint(canvas, matt(woods.rosewood(board) * (1 - is_binding) + colour(IVORY) * 0.7 * is_binding, normals) + oiled)
+    albedo = blend(0.7 * colour(IVORY), woods.rosewood(board), ease(board.inset, 1.4, 1.9))
+    oil_sheen = 0.01 * np.exp(-((across - 0.22) / 0.22) ** 2)[..., None]
+    board.paint(canvas, matt(albedo, normals) + oil_sheen)
 
     for fret in INLAID_FRETS:
         _inlay(canvas, fret)
@@ -113,7 +114,8 @@ def _string_shadows(canvas):
 def _head(canvas):
     head = Surface(HEAD, density=2, reach=6)
     inward = 2 * head.soften(head.coverage, 11) - 1
-    heights = head.soften(0.8 * head.round_over(4), 0.4) + 0.6 * inward - ((head.y - 215) ** 2 + 0.1 * head.x ** 2) / 700
+    bow = -((head.y - 215) ** 2 + 0.1 * head.x ** 2) / 700
+    heights = head.soften(0.8 * head.round_over(4.5), 0.4) + 0.6 * inward + bow
     head.paint(canvas, lacquered(woods.flamed_maple(head, 120, 0.85 * ease(inward, -0.15, 1.2)), head.normals(heights)))
 
     for drop, shade in ((0.7, "#1a0803"), (0, "#fff1cf")):
@@ -142,7 +144,7 @@ def _nut(canvas):
 
 def instrument(canvas, _):
     _floor_shadows(canvas)
-    hardware.strap_button(canvas, 725, 308, -82)
+    hardware.strap_button(canvas, 725.5, 312, -100)
     hardware.strap_button(canvas, 1264, SEAM, 93)
     _body(canvas)
     _pickguard(canvas)

@@ -7,15 +7,15 @@ from style import BLACK, RECESS, WHITE
 from svg import linear, polar, polyline
 
 GAUGES = (3.6, 3.1, 2.6, 2.1)  # lowest string first
-STEEL, SILK = ("#1c1b1a", "#6b6964", "#b4b2aa", "#f6f4ee"), ("#03141c", "#0a4a66", "#1578a0", "#4fb0d4")
+STEEL, SILK = ("#1c1b1a", "#7a7873", "#c8c6bf", "#fffefa"), ("#03141c", "#0a4a66", "#1578a0", "#4fb0d4")
 NICKEL = "#f4f0e6"
 
 
 def contact_shadow(canvas, outline, lift):
     """Built up from faint strokes: a filter for each of so many small parts would take most of the rendering time."""
-    for step in (0.25, 0.5, 0.75, 1):
-        canvas.stroke(outline, BLACK, 1.8 * lift * step, stroke_opacity=0.3 - 0.2 * step, fill=BLACK, fill_opacity=0.2,
-                      transform=f"translate(0 {lift * step})")
+    for step in np.linspace(0.1, 1, 10):
+        canvas.stroke(outline, BLACK, 2 * lift * step, stroke_opacity=0.16 - 0.13 * step, fill=BLACK,
+                      fill_opacity=0.08, transform=f"translate(0 {lift * step})")
     canvas.stroke(outline, BLACK, 0.7, stroke_opacity=0.6)
 
 
@@ -73,7 +73,8 @@ def _saddle(canvas, string, anchor):
     canvas.rect(neck.SADDLE - 17, y - 8.6, anchor - neck.SADDLE + 18, 17.2, linear("#030304", "#1d1f23"), 2)
     for side in (-5, 5):
         canvas.stroke(f"M{x} {y + side} H{anchor}", "#5d6167", 1.4)
-        canvas.stroke("".join(f"M{coil} {y + side - 1.8} l0.8 3.6" for coil in np.arange(x + 8, anchor, 1.8)), "#c9cdd3", 0.7)
+        spring = "".join(f"M{coil} {y + side - 1.8} l0.8 3.6" for coil in np.arange(x + 8, anchor, 1.8))
+        canvas.stroke(spring, "#c9cdd3", 0.7)
 
     chrome(canvas, rounded(x - 9, y - 7.8, 17, 15.6, 2), 1.6, 1.5, bow=0.3)
     canvas.rect(x - 9, y - 2.6, 17, 5.2, RECESS, 1, fill_opacity=0.85)

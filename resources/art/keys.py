@@ -38,10 +38,11 @@ def _white_key(canvas, face, shape, is_down):
 
     left, right = NEIGHBOURS[shape]
     for x in ([left - 11] if left else []) + ([right] if right else []):
-        canvas.rect(x - 0.5, -5, 12, BLACK_KEY_LENGTH + (10 if is_down else 7.5), BLACK, 2, opacity=0.55, filter=blur(1.3))
+        reach = BLACK_KEY_LENGTH + (10 if is_down else 7.5)
+        canvas.rect(x - 0.5, -5, 12, reach, BLACK, 2, opacity=0.55, filter=blur(1.3))
 
     if is_down:
-        canvas.rect(0, 0, width, length, linear((0, BLACK, 0.05), (1, BLACK, 0.24)), 2.2)
+        canvas.rect(0, 0, width, length, linear((0, BLACK, 0), (1, BLACK, 0.1)), 2.2)
         for x, reach in ((0, 2.5), (width, -2.5)):
             canvas.path(f"M{x} 0 V{height} h{reach} Z", BLACK, opacity=0.5, filter=blur(0.7))
     canvas.rect(0, 0, width, 7, linear((0, BLACK, 0.7), (1, BLACK, 0)))
@@ -61,15 +62,16 @@ def _black_key(canvas, face, is_down):
 
 
 def piano_white(role, shape, canvas, is_down):
-    face = _face(IVORY, role, 0.7 if is_down else 0.24)
-    _white_key(canvas, mix(face, ACCENT, 0.42) if is_down and role == PLAIN else face, shape, is_down)
+    face = _face(IVORY, role, 0.85 if is_down else 0.24)
+    _white_key(canvas, mix(face, ACCENT, 0.55) if is_down and role == PLAIN else face, shape, is_down)
     if ROLES[role]:
-        canvas.rect(3, canvas.height - (9 if is_down else 12), canvas.width - 6, 3, mix(ROLES[role], BLACK, 0.15), 1.5)
+        bar = WHITE if is_down else mix(ROLES[role], BLACK, 0.1)
+        canvas.rect(3, canvas.height - (9 if is_down else 12), canvas.width - 6, 3, bar, 1.5)
 
 
 def piano_black(role, canvas, is_down):
     face = _face(EBONY, role, 0.7 if is_down else 0.16)
-    _black_key(canvas, mix(face, ACCENT, 0.45) if is_down and role == PLAIN else face, is_down)
+    _black_key(canvas, mix(face, ACCENT, 0.7) if is_down and role == PLAIN else face, is_down)
     if ROLES[role]:
         _lamp(canvas, 3, canvas.height - (11 if is_down else 15), canvas.width - 6, ROLES[role], is_down)
 

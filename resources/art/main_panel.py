@@ -13,7 +13,7 @@ DIVIDERS = (493, 776, 1038, 1120)
 VALUE_WELLS = (*((367 + 40 * i, 35) for i in range(3)), *((x + 5, 40) for x in (503, 569, 671)),
                *((790 + 40 * i, 35) for i in range(5)))
 CAPTIONS_ORIGIN, CAPTION_BASELINE = (364, 25), 40
-CAPTIONS = ((384.5, "DI", "直入"), (424.5, "STEREO", "立体声"), (464.5, "MAIN", "主音量"), (528, "PAN", "声像"),
+CAPTIONS = ((384.5, "DI", "直入"), (424.5, "STEREO", "立体声"), (464.5, "MASTER", "主音量"), (528, "PAN", "声像"),
             (594, "BUZZ", "打品"), (696, "CAPO", "变调夹"), (806.5, "REL", "释音"), (846.5, "FX", "效果"),
             (886.5, "BUZZ", "打品"), (926.5, "TOUCH", "触弦"), (966.5, "LIFT", "离弦"))
 ENGLISH, CHINESE = 0, 1
@@ -56,8 +56,8 @@ def _technique_tray(canvas):
 def _mixer_strip(canvas):
     width = canvas.width
     canvas.rect(0, 0, width, TOP, linear((0, BLACK, 0), (0.55, BLACK, 0.15), (1, BLACK, 0.65)))
-    lit = mix(PANEL, PANEL_LIGHT, 0.7)
-    metal = radial(lit, mix(lit, PANEL, 0.7), mix(PANEL, PANEL_DARK, 0.6), PANEL_DARK, centre=(0.58, -0.1), radius=1.15)
+    lit = mix(PANEL_LIGHT, WHITE, 0.02)
+    metal = radial(lit, mix(lit, PANEL, 0.6), PANEL, PANEL_DARK, centre=(0.58, -0.1), radius=1.15)
     canvas.rect(0, TOP, width, KEY_BED - TOP, metal, filter=BRUSHED_METAL)
     canvas.rect(0, TOP, width, 4, linear((0, WHITE, 0.12), (1, WHITE, 0)))
     canvas.rect(0, TOP, width, 1, linear((0, WHITE, 0.1), (0.6, WHITE, 0.4), (1, WHITE, 0.14), end=(1, 0)))
@@ -105,13 +105,14 @@ def plate(canvas, _):
 
 
 def captions(language):
-    size, family = ((9.5, TYPEFACE), (11, CHINESE_TYPEFACE))[language]
+    size, family = ((10, f"{TYPEFACE} Condensed"), (10.5, CHINESE_TYPEFACE))[language]
+    left, top = CAPTIONS_ORIGIN
 
     def draw(canvas, _):
         for x, *words in CAPTIONS:
             for drop, colour in ((1, RECESS), (0, PRINT)):
-                canvas.text(x - CAPTIONS_ORIGIN[0], CAPTION_BASELINE - CAPTIONS_ORIGIN[1] + drop, words[language], colour,
-                            size, family, font_weight=500)
+                canvas.text(x - left, CAPTION_BASELINE - top + drop, words[language], colour, size, family,
+                            font_weight=500)
     return draw
 
 

@@ -22,7 +22,8 @@ def colour(text):
 def ramp(values, *stops):
     """Colours for the values, from stops of (value, "#rrggbb")."""
     positions, colours = zip(*((position, colour(text) ** (1 / GAMMA)) for position, text in stops))
-    return np.stack([np.interp(values, positions, channel) for channel in zip(*colours)], -1).astype(np.float32) ** GAMMA
+    channels = [np.interp(values, positions, channel) for channel in zip(*colours)]
+    return np.stack(channels, -1).astype(np.float32) ** GAMMA
 
 
 def ease(values, start, end):

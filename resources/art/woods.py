@@ -40,9 +40,9 @@ def pearl(surface):
 
 def tortoiseshell(surface):
     """A mottled top on white and black plies, which show where the edge is bevelled."""
-    x, y = surface.x + 3 * noise(surface.x / 8, surface.y / 8, 73), surface.y + 3 * noise(surface.x / 8, surface.y / 8, 79)
+    x, y = (axis + 3 * noise(surface.x / 8, surface.y / 8, seed) for axis, seed in ((surface.x, 73), (surface.y, 79)))
     mottle = 0.8 * noise((x + 0.5 * y) / 10, (y - 0.3 * x) / 5.5, 83, 3) + 0.25 * noise(x / 30, y / 30, 89)
     shell = ramp(mottle, (-0.5, "#0b0505"), (0.1, "#1a0806"), (0.55, "#37100a"), (1.1, "#5e200c"))
-    plies = ramp(surface.inset, (0.2, "#101010"), (0.6, "#d8d0bc"), (1.1, "#d8d0bc"), (1.4, "#101010"), (1.8, "#101010"),
-                 (2.1, "#c8c0ac"))
+    plies = ramp(surface.inset, (0.2, "#101010"), (0.6, "#d8d0bc"), (1.1, "#d8d0bc"), (1.4, "#101010"),
+                 (1.8, "#101010"), (2.1, "#c8c0ac"))
     return blend(plies, shell, ease(surface.inset, 2.3, 2.7))
