@@ -41,9 +41,9 @@ def _lens(surface):
 
 
 def _floor_shadows(canvas):
-    for outline, height in ((BODY, 16), (HEAD, 20), (_board_outline(neck.NUT[0], NECK_END), 20)):
-        canvas.path(polyline(outline, closed=True), BLACK, opacity=0.6, filter=blur(height * 0.55, 0.6),
-                    transform=f"translate(0 {height})")
+    with canvas.group(opacity=0.6, filter=blur(10, 0.1), transform="translate(0 18)"):
+        for outline in (BODY, HEAD, _board_outline(neck.NUT[0], NECK_END)):
+            canvas.path(polyline(outline, closed=True), BLACK)
     canvas.path(polyline(BODY, closed=True), BLACK, opacity=0.8, filter=blur(3, 0.05), transform="translate(0 5)")
 
 
@@ -93,7 +93,7 @@ def _fretboard(canvas):
     across = (board.y - neck.top_edge(board.x)) / (neck.bottom_edge(board.x) - neck.top_edge(board.x))
     normals = board.normals(0.6 * board.round_over(1.6) - 14 * (across - 0.5) ** 2)
     albedo = blend(0.7 * colour(IVORY), woods.rosewood(board), ease(board.inset, 1.4, 1.9))
-    oil_sheen = 0.01 * np.exp(-((across - 0.22) / 0.22) ** 2)[..., None]
+    oil_sheen = 0.007 * np.exp(-((across - 0.22) / 0.22) ** 2)[..., None]
     board.paint(canvas, matt(albedo, normals) + oil_sheen)
 
     for fret in INLAID_FRETS:
@@ -139,6 +139,7 @@ def _nut(canvas):
     hardware.contact_shadow(canvas, nut.path, 1.2)
     nut.paint(canvas, lacquered(colour(IVORY) * 0.85, nut.normals(0.7 * nut.round_over(3)), 0.6))
     for line, gauge in zip(neck.string_lines, hardware.GAUGES):
+        canvas.rect(left, line(left) - gauge / 2 - 0.4, right - left - 2, gauge + 1.6, BLACK, fill_opacity=0.45)
         hardware.wire(canvas, polyline([(left - 0.5, line(left)), (right + 0.5, line(right))]), gauge)
 
 

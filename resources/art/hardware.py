@@ -120,6 +120,6 @@ def tuning_post(canvas, x, y, gauge):
     """A bushing, the turns of string round the post, and the post's slotted top."""
     chrome(canvas, disc(x, y, 11), 2, 1.5, bow=0.12)
     contact_shadow(canvas, polyline(disc(x, y, 4.2 + gauge), closed=True), 1.6)
-    wire(canvas, polyline(disc(x, y, 4.2 + gauge / 2), closed=True), gauge)
+    wire(canvas, polyline(disc(x, y, 4.2 + gauge / 2), closed=True), gauge + 0.3, SILK)
     chrome(canvas, disc(x, y, 4.4), 1.2, 0.8, bow=0.35)
     canvas.stroke(polyline([polar(x, y, side * 3.8, 7 * x) for side in (-1, 1)]), RECESS, 1.3)

@@ -26,9 +26,9 @@ def flamed_maple(surface, seam, depth):
 
 def rosewood(surface):
     x, y = surface.x, surface.y + 3 * noise(surface.x / 120, surface.y / 25, 41, 2)
-    streaks = 0.6 * noise(x / 210, y / 4.5, 43, 3) + 0.3 * noise(x / 60, y / 0.9, 47)
+    streaks = 0.6 * noise(x / 170, y / 3.2, 43, 3) + 0.3 * noise(x / 60, y / 0.9, 47)
     pores = ease(noise(x / 4, y / 0.5, 53), 0.35, 0.9)
-    return ramp(streaks, (-1, "#150c0a"), (0, "#33201a"), (1, "#57362a")) * (1 - 0.4 * pores)[..., None]
+    return ramp(streaks, (-0.8, "#130a07"), (0, "#362015"), (0.9, "#653d25")) * (1 - 0.4 * pores)[..., None]
 
 
 def pearl(surface):
