@@ -38,6 +38,13 @@ void QABassAmpModule::prepare (double engineRate)
     reset();
 }
 
+void QABassAmpModule::finishPendingLoads()
+{
+    applyPendingSettings();
+    mic1.finishPendingLoad();
+    mic2.finishPendingLoad();
+}
+
 void QABassAmpModule::processStereo (int numSamples, float* const* channels) noexcept
 {
     const juce::ScopedNoDenormals noDenormals;

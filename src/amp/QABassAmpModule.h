@@ -31,6 +31,9 @@ public:
     /** Starts a new stream with all settings fully in effect and all responses loaded, so that renders repeat. */
     void prepare (double engineRate);
 
+    /** For the audio thread of a bounce: waits until the next block will find the chosen cabinet sounds ready. */
+    void finishPendingLoads();
+
     /** Processes two channels of any length in place. */
     void processStereo (int numSamples, float* const* channels) noexcept;
 

@@ -11,6 +11,9 @@ namespace zevrin
 /** The effects process two channels in chunks of at most this many samples. */
 inline constexpr size_t maxFxChunkSize = 512;
 
+/** The rate that the effects are built for, until they are told the engine's. */
+inline constexpr float initialFxRate = 44100.0f;
+
 /** The name of the preset that an effect was last loaded from or saved to. Message thread only. */
 class EffectPresetName
 {

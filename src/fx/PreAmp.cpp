@@ -23,7 +23,7 @@ PreAmp::PreAmp (QAParameterList& parameterList)
       mic1Volume (parameterList.getFloatParam (Param::mic1Volume)),
       mic2Volume (parameterList.getFloatParam (Param::mic2Volume))
 {
-    setSampleRate (44100.0);
+    setSampleRate (initialFxRate);
 }
 
 void PreAmp::setSampleRate (double engineRate)

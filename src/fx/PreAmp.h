@@ -4,6 +4,7 @@
 #include "dsp/basic/CircularBuffer.h"
 #include "dsp/filters/BiquadFilter.h"
 #include "dsp/filters/Butterworth.h"
+#include "fx/Effect.h"
 
 namespace zevrin
 {
@@ -43,7 +44,7 @@ private:
 
     HighPassFilter sideLowCut;
     BiquadFilter sideShelf;
-    CircularBufferMono sideDelay { 0.002f, 44100.0f };
+    CircularBufferMono sideDelay { 0.002f, initialFxRate };
 };
 
 } // namespace zevrin

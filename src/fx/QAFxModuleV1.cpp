@@ -10,7 +10,7 @@ QAFxModuleV1::QAFxModuleV1()
     for (const auto& info : getParameterTable())
         setParameter (info.index, info.range.defaultValue);
 
-    setSampleRate (44100.0);
+    setSampleRate (initialFxRate);
 }
 
 void QAFxModuleV1::setSampleRate (double engineRate)

@@ -5,6 +5,7 @@ namespace zevrin
 
 SignalChain::SignalChain (const VoiceContext& voiceContext, VibratoManager& vibratoManager, QAParameterList& list)
     : ZVRConfigurator (voiceContext, vibratoManager, list),
+      renderingOffline (voiceContext.renderingOffline),
       preAmp (list)
 {
 }
@@ -24,12 +25,18 @@ void SignalChain::processBuses (std::span<float> left, std::span<float> right)
 
 void SignalChain::processAmp (std::span<float> left, std::span<float> right)
 {
+    if (renderingOffline)
+        amp.finishPendingLoads();
+
     float* const channels[] { left.data(), right.data() };
     amp.processStereo (static_cast<int> (left.size()), channels);
 }
 
 void SignalChain::processFx (std::span<float> left, std::span<float> right)
 {
+    if (renderingOffline)
+        fx.getReverb().finishPendingLoad();
+
     float* const channels[] { left.data(), right.data() };
     fx.processBlock ({ channels, std::size (channels), left.size() });
 }

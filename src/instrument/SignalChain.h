@@ -8,7 +8,10 @@
 namespace zevrin
 {
 
-/** Completes the configurator with what follows the voices: the instrument's own controls, the amp and the rack. */
+/** Completes the configurator with what follows the voices: the instrument's own controls, the amp and the rack.
+
+    A bounce waits here for impulse responses that are still loading, so that it comes out the same every time.
+*/
 class SignalChain final : public ZVRConfigurator
 {
 public:
@@ -25,6 +28,7 @@ public:
     QAFxModuleV1& getFx() noexcept { return fx; }
 
 private:
+    const std::atomic<bool>& renderingOffline;
     PreAmp preAmp;
     QABassAmpModule amp;
     QAFxModuleV1 fx;

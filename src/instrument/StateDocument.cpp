@@ -264,11 +264,19 @@ void StateDocument::loadInBulk (PresetKind kind, const std::function<void()>& se
         setValues();
         processor.getParameterList().applyCabinetSoloMute();
     }
-    else if (kind == PresetKind::equaliser || kind == PresetKind::reverb)
+    else if (kind == PresetKind::equaliser)
     {
-        processor.getFx().beginRestore();
+        auto& equaliser = processor.getFx().getEqualiser();
+        equaliser.setRebuildOnChange (false);
         setValues();
-        processor.getFx().endRestore();
+        equaliser.init();
+    }
+    else if (kind == PresetKind::reverb)
+    {
+        auto& reverb = processor.getFx().getReverb();
+        reverb.setReloadOnChange (false);
+        setValues();
+        reverb.reloadImpulseResponse();
     }
     else
     {

@@ -107,7 +107,7 @@ TEST (AmpModuleTest, AllSixteenCabinetSoundsDifferButAreAboutAsLoudAtBothRates)
             AmpRig rig (settings), at48k (settings, { mic1 }, 48000.0);
             const auto level = rig.levelAt (130, 1.0);
 
-            EXPECT_NEAR (level, AmpRig().levelAt (130, 1.0), 3.0) << cabinet << ", " << microphone;
+            EXPECT_NEAR (level, AmpRig().levelAt (130, 1.0), 0.5) << cabinet << ", " << microphone;
             EXPECT_NEAR (at48k.levelAt (130, 1.0), level + 0.4, 0.3); // normalised over more samples
             colours.insert (juce::roundToInt (1000.0 * rig.levelAt (2500)));
         }

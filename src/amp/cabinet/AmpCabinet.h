@@ -1,7 +1,6 @@
 #pragma once
 
 #include "amp/cabinet/ConvolutionProcessor.h"
-#include "amp/stages/Gains.h"
 
 namespace zevrin
 {
@@ -18,12 +17,13 @@ public:
     /** In the order of microphoneNames. */
     void selectMicrophone (int index) noexcept { select (cabinet, index); }
 
+    void finishPendingLoad() { convolution.finishPendingLoad(); }
+
 private:
     void select (int newCabinet, int newMicrophone) noexcept;
 
     int cabinet = 0, microphone = 0;
     ConvolutionProcessor convolution;
-    QAAmpGain compensation { 0.01f };
 };
 
 } // namespace zevrin

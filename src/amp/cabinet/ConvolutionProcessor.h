@@ -10,25 +10,43 @@ namespace zevrin
 class ConvolutionProcessor final : public AmpProcessor
 {
 public:
-    explicit ConvolutionProcessor (const Resource& initialWav, int headSize = 0)
-        : wav (&initialWav),
-          convolver ([this] { return ImpulseResponse::fromWav (*wav); }, headSize)
+    /** Referred to, not copied, so it belongs in a constant table. */
+    struct Response
+    {
+        const Resource& wav;
+        float levelDb = 0.0f; ///< makes up for the convolution's normalising
+    };
+
+    explicit ConvolutionProcessor (const Response& initialResponse, int headSize = 0)
+        : chosen (&initialResponse),
+          convolver ([this] { return readChosenResponse(); }, headSize)
     {
     }
 
-    /** Returns at once: the old response sounds until the new one is ready. */
-    void loadImpulseResponse (const Resource& newWav) noexcept
+    /** Returns at once: the old response sounds, at its own level, until the new one is ready. */
+    void loadImpulseResponse (const Response& response) noexcept
     {
-        if (wav.exchange (&newWav) != &newWav)
+        if (chosen.exchange (&response) != &response)
             convolver.requestReload();
     }
+
+    /** Not for a real-time thread. */
+    void finishPendingLoad() { convolver.finishPendingLoad(); }
 
     void process (const Block& block) noexcept override { convolver.process (block); }
     void setSampleRate (float rate) override { convolver.prepare (rate); }
     void reset() noexcept override { convolver.requestReset(); }
 
 private:
-    std::atomic<const Resource*> wav; // also read by the convolver's loader
+    ImpulseResponse readChosenResponse() const
+    {
+        const auto& [wav, levelDb] = *chosen.load();
+        auto response = ImpulseResponse::fromWav (wav);
+        response.gain = juce::Decibels::decibelsToGain (levelDb);
+        return response;
+    }
+
+    std::atomic<const Response*> chosen; // also read by the convolver's loader
     Convolver convolver;
 };
 

@@ -7,10 +7,11 @@ namespace zevrin
 
 namespace
 {
+constexpr ConvolutionProcessor::Response roomResponse { Resources::Room03_wav };
 constexpr int roomHeadSize = 2048;
-}
+} // namespace
 
-QARoomEffect::QARoomEffect() : room (Resources::Room03_wav, roomHeadSize)
+QARoomEffect::QARoomEffect() : room (roomResponse, roomHeadSize)
 {
     addChildren ({ &room });
 }

@@ -15,6 +15,7 @@ public:
 
     void setMicIndex (int index) noexcept { cabinet.selectMicrophone (index); }
     void setCabinetIndex (int index) noexcept { cabinet.selectCabinet (index); }
+    void finishPendingLoad() { cabinet.finishPendingLoad(); }
 
 private:
     AmpCabinet cabinet;

@@ -10,8 +10,8 @@ inline constexpr size_t maxAmpChunk = 512;
 
 /** A stage of the amp. By itself it runs its children in order, so a head is a tree of stages.
 
-    Stages start at 44100 Hz. They belong to the audio thread, setters included: QABassAmpModule brings parameter
-   changes over from other threads. Only setSampleRate() may allocate.
+    Stages start at 44100 Hz. They belong to the audio thread, setters included: QABassAmpModule brings
+    parameter changes over from other threads. Only setSampleRate() may allocate.
 */
 class AmpProcessor
 {

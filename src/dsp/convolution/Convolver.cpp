@@ -71,6 +71,7 @@ class Convolver::Engine
 public:
     Engine (Loader& owner, ImpulseResponse response, double sampleRate, int headSize)
         : queueWriteLock (owner.queueWriteLock),
+          gain (response.gain),
           convolution (Convolution::NonUniform { headSize }, owner.queue)
     {
         {
@@ -87,6 +88,7 @@ public:
     void process (Block block) noexcept
     {
         convolution.process (juce::dsp::ProcessContextReplacing<float> (block));
+        block.multiplyBy (gain);
         hasPast = true;
     }
 
@@ -103,6 +105,7 @@ private:
     using Convolution = juce::dsp::Convolution;
 
     juce::SpinLock& queueWriteLock;
+    const float gain;
     Convolution convolution;
     bool hasPast = false;
 };

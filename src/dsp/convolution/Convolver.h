@@ -15,6 +15,9 @@ struct ImpulseResponse
     juce::AudioBuffer<float> samples;
     double sampleRate = 44100.0;
 
+    /** Applied after normalising. It travels with the samples so that it is crossfaded with them. */
+    float gain = 1.0f;
+
     /** Empty if the bytes are not a WAV file. */
     static ImpulseResponse fromWav (Resource);
 };

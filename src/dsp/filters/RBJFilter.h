@@ -8,6 +8,12 @@
 namespace zevrin
 {
 
+/** `hertz` kept clear of 0 and of half the rate, where no design is stable. */
+inline double designableFrequency (double hertz, double sampleRate) noexcept
+{
+    return std::clamp (hertz, 0.01, 0.499 * sampleRate);
+}
+
 /** The coefficients of one second-order section, with a0 = 1. All zero, it is silent. */
 struct BiquadCoefficients
 {
@@ -52,12 +58,6 @@ protected:
     RBJFilter() = default;
     RBJFilter (const RBJFilter&) = default;
     RBJFilter& operator= (const RBJFilter&) = default;
-
-    /** `hertz` kept clear of 0 and of half the rate, where no design is stable. */
-    static double designableFrequency (double hertz, double sampleRate) noexcept
-    {
-        return std::clamp (hertz, 0.01, 0.499 * sampleRate);
-    }
 
 private:
     virtual double getGainAt (double omega) const noexcept = 0;

@@ -70,8 +70,8 @@ private:
     InterpolatedTable gainTable;
     AttRelEnvelopeV1 detector;
     CfAttRelEnvelope gainSmoother;
-    EnvelopeDetectorV1 crestFollower { 44100.0, 50.0 };
-    AutoGainEnvelope autoGainFollower { 44100.0, 10000.0 };
+    EnvelopeDetectorV1 crestFollower { initialFxRate, 50.0 };
+    AutoGainEnvelope autoGainFollower { initialFxRate, 10000.0 };
     double level = 0.0, meanSquare = 0.0, gain = 1.0;
     double crestPeak = 1.0e-6, crestAverage = 1.0e-6;
 

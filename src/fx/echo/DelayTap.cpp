@@ -1,5 +1,7 @@
 #include "fx/echo/DelayTap.h"
 
+#include "dsp/filters/RBJFilter.h"
+
 namespace zevrin
 {
 namespace
@@ -21,7 +23,7 @@ using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
 DelayTap::CutFilter::CutFilter (Design designToUse, float initialHertz)
     : hertz (initialHertz),
       design (designToUse),
-      designedFor (44100.0, initialHertz)
+      designedFor (initialFxRate, initialHertz)
 {
     // The channels share one set of coefficients, which is overwritten in place from here on.
     *channels[0].coefficients = design (designedFor.first, designedFor.second, cutFilterQ);
@@ -37,7 +39,8 @@ void DelayTap::CutFilter::process (const Block& chunk, double rate) noexcept
         return;
 
     if (const std::pair wanted (rate, hertz.load()); std::exchange (designedFor, wanted) != wanted)
-        *channels[0].coefficients = design (rate, wanted.second, cutFilterQ);
+        *channels[0].coefficients =
+            design (rate, static_cast<float> (designableFrequency (wanted.second, rate)), cutFilterQ);
 
     for (size_t i = 0; i < channels.size(); ++i)
     {

@@ -82,7 +82,7 @@ private:
     std::once_flag lineReserved;
     std::unique_ptr<Frame[]> line;
 
-    double sampleRate = 44100.0;
+    double sampleRate = initialFxRate;
     EchoTiming timing;
     int slaps = 2;
     size_t length = 1, position = 0;

@@ -70,10 +70,10 @@ private:
     std::atomic<float> sendDb { -9.0f }, reverbSendDb { -9.0f };
     std::atomic<bool> sendLocked { false };
 
-    double sampleRate = 44100.0;
+    double sampleRate = initialFxRate;
     std::array<DelayTap*, Param::numEchoTaps> soundingTaps {};
     size_t numSounding = 0;
-    CircularBufferMono spreadDelay { spreadSeconds, 44100.0f };
+    CircularBufferMono spreadDelay { spreadSeconds, initialFxRate };
     ScratchBlock spreadBuffer { maxFxChunkSize };
     Display display;
 };

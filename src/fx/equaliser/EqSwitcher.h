@@ -82,7 +82,7 @@ private:
     static constexpr int soloOrder = 4, movedSoloOrder = 6;
 
     DeferredTrace& trace;
-    double sampleRate = 44100.0;
+    double sampleRate = initialFxRate;
     Settings applied;
     FilterSet current, outgoing;
     SwitchState state = SwitchState::none;

@@ -69,7 +69,7 @@ QAEQV1::QAEQV1 (const std::atomic<bool>& isRackRunning) : rackRunning (isRackRun
     bands[0].frequency = 1000.0f;
     bands[0].activated = true;
     bands[0].enabled = true;
-    setSampleRate (44100.0);
+    setSampleRate (initialFxRate);
 }
 
 void QAEQV1::setSampleRate (double newRate)

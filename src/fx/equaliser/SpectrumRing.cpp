@@ -5,7 +5,7 @@ namespace zevrin
 
 SpectrumRing::SpectrumRing()
 {
-    setSampleRate (44100.0);
+    setSampleRate (initialFxRate);
 }
 
 void SpectrumRing::setSampleRate (double sampleRate)

@@ -2,6 +2,7 @@
 
 #include "dsp/levels/EnvelopeDetectors.h"
 #include "dsp/levels/FrameRing.h"
+#include "fx/Effect.h"
 #include "fx/equaliser/SpectrumAnalyser.h"
 
 #include <mutex>
@@ -51,7 +52,7 @@ private:
     SpectrumAnalyser::Spectrum smoothed {};
 
     // These step once a frame, so their times are far shorter than what is seen.
-    EnvelopeDetectorV1 riseDetector { 44100.0, 0.01 }, fallDetector { 44100.0, 0.2 };
+    EnvelopeDetectorV1 riseDetector { initialFxRate, 0.01 }, fallDetector { initialFxRate, 0.2 };
 };
 
 } // namespace zevrin

@@ -10,6 +10,8 @@ namespace zevrin
 namespace
 {
 
+constexpr float bassShelfHertz = 160.0f, trebleShelfHertz = 5000.0f, shelfQ = 0.5f;
+
 bool isUsable (const juce::AudioFormatReader& reader)
 {
     constexpr double lowestRate = 8000.0, highestRate = 384000.0, longestSeconds = 60.0;
@@ -98,15 +100,15 @@ void ReverbImpulseResponse::applyTone (std::optional<float> bassDb, std::optiona
     const auto shelve = [&] (BiquadFilter::Type type, float hertz, float decibels)
     {
         BiquadFilter shelf;
-        shelf.setParameters (type, static_cast<float> (designRate), hertz, 0.5f, decibels);
+        shelf.setParameters (type, static_cast<float> (designRate), hertz, shelfQ, decibels);
         shelf.process (samples);
     };
 
     if (bassDb)
-        shelve (BiquadFilter::Type::lowShelf, 160.0f, *bassDb);
+        shelve (BiquadFilter::Type::lowShelf, bassShelfHertz, *bassDb);
 
     if (trebleDb)
-        shelve (BiquadFilter::Type::highShelf, 5000.0f, *trebleDb);
+        shelve (BiquadFilter::Type::highShelf, trebleShelfHertz, *trebleDb);
 }
 
 juce::AudioBuffer<float> ReverbImpulseResponse::withPreDelay (int numSamples) const
