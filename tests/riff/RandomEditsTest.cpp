@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 #include "engine/SharedRandom.h"
+#include "riff/io/RiffFile.h"
 #include "riff/tools/DiceRiff.h"
 #include "riff/tools/RiffTransposer.h"
 
@@ -261,12 +262,7 @@ struct RandomEdits : EditFixture
         std::ostringstream text;
         text << context.getTempo() << ' ' << context.getLength() << ' ' << context.getLoopRange().end
              << describeTracks (0, RiffData::numTracks - 1);
-
-        for (const auto lane : editedLanes)
-            text << describeLane (lane);
-        for (const auto& block : riff.getChordBlocks())
-            text << block->begin << block->end << block->chord.getName();
-        return text.str();
+        return text.str() + createRiffXml (riff)->toString().toStdString();
     }
 
     /** Runs an edit, an undo or a redo. It must leave the riff in order, and ask for the MIDI of all that it changed.

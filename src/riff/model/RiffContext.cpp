@@ -7,7 +7,7 @@ namespace zevrin
 
 RiffContext::RiffContext()
 {
-    applyRiffSettings();
+    applySettings (riff);
 }
 
 void RiffContext::setTempo (float bpm, bool storeInRiff)
@@ -70,6 +70,12 @@ void RiffContext::setMeasures (int count)
     lengthChanged();
     requestFullRegeneration();
     riff.updateAllStringLinks ({ oldLength, length });
+}
+
+void RiffContext::applyRiffSettings()
+{
+    applySettings (riff);
+    lengthChanged();
 }
 
 void RiffContext::applySettings (const RiffHeader& header) noexcept

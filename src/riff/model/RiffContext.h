@@ -53,9 +53,9 @@ public:
     void setMeasures (int count);
 
     /** Call after replacing the riff's header: puts its length, grid and loop in force, and its tempo and meter unless
-        the host's are.
+        the host's are, and pulls the play position inside it.
     */
-    void applyRiffSettings() noexcept { applySettings (riff); }
+    void applyRiffSettings();
 
     /** Any thread. Going off brings the riff's own tempo and meter back; while on, the caller supplies the host's. */
     void setSyncedToHost (bool) noexcept;
@@ -106,7 +106,7 @@ protected:
     /** Any thread. */
     void applySettings (const RiffHeader&) noexcept;
 
-    /** After setMeasures(). */
+    /** After setMeasures() and applyRiffSettings(). */
     virtual void lengthChanged() {}
 
 private:

@@ -63,7 +63,8 @@ void QAPhrasor::loadRiffFromXml (const juce::XmlElement* element, const juce::St
 
     player.setPosition (0);
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    // A host may answer an action's parameter change by restoring a state.
+    if (juce::MessageManager::existsAndIsCurrentThread() && ! editController.isApplyingAction())
         installLoadedRiff();
     else
         triggerAsyncUpdate();
@@ -103,16 +104,21 @@ void QAPhrasor::handleAsyncUpdate()
 
 void QAPhrasor::installLoadedRiff()
 {
-    const juce::ScopedLock scope (getRiff().getLock());
+    {
+        const juce::ScopedLock scope (getRiff().getLock());
 
-    if (loadedRiff == nullptr)
-        return;
+        if (loadedRiff == nullptr)
+            return;
 
-    getRiff() = *loadedRiff;
-    loadedRiff.reset();
+        getRiff() = *loadedRiff;
+        loadedRiff.reset();
 
-    // Again, in case the outgoing riff was edited while this one waited.
-    applyRiffSettings();
+        // Again, in case the outgoing riff was edited while this one waited.
+        applyRiffSettings();
+    }
+
+    editController.clearUndoHistory();
+    editController.reportWholeRiffChanged();
 }
 
 bool QAPhrasor::saveRiffFile()
@@ -141,6 +147,18 @@ std::optional<RiffData> QAPhrasor::createRiffFromMidi (const juce::String& pathO
         imported->path = getRiff().path;
 
     return imported;
+}
+
+void QAPhrasor::importMidiFile (const juce::String& pathOrName, const juce::MidiFile* parsed)
+{
+    handleUpdateNowIfNeeded();
+
+    if (const auto imported = createRiffFromMidi (pathOrName, parsed))
+    {
+        editController.loadRiff (*imported);
+        player.setPosition (0);
+        controller.postCommand (UiCommand::riffSettingsChanged);
+    }
 }
 
 juce::String QAPhrasor::exportToFile (Mode mode)

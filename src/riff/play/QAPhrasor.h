@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/host/QAFileExporter.h"
+#include "riff/edit/RiffEditController.h"
 #include "riff/midi/MidiGenerator.h"
-#include "riff/model/RiffContext.h"
 #include "riff/play/QAMidiPlayerV1.h"
 
 #include <juce_events/juce_events.h>
@@ -13,7 +13,7 @@ namespace zevrin
 class QAPluginController;
 class ZVELocalCtrlModule;
 
-/** The riff sequencer: joins the riff to its generator and its player, and loads, saves and exports it.
+/** The riff sequencer: joins the riff to its edits, its generator and its player, and loads, saves and exports it.
 
     Message thread, unless an operation says otherwise.
 */
@@ -24,6 +24,7 @@ public:
     ~QAPhrasor() override;
 
     QAMidiPlayerV1& getPlayer() noexcept { return player; }
+    RiffEditController& getEditController() noexcept { return editController; }
 
     /** Any thread. */
     bool isPlaying() const noexcept { return player.isPlaying(); }
@@ -34,8 +35,8 @@ public:
        history.
 
         Any thread but the audio thread, holding no lock. On return the new riff is the one that plays and is saved.
-        Called on another thread, it leaves getRiff() alone until the message thread, which may be drawing it, gets
-       round to the change.
+        Called on another thread, it leaves getRiff() and the history alone until the message thread, which may be
+        drawing them, gets round to the change.
     */
     void loadRiffFromXml (const juce::XmlElement*, const juce::String& sourceExtension = RiffFileExtension);
 
@@ -46,6 +47,11 @@ public:
         the text is the riff's name rather than a path.
     */
     std::optional<RiffData> createRiffFromMidi (const juce::String& pathOrName, const juce::MidiFile* parsed = nullptr);
+
+    /** Replaces the riff by that one, as one action of the open transaction, and rewinds. A file that cannot be used
+        changes nothing.
+    */
+    void importMidiFile (const juce::String& pathOrName, const juce::MidiFile* parsed = nullptr);
 
     juce::String exportToFile (Mode) override;
 
@@ -89,6 +95,7 @@ private:
     QAMidiMessageSequence sequence;
     QAMidiPlayerV1 player;
     MidiGenerator generator;
+    RiffEditController editController { *this };
 
     juce::Array<juce::File> exportedFiles;
 };
