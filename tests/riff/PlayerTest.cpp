@@ -1,0 +1,318 @@
+#include "riff/RiffRig.h"
+#include "support/AllocationCounter.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace zevrin
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int samplesPerTick = 50, samplesPerBar = 1920 * samplesPerTick;
+
+using Message = std::array<int, 4>; // tick, status, data 1, data 2
+
+std::vector<Message> getFourNoteMessages()
+{
+    std::vector<Message> messages { { 0, 0xe0, 0x00, 0x40 }, { 0, 0xb0, 1, 0 } };
+
+    for (const auto& [key, tick] : { std::pair { 24, 0 }, { 100, 1 }, { 100, 479 }, { 26, 958 }, { 101, 959 }, { 31, 1438 }, { 102, 1439 } })
+        messages.insert (messages.end(), { { tick, 0x90, key, 30 }, { tick + 30, 0x80, key, 30 } });
+
+    for (const auto& [key, velocity, on, off] : { Message { 40, 100, 2, 478 }, { 43, 100, 480, 958 }, { 45, 90, 960, 1438 }, { 52, 110, 1440, 1798 } })
+        messages.insert (messages.end(), { { on, 0x90, key, velocity }, { off, 0x80, key, 64 } });
+
+    return messages;
+}
+
+struct RiffPlayer : testing::Test, RiffRig
+{
+    RiffPlayer() { load (fourNoteRiff); }
+
+    /** What was heard from a sample on, each event within one sample of its tick. */
+    std::vector<Message> takeMessages (std::int64_t origin)
+    {
+        std::vector<Message> messages;
+
+        for (const auto& event : heard)
+        {
+            const auto tick = juce::roundToInt (static_cast<double> (event.sample - origin) / samplesPerTick);
+            EXPECT_NEAR (static_cast<double> (event.sample - origin), tick * samplesPerTick, 1.0);
+            messages.push_back ({ tick, event.status, event.data1, event.data2 });
+        }
+
+        heard.clear();
+        return messages;
+    }
+
+    std::vector<int> takePressedKeys()
+    {
+        std::vector<int> keys;
+
+        for (const auto& event : heard)
+            if (event.status == EngineEvent::noteOn)
+                keys.push_back (event.data1);
+
+        heard.clear();
+        return keys;
+    }
+
+    void startHostAt (double tick)
+    {
+        set (Param::riffFollowsHost, Param::on);
+        locateHost (tick);
+        host.isPlaying = true;
+    }
+
+    void loopTheBar()
+    {
+        phrasor.setLoopRange ({ 0, 1920 });
+        phrasor.setLoopEnabled (true);
+    }
+};
+
+// The engine of the rig runs at the host's rate, so samples are the same to both.
+TEST_F (RiffPlayer, FollowsTheHostToTheSampleAtAnyBlockSize)
+{
+    set (Param::riffMetronome, Param::on);
+
+    for (const auto blockSize : { 64, 441, 512 })
+    {
+        const auto origin = engine.getSampleCounter();
+        startHostAt (0);
+        runHost (samplesPerBar + 5000, blockSize);
+
+        EXPECT_TRUE (phrasor.isHeld() && parameters.isOn (Param::riffPlay));
+        EXPECT_EQ (phrasor.getCurrentTick(), 1919);
+        EXPECT_THAT (takeMessages (origin), testing::UnorderedElementsAreArray (getFourNoteMessages())) << blockSize;
+
+        host.isPlaying = false;
+        runHost (1);
+        EXPECT_FALSE (phrasor.isPlaying() || parameters.isOn (Param::riffPlay));
+    }
+}
+
+TEST_F (RiffPlayer, LosesNoEventBetweenBlocks)
+{
+    setRates (44100.0, 44100.0);
+    edit ([this]
+    {
+        phrasor.getRiff().clearElements();
+        phrasor.setMeasures (16);
+
+        for (int tick = 0; tick < phrasor.getLength(); tick += 48)
+            phrasor.getRiff().addNote (phrasor.createFxNote (0, 100, { tick, tick + 24 }));
+    });
+
+    startHostAt (0);
+    runHost (32 * 44100, 441);
+    EXPECT_EQ (heard.size(), 2u + 2u * 16u * 40u);
+}
+
+TEST_F (RiffPlayer, ChasesKeyswitchesAndControllersWhenStartedInTheMiddle)
+{
+    edit ([this] { addPoint (phrasor, Lane::controller (20), 100, 77.0f); addPoint (phrasor, Lane::controller (20), 1900, 0.0f); });
+    const auto expectChase = [this]
+    {
+        EXPECT_TRUE (std::ranges::any_of (heard, [] (const auto& event) { return event.data1 == 20 && event.data2 == 77; }));
+        EXPECT_THAT (takePressedKeys(), ElementsAre (26, 101, 45));
+    };
+
+    phrasor.getPlayer().setPosition (960);
+    set (Param::riffPlay, Param::on);
+    runHost (2000);
+    expectChase();
+
+    set (Param::riffPlay, Param::off);
+    runHost (1);
+    EXPECT_EQ (phrasor.getCurrentTick(), 960);
+
+    startHostAt (960);
+    host.quarterNotes += 1.0e-12;
+    runHost (2000);
+    expectChase();
+
+    SCOPED_TRACE ("after a jump back");
+    locateHost (960);
+    runHost (2000);
+    expectChase();
+}
+
+TEST_F (RiffPlayer, ACountInLeadsIntoTheFirstNoteWithoutCuttingIt)
+{
+    startHostAt (-100);
+    runHost (100 * samplesPerTick + 2000);
+    EXPECT_THAT (takePressedKeys(), ElementsAre (24, 100, 40));
+
+    processor.controller.deliverUpdates();
+    EXPECT_EQ (processor.controller.getSoundingNotes().size(), 1u);
+}
+
+TEST_F (RiffPlayer, LoopsAndClicksOnItsOwnClock)
+{
+    loopTheBar();
+    set (Param::riffPlay, Param::on);
+    render (samplesPerBar);
+    EXPECT_THAT (takeMessages (0), testing::UnorderedElementsAreArray (getFourNoteMessages()));
+
+    set (Param::riffMetronome, Param::on);
+    render (samplesPerBar);
+    EXPECT_THAT (findNoteOns (92), ElementsAre (samplesPerBar + 1 + 480 * samplesPerTick, samplesPerBar + 1 + 1440 * samplesPerTick));
+    EXPECT_THAT (findNoteOns (40), ElementsAre (samplesPerBar + 1 + 2 * samplesPerTick));
+}
+
+TEST_F (RiffPlayer, ClicksFollowTheMeter)
+{
+    const std::pair<TimeSignature, std::vector<int>> cases[] { { { 3, 4 }, { 1 } }, { { 6, 8 }, { 1, 4 } }, { { 5, 4 }, { 2, 4 } }, { { 7, 8 }, { 2, 4, 6 } }, { { 1, 4 }, { 1 } } };
+
+    for (const auto& [meter, expected] : cases)
+    {
+        std::vector<int> beats;
+
+        for (int tick = 0; tick < meter.getTicksPerBar(); ++tick)
+            if (QAMidiPlayerV1::isMetronomeAccent (meter.getTicksPerBar() + tick, meter))
+                beats.push_back (tick / meter.getTicksPerBeat() + 1);
+
+        EXPECT_EQ (beats, expected) << meter.toString();
+    }
+}
+
+TEST_F (RiffPlayer, ItsClockRunsAtTheEnginesRateAndTheHostsBlocksAtTheirs)
+{
+    setRates (48000.0, 96000.0);
+    set (Param::riffPlay, Param::on);
+    render (samplesPerBar + 512);
+    EXPECT_THAT (findNoteOns (43), ElementsAre (480 * samplesPerTick));
+    EXPECT_FALSE (phrasor.isPlaying() || parameters.isOn (Param::riffPlay)) << "the end stops it";
+    EXPECT_EQ (phrasor.getCurrentTick(), 0);
+
+    startHostAt (0);
+    const auto& midi = phrasor.followHost (host, 512);
+    EXPECT_NEAR (midi.getLastEventTime(), 2 * 2 * samplesPerTick, 1);
+}
+
+TEST_F (RiffPlayer, ResumesInTheEditedRiffAndSkipsTheEndOfANoteThatItNeverBegan)
+{
+    phrasor.getPlayer().setStopMode (QAMidiPlayerV1::StopMode::stay);
+    set (Param::riffPlay, Param::on);
+    render (600 * samplesPerTick);
+    set (Param::riffPlay, Param::off);
+    render (512);
+    EXPECT_EQ (phrasor.getCurrentTick(), 600);
+
+    edit ([this] { addTone (phrasor, 4, 0, { 100, 200 }); addTone (phrasor, 4, 5, { 700, 800 }); });
+    render (512);
+    heard.clear();
+    set (Param::riffPlay, Param::on);
+    render (400 * samplesPerTick);
+
+    EXPECT_FALSE (std::ranges::any_of (heard, [] (const auto& event) { return event.data1 == 43; }));
+    EXPECT_THAT (takePressedKeys(), ElementsAre (24, 103, 103, 60, 26, 101, 45));
+}
+
+TEST_F (RiffPlayer, AStopIsNeverLost)
+{
+    set (Param::riffPlay, Param::on);
+    set (Param::riffPlay, Param::off);
+    render (512);
+    EXPECT_THAT (heard, IsEmpty());
+
+    set (Param::riffPlay, Param::on);
+    render (5000);
+    control.resetOnTransportStop();
+    engine.stopAllClocks();
+    render (512);
+    EXPECT_FALSE (phrasor.isPlaying());
+    EXPECT_EQ (phrasor.getCurrentTick(), 0);
+}
+
+TEST_F (RiffPlayer, SyncSwapsTheRiffsTimingForTheHosts)
+{
+    parameters.setTempo (90.0, 6, 8);
+    set (Param::riffSync, Param::on);
+    load (juce::String (fourNoteRiff).replace ("Tempo=\"120\"", "Tempo=\"150\""));
+    phrasor.applyRiffTiming();
+    EXPECT_EQ (std::pair (phrasor.getTempo(), phrasor.getLength()), std::pair (90.0f, 1440));
+
+    set (Param::riffSync, Param::off);
+    parameters.setTempo (70.0, 3, 4);
+    phrasor.hostTempoChanged();
+    EXPECT_EQ (std::pair (phrasor.getTempo(), phrasor.getLength()), std::pair (150.0f, 1920));
+}
+
+TEST_F (RiffPlayer, ARestoreOnAnotherThreadPlaysAndSavesAtOnceButWaitsToBeShown)
+{
+    const auto saved = phrasor.createStateXml();
+    phrasor.loadRiffFromXml (nullptr);
+    std::thread ([&] { phrasor.loadRiffFromXml (saved.get()); }).join();
+
+    EXPECT_EQ (phrasor.getRiff().name, "Untitled");
+    EXPECT_EQ (phrasor.createStateXml()->toString(), saved->toString());
+    set (Param::riffPlay, Param::on);
+    render (512);
+    EXPECT_THAT (takePressedKeys(), ElementsAre (24, 100, 40));
+
+    EXPECT_TRUE (phrasor.exportToFile (QAFileExporter::Mode::midi).endsWith ("Four.mid"));
+    EXPECT_EQ (phrasor.getRiff().name, "Four");
+}
+
+TEST_F (RiffPlayer, TheAudioThreadStaysOffTheHeapWhileOthersEditLoadAndSave)
+{
+    const auto saved = phrasor.createStateXml();
+    saved->setAttribute ("loopMode", "true");
+    saved->setAttribute ("loopEnd", 100);
+    std::atomic<bool> finished { false };
+
+    std::jthread audioThread ([&]
+    {
+        const AllocationCounter allocations;
+
+        for (int round = 0; round < 60; ++round)
+        {
+            set (Param::riffPlay, Param::on);
+            runHost (8000);
+            set (Param::riffPlay, Param::off);
+            runHost (1);
+            startHostAt (round * 30);
+            runHost (2000);
+            locateHost (round);
+            runHost (2000);
+            host.isPlaying = false;
+            runHost (1);
+            std::this_thread::yield();
+        }
+
+        EXPECT_EQ (allocations.getCount(), 0);
+        finished = true;
+    });
+
+    std::jthread hostThread ([&]
+    {
+        while (! finished)
+        {
+            phrasor.loadRiffFromXml (saved.get());
+            EXPECT_TRUE (phrasor.createStateXml()->hasTagName ("Riff"));
+        }
+    });
+
+    for (int step = 0; ! finished; ++step)
+    {
+        edit ([&]
+        {
+            addTone (phrasor, step % 5, 2, { step % 1900, step % 1900 + 50 });
+            addPoint (phrasor, step % 8, step % 1900, 20.0f, CurveType::curve);
+            phrasor.setMeasures (1 + step % 3);
+        });
+
+        if (step % 20 == 0)
+            phrasor.loadRiffFromXml (step % 40 == 0 ? saved.get() : nullptr);
+    }
+}
+
+} // namespace
+} // namespace zevrin
