@@ -24,10 +24,14 @@ struct RiffGeneration : testing::Test
             if (! on->isNote() || on->isNoteOff())
                 continue;
 
-            const auto off = std::find_if (on, events.end(), [&] (const RiffEvent& event)
-                                           { return event.isNoteOff() && event.getKey() == on->getKey() && event.noteOnTick == on->tick; });
+            const auto off = std::find_if (on, events.end(),
+                                           [&] (const RiffEvent& event) {
+                                               return event.isNoteOff() && event.getKey() == on->getKey()
+                                                      && event.noteOnTick == on->tick;
+                                           });
 
-            notes.add (juce::String (on->getKey()) + "@" + juce::String (on->tick) + "-" + (off != events.end() ? juce::String (off->tick) : "never"));
+            notes.add (juce::String (on->getKey()) + "@" + juce::String (on->tick) + "-"
+                       + (off != events.end() ? juce::String (off->tick) : "never"));
         }
 
         return notes.joinIntoString (" ").toStdString();
@@ -39,7 +43,8 @@ struct RiffGeneration : testing::Test
         std::vector<std::pair<int, int>> values;
 
         for (const auto& event : LaneCurve (*context.getRiff().getLane (lane)).generateEvents())
-            values.emplace_back (event.tick, lane == Lane::bend ? event.bytes[1] | event.bytes[2] << 7 : event.bytes[2]);
+            values.emplace_back (event.tick,
+                                 lane == Lane::bend ? event.bytes[1] | event.bytes[2] << 7 : event.bytes[2]);
 
         return values;
     }
@@ -107,7 +112,8 @@ TEST_F (RiffGeneration, LanesStartFromRestAndSnapTheBendToItsCentre)
     EXPECT_THAT (describeLane (Lane::volume), ElementsAre (Pair (0, 0), Pair (960, 64)));
 
     const LaneCurve volume (*context.getRiff().getLane (Lane::volume));
-    EXPECT_THAT ((std::array { volume.getValueAt (959), volume.getValueAt (960), volume.getValueAt (961) }), ElementsAre (0, -1, 64));
+    EXPECT_THAT ((std::array { volume.getValueAt (959), volume.getValueAt (960), volume.getValueAt (961) }),
+                 ElementsAre (0, -1, 64));
 }
 
 TEST_F (RiffGeneration, ACurveIsSampledInOrderWithoutRepeats)
@@ -120,7 +126,8 @@ TEST_F (RiffGeneration, ACurveIsSampledInOrderWithoutRepeats)
     EXPECT_THAT (values.size(), testing::AllOf (testing::Gt (50u), testing::Lt (97u)));
 
     for (size_t index = 1; index < values.size(); ++index)
-        EXPECT_TRUE (values[index].first >= values[index - 1].first && values[index].second > values[index - 1].second) << index;
+        EXPECT_TRUE (values[index].first >= values[index - 1].first && values[index].second > values[index - 1].second)
+            << index;
 
     EXPECT_EQ (LaneCurve (*context.getRiff().getLane (Lane::pan)).getValueAt (480), 15) << "an eighth of the way up";
 }

@@ -9,7 +9,6 @@ namespace zevrin
 namespace
 {
 
-
 /** Every note as "begin-end string/fret articulation", with ">" for a legato, or as "begin-end key". */
 std::string describe (const RiffData& riff)
 {
@@ -20,7 +19,8 @@ std::string describe (const RiffData& riff)
         auto text = juce::String (note->begin) + "-" + juce::String (note->end) + " ";
 
         if (const auto* tone = note->asTone())
-            text << tone->string << "/" << tone->fret << " " << nameAt (ArticulationCodes, tone->articulation) << juce::String::repeatedString (">", tone->legato);
+            text << tone->string << "/" << tone->fret << " " << nameAt (ArticulationCodes, tone->articulation)
+                 << juce::String::repeatedString (">", tone->legato);
         else
             text << note->getMidiNoteNumber();
 
@@ -34,7 +34,10 @@ struct RiffExport : testing::Test, RiffRig
 {
     RiffExport() { load (fourNoteRiff); }
 
-    juce::File exportFile (QAFileExporter::Mode mode = QAFileExporter::Mode::midi) { return phrasor.exportToFile (mode); }
+    juce::File exportFile (QAFileExporter::Mode mode = QAFileExporter::Mode::midi)
+    {
+        return phrasor.exportToFile (mode);
+    }
 
     juce::String exportHex (int mode)
     {
@@ -102,9 +105,11 @@ TEST_F (RiffExport, RendersAudioInBlocksWithTheHostHeldOff)
     };
 
     const auto file = exportFile (QAFileExporter::Mode::wav);
-    const std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (file.createInputStream().release(), true));
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (file.createInputStream().release(), true));
     ASSERT_NE (reader, nullptr);
-    EXPECT_EQ (std::tuple (reader->lengthInSamples, reader->numChannels, reader->bitsPerSample), std::tuple (96001, 2u, 24u));
+    EXPECT_EQ (std::tuple (reader->lengthInSamples, reader->numChannels, reader->bitsPerSample),
+               std::tuple (96001, 2u, 24u));
 
     reader->read (&audio, 0, 1, 1440 * 50, true, true);
     EXPECT_NEAR (audio.getSample (1, 0), 0.5f, 1.0e-4f);
@@ -124,7 +129,8 @@ struct MidiImport : testing::Test
 
         for (const auto& note : notes)
         {
-            track.addEvent (juce::MidiMessage::noteOn (1, note.key, static_cast<juce::uint8> (note.velocity)), note.begin);
+            track.addEvent (juce::MidiMessage::noteOn (1, note.key, static_cast<juce::uint8> (note.velocity)),
+                            note.begin);
             track.addEvent (juce::MidiMessage::noteOff (1, note.key), note.end);
         }
 
@@ -154,17 +160,23 @@ TEST_F (MidiImport, HearsKeyswitchesAsTheInstrumentDoes)
     const std::pair<std::vector<Note>, const char*> cases[] {
         // The oldest note-on ends first, and an overlap on one string is a legato.
         { { { 40, 0, 200 }, { 40, 100, 300 }, { 41, 400, 400 }, { 20, 0, 9 } }, "0-200 1/0 Sus>, 100-300 1/0 Sus" },
-        { { { 26, 0, 5 }, { 40, 10, 20, 64 }, { 40, 30, 40, 63 }, { 33, 50, 55 }, { 36, 60, 70 } }, "10-20 1/0 PM, 30-40 1/0 DN, 60-70 0/1 Pop" },
+        { { { 26, 0, 5 }, { 40, 10, 20, 64 }, { 40, 30, 40, 63 }, { 33, 50, 55 }, { 36, 60, 70 } },
+          "10-20 1/0 PM, 30-40 1/0 DN, 60-70 0/1 Pop" },
         // A slide-in is for one note; under a note the same key slides out.
-        { { { 27, 0, 5 }, { 42, 10, 20 }, { 42, 30, 90 }, { 27, 50, 60 }, { 81, 70, 80 }, { 97, 95, 99 } }, "10-20 1/2 SI, 30-90 1/2 Sus, 50-60 27, 70-80 81, 95-99 97" },
-        { { { 34, 0, 5 }, { 38, 10, 20 }, { 45, 30, 40 }, { 47, 50, 60 }, { 55, 70, 80 } }, "50-60 1/7 Sus, 70-80 3/5 Sus" },
-        { { { 70, 0, 10 }, { 57, 20, 30 }, { 41, 40, 50 }, { 57, 60, 70 } }, "0-10 4/15 Sus, 20-30 2/12 Sus, 40-50 1/1 Sus, 60-70 4/2 Sus" },
-        { { { 100, 0, 5, 30 }, { 52, 10, 20 }, { 52, 30, 40 }, { 100, 50, 55, 90 }, { 52, 60, 70 }, { 53, 80, 90 } }, "10-20 1/12 Sus, 30-40 3/2 Sus, 60-70 1/12 Sus, 80-90 2/8 Sus" },
+        { { { 27, 0, 5 }, { 42, 10, 20 }, { 42, 30, 90 }, { 27, 50, 60 }, { 81, 70, 80 }, { 97, 95, 99 } },
+          "10-20 1/2 SI, 30-90 1/2 Sus, 50-60 27, 70-80 81, 95-99 97" },
+        { { { 34, 0, 5 }, { 38, 10, 20 }, { 45, 30, 40 }, { 47, 50, 60 }, { 55, 70, 80 } },
+          "50-60 1/7 Sus, 70-80 3/5 Sus" },
+        { { { 70, 0, 10 }, { 57, 20, 30 }, { 41, 40, 50 }, { 57, 60, 70 } },
+          "0-10 4/15 Sus, 20-30 2/12 Sus, 40-50 1/1 Sus, 60-70 4/2 Sus" },
+        { { { 100, 0, 5, 30 }, { 52, 10, 20 }, { 52, 30, 40 }, { 100, 50, 55, 90 }, { 52, 60, 70 }, { 53, 80, 90 } },
+          "10-20 1/12 Sus, 30-40 3/2 Sus, 60-70 1/12 Sus, 80-90 2/8 Sus" },
         { { { 25, 0, 5 }, { 57, 10, 20 }, { 36, 30, 40 } }, "10-20 3/22 NH, 30-40 0/1 NH" },
         { { { 31, 0, 9 }, { 33, 1, 9 }, { 45, 10, 20 }, { 50, 30, 40 } }, "10-20 2/0 Slap, 30-40 3/0 Pop" },
         { { { 24, 0, 9 }, { 26, 1, 9 }, { 45, 10, 20, 63 }, { 45, 30, 40, 62 } }, "10-20 2/0 Sus, 30-40 2/0 PM" },
         // A chord under a legato keyswitch moves as one; a key inside it is dropped.
-        { { { 29, 0, 30, 30 }, { 41, 1, 200 }, { 48, 5, 200 }, { 44, 80, 90 }, { 50, 100, 300 } }, "1-200 1/1 Sus>>, 5-200 2/3 Sus>>, 100-300 1/3 Sus, 100-300 2/5 Sus" },
+        { { { 29, 0, 30, 30 }, { 41, 1, 200 }, { 48, 5, 200 }, { 44, 80, 90 }, { 50, 100, 300 } },
+          "1-200 1/1 Sus>>, 5-200 2/3 Sus>>, 100-300 1/3 Sus, 100-300 2/5 Sus" },
     };
 
     for (const auto& [notes, expected] : cases)
@@ -183,7 +195,8 @@ TEST_F (MidiImport, TakesTheLastPlayingTrackAndTheFilesTiming)
 
     const auto riff = import ({ conductor, makeTrack ({ { 60, 0, 10 } }), bass, {} }, 960);
     EXPECT_EQ (describe (*riff), "480-1440 1/3 Sus");
-    EXPECT_EQ (std::tuple (riff->tempo, riff->timeSignature, riff->measures), std::tuple (90.0f, TimeSignature { 3, 4 }, 2));
+    EXPECT_EQ (std::tuple (riff->tempo, riff->timeSignature, riff->measures),
+               std::tuple (90.0f, TimeSignature { 3, 4 }, 2));
     EXPECT_EQ (riff->getLane (Lane::bend)->getPoints().at (0)->getPosition(), (PointPosition { 50, 100.0f }));
     EXPECT_EQ (riff->getLane (Lane::volume)->getPoints().at (0)->getPosition(), (PointPosition { 100, 99.0f }));
 
@@ -200,7 +213,8 @@ TEST_F (MidiImport, SurvivesNonsense)
 
     const auto riff = import ({ track }, 1);
     EXPECT_EQ (describe (*riff), "0-480 1/0 Sus");
-    EXPECT_EQ (std::tuple (riff->tempo, riff->timeSignature, riff->measures), std::tuple (120.0f, TimeSignature {}, 256));
+    EXPECT_EQ (std::tuple (riff->tempo, riff->timeSignature, riff->measures),
+               std::tuple (120.0f, TimeSignature {}, 256));
 
     EXPECT_FALSE (import ({ track }, 0));
     EXPECT_FALSE (import ({ track }, -25 * 256));

@@ -21,10 +21,12 @@ std::vector<Message> getFourNoteMessages()
 {
     std::vector<Message> messages { { 0, 0xe0, 0x00, 0x40 }, { 0, 0xb0, 1, 0 } };
 
-    for (const auto& [key, tick] : { std::pair { 24, 0 }, { 100, 1 }, { 100, 479 }, { 26, 958 }, { 101, 959 }, { 31, 1438 }, { 102, 1439 } })
+    for (const auto& [key, tick] :
+         { std::pair { 24, 0 }, { 100, 1 }, { 100, 479 }, { 26, 958 }, { 101, 959 }, { 31, 1438 }, { 102, 1439 } })
         messages.insert (messages.end(), { { tick, 0x90, key, 30 }, { tick + 30, 0x80, key, 30 } });
 
-    for (const auto& [key, velocity, on, off] : { Message { 40, 100, 2, 478 }, { 43, 100, 480, 958 }, { 45, 90, 960, 1438 }, { 52, 110, 1440, 1798 } })
+    for (const auto& [key, velocity, on, off] :
+         { Message { 40, 100, 2, 478 }, { 43, 100, 480, 958 }, { 45, 90, 960, 1438 }, { 52, 110, 1440, 1798 } })
         messages.insert (messages.end(), { { on, 0x90, key, velocity }, { off, 0x80, key, 64 } });
 
     return messages;
@@ -100,14 +102,15 @@ TEST_F (RiffPlayer, FollowsTheHostToTheSampleAtAnyBlockSize)
 TEST_F (RiffPlayer, LosesNoEventBetweenBlocks)
 {
     setRates (44100.0, 44100.0);
-    edit ([this]
-    {
-        phrasor.getRiff().clearElements();
-        phrasor.setMeasures (16);
+    edit (
+        [this]
+        {
+            phrasor.getRiff().clearElements();
+            phrasor.setMeasures (16);
 
-        for (int tick = 0; tick < phrasor.getLength(); tick += 48)
-            phrasor.getRiff().addNote (phrasor.createFxNote (0, 100, { tick, tick + 24 }));
-    });
+            for (int tick = 0; tick < phrasor.getLength(); tick += 48)
+                phrasor.getRiff().addNote (phrasor.createFxNote (0, 100, { tick, tick + 24 }));
+        });
 
     startHostAt (0);
     runHost (32 * 44100, 441);
@@ -116,10 +119,16 @@ TEST_F (RiffPlayer, LosesNoEventBetweenBlocks)
 
 TEST_F (RiffPlayer, ChasesKeyswitchesAndControllersWhenStartedInTheMiddle)
 {
-    edit ([this] { addPoint (phrasor, Lane::controller (20), 100, 77.0f); addPoint (phrasor, Lane::controller (20), 1900, 0.0f); });
+    edit (
+        [this]
+        {
+            addPoint (phrasor, Lane::controller (20), 100, 77.0f);
+            addPoint (phrasor, Lane::controller (20), 1900, 0.0f);
+        });
     const auto expectChase = [this]
     {
-        EXPECT_TRUE (std::ranges::any_of (heard, [] (const auto& event) { return event.data1 == 20 && event.data2 == 77; }));
+        EXPECT_TRUE (
+            std::ranges::any_of (heard, [] (const auto& event) { return event.data1 == 20 && event.data2 == 77; }));
         EXPECT_THAT (takePressedKeys(), ElementsAre (26, 101, 45));
     };
 
@@ -162,13 +171,18 @@ TEST_F (RiffPlayer, LoopsAndClicksOnItsOwnClock)
 
     set (Param::riffMetronome, Param::on);
     render (samplesPerBar);
-    EXPECT_THAT (findNoteOns (92), ElementsAre (samplesPerBar + 1 + 480 * samplesPerTick, samplesPerBar + 1 + 1440 * samplesPerTick));
+    EXPECT_THAT (findNoteOns (92),
+                 ElementsAre (samplesPerBar + 1 + 480 * samplesPerTick, samplesPerBar + 1 + 1440 * samplesPerTick));
     EXPECT_THAT (findNoteOns (40), ElementsAre (samplesPerBar + 1 + 2 * samplesPerTick));
 }
 
 TEST_F (RiffPlayer, ClicksFollowTheMeter)
 {
-    const std::pair<TimeSignature, std::vector<int>> cases[] { { { 3, 4 }, { 1 } }, { { 6, 8 }, { 1, 4 } }, { { 5, 4 }, { 2, 4 } }, { { 7, 8 }, { 2, 4, 6 } }, { { 1, 4 }, { 1 } } };
+    const std::pair<TimeSignature, std::vector<int>> cases[] { { { 3, 4 }, { 1 } },
+                                                               { { 6, 8 }, { 1, 4 } },
+                                                               { { 5, 4 }, { 2, 4 } },
+                                                               { { 7, 8 }, { 2, 4, 6 } },
+                                                               { { 1, 4 }, { 1 } } };
 
     for (const auto& [meter, expected] : cases)
     {
@@ -205,7 +219,12 @@ TEST_F (RiffPlayer, ResumesInTheEditedRiffAndSkipsTheEndOfANoteThatItNeverBegan)
     render (512);
     EXPECT_EQ (phrasor.getCurrentTick(), 600);
 
-    edit ([this] { addTone (phrasor, 4, 0, { 100, 200 }); addTone (phrasor, 4, 5, { 700, 800 }); });
+    edit (
+        [this]
+        {
+            addTone (phrasor, 4, 0, { 100, 200 });
+            addTone (phrasor, 4, 5, { 700, 800 });
+        });
     render (512);
     heard.clear();
     set (Param::riffPlay, Param::on);
@@ -268,46 +287,49 @@ TEST_F (RiffPlayer, TheAudioThreadStaysOffTheHeapWhileOthersEditLoadAndSave)
     saved->setAttribute ("loopEnd", 100);
     std::atomic<bool> finished { false };
 
-    std::jthread audioThread ([&]
-    {
-        const AllocationCounter allocations;
-
-        for (int round = 0; round < 60; ++round)
+    std::jthread audioThread (
+        [&]
         {
-            set (Param::riffPlay, Param::on);
-            runHost (8000);
-            set (Param::riffPlay, Param::off);
-            runHost (1);
-            startHostAt (round * 30);
-            runHost (2000);
-            locateHost (round);
-            runHost (2000);
-            host.isPlaying = false;
-            runHost (1);
-            std::this_thread::yield();
-        }
+            const AllocationCounter allocations;
 
-        EXPECT_EQ (allocations.getCount(), 0);
-        finished = true;
-    });
+            for (int round = 0; round < 60; ++round)
+            {
+                set (Param::riffPlay, Param::on);
+                runHost (8000);
+                set (Param::riffPlay, Param::off);
+                runHost (1);
+                startHostAt (round * 30);
+                runHost (2000);
+                locateHost (round);
+                runHost (2000);
+                host.isPlaying = false;
+                runHost (1);
+                std::this_thread::yield();
+            }
 
-    std::jthread hostThread ([&]
-    {
-        while (! finished)
+            EXPECT_EQ (allocations.getCount(), 0);
+            finished = true;
+        });
+
+    std::jthread hostThread (
+        [&]
         {
-            phrasor.loadRiffFromXml (saved.get());
-            EXPECT_TRUE (phrasor.createStateXml()->hasTagName ("Riff"));
-        }
-    });
+            while (! finished)
+            {
+                phrasor.loadRiffFromXml (saved.get());
+                EXPECT_TRUE (phrasor.createStateXml()->hasTagName ("Riff"));
+            }
+        });
 
     for (int step = 0; ! finished; ++step)
     {
-        edit ([&]
-        {
-            addTone (phrasor, step % 5, 2, { step % 1900, step % 1900 + 50 });
-            addPoint (phrasor, step % 8, step % 1900, 20.0f, CurveType::curve);
-            phrasor.setMeasures (1 + step % 3);
-        });
+        edit (
+            [&]
+            {
+                addTone (phrasor, step % 5, 2, { step % 1900, step % 1900 + 50 });
+                addPoint (phrasor, step % 8, step % 1900, 20.0f, CurveType::curve);
+                phrasor.setMeasures (1 + step % 3);
+            });
 
         if (step % 20 == 0)
             phrasor.loadRiffFromXml (step % 40 == 0 ? saved.get() : nullptr);

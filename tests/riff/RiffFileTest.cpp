@@ -22,7 +22,10 @@ struct RiffFile : testing::Test
         readRiffXml (riff, context, *juce::parseXML ("<Riff " + attributes + ">" + children + "</Riff>"), extension);
     }
 
-    static juce::String onString (int id, const juce::String& notes) { return "<String ID='" + juce::String (id) + "'>" + notes + "</String>"; }
+    static juce::String onString (int id, const juce::String& notes)
+    {
+        return "<String ID='" + juce::String (id) + "'>" + notes + "</String>";
+    }
 
     RiffNoteList getNotes() const { return riff.collectNotes (true, false, true); }
 
@@ -64,13 +67,15 @@ void fillAtRandom (RiffContext& context, juce::Random random)
         const TickRange span { begin, begin + 1 + random.nextInt (500) };
         const auto articulation = context.articulationForVelocity (3 + random.nextInt (9), velocity);
 
-        const auto tone = addTone (context, string, random.nextInt (context.maxFret (string) + 1), span, articulation, velocity);
+        const auto tone =
+            addTone (context, string, random.nextInt (context.maxFret (string) + 1), span, articulation, velocity);
         tone->legato = random.nextInt (3);
         tone->muted = random.nextBool();
         riff.addNote (context.createFxNote (random.nextInt (9), velocity, span));
         riff.addNote (context.createLegatoNote (random.nextInt (2), velocity, span));
 
-        const auto point = addPoint (context, random.nextInt (Lane::count), begin, random.nextFloat() * 100.0f, CurveType { random.nextInt (2) });
+        const auto point = addPoint (context, random.nextInt (Lane::count), begin, random.nextFloat() * 100.0f,
+                                     CurveType { random.nextInt (2) });
         point->shapeX = random.nextFloat();
 
         const auto block = context.createChordBlock (0, 0, span);
@@ -104,7 +109,11 @@ TEST_F (RiffFile, HasAFixedLayout)
     riff.addNote (context.createFxNote (2, 80, { 3, 4 }));
     riff.addChordBlock (context.createChordBlock (6, 2, { 0, 960 }));
 
-    EXPECT_EQ (createRiffXml (riff)->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()).replaceCharacter ('"', '\'').toStdString(),
+    EXPECT_EQ (
+        createRiffXml (riff)
+            ->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
+            .replaceCharacter ('"', '\'')
+            .toStdString(),
         "<Riff Author='Quelto Audio' Category='Rock' Measures='16' Time-Signature='4/4' Quantize='1/16' Tempo='97.5' "
         "Type='Riff' Rating='0' numStr='5' Inst='ZVR' Ver='2.1' PPQBase='480' loopMode='false' loopStart='0' "
         "loopEnd='0' Key='C' ccName-0='Bend' ccVisibility-0='1' ccName-1='1.Mod' ccVisibility-1='1' "
@@ -150,10 +159,12 @@ TEST_F (RiffFile, PlacesNotesFromAnySource)
 
     for (const auto& [extension, header, id, note, string, pitch] : cases)
     {
-        read ("Ver='2.1' " + juce::String (header), onString (id, "<Note End='10' " + juce::String (note) + "/>"), extension);
+        read ("Ver='2.1' " + juce::String (header), onString (id, "<Note End='10' " + juce::String (note) + "/>"),
+              extension);
         const auto notes = getNotes();
 
-        EXPECT_EQ (notes.empty() ? std::pair (-1, 0) : std::pair (notes[0]->string, notes[0]->getPitch()), std::pair (string, pitch))
+        EXPECT_EQ (notes.empty() ? std::pair (-1, 0) : std::pair (notes[0]->string, notes[0]->getPitch()),
+                   std::pair (string, pitch))
             << extension << " " << header << " " << id << " " << note;
     }
 }
@@ -169,15 +180,17 @@ TEST_F (RiffFile, VersionOneCountsInGridSteps)
 
     for (const auto& [header, note, end, measures] : cases)
     {
-        read (header, "<Measure>" + onString (4, "<Note Begin='1' End='4' " + juce::String (note) + "/>") + "</Measure>");
+        read (header,
+              "<Measure>" + onString (4, "<Note Begin='1' End='4' " + juce::String (note) + "/>") + "</Measure>");
         EXPECT_THAT (getSpans(), ElementsAre (TickRange { 0, end })) << header;
         EXPECT_EQ (riff.measures, measures) << header;
     }
 
     read ("Time-Signature='3/4tri' Quantize='1/16'", onString (4, "<Note Begin='1' End='8' Legato='1/4 Slide Out'/>"
-                                                                   "<Note Begin='9' End='10' Legato='Yes'/>"
-                                                                   "<Note Begin='11' End='12' Legato='No Legato'/>"));
-    EXPECT_THAT (getSpans(), ElementsAre (TickRange { 0, 960 }, TickRange { 720, 800 }, TickRange { 960, 1220 }, TickRange { 1200, 1440 }));
+                                                                  "<Note Begin='9' End='10' Legato='Yes'/>"
+                                                                  "<Note Begin='11' End='12' Legato='No Legato'/>"));
+    EXPECT_THAT (getSpans(), ElementsAre (TickRange { 0, 960 }, TickRange { 720, 800 }, TickRange { 960, 1220 },
+                                          TickRange { 1200, 1440 }));
     EXPECT_TRUE (getNotes().back()->asTone()->followsLegato());
 }
 
@@ -190,7 +203,8 @@ TEST_F (RiffFile, OlderBendsVibratosAndPedalsBecomePoints)
                            + "<Note Sus='1' Begin='5' End='50'/><cc-7.Volume><p tick='1'/></cc-7.Volume>");
 
     EXPECT_THAT (getPoints (Lane::modulation), ElementsAre (Pair (0, 127), Pair (240, 25), Pair (959, 0)));
-    EXPECT_THAT (getPoints (Lane::bend), ElementsAre (Pair (1000, 0), Pair (1010, 25), Pair (1020, 75), Pair (1039, 0)));
+    EXPECT_THAT (getPoints (Lane::bend),
+                 ElementsAre (Pair (1000, 0), Pair (1010, 25), Pair (1020, 75), Pair (1039, 0)));
     EXPECT_THAT (getPoints (Lane::hold), ElementsAre (Pair (5, 0), Pair (50, 0)));
     EXPECT_THAT (getPoints (Lane::volume), IsEmpty());
 }
@@ -208,10 +222,14 @@ TEST_F (RiffFile, HostileValuesAreDefaultedOrLeftOut)
 
     for (const auto* version : { "1.0", "2.0", "2.1" })
     {
-        read ("Measures='99999999999' Time-Signature='4/2048' Tempo='0' Quantize='/' Ver='" + juce::String (version) + "'", children);
+        read ("Measures='99999999999' Time-Signature='4/2048' Tempo='0' Quantize='/' Ver='" + juce::String (version)
+                  + "'",
+              children);
 
-        EXPECT_EQ (std::tuple (riff.measures, riff.timeSignature, riff.tempo), std::tuple (256, TimeSignature {}, 120.0f));
-        EXPECT_THAT (getSpans(), testing::Each (testing::Truly ([] (TickRange span) { return isStorableTick (span.end); })));
+        EXPECT_EQ (std::tuple (riff.measures, riff.timeSignature, riff.tempo),
+                   std::tuple (256, TimeSignature {}, 120.0f));
+        EXPECT_THAT (getSpans(),
+                     testing::Each (testing::Truly ([] (TickRange span) { return isStorableTick (span.end); })));
         EXPECT_FALSE (createRiffXml (riff)->toString().contains ("nan"));
 
         for (const auto& [number, lane] : GeneratedRiff::from (riff).lanes)

@@ -88,7 +88,8 @@ struct RiffRig : EngineRig, private PlayerHooks, private QAControlModule
             if (host.isPlaying)
             {
                 host.samples += blockSize;
-                host.quarterNotes = static_cast<double> (host.samples) / processor.getHostSampleRate() * host.bpm / 60.0;
+                host.quarterNotes =
+                    static_cast<double> (host.samples) / processor.getHostSampleRate() * host.bpm / 60.0;
             }
         }
     }
