@@ -29,6 +29,7 @@ public:
     QAParam* getParam() const noexcept { return param; }
 
     void markNeedsUpdate() noexcept { needsUpdate = true; }
+    void clearNeedsUpdate() noexcept { needsUpdate = false; }
     void updateIfNeeded();
 
     /** The MIDI assignment window that was opened from this control lives no longer than the control. */

@@ -1,0 +1,69 @@
+#include "ui/controls/windows/QAWindowWhite.h"
+
+#include "resources/SharedImages.h"
+#include "ui/controls/common/Drawing.h"
+#include "ui/controls/look/LookAndFeels.h"
+
+namespace zevrin
+{
+
+// Where the desktop cannot blend windows, JUCE makes the background opaque: the shadow then falls on white.
+QAWindowWhite::QAWindowWhite (const juce::String& title)
+    : juce::DocumentWindow (title, juce::Colours::transparentWhite, maximiseButton | closeButton)
+{
+    setResizable (true, /* useBottomRightCornerResizer */ false);
+    setDropShadowEnabled (false);
+    setLookAndFeel (&getSharedWhiteLookAndFeel());
+
+    // The content fills the whole window, and would cover the border.
+    resizableBorder->setAlwaysOnTop (true);
+}
+
+void QAWindowWhite::centreOnMainDisplay()
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        setCentrePosition (display->userArea.getCentre());
+}
+
+bool QAWindowWhite::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+
+    closeButtonPressed();
+    return true;
+}
+
+void QAWindowWhite::closeButtonPressed()
+{
+    if (isCurrentlyModal())
+        exitModalState (0);
+
+    setVisible (false);
+}
+
+QATooltipWindow::QATooltipWindow (juce::Component& parent, const InterfaceSettings& preferences)
+    : juce::TooltipWindow (&parent),
+      settings (preferences)
+{
+    setOpaque (false);
+    setLookAndFeel (&getSharedWhiteLookAndFeel());
+}
+
+juce::String QATooltipWindow::getTipFor (juce::Component& component)
+{
+    return settings.tooltipsEnabled ? juce::TooltipWindow::getTipFor (component) : juce::String();
+}
+
+CornerResizer::CornerResizer (juce::Component* componentToResize, juce::ComponentBoundsConstrainer* limits)
+    : juce::ResizableCornerComponent (componentToResize, limits),
+      image (loadImage (Resources::RiffButtonResize_png))
+{
+}
+
+void CornerResizer::paint (juce::Graphics& g)
+{
+    drawFrame (g, image, Frame::ofTwo (isMouseOver()), getLocalBounds());
+}
+
+} // namespace zevrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/app/InterfaceSettings.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace zevrin
+{
+
+/** A resizable desktop window that shows nothing but its content and two buttons. Closing it only hides it. */
+class QAWindowWhite : public juce::DocumentWindow
+{
+public:
+    explicit QAWindowWhite (const juce::String& title);
+
+    /** Centres the window on the main display. */
+    void centreOnMainDisplay();
+
+    juce::BorderSize<int> getBorderThickness() override { return { 0, 0, 11, 11 }; }
+    juce::BorderSize<int> getContentComponentBorder() override { return {}; }
+
+    bool keyPressed (const juce::KeyPress&) override;
+    void closeButtonPressed() override;
+};
+
+/** Shows a window's tooltips as bubbles inside it, unless the user has switched them off. */
+class QATooltipWindow final : public juce::TooltipWindow
+{
+public:
+    QATooltipWindow (juce::Component& parent, const InterfaceSettings&);
+
+    juce::String getTipFor (juce::Component&) override;
+
+private:
+    const InterfaceSettings& settings;
+};
+
+/** The grip in the editor's corner. */
+class CornerResizer final : public juce::ResizableCornerComponent
+{
+public:
+    CornerResizer (juce::Component* componentToResize, juce::ComponentBoundsConstrainer*);
+
+    void paint (juce::Graphics&) override;
+
+private:
+    const juce::Image image;
+};
+
+} // namespace zevrin
