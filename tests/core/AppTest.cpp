@@ -132,11 +132,14 @@ TEST_F (AppTest, XmlThatWouldOverflowTheStackIsRefused)
 {
     const auto repeated = [] (const char* text) { return juce::String::repeatedString (text, 100000); };
 
-    for (const auto& text : { repeated ("<a>"), repeated ("<a b='/>'>"), repeated ("<a><!-- </a> -->"),
-                              juce::String ("<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>") })
+    for (const auto& text :
+         { repeated ("<a>"), repeated ("<a b='/>'>"), repeated ("<a><!-- </a> -->"), repeated ("<a <!-- /> -->>"),
+           "<a><b '" + repeated ("<a>") + "'/></a>", juce::String ("<?a > <!-- ?><!DOCTYPE a><a/><!-- -->"),
+           juce::String ("<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>") })
         EXPECT_EQ (parseXmlSafely (text), nullptr) << text.substring (0, 20);
 
     EXPECT_NE (parseXmlSafely ("<?xml version='1.0'?><a>" + repeated ("<b/><c>x</c>") + "</a>"), nullptr);
+    EXPECT_NE (parseXmlSafely ("<a><![CDATA[<!DOCTYPE HTML><html>]]></a>"), nullptr);
 }
 
 TEST (VersionCheckTest, OnlyAnotherVersionIsAnUpdate)

@@ -25,11 +25,9 @@ size_t findEndOfTag (std::string_view text, size_t position)
     return position;
 }
 
+/** A DOCTYPE counts only as markup: as character data it is common, since scores keep their page headers as HTML. */
 bool isTame (std::string_view text)
 {
-    if (text.find ("<!DOCTYPE") != text.npos)
-        return false;
-
     int depth = 0;
 
     for (auto position = text.find ('<'); position != text.npos; position = text.find ('<', position))
@@ -42,9 +40,20 @@ bool isTame (std::string_view text)
             position = skipPast (text, position, "]]>");
         else if (rest.starts_with ("</"))
             std::tie (position, depth) = std::pair { skipPast (text, position, ">"), std::max (0, depth - 1) };
-        else if ((position = findEndOfTag (text, position)) != text.npos && text[position - 1] != '/'
-                 && ++depth > maxXmlDepth)
-            return false;
+        else
+        {
+            const auto isInstruction = rest.starts_with ("<?");
+            const auto end = isInstruction ? text.find ("?>", position + 2) : findEndOfTag (text, position);
+
+            // Behind a '<' within a tag the parser might find markup that is not seen here.
+            if (rest.starts_with ("<!") || end == text.npos || text.find ('<', position + 1) < end)
+                return false;
+
+            if (! isInstruction && text[end - 1] != '/' && ++depth > maxXmlDepth)
+                return false;
+
+            position = end;
+        }
     }
 
     return true;
