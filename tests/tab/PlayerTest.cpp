@@ -8,7 +8,7 @@ namespace zevrin
 namespace
 {
 
-using TabFiles::Score;
+using namespace TabFiles;
 using testing::ElementsAre;
 using Type = NoteCommand::Type;
 
@@ -191,6 +191,19 @@ TEST_F (TabPlayerTest, SelectsOnlyPlayableTracksAndKeepsItsSongWhenALoadFails)
     ASSERT_TRUE (player->reloadTabFile (path));
     EXPECT_NE (player->getView().song, song);
     EXPECT_EQ (std::pair (player->getSelectedTrack(), getPosition().bar), std::pair (2, 1));
+}
+
+TEST_F (TabPlayerTest, AnotherTrackComesInWhenTheNextBeatIsDue)
+{
+    const auto bass = Score::track ("28 33 38 43");
+    const auto playing = [] (int fret) { return Score::Staff { { { { 0, fret } } }, { { { 0, fret + 1 } } } }; };
+    load (Score { .tracks = bass + bass }.barOfStaves ({ playing (1), playing (5) }));
+
+    play();
+    advance (0.25);
+    set (Param::tabTrack, 1);
+    advance (3);
+    EXPECT_EQ (takeTrace(), "+1@0 -1@0.25 +5@1 -5@2 +6@2 -6@3");
 }
 
 TEST_F (TabPlayerTest, BorrowsTheTunersAndTheLegatoWhilePlaying)

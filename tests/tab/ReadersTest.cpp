@@ -1,5 +1,6 @@
-#include "tab/TabFiles.h"
+#include "support/TabFiles.h"
 #include "tab/readers/Containers.h"
+#include "tab/readers/TabReader.h"
 
 #include <gmock/gmock.h>
 
@@ -231,8 +232,18 @@ TEST (ScoreReaderTest, BarsFindTheirTracksByIdAndEmptyOnesKeepTheirPlace)
 
 TEST (ScoreReaderTest, TheTempoIsInQuarterNotes)
 {
-    for (const auto& [written, tempo] : { std::pair { "90 2", 90 }, { "90", 90 }, { "80 3", 120 }, { "", 120 } })
+    for (const auto& [written, tempo] :
+         { std::pair { "90 2", 90 }, { "90", 90 }, { "80 3", 120 }, { "67.5 4", 135 }, { "", 120 } })
         EXPECT_EQ (read (Score { .tempo = written }).getPlaybackTempo(), tempo) << written;
+}
+
+TEST (ScoreReaderTest, ForeignTextElsewhereLeavesTheTitleAlone)
+{
+    const auto title = juce::String::fromUTF8 ("F\xc3\xbcr \xe4\xbd\x8e");
+    const auto xml = Score { .title = title }.toXml().upToLastOccurrenceOf ("</", false, false);
+    const auto rest = bytesOf ("<Page><![CDATA[<!DOCTYPE HTML>") + Bytes { 0xe4, 0xbd } + bytesOf ("]]></Page></GPIF>");
+
+    EXPECT_EQ (getDisplayText (read (zip (bytesOf (xml) + rest), "gp").title), title);
 }
 
 TEST (ScoreReaderTest, ReadsTechniquesFromBothContainers)

@@ -16,7 +16,7 @@ struct ListedNote
     bool isLooseTie = false; // it continues nothing nearby, so another reader may take it for a note of its own
 };
 
-using Bars = std::vector<std::vector<ListedNote>>;
+using Notes = std::vector<ListedNote>;
 
 const juce::Array<juce::var>& itemsOf (const juce::var& list)
 {
@@ -35,11 +35,12 @@ bool isKept (const ListedNote& note)
     return note.string >= 1 && note.string <= 4 && note.fret >= 0;
 }
 
-Bars listNotes (const TabTrack& track)
+/** The untied notes of the first voice, by bar and beat. */
+std::vector<std::vector<Notes>> listNotes (const TabTrack& track, int lowestFret)
 {
     constexpr size_t reachOfATie = 3; // bars
     std::map<int, size_t> lastBarOfString;
-    Bars bars;
+    std::vector<std::vector<Notes>> bars;
 
     for (const auto& measure : track.measures)
     {
@@ -47,17 +48,16 @@ Bars listNotes (const TabTrack& track)
 
         for (const auto& beat : measure.beats)
         {
-            auto notes = beat.getNotes();
-            std::ranges::stable_sort (notes, std::greater(), &TabNoteEvent::string);
+            auto& notes = bar.emplace_back();
 
-            for (const auto& note : notes)
+            for (const auto& note : beat.getNotes())
             {
                 const auto lastBar = std::exchange (lastBarOfString[note.string], bars.size());
                 const auto isLoose = note.isTied && (lastBar == 0 || bars.size() - lastBar > reachOfATie);
 
-                if (const ListedNote listed { note.string, note.fret, isLoose };
+                if (const ListedNote listed { note.string, std::max (lowestFret, note.fret), isLoose };
                     isKept (listed) && (isLoose || ! note.isTied))
-                    bar.push_back (listed);
+                    notes.push_back (listed);
             }
         }
     }
@@ -65,14 +65,15 @@ Bars listNotes (const TabTrack& track)
     return bars;
 }
 
-Bars listNotes (const juce::var& track, int numBars, bool isBinary)
+/** The same by bar alone, since expected.json does not number its beats. */
+std::vector<Notes> listNotes (const juce::var& track, int numBars, int lowestFret)
 {
-    Bars bars (static_cast<size_t> (numBars));
+    std::vector<Notes> bars (static_cast<size_t> (numBars));
 
     for (const auto& note : itemsOf (track["notes"]))
     {
         const int bar = note[0], voice = note[1], string = note[2], fret = note[3];
-        const ListedNote listed { toTabString (string, track["tuning"].size()), isBinary ? std::max (0, fret) : fret };
+        const ListedNote listed { toTabString (string, track["tuning"].size()), std::max (lowestFret, fret) };
 
         if (voice == 0 && string >= 0 && isKept (listed))
             bars.at (static_cast<size_t> (bar)).push_back (listed);
@@ -81,17 +82,22 @@ Bars listNotes (const juce::var& track, int numBars, bool isBinary)
     return bars;
 }
 
-bool match (std::span<const ListedNote> read, std::span<const ListedNote> expected)
+/** Whether the expected notes are those left of a beat, in any order, and then those of the later beats. */
+bool match (Notes beat, std::span<const Notes> laterBeats, std::span<const ListedNote> expected)
 {
-    if (read.empty())
-        return expected.empty();
-
-    if (read[0].isLooseTie && match (read.subspan (1), expected))
+    if (std::ranges::all_of (beat, &ListedNote::isLooseTie)
+        && (laterBeats.empty() ? expected.empty() : match (laterBeats[0], laterBeats.subspan (1), expected)))
         return true;
 
-    return ! expected.empty() && read[0].string == expected[0].string
-           && (read[0].isLooseTie || read[0].fret == expected[0].fret)
-           && match (read.subspan (1), expected.subspan (1));
+    const auto isNext = [&] (const ListedNote& note)
+    { return note.string == expected[0].string && (note.isLooseTie || note.fret == expected[0].fret); };
+    const auto found = expected.empty() ? beat.end() : std::ranges::find_if (beat, isNext);
+
+    if (found == beat.end())
+        return false;
+
+    beat.erase (found);
+    return match (beat, laterBeats, expected.subspan (1));
 }
 
 bool matchTitles (juce::String read, juce::String expected)
@@ -123,8 +129,11 @@ juce::String compareTrack (const TabTrack& track, const juce::var& expected, int
             return "the tuning";
     }
 
-    const auto read = listNotes (track), wanted = listNotes (expected, numBars, isBinary);
-    const auto differing = std::ranges::mismatch (read, wanted, [] (auto& a, auto& b) { return match (a, b); });
+    // The binary formats may write an open string as fret -1; in the others a negative fret is no note.
+    const auto lowestFret = isBinary ? 0 : -1;
+    const auto read = listNotes (track, lowestFret);
+    const auto wanted = listNotes (expected, numBars, lowestFret);
+    const auto differing = std::ranges::mismatch (read, wanted, [] (auto& a, auto& b) { return match ({}, a, b); });
 
     if (differing.in1 != read.end() || differing.in2 != wanted.end())
         return "the notes of bar " + juce::String (differing.in1 - read.begin());
@@ -194,8 +203,10 @@ Verdict check (const juce::File& file, const juce::var& expected)
     const auto [song, error] = readTabFile (file);
 
     if (song == nullptr)
-        return { ! hasPlayableTrack || (isBinary && std::ranges::any_of (tracks, hasFretAbove24)),
-                 "refused: " + error };
+    {
+        const auto isForAHighFret = error.contains ("fret") && isBinary && std::ranges::any_of (tracks, hasFretAbove24);
+        return { isForAHighFret || ! hasPlayableTrack, "refused: " + error };
+    }
 
     if (! song->findFirstPlayableTrack())
         return { ! hasPlayableTrack, "refused: no playable track" };
@@ -212,7 +223,10 @@ TEST (TabCorpus, TabCorpus)
         GTEST_SKIP() << "ZVR_TAB_CORPUS names no folder";
 
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-    const auto expected = juce::JSON::parse (folder.getChildFile ("expected.json"));
+
+    // JUCE takes an escaped zero, which a track's name may hold, for the end of the whole text.
+    const auto expected =
+        juce::JSON::parse (folder.getChildFile ("expected.json").loadFileAsString().replace ("\\u0000", " "));
     ASSERT_TRUE (expected.isObject()) << "no expected.json in " << path;
 
     std::set<juce::String> names;

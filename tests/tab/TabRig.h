@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/EngineRig.h"
-#include "tab/TabFiles.h"
+#include "support/TabFiles.h"
 #include "tab/play/QATabPlayer.h"
 
 #include <gmock/gmock.h>
@@ -41,20 +41,11 @@ struct TabRig : testing::Test, EngineRig
         }
     }
 
-    static juce::String save (const TabFiles::Bytes& bytes, const juce::String& name)
+    void load (const TabFiles::Score& score) { ASSERT_TRUE (player->loadTabFile (TabFiles::save (score))); }
+    void load (const TabFiles::Binary& file)
     {
-        const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name);
-        file.replaceWithData (bytes.data(), bytes.size());
-        return file.getFullPathName();
+        ASSERT_TRUE (player->loadTabFile (TabFiles::save (file.write(), "Song.gp5")));
     }
-
-    static juce::String save (const TabFiles::Score& score, const juce::String& name = "Song.gp")
-    {
-        return save (TabFiles::zip (TabFiles::bytesOf (score.toXml())), name);
-    }
-
-    void load (const TabFiles::Score& score) { ASSERT_TRUE (player->loadTabFile (save (score))); }
-    void load (const TabFiles::Binary& file) { ASSERT_TRUE (player->loadTabFile (save (file.write(), "Song.gp5"))); }
 
     void play()
     {
@@ -93,20 +84,5 @@ struct TabRig : testing::Test, EngineRig
     std::optional<QATabPlayer> player { std::in_place, processor, engine, processor.controller };
     std::int64_t startSample = 0;
 };
-
-/** Two bars at 125 beats a minute on five strings, with rests between some of the notes. */
-inline TabFiles::Binary makeFunkLine()
-{
-    TabFiles::Binary file { .tuning { 43, 38, 33, 28, 23 } };
-    const auto eighth = [&] (int string, int fret) { return file.note (string, fret, 1); };
-    const TabFiles::Bytes rest { 0x40, 2, 1, 0 };
-
-    file.bar ({ file.note (4, 3), file.note (4, 3), eighth (2, 5), eighth (2, 5), eighth (2, 3), eighth (2, 5) });
-    file.bar ({ rest, eighth (2, 3), rest, eighth (3, 5), eighth (5, 1), eighth (3, 3), eighth (3, 5), eighth (2, 3) });
-    return file;
-}
-
-inline constexpr std::array funkPitches { 43, 43, 55, 55, 53, 55, 53, 50, 48, 50, 53 };
-inline constexpr std::array funkQuarters { 0.0, 1.0, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5 };
 
 } // namespace zevrin

@@ -5,7 +5,7 @@ namespace zevrin
 namespace
 {
 
-using TabFiles::Score;
+using namespace TabFiles;
 using testing::ElementsAre;
 
 const juce::String quarter = "<NoteValue>Quarter</NoteValue>", sixteenth = "<NoteValue>16th</NoteValue>";

@@ -88,7 +88,7 @@ bool QATabPlayer::reloadTabFile (const juce::String& path)
     {
         auto restored = oldCursor;
         restored.setPosition (target);
-        setCursor (restored, *track);
+        setCursor (restored);
     }
 
     return true;
@@ -129,11 +129,17 @@ void QATabPlayer::selectTrack (int index)
     if (song == nullptr || ! song->isPlayableTrack (index))
         return;
 
-    auto moved = cursor;
-    moved.setPosition ({ cursor.getPosition().bar, 0 });
-
     selectedTrack = index;
-    setCursor (moved, song->tracks[static_cast<size_t> (index)]);
+    track = &song->tracks[static_cast<size_t> (index)];
+    cursor.setPosition ({ cursor.getPosition().bar, 0 });
+    playedCursor.reset();
+
+    // The clock runs on, so the new track comes in when the next beat is due.
+    if (isRunning())
+    {
+        performer.end();
+        performer.begin (*track);
+    }
 }
 
 // The clock counts the song's quarter notes, whichever tempo drives them.
@@ -199,7 +205,7 @@ bool QATabPlayer::jumpTo (int bar, int beat)
 
     auto moved = cursor;
     moved.jumpTo ({ bar, beat }, *track);
-    setCursor (moved, *track);
+    setCursor (moved);
     controller.postCommand (UiCommand::tabPositionChanged);
     return true;
 }
@@ -211,13 +217,12 @@ bool QATabPlayer::locateBarPosition (double bars)
     return target && jumpTo (target->bar, target->beat);
 }
 
-void QATabPlayer::setCursor (const TabCursor& newCursor, const TabTrack& newTrack)
+void QATabPlayer::setCursor (const TabCursor& newCursor)
 {
     const auto wasRunning = isRunning();
 
     // The clock keeps its place in the engine's list meanwhile.
     stop();
-    track = &newTrack;
     cursor = newCursor;
     playedCursor.reset();
 

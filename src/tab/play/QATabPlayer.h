@@ -84,7 +84,7 @@ private:
 
     void installSong (std::shared_ptr<const TabSong>, int trackIndex);
     ClockTiming makeTiming();
-    void setCursor (const TabCursor&, const TabTrack&);
+    void setCursor (const TabCursor&);
     TabPosition getShownPosition() const noexcept { return playedCursor.value_or (cursor).getPosition(); }
     int getCurrentBar() const noexcept { return (isRunning() ? cursor.getPosition() : getShownPosition()).bar; }
     std::optional<TabPosition> findTarget (const NoteCommand&) const;

@@ -126,6 +126,11 @@ void TabPerformer::playBeat (TabPosition position)
     if (! beat.getNotes().empty())
     {
         updateRingingNotes (beat);
+
+        // The instrument bends only its lowest sounding string, so the beat before must be out of the way.
+        if ((beat.bend || beat.tremoloBar) && ! isReachedByLegato (beat))
+            releasePreviousBeat (beat);
+
         sendKeyswitches (beat);
         playBeatEffects (beat, getHeldLength (*track, position));
         playBeatNotes (beat);
@@ -141,10 +146,13 @@ void TabPerformer::playBeat (TabPosition position)
             string.lastEffect = nullptr;
     }
 
-    if (previousBeat != nullptr)
-        releasePreviousBeat (beat);
-
+    releasePreviousBeat (beat);
     previousBeat = &beat;
+}
+
+bool TabPerformer::isReachedByLegato (const TabBeat& beat)
+{
+    return std::ranges::any_of (beat.getNotes(), [this] (const auto& note) { return stateOf (note).leadsOn(); });
 }
 
 // A note that is tied on is left to the note that continues it.
@@ -181,7 +189,10 @@ void TabPerformer::updateRingingNotes (const TabBeat& beat)
 
 void TabPerformer::releasePreviousBeat (const TabBeat& nextBeat)
 {
-    for (const auto& note : previousBeat->getNotes())
+    if (previousBeat == nullptr)
+        return;
+
+    for (const auto& note : std::exchange (previousBeat, nullptr)->getNotes())
     {
         if (note.isTieOrigin)
             continue;
@@ -295,11 +306,11 @@ bool TabPerformer::scheduleNoteTechniques (const TabNoteEvent& note, const TabBe
             startModule<QATabTremoloPickingModule> (toQuarters (effect.tremoloPickingDuration), note, beat);
     }
 
-    const auto* lastEffect = stateOf (note).lastEffect;
+    const auto& state = stateOf (note);
     const auto percentHeld = output.getParameters().getInt (Param::tabDuration);
 
-    if (lastEffect != nullptr && leadsToNextNote (*lastEffect))
-        output.pressKey (lastEffect->hammer ? Key::hammerOnPullOff : Key::legatoSlide, note.velocity);
+    if (state.leadsOn())
+        output.pressKey (state.lastEffect->hammer ? Key::hammerOnPullOff : Key::legatoSlide, note.velocity);
     else if (percentHeld < 100 && isPlain (beat))
         startModule<QATabNoteModule> (beat.getLengthInQuarters() * percentHeld / 100, note, Action::release, note.fret);
 

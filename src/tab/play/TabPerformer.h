@@ -32,6 +32,8 @@ private:
     /** What the last note on a string has left behind. */
     struct StringState
     {
+        bool leadsOn() const noexcept { return lastEffect != nullptr && leadsToNextNote (*lastEffect); }
+
         const TabNoteEffect* lastEffect = nullptr; // null after a rest
         std::vector<const TabNoteEvent*> letRingNotes;
     };
@@ -50,6 +52,7 @@ private:
     void tuneStrings();
     void stopRingingNotes();
     void updateRingingNotes (const TabBeat&);
+    bool isReachedByLegato (const TabBeat&);
     void releasePreviousBeat (const TabBeat& nextBeat);
 
     void sendKeyswitches (const TabBeat&);

@@ -4,12 +4,42 @@
 #include "tab/model/BarFinishing.h"
 #include "tab/readers/GpifRecords.h"
 
+#include <bit>
+
 namespace zevrin
 {
 
 namespace
 {
 constexpr size_t maxNotesPerBeat = 128;
+
+/** The document as UTF-8. A stray byte, such as a name cut short leaves, must not garble all the other texts. */
+juce::String decodeDocument (TabBytes bytes)
+{
+    const std::string source (bytes.begin(), bytes.end());
+
+    if (startsAsUtf16 (source))
+        return decodeTabText (bytes);
+
+    std::string text;
+
+    for (size_t index = source.starts_with ("\xef\xbb\xbf") ? 3 : 0; source[index] != 0;)
+    {
+        const auto size = std::max (1, std::countl_one (bytes[index]));
+
+        if (juce::CharPointer_UTF8::isValidString (&source[index], size))
+        {
+            text.append (source, index, static_cast<size_t> (size));
+            index += static_cast<size_t> (size);
+        }
+        else
+        {
+            text += juce::String::charToString (bytes[index++]).toStdString();
+        }
+    }
+
+    return text;
+}
 
 /** One of the document's lists, by id. The first record with an id holds; a blank one answers for an unknown id. */
 template <typename Record>
@@ -212,7 +242,7 @@ void assembleGpifSong (const juce::XmlElement& root, GpifVersion version, TabSon
 
 TabSong parseGpif (TabBytes document, GpifVersion version)
 {
-    const auto root = parseXmlSafely (decodeTabText (document));
+    const auto root = parseXmlSafely (decodeDocument (document));
     failUnless (root != nullptr, "the score is not plain XML");
 
     TabSong song;

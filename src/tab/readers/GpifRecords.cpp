@@ -260,7 +260,7 @@ void readScoreInfo (const Xml& score, TabSong& song)
 int readTempo (const Xml& masterTrack)
 {
     // A second number says what is counted: an eighth, a quarter, a dotted quarter, a half or a dotted half.
-    constexpr std::array eighthsPerCount { 1, 2, 3, 4, 6 };
+    constexpr std::array quartersPerCount { 0.5, 1.0, 1.5, 2.0, 3.0 };
     auto tempo = 0;
 
     for (const auto* automation : child (masterTrack, "Automations").getChildIterator())
@@ -268,11 +268,10 @@ int readTempo (const Xml& masterTrack)
         if (textIn (*automation, "Type") != "Tempo")
             continue;
 
-        auto numbers = numbersIn (*automation, "Value");
-        numbers.resize (2);
-
-        const auto unit = static_cast<size_t> (numbers[1] - 1);
-        tempo = unit < eighthsPerCount.size() ? numbers[0] * eighthsPerCount[unit] / 2 : numbers[0];
+        const auto value = textIn (*automation, "Value").trim();
+        const auto unit = static_cast<size_t> (toNumber (value.fromFirstOccurrenceOf (" ", false, false)) - 1);
+        const auto quarters = value.getDoubleValue() * (unit < quartersPerCount.size() ? quartersPerCount[unit] : 1.0);
+        tempo = quarters > 0.0 ? static_cast<int> (std::min<double> (quarters, maxNumber)) : 0;
     }
 
     return tempo;
@@ -285,7 +284,8 @@ Track readTrack (const Xml& element, GpifVersion version)
     track.number = toNumber (element.getStringAttribute ("id"));
 
     const auto& staves = child (element, "Staves");
-    const auto hasGrandStaff = child (element, "Instrument").getStringAttribute ("ref").endsWith ("-gs");
+    const auto& instrument = child (element, "Instrument").getStringAttribute ("ref");
+    const auto hasGrandStaff = instrument.endsWith ("-gs") || instrument.endsWith ("GrandStaff");
     size_t numListed = 0;
 
     for ([[maybe_unused]] const auto* staff : staves.getChildWithTagNameIterator ("Staff"))

@@ -48,8 +48,7 @@ juce::String decodeTabText (TabBytes bytes)
 {
     // The copy is aligned for UTF-16, and ends in a zero that stops the test for UTF-8.
     const std::string text (bytes.begin(), bytes.end());
-    const auto isUtf16 = text.starts_with ("\xff\xfe") || text.starts_with ("\xfe\xff");
-    const auto size = isUtf16 ? text.size() : std::strlen (text.c_str());
+    const auto size = startsAsUtf16 (text) ? text.size() : std::strlen (text.c_str());
 
     // JUCE would take a single byte for a signed character.
     if (size == 1)

@@ -40,6 +40,11 @@ private:
     size_t remaining = 1'000'000;
 };
 
+inline bool startsAsUtf16 (std::string_view text) noexcept
+{
+    return text.starts_with ("\xff\xfe") || text.starts_with ("\xfe\xff");
+}
+
 /** UTF-8, UTF-16 with its byte-order mark, or else Windows-1252; up to the first zero. */
 juce::String decodeTabText (TabBytes);
 

@@ -1,4 +1,4 @@
-#include "tab/TabFiles.h"
+#include "support/TabFiles.h"
 
 namespace zevrin::TabFiles
 {
@@ -223,6 +223,30 @@ Bytes compressed (int length, const std::string& bits)
     }
 
     return bytesOf ("BCFZ") + int32 (length) + stream;
+}
+
+//==============================================================================
+juce::String save (const Bytes& bytes, const juce::String& name)
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name);
+    file.replaceWithData (bytes.data(), bytes.size());
+    return file.getFullPathName();
+}
+
+juce::String save (const Score& score, const juce::String& name)
+{
+    return save (zip (bytesOf (score.toXml())), name);
+}
+
+Binary makeFunkLine()
+{
+    Binary file { .tuning { 43, 38, 33, 28, 23 } };
+    const auto eighth = [&] (int string, int fret) { return file.note (string, fret, 1); };
+    const Bytes rest { 0x40, 2, 1, 0 };
+
+    file.bar ({ file.note (4, 3), file.note (4, 3), eighth (2, 5), eighth (2, 5), eighth (2, 3), eighth (2, 5) });
+    file.bar ({ rest, eighth (2, 3), rest, eighth (3, 5), eighth (5, 1), eighth (3, 3), eighth (3, 5), eighth (2, 3) });
+    return file;
 }
 
 } // namespace zevrin::TabFiles

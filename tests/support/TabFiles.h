@@ -1,6 +1,9 @@
 #pragma once
 
-#include "tab/readers/TabReader.h"
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <optional>
 
 // Small Guitar Pro files, written by the tests themselves.
 namespace zevrin::TabFiles
@@ -75,5 +78,15 @@ Bytes container (const Bytes& score);
 
 /** A compressed ".gpx" file from a text of ones and zeros. */
 Bytes compressed (int length, const std::string& bits);
+
+/** Writes a file into the temporary folder and returns its path. */
+juce::String save (const Bytes&, const juce::String& name);
+juce::String save (const Score&, const juce::String& name = "Song.gp");
+
+/** Two bars at 125 beats a minute on five strings, with rests between some of the notes. */
+Binary makeFunkLine();
+
+inline constexpr std::array funkPitches { 43, 43, 55, 55, 53, 55, 53, 50, 48, 50, 53 };
+inline constexpr std::array funkQuarters { 0.0, 1.0, 2.0, 2.5, 3.0, 3.5, 4.5, 5.5, 6.5, 7.0, 7.5 };
 
 } // namespace zevrin::TabFiles
