@@ -14,13 +14,16 @@ void styleEditor (juce::TextEditor& editor,
                   juce::Colour colour,
                   juce::Justification justification)
 {
-    const auto fontHeight = static_cast<int> (font.getHeight());
+    const auto isLeftAligned = justification.testFlags (juce::Justification::left);
 
     editor.setJustification (justification);
     editor.applyFontToAllText (font);
     editor.applyColourToAllText (colour);
     editor.setBorder ({});
-    editor.setIndents (fontHeight / 2, (editor.getHeight() - fontHeight) / 2);
+    editor.setColour (juce::CaretComponent::caretColourId, colour);
+
+    // JUCE centres the text in what the indents leave, so any more would make it jump as the editor opens.
+    editor.setIndents (isLeftAligned ? static_cast<int> (font.getHeight()) / 2 : 0, 0);
 }
 
 QALabel::QALabel (const juce::String& unit, const juce::String& initialText)
@@ -116,7 +119,6 @@ void FXLabel::editorShown (juce::TextEditor* field)
     const auto editFont = chooseByLanguage (dinProRegular16.getFont(), fzHeiRegular14.getFont().withHeight (16.0f));
 
     styleEditor (*field, editFont, juce::Colours::black, juce::Justification::centred);
-    field->setIndents (0, 4);
 }
 
 FXLabelWhite::FXLabelWhite (juce::Label::Listener* listener, Resource picture, bool hasWhiteBox)
