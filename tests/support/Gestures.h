@@ -1,0 +1,137 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace zevrin
+{
+
+/** Delivers the messages that are waiting: change messages, asynchronous notifications, modal results. */
+inline void deliverMessages()
+{
+    // Twice, since many of them post another.
+    for (int round = 0; round < 2; ++round)
+    {
+        auto done = false;
+        juce::MessageManager::callAsync ([&done] { done = true; });
+
+        while (! done)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+}
+
+/** Works the mouse on one component, in its own coordinates. No display is needed. */
+class Mouse
+{
+public:
+    static constexpr int left = juce::ModifierKeys::leftButtonModifier, right = juce::ModifierKeys::rightButtonModifier;
+    static constexpr int ctrl = juce::ModifierKeys::commandModifier, alt = juce::ModifierKeys::altModifier;
+
+    /** Starts in the middle. */
+    explicit Mouse (juce::Component& component) : target (component), position (component.getLocalBounds().getCentre())
+    {
+    }
+
+    Mouse& moveTo (juce::Point<int> newPosition)
+    {
+        position = newPosition;
+        return send (&juce::Component::mouseMove);
+    }
+
+    Mouse& press (int buttonsAndKeys = left)
+    {
+        modifiers = buttonsAndKeys;
+        pressPosition = position;
+        send (&juce::Component::mouseEnter);
+        return send (&juce::Component::mouseDown);
+    }
+
+    /** For a press that opens a menu, which would soon notice that the real pointer is elsewhere and close. */
+    void pressWithoutDelivery() { target.mouseDown (createEvent()); }
+
+    Mouse& dragBy (int x, int y)
+    {
+        position += { x, y };
+        return send (&juce::Component::mouseDrag);
+    }
+
+    Mouse& release() { return send (&juce::Component::mouseUp); }
+    Mouse& click (int buttonsAndKeys = left) { return press (buttonsAndKeys).release(); }
+    Mouse& doubleClick() { return click().click().send (&juce::Component::mouseDoubleClick); }
+
+private:
+    juce::MouseEvent createEvent() const
+    {
+        const auto now = juce::Time::getCurrentTime();
+        const auto wasDragged = position != pressPosition;
+
+        return { juce::Desktop::getInstance().getMainMouseSource(),
+                 position.toFloat(),
+                 modifiers,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 &target,
+                 &target,
+                 now,
+                 pressPosition.toFloat(),
+                 now,
+                 1,
+                 wasDragged };
+    }
+
+    Mouse& send (void (juce::Component::*handler) (const juce::MouseEvent&))
+    {
+        (target.*handler) (createEvent());
+        deliverMessages();
+        return *this;
+    }
+
+    juce::Component& target;
+    juce::Point<int> position, pressPosition;
+    juce::ModifierKeys modifiers;
+};
+
+inline void pressKey (juce::Component& component, int keyCode)
+{
+    component.keyPressed (juce::KeyPress (keyCode));
+    deliverMessages();
+}
+
+/** Every component of a type below `parent`, in the order in which they were added. */
+template <typename Type>
+std::vector<Type*> findAll (const juce::Component& parent)
+{
+    std::vector<Type*> found;
+
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* match = dynamic_cast<Type*> (child))
+            found.push_back (match);
+
+        std::ranges::copy (findAll<Type> (*child), std::back_inserter (found));
+    }
+
+    return found;
+}
+
+/** Replaces the text of the editor that is open below `parent`, then presses a key in it. */
+inline void typeInto (juce::Component& parent, const juce::String& text, int keyCode = juce::KeyPress::returnKey)
+{
+    auto& editor = *findAll<juce::TextEditor> (parent).at (0);
+    editor.setText (text, false);
+    pressKey (editor, keyCode);
+}
+
+inline juce::Image takeSnapshot (juce::Component& component, float scale = 1.0f)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+}
+
+inline bool hasDisplay()
+{
+    return ! juce::Desktop::getInstance().isHeadless();
+}
+
+} // namespace zevrin
