@@ -6,14 +6,15 @@ namespace zevrin
 {
 
 /** What the host says of its transport, with the defaults in place of whatever is missing or makes no sense. */
-struct HostTransport::Position
+struct HostTransport::Position : HostPosition
 {
     Position() = default;
 
     explicit Position (const juce::AudioPlayHead::PositionInfo& info)
-        : samples (info.getTimeInSamples().orFallback (0)),
-          isRunning (info.getIsPlaying() || info.getIsRecording())
     {
+        isPlaying = info.getIsPlaying() || info.getIsRecording();
+        samples = info.getTimeInSamples().orFallback (0);
+
         constexpr double fastestTempo = 10000.0, furthestPosition = 1.0e9;
 
         if (const auto hostBpm = info.getBpm(); hostBpm && *hostBpm > 0.0 && *hostBpm < fastestTempo)
@@ -29,18 +30,8 @@ struct HostTransport::Position
 
     double getBars() const noexcept { return quarterNotes / (4.0 / meter.denominator * meter.numerator); }
 
-    double bpm = 120.0;
     juce::AudioPlayHead::TimeSignature meter;
-    double quarterNotes = 0.0;
-    juce::int64 samples = 0;
-    bool isRunning = false;
 };
-
-HostTransport::HostTransport (Zvr2AudioProcessor& owner) : processor (owner)
-{
-    constexpr size_t reservedBytes = 65536;
-    riffMidi.ensureSize (reservedBytes);
-}
 
 const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHead, int numSamples)
 {
@@ -52,17 +43,14 @@ const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHe
 
     processor.getParameterList().setHostBeatPosition (position.quarterNotes);
 
-    if (wasRunning && ! position.isRunning)
+    if (wasPlaying && ! position.isPlaying)
         stopped();
 
     followTab (position);
 
-    riffMidi.clear();
-    juce::ignoreUnused (numSamples); // RIFF-FOLLOW
-
-    wasRunning = position.isRunning;
+    wasPlaying = position.isPlaying;
     lastQuarterNotes = position.quarterNotes;
-    return riffMidi;
+    return processor.getPhrasor().followHost (position, numSamples);
 }
 
 void HostTransport::followTempo (const Position& position)
@@ -83,12 +71,12 @@ void HostTransport::followTab (const Position& position)
         return;
 
     // After a jump backwards the tab stops, and joins in again at the next beat that the host passes.
-    if (wasRunning && position.isRunning && position.quarterNotes < lastQuarterNotes
+    if (wasPlaying && position.isPlaying && position.quarterNotes < lastQuarterNotes
         && parameters.isOn (Param::tabPlay))
         processor.setParameterValue (Param::tabPlay, Param::off, true);
 
     if (! parameters.isOn (Param::tabPlay) && processor.getTabPlayer().locateBarPosition (position.getBars())
-        && position.isRunning)
+        && position.isPlaying)
         processor.setParameterValue (Param::tabPlay, Param::on, true);
 }
 

@@ -11,7 +11,7 @@ class Zvr2AudioProcessor;
 class HostTransport
 {
 public:
-    explicit HostTransport (Zvr2AudioProcessor&);
+    explicit HostTransport (Zvr2AudioProcessor& owner) noexcept : processor (owner) {}
 
     /** Call at the start of each block. Returns the block's MIDI of a riff that follows the host. */
     const juce::MidiBuffer& follow (const juce::AudioPlayHead*, int numSamples);
@@ -24,8 +24,7 @@ private:
     void stopped();
 
     Zvr2AudioProcessor& processor;
-    juce::MidiBuffer riffMidi;
-    bool wasRunning = false;
+    bool wasPlaying = false;
     double lastQuarterNotes = 0.0;
 };
 

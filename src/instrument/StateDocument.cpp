@@ -31,7 +31,7 @@ struct StateDocument::Remembered
     const juce::XmlElement* riff = nullptr;
     juce::String libraryName, tunePath;
     int metronomeSound = 0, metronomeVelocity = defaultMetronomeVelocity;
-    bool hasTone = false;
+    std::bitset<Param::count> named;
 };
 
 StateDocument::StateDocument (Zvr2AudioProcessor& owner) : processor (owner) {}
@@ -64,14 +64,16 @@ std::unique_ptr<juce::XmlElement> StateDocument::createStateXml()
 {
     const juce::ScopedLock scopedLock (lock);
     const auto& parameters = processor.getParameterList();
+    const auto& player = processor.getPhrasor().getPlayer();
     auto root = std::make_unique<juce::XmlElement> (stateTag);
 
     root->setAttribute ("Name", presets.getGlobal().getCurrentName());
     root->setAttribute ("Ver", productVersion);
-    // METRONOME-SAVE
+    root->setAttribute ("riffMetronomeSound", metronomeSoundNames[static_cast<size_t> (player.getMetronomeSound())]);
+    root->setAttribute ("riffMetronomeVel", player.getMetronomeVelocity());
 
     addValueElement (*root, "Riff-Path", parameters.riffFolder.get());
-    // RIFF-SAVE
+    root->addChildElement (processor.getPhrasor().createStateXml().release());
     addValueElement (*root, "Tab-Path", parameters.tabFilePath.get());
     addLayers (*root);
     addAssignments (*root);
@@ -130,7 +132,7 @@ void StateDocument::restoreState (const juce::XmlElement& root)
     processor.getLoader().waitUntilLoaded();
     presets.getGlobal().setCurrentName (root.getStringAttribute ("Name"));
     restoreValues (root, remembered);
-    // RIFF-TIMING
+    restoreRiff (remembered);
     parameters.clearModifiedState();
 
     if (fileFromStoredPath (remembered.tunePath).existsAsFile())
@@ -161,13 +163,16 @@ void StateDocument::restoreValues (const juce::XmlElement& root, Remembered& rem
         restoreChild (*child, remembered);
 
     // Documents from before the tone control must not inherit the present setting.
-    if (! remembered.hasTone)
+    if (! remembered.named[Param::tone])
         setAndShow (Param::tone, parameters.getParam (Param::tone).getDefault());
+
+    // Following the host brings its tempo with it, unless the document says otherwise.
+    if (remembered.named[Param::riffFollowsHost] && ! remembered.named[Param::riffSync])
+        setAndShow (Param::riffSync, parameters.getParameterValue (Param::riffFollowsHost));
 
     parameters.getMidiMap().markAsSaved();
     parameters.applyCabinetSoloMute();
     setAndShow (Param::pitchBend, 0.0f);
-    // RIFF-RESTORE
     processor.getFx().endRestore();
 }
 
@@ -192,6 +197,16 @@ void StateDocument::restoreChild (const juce::XmlElement& child, Remembered& rem
         remembered.libraryName = value;
     else if (tag == "Tune-Path")
         remembered.tunePath = value;
+}
+
+void StateDocument::restoreRiff (const Remembered& remembered)
+{
+    auto& phrasor = processor.getPhrasor();
+
+    phrasor.getPlayer().setMetronomeSound (remembered.metronomeSound);
+    phrasor.getPlayer().setMetronomeVelocity (remembered.metronomeVelocity);
+    phrasor.loadRiffFromXml (remembered.riff);
+    phrasor.applyRiffTiming();
 }
 
 void StateDocument::restoreTab (const juce::String& path)
@@ -224,7 +239,7 @@ void StateDocument::restoreParameter (const juce::XmlElement& element, Remembere
         if (const auto value = readParameterElement (element, param); value && param.isSavedInState())
         {
             setAndShow (*index, *value);
-            remembered.hasTone |= *index == Param::tone;
+            remembered.named.set (static_cast<size_t> (*index));
         }
 
         return;
@@ -296,9 +311,20 @@ void StateDocument::setUserImpulseResponsePath (const juce::String& path)
 
 bool StateDocument::saveRiff (const juce::File& file, const juce::String& author, int genreIndex, int typeIndex)
 {
-    // RIFF-FILE
-    juce::ignoreUnused (file, author, genreIndex, typeIndex);
-    return false;
+    auto& phrasor = processor.getPhrasor();
+    auto& riff = phrasor.getRiff();
+
+    {
+        const juce::ScopedLock riffLock (riff.getLock());
+        riff.path = file.getParentDirectory();
+        riff.name = file.getFileNameWithoutExtension();
+        riff.author = author;
+        riff.category = genreIndex;
+        riff.type = typeIndex;
+    }
+
+    processor.getParameterList().riffFolder.set (file.getParentDirectory().getFullPathName());
+    return phrasor.saveRiffFile();
 }
 
 void StateDocument::ask (Question question)

@@ -43,6 +43,7 @@ private:
 
     void restoreValues (const juce::XmlElement& root, Remembered&);
     void restoreChild (const juce::XmlElement&, Remembered&);
+    void restoreRiff (const Remembered&);
     void restoreTab (const juce::String& path);
     void restoreAssignment (const juce::XmlElement&);
     void restoreParameter (const juce::XmlElement&, Remembered&);

@@ -49,6 +49,7 @@ void ZVEParameterList::initialise()
         getParam (index).clearModified();
     }
 
+    riffFolder.set (processor.getPhrasor().getRiff().path.getFullPathName());
     applyCabinetSoloMute();
     createHostParameters (processor);
 }
@@ -120,6 +121,8 @@ void ZVEParameterList::route (int index, float value, float previous)
     auto& engine = processor.getEngine();
     auto& context = engine.getVoiceContext();
     auto& vibrato = engine.getVibratoManager();
+    auto& phrasor = processor.getPhrasor();
+    const auto isSwitchedOn = Param::toBool (value);
 
     switch (index)
     {
@@ -159,10 +162,15 @@ void ZVEParameterList::route (int index, float value, float previous)
 
             break;
 
+        case Param::riffMetronome: phrasor.setMetronomeEnabled (isSwitchedOn); break;
+        case Param::riffInsertVelocity: phrasor.setDefaultInsertVelocity (static_cast<int> (value)); break;
+        case Param::riffSync: phrasor.setSyncEnabled (isSwitchedOn); break;
+        case Param::riffPlay: routeRiffPlay (isSwitchedOn); break;
+        case Param::riffFollowsHost: routeRiffFollowsHost (isSwitchedOn); break;
         case Param::tabSync: processor.getTabPlayer().updateTempoSync(); break;
 
         case Param::tabFollowsHost:
-            if (! Param::toBool (value) && isLive())
+            if (! isSwitchedOn && isLive())
                 processor.setParameterValue (Param::tabSync, Param::on, true);
 
             break;
@@ -189,6 +197,34 @@ void ZVEParameterList::routeCapoLogic()
     processor.getControlModule().moveHandBy (0);
     processor.getKeyboardState().setKeyRange (isWide ? wideHandRange : narrowHandRange);
     processor.getController().postCommand (UiCommand::keyswitchModeChanged);
+}
+
+void ZVEParameterList::routeRiffPlay (bool shouldPlay)
+{
+    if (riffHasTakenOver.exchange (shouldPlay) == shouldPlay)
+        return;
+
+    if (shouldPlay)
+    {
+        // The tab goes first, since it has the user's automatic legato to give back.
+        processor.setParameterValue (Param::tabPlay, Param::off, false);
+        savedPlayMode = getParameterValue (Param::playMode);
+        savedAutoLegato = getParameterValue (Param::autoLegato);
+    }
+
+    processor.setParameterValue (Param::playMode, shouldPlay ? 0.0f : savedPlayMode.load(), false);
+    processor.setParameterValue (Param::autoLegato, shouldPlay ? 0.0f : savedAutoLegato.load(), false);
+    processor.getPhrasor().setPlayRequested (shouldPlay);
+    processor.getController().postCommand (UiCommand::riffPlayStateChanged);
+}
+
+void ZVEParameterList::routeRiffFollowsHost (bool shouldFollow)
+{
+    processor.getPhrasor().setFollowsHost (shouldFollow);
+
+    // A state brings a sync setting of its own.
+    if (numRestores == 0)
+        processor.setParameterValue (Param::riffSync, Param::fromBool (shouldFollow), true);
 }
 
 void ZVEParameterList::playBendNoiseOnCrossing (float threshold, float previous, float value)
@@ -227,12 +263,24 @@ void ZVEParameterList::applyCabinetSoloMute()
 
 float ZVEParameterList::getValueToSave (int index) const noexcept
 {
+    if (riffHasTakenOver)
+    {
+        switch (index)
+        {
+            case Param::playMode: return savedPlayMode;
+            case Param::autoLegato: return savedAutoLegato;
+            case Param::holdPedal: return getParam (index).getReferenceValue();
+            default: break;
+        }
+    }
+
     return getParameterValue (index);
 }
 
 void ZVEParameterList::setHostTempo (double bpm, int numerator, int denominator)
 {
     setTempo (bpm, numerator, denominator);
+    processor.getPhrasor().hostTempoChanged();
     processor.getFx().setTempo (bpm, denominator);
     processor.getController().postCommand (UiCommand::tempoChanged);
 }

@@ -90,6 +90,8 @@ private:
     void route (int index, float value, float previous);
     void routeCapo (int previousCapo);
     void routeCapoLogic();
+    void routeRiffPlay (bool shouldPlay);
+    void routeRiffFollowsHost (bool shouldFollow);
     void routeCabinetSwitch (int index);
     void playBendNoiseOnCrossing (float threshold, float previous, float value);
 
@@ -98,6 +100,10 @@ private:
 
     std::atomic<bool> prepared { false };
     std::atomic<int> numRestores { 0 };
+
+    // A riff spells out its own legato, so while one plays the user's two modes are put aside.
+    std::atomic<bool> riffHasTakenOver { false };
+    std::atomic<float> savedPlayMode { 0.0f }, savedAutoLegato { 0.0f };
 };
 
 } // namespace zevrin

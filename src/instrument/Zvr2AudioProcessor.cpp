@@ -28,6 +28,7 @@ Zvr2AudioProcessor::Zvr2AudioProcessor (EditorFactory factory)
 
     engine.setConfigurator (&signalChain);
     controlModule.setPlayerHooks (this);
+    phrasor.getRiff().onModified = [this] { parameters.setRiffModified (true); };
     parameters.initialise();
     setRates (initialSampleRate);
     checkForUpdate();
@@ -88,7 +89,6 @@ void Zvr2AudioProcessor::setRates (double hostRate)
 
     parameters.setEngineRate (engineRate);
     signalChain.setSampleRate (engineRate);
-    // RIFF-RATES
 }
 
 void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

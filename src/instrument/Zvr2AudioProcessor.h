@@ -9,6 +9,7 @@
 #include "instrument/StateDocument.h"
 #include "instrument/ZVEParameterList.h"
 #include "instrument/ZVLocalPluginController.h"
+#include "riff/play/ZVEPhrasor.h"
 #include "tab/play/QATabPlayer.h"
 
 namespace zevrin
@@ -32,6 +33,7 @@ public:
     ZVELocalCtrlModule& getControlModule() noexcept { return controlModule; }
     QAFxModuleV1& getFx() noexcept { return signalChain.getFx(); }
     QABassAmpModule& getAmp() noexcept { return signalChain.getAmp(); }
+    ZVEPhrasor& getPhrasor() noexcept { return phrasor; }
     QATabPlayer& getTabPlayer() noexcept { return tabPlayer; }
     LibraryLoader& getLoader() noexcept { return loader; }
     StateDocument& getState() noexcept { return state; }
@@ -80,8 +82,8 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
 private:
-    void blockStart() override {}
-    bool isRiffPlaying() const override { return false; }
+    void blockStart() override { phrasor.blockStart(); }
+    bool isRiffPlaying() const override { return phrasor.isPlaying(); }
     void rewindTab() override { tabPlayer.jumpTo (0, 0); }
 
     void setRates (double hostRate);
@@ -97,6 +99,7 @@ private:
     ZVLocalPluginController controller { *this };
     SignalChain signalChain { engine.getVoiceContext(), engine.getVibratoManager(), parameters };
     ZVELocalCtrlModule controlModule { *this, engine, parameters, controller };
+    ZVEPhrasor phrasor { *this, engine, controller, controlModule };
     QATabPlayer tabPlayer { *this, engine, controller };
     HostTransport transport { *this };
     std::optional<EngineRateAdapter> rateAdapter;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/app/Genres.h"
 
-#include <array>
+#include <juce_core/juce_core.h>
 
 namespace zevrin
 {
-
-inline constexpr std::array genreNames { "Rock", "Pop",     "Metal",       "Jazz",      "Blues",  "Funk", "Folk",
-                                         "R&B",  "Country", "Alternative", "Classical", "Reggae", "Other" };
 
 /** The position in genreNames, ignoring case, or -1. */
 int findGenreIndex (const juce::String& name);

@@ -41,6 +41,9 @@ TEST_F (StateTest, AFreshInstanceWritesTheWholeDocument)
     const auto state = rig.saveState();
     EXPECT_EQ (state->getTagName(), "ZVE_STATE");
     EXPECT_EQ (state->getStringAttribute ("Ver"), "4.1.0");
+    EXPECT_EQ (state->getStringAttribute ("riffMetronomeSound"), "Slap Left");
+    EXPECT_EQ (state->getIntAttribute ("riffMetronomeVel"), 100);
+    EXPECT_THAT (attributesOf (*state, "Riff", "Name"), ElementsAre ("Untitled"));
     EXPECT_THAT (attributesOf (*state, "Layer", "Value"), ElementsAre ("63"));
     EXPECT_THAT (attributesOf (*state, "Control", "ID"), ElementsAre ("4", "6", "7", "12", "15", "69"));
     EXPECT_THAT (attributesOf (*state, "DBName", "Value"), ElementsAre ("ZVRFg"));
@@ -89,6 +92,45 @@ TEST_F (StateTest, WhatADocumentLeavesOutIsResetOrKept)
     EXPECT_EQ (rig.get (Param::pitchBend), 0.0f);
     EXPECT_EQ (rig.get (Param::riffPlay), Param::off);
     EXPECT_EQ (rig.saveState()->getChildByName ("Control"), nullptr);
+}
+
+TEST_F (StateTest, APlayingRiffNeitherSavesNorRestoresItsOwnModes)
+{
+    rig.set (Param::playMode, 2.0f);
+    rig.set (Param::riffPlay, Param::on);
+    rig.render (0.05);
+    EXPECT_EQ (rig.get (Param::playMode), 0.0f);
+
+    const auto state = rig.saveState();
+    EXPECT_EQ (state->getChildByAttribute ("Name", "Play Mode")->getIntAttribute ("Value"), 2);
+    EXPECT_EQ (state->getChildByAttribute ("Name", "Auto Legato")->getIntAttribute ("Value"), 1);
+
+    state->getChildByAttribute ("Name", "Play Mode")->setAttribute ("Value", 1);
+    rig.restoreState (*state);
+    rig.render (0.05);
+    EXPECT_EQ (rig.get (Param::riffPlay), Param::off);
+    EXPECT_EQ (rig.get (Param::playMode), 1.0f);
+}
+
+TEST_F (StateTest, FollowingTheHostTurnsSyncOnUnlessTheStateHasItsOwn)
+{
+    const juce::String follows (R"(<Parameter Name="R-Sync Host Playback Toggle" Value="1"/>)");
+
+    rig.restoreState (stateWith (follows));
+    EXPECT_EQ (rig.get (Param::riffSync), Param::on);
+
+    rig.restoreState (stateWith (R"(<Parameter Name="R-Sync Toggle" Value="-1"/>)" + follows));
+    EXPECT_EQ (rig.get (Param::riffSync), Param::off);
+}
+
+TEST_F (StateTest, OlderDocumentsKeepTheMetronomeAmongTheParameters)
+{
+    rig.restoreState (
+        stateWith (R"(<Parameter Name="R-Metronome Snd" Value="1"/><Parameter Name="R-Metronome Vel" Value="55"/>)"));
+
+    const auto state = rig.saveState();
+    EXPECT_EQ (state->getStringAttribute ("riffMetronomeSound"), "Slap Right");
+    EXPECT_EQ (state->getIntAttribute ("riffMetronomeVel"), 55);
 }
 
 TEST_F (StateTest, BlocksThatHoldNoDocumentChangeNothing)

@@ -49,6 +49,7 @@ public:
 
     /** Whether the value differs from what it was at the last clearModified(). */
     bool isModified() const noexcept { return getValue() != reference; }
+    float getReferenceValue() const noexcept { return reference; }
     void clearModified() noexcept { reference = getValue(); }
 
     /** Makes this parameter's twin for the host, which the processor must own for as long as this object lives. */

@@ -126,7 +126,7 @@ private:
         const auto measures = readInt (root, "Measures", 1) * (versionOne ? versionOne->getMeasureFactor() : 1);
 
         riff.author = root.getStringAttribute ("Author");
-        riff.category = readName (root, "Category", GenreNames, indexOfName (GenreNames, "Other"));
+        riff.category = readName (root, "Category", genreNames, indexOfName (genreNames, "Other"));
         riff.savedMeasures = riff.measures = std::clamp (measures, 1, maxRiffMeasures);
         riff.timeSignature = validTimeSignatureOrDefault (meter);
         riff.quantize =

@@ -106,7 +106,7 @@ ElementPtr writePointXml (const PointPtr& point)
 void writeHeader (juce::XmlElement& root, const RiffHeader& header)
 {
     root.setAttribute ("Author", header.author);
-    root.setAttribute ("Category", nameAt (GenreNames, header.category));
+    root.setAttribute ("Category", nameAt (genreNames, header.category));
     root.setAttribute ("Measures", header.measures);
     root.setAttribute ("Time-Signature", header.timeSignature.toString());
     root.setAttribute ("Quantize", nameAt (GridNames, header.quantize));

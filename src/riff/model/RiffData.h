@@ -44,7 +44,7 @@ struct RiffHeader
     juce::String extension; // of the file that it was read from
 
     juce::String author = "Quelto Audio";
-    int category = 0; // into GenreNames
+    int category = 0; // into genreNames
     int type = 0;     // into RiffTypeNames
     int rating = 0;
     int key = 0; // into KeyNames

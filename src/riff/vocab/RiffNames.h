@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Genres.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -21,8 +23,6 @@ juce::String nameAt (NameList, int index);
 
 inline constexpr const char* RiffFileExtension = ".ruvex";
 
-inline constexpr std::array GenreNames { "Rock", "Pop",     "Metal",       "Jazz",      "Blues",  "Funk", "Folk",
-                                         "R&B",  "Country", "Alternative", "Classical", "Reggae", "Other" };
 inline constexpr std::array RiffTypeNames { "Riff", "Fill", "ARP", "Strum" };
 
 inline constexpr std::array GridNames { "1/1",   "1/2",    "1/4",    "1/8",    "1/16",    "1/32",    "1/64",
