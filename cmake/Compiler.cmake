@@ -16,6 +16,15 @@ set(ZEVRIN_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-m
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 mistakes the iterators of JUCE's ListenerList for dangling pointers.
     list(APPEND ZEVRIN_WARNINGS -Wshadow=local -Wno-dangling-pointer)
+else()
+    # Clang 19 blames the caller of std::stable_sort for what libstdc++ 12 does inside it.
+    list(APPEND ZEVRIN_WARNINGS -Wno-deprecated-declarations)
+endif()
+
+# The presets choose Clang, which instantiates JUCE's templates once, in the precompiled header. GCC does it again in
+# every file, and takes about three times as long.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(ZEVRIN_CCACHE ccache)

@@ -64,7 +64,7 @@ int readInRange (const juce::String& key, int minimum, int maximum, int fallback
 
 int indexIn (const auto& choices, const auto& wanted, int fallback)
 {
-    const auto found = std::find (choices.begin(), choices.end(), wanted);
+    const auto found = std::ranges::find_if (choices, [&] (const auto& choice) { return wanted == choice; });
     return found != choices.end() ? static_cast<int> (found - choices.begin()) : fallback;
 }
 
