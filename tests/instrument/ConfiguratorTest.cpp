@@ -123,7 +123,7 @@ TEST_F (ConfiguratorTest, EachArticulationSoundsAloneAndAtTheLevelOfItsFader)
 
         EXPECT_NEAR (peakOf (sound) / recordedLevel, c.gain, 0.02 * c.gain);
         EXPECT_THAT (groupsHeardIn (sound, rate), ElementsAre (c.articulation));
-        EXPECT_EQ (isPickHeardIn (sound, rate), c.articulation == 96 && c.library == juce::String ("ZVRPk"));
+        EXPECT_EQ (isPickHeardIn (sound, rate), c.articulation == 96 && juce::String (c.library) == "ZVRPk");
     }
 }
 
