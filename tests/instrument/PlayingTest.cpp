@@ -281,6 +281,27 @@ TEST_F (PlayingTest, ThePedalHoldsANoteUntilItIsLifted)
     EXPECT_EQ (peakOf (rig.render (0.1).between (0.06, 0.1)), 0.0);
 }
 
+TEST_F (PlayingTest, OverlappingRepeatKeysLeaveNoNoteHanging)
+{
+    install ({ .groups = { 72, 95, 96 }, .roots = { 47, 52 } });
+
+    for (const auto& keys :
+         { std::vector { Key::noteRepeater, Key::deadNote }, { Key::noteRepeater, Key::noteRepeater2, 52 } })
+    {
+        ProcessorRig rig;
+        rig.keyDown (47);
+        rig.keyUp (47);
+
+        for (const auto key : keys)
+            rig.keyDown (key, 100, 1000);
+
+        for (const auto key : keys)
+            rig.keyUp (key, 2000);
+
+        EXPECT_EQ (peakOf (rig.render (0.3).between (0.2, 0.3)), 0.0) << keys.back();
+    }
+}
+
 TEST_F (PlayingTest, AStreamedNoteIsTheSameAtAnyBlockSizeAndWhateverAnotherInstanceDoes)
 {
     constexpr double seconds = 2.4;

@@ -138,6 +138,7 @@ void SoundingNotes::prepare (NotePart& note)
         note.followsPitchBend = false;
 
     releaseRepeated();
+    releaseHeldRepeats();
     repeated.clear();
 }
 
@@ -287,6 +288,11 @@ void SoundingNotes::repeat (int velocity, const Technique* deadenFor)
     if (repeated.empty() && lastNote)
         repeated.add (*lastNote);
 
+    if (deadenFor != nullptr)
+        releaseHeldRepeats();
+
+    ++numHeldRepeats;
+
     for (auto& note : repeated)
     {
         if (deadenFor != nullptr && ! Articulation::harmonic.contains (note.articulation))
@@ -301,6 +307,15 @@ void SoundingNotes::releaseRepeated()
 {
     for (const auto& note : repeated)
         release (note);
+
+    numHeldRepeats = std::max (0, numHeldRepeats - 1);
+}
+
+// Once the list has changed, the keys that are still down can no longer name the notes that they started.
+void SoundingNotes::releaseHeldRepeats()
+{
+    while (numHeldRepeats > 0)
+        releaseRepeated();
 }
 
 bool SoundingNotes::slideOut (int velocity)

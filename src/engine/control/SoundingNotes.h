@@ -53,6 +53,7 @@ public:
 private:
     void prepare (NotePart&);
     void keep (NoteList&, const NotePart&);
+    void releaseHeldRepeats();
     void dampLastReleased (int string);
     std::optional<NotePart> takePreviousNote (int string);
     void applyAutoLegato (NotePart&, const NotePart& previous, int previousHandPosition);
@@ -66,6 +67,7 @@ private:
     CyclePlus cyclePlus;
 
     NoteList stringNotes, lowNotes, harmonics, repeated;
+    int numHeldRepeats = 0; // how many times over the repeated notes sound
     std::optional<NotePart> lastNote, lastReleased;
     std::array<std::optional<std::int64_t>, Key::highestNote + 1> noteOnTimes; // by pitch, in engine samples
 };
