@@ -20,6 +20,7 @@ Settings and files that you have changed are kept.
 )";
 
 volatile std::sig_atomic_t isInterrupted = 0;
+bool isProgressLineOpen = false;
 
 bool showProgress (const juce::String& libraryName, size_t done, size_t total)
 {
@@ -27,7 +28,8 @@ bool showProgress (const juce::String& libraryName, size_t done, size_t total)
     if (percent != 100 * (done - 1) / total)
         std::cout << "\rGenerating " << libraryName << ": " << percent << '%' << std::flush;
 
-    if (done == total || isInterrupted)
+    isProgressLineOpen = done < total;
+    if (! isProgressLineOpen)
         std::cout << std::endl;
 
     return ! isInterrupted;
@@ -87,6 +89,7 @@ int main (int argc, char** argv)
 
     const auto result = zevrin::run (arguments);
     if (result.failed())
-        std::cerr << "zevrin-content: " << result.getErrorMessage() << std::endl;
+        std::cerr << (zevrin::isProgressLineOpen ? "\n" : "") << "zevrin-content: " << result.getErrorMessage()
+                  << std::endl;
     return result.wasOk() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
