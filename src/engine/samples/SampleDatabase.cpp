@@ -1,7 +1,20 @@
 #include "engine/samples/SampleDatabase.h"
 
+#include "platform/Memory.h"
+
 namespace zevrin
 {
+namespace
+{
+
+// The next load runs on a new thread, often with a heap of its own, and would leave these megabytes lying unused.
+void deleteLibrary (SampleLibrary* library)
+{
+    delete library;
+    returnFreedMemory();
+}
+
+} // namespace
 
 SampleDatabase::SampleDatabase()
 {
@@ -25,7 +38,7 @@ SampleDatabase::LoadResult SampleDatabase::loadInstrument (const juce::File& sam
     if (auto loaded = findLibrary (libraryName))
         return { LoadStatus::loaded, std::move (loaded) };
 
-    auto library = std::make_shared<SampleLibrary> (libraryName);
+    LibraryHandle library (new SampleLibrary (libraryName), deleteLibrary);
     const auto status =
         readLibrary (*library, sampleFolder, options, std::bind_front (&SampleDatabase::findFile, this));
 
