@@ -43,7 +43,8 @@ TEST_F (StateTest, AFreshInstanceWritesTheWholeDocument)
     EXPECT_EQ (state->getStringAttribute ("Ver"), "4.1.0");
     EXPECT_EQ (state->getStringAttribute ("riffMetronomeSound"), "Slap Left");
     EXPECT_EQ (state->getIntAttribute ("riffMetronomeVel"), 100);
-    EXPECT_THAT (attributesOf (*state, "Riff", "Name"), ElementsAre (juce::translate ("__riffUntitledName").toStdString()));
+    EXPECT_THAT (attributesOf (*state, "Riff", "Name"),
+                 ElementsAre (juce::translate ("__riffUntitledName").toStdString()));
     EXPECT_THAT (attributesOf (*state, "Layer", "Value"), ElementsAre ("63"));
     EXPECT_THAT (attributesOf (*state, "Control", "ID"), ElementsAre ("4", "6", "7", "12", "15", "69"));
     EXPECT_THAT (attributesOf (*state, "DBName", "Value"), ElementsAre ("ZVRFg"));
