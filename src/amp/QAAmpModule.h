@@ -33,10 +33,6 @@ public:
     AmpHistory& getHistory() noexcept { return history; }
     AmpHistory& getHistory (AmpChannel channel) noexcept { return getChannel (channel).getHistory(); }
 
-    /** The preset that the amp was last loaded from or saved to. Message thread only. */
-    const juce::String& getPresetName() const noexcept { return presetName; }
-    void setPresetName (const juce::String& name) { presetName = name; }
-
 protected:
     QAAmpModule();
 
@@ -58,7 +54,6 @@ private:
 
     AmpHistory history;
     ScratchBlock dryScratch { maxAmpChunk }, headScratch { maxAmpChunk };
-    juce::String presetName { "Preset" };
 };
 
 } // namespace zevrin

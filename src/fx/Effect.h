@@ -14,17 +14,6 @@ inline constexpr size_t maxFxChunkSize = 512;
 /** The rate that the effects are built for, until they are told the engine's. */
 inline constexpr float initialFxRate = 44100.0f;
 
-/** The name of the preset that an effect was last loaded from or saved to. Message thread only. */
-class EffectPresetName
-{
-public:
-    const juce::String& getPresetName() const noexcept { return presetName; }
-    void setPresetName (const juce::String& name) { presetName = name; }
-
-private:
-    juce::String presetName { "Preset" };
-};
-
 /** Stores `value` unless it lies within `tolerance` of the setting; true when it was stored. */
 inline bool storeIfChanged (std::atomic<float>& setting, float value, float tolerance) noexcept
 {

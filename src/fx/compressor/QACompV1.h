@@ -14,7 +14,7 @@ namespace zevrin
     The setters may be called from any thread: they only store atomics, from which process() on the audio thread
     refreshes its followers and its gain table in place. setSampleRate() must not overlap process().
 */
-class QACompV1 : public EffectPresetName
+class QACompV1
 {
 public:
     /** What the compressor page meters, in decibels. Fed by the audio thread while `isOn` is set. */

@@ -13,7 +13,7 @@ namespace zevrin
     Setters and queries may be called from any thread and take effect at the next chunk; none allocates or waits,
     except a tap's first activation (see DelayTap). setSampleRate() must not overlap processStereo().
 */
-class QADelayV1 : public EffectPresetName
+class QADelayV1
 {
 public:
     static constexpr int noTap = -1;

@@ -12,7 +12,7 @@ namespace zevrin
     a copy of the settings and lets an EqSwitcher move the filters there. setSampleRate() must not overlap process(). A
     change message reports a new rate.
 */
-class QAEQV1 : public QAEQHistory, public juce::ChangeBroadcaster, public EffectPresetName
+class QAEQV1 : public QAEQHistory, public juce::ChangeBroadcaster
 {
 public:
     static constexpr int noBand = EqSwitcher::noSolo;

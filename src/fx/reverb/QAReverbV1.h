@@ -17,7 +17,7 @@ namespace zevrin
     by a mutex that process() never takes, and is rendered on the convolver's loader thread. setSampleRate() must not
     overlap process().
 */
-class QAReverbV1 : public EffectPresetName
+class QAReverbV1
 {
 public:
     /** What the reverb page meters, in decibels. Fed by the audio thread while `isOn` is set. */
