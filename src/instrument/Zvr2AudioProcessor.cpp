@@ -238,6 +238,10 @@ void Zvr2AudioProcessor::warn (const juce::String& message)
 
 void Zvr2AudioProcessor::showMessage (juce::MessageBoxIconType icon, PresetHost::Question question)
 {
+    // JUCE's message box crashes without a screen to centre on. Nobody could answer it there anyway.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        return trace (question.title + ": " + question.message);
+
     auto options = juce::MessageBoxOptions()
                        .withIconType (icon)
                        .withTitle (question.title)

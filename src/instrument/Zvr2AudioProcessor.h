@@ -45,7 +45,7 @@ public:
     /** Message thread. An editor gives its port when it is built, and null before it goes. */
     void setEditorPort (EditorPort*);
 
-    /** Message thread. Shows a message box over the editor. */
+    /** Message thread. Shows a message box over the editor; without a screen it stays unanswered. */
     void showMessage (juce::MessageBoxIconType, PresetHost::Question);
 
     //==============================================================================
