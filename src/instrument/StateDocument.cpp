@@ -148,7 +148,9 @@ void StateDocument::restoreValues (const juce::XmlElement& root, Remembered& rem
     auto& parameters = processor.getParameterList();
     const ZVEParameterList::ScopedRestore restoring (parameters);
 
-    // Stopped first, or it would hand its saved play mode back over the restored one.
+    // The players stop first, or they would hand the settings that they borrowed back over the restored ones.
+    processor.getTabPlayer().setPlaying (false);
+    setAndShow (Param::tabPlay, Param::off);
     setAndShow (Param::riffPlay, Param::off);
 
     processor.getFx().beginRestore();

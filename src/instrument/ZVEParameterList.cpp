@@ -87,6 +87,8 @@ void ZVEParameterList::applyParameter (int index, float value)
         processor.getAmp().setParameter (index, value);
     else if (index >= Param::cabMic1Solo && index <= Param::cabMasterMute)
         routeCabinetSwitch (index);
+    else if (isWithin (index, Param::stringTuner, numStrings))
+        processor.getController().postCommand (UiCommand::handPositionChanged);
     else
         route (index, value, previous);
 }
@@ -274,7 +276,8 @@ float ZVEParameterList::getValueToSave (int index) const noexcept
         }
     }
 
-    return getParameterValue (index);
+    auto& tabPlayer = processor.getTabPlayer();
+    return tabPlayer.isPlaying() ? tabPlayer.getValueAfterPlaying (index) : getParameterValue (index);
 }
 
 void ZVEParameterList::setHostTempo (double bpm, int numerator, int denominator)

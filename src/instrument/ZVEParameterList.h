@@ -63,7 +63,7 @@ public:
     void setParameter (int index, float value) override;
     void applyParameter (int index, float value) override;
 
-    /** The user's own value, which differs from the present one while the riff sequencer has taken a parameter over. */
+    /** The user's own value, which differs from the present one while a riff or a tab has taken a parameter over. */
     float getValueToSave (int index) const noexcept;
 
     /** Audio thread. */

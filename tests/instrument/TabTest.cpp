@@ -143,6 +143,25 @@ TEST_F (TabTest, AStateKeepsTheTabAndItsTrackAndABadFileChangesNeither)
     EXPECT_THAT (playFor (1), ElementsAre (42));
 }
 
+TEST_F (TabTest, APlayingTabNeitherSavesNorRestoresItsOwnSettings)
+{
+    restoreTab (funk, false);
+    rig.set (Param::autoLegato, 2.0f);
+    rig.set (Param::tabPlay, Param::on);
+    playFor (1);
+    EXPECT_EQ (rig.get (Param::bendRange), 12.0f);
+
+    const auto state = rig.saveState();
+    EXPECT_EQ (state->getChildByAttribute ("Name", "Bend Range")->getIntAttribute ("Value"), 2);
+    EXPECT_EQ (state->getChildByAttribute ("Name", "Auto Legato")->getIntAttribute ("Value"), 2);
+
+    // Like the factory presets, this names no tab.
+    rig.restoreState (R"(<ZVE_STATE><Parameter Name="Bend Range" Value="5"/></ZVE_STATE>)");
+    EXPECT_FALSE (isPlaying());
+    playFor (1);
+    EXPECT_EQ (rig.get (Param::bendRange), 5.0f);
+}
+
 TEST_F (TabTest, AnotherTabMayBeRestoredDuringPlayback)
 {
     const auto other = save (Score().bar (Score::Staff (4, { { { 1, 5, "", "<Trill>40</Trill>" } } })));

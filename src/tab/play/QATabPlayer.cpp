@@ -122,6 +122,14 @@ void QATabPlayer::setPlaying (bool shouldPlay)
     }
 }
 
+float QATabPlayer::getValueAfterPlaying (int index) const
+{
+    const juce::ScopedLock scope (engine.getLock());
+    const auto present = parameters.getParameterValue (index);
+
+    return isRunning() ? performer.getValueToHandBack (index).value_or (present) : present;
+}
+
 void QATabPlayer::selectTrack (int index)
 {
     const juce::ScopedLock scope (engine.getLock());

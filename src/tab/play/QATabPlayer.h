@@ -51,6 +51,9 @@ public:
     void setPlaying (bool shouldPlay);
     bool isPlaying() const noexcept { return playing; }
 
+    /** What a parameter holds once playing has stopped, which is what a state must keep. */
+    float getValueAfterPlaying (int index) const;
+
     /** The routing of Param::tabTrack, which is then to hold getSelectedTrack(). An unplayable track is refused. */
     void selectTrack (int index);
     int getSelectedTrack() const noexcept { return selectedTrack; }

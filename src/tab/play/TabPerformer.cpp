@@ -88,21 +88,30 @@ void TabPerformer::end()
 
     output.setParameter (Param::pitchBend, 0.0f);
     output.setParameter (Param::vibrato, 0.0f);
-    output.setParameter (Param::autoLegato, static_cast<float> (savedAutoLegato));
 
-    const auto resetParameter = [this] (int index)
-    { output.setParameter (index, output.getParameters().getParam (index).getDefault()); };
+    for (const auto index : { Param::autoLegato, Param::bendRange })
+        output.setParameter (index, *getValueToHandBack (index));
 
-    resetParameter (Param::bendRange);
-
-    for (int index = 0; auto& string : strings)
+    for (int index = Param::stringTuner; auto& string : strings)
     {
         string.lastEffect = nullptr;
         string.letRingNotes.clear();
-        resetParameter (Param::stringTuner + index++);
+        output.setParameter (index, *getValueToHandBack (index));
+        ++index;
     }
 
     track = nullptr;
+}
+
+std::optional<float> TabPerformer::getValueToHandBack (int index) const noexcept
+{
+    if (index == Param::autoLegato)
+        return static_cast<float> (savedAutoLegato);
+
+    if (index == Param::bendRange || juce::isPositiveAndBelow (index - Param::stringTuner, numStrings))
+        return output.getParameters().getParam (index).getDefault();
+
+    return std::nullopt;
 }
 
 //==============================================================================

@@ -22,6 +22,9 @@ public:
     /** Silences everything and hands the instrument back. */
     void end();
 
+    /** What end() will set a parameter to, for the settings that begin() has borrowed. */
+    std::optional<float> getValueToHandBack (int index) const noexcept;
+
     /** Starts a beat, then releases the one before it, so that legato notes find their predecessors sounding. */
     void playBeat (TabPosition);
 
