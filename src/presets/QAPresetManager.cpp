@@ -181,12 +181,14 @@ int QAPresetManager::findEntryIndex (const juce::File& file) const
 
 PresetEntry QAPresetManager::getPreviousEntry() const
 {
-    return getEntry ((currentIndex > 0 ? currentIndex : static_cast<int> (entries.size())) - 1);
+    const auto index = getCurrentIndex();
+    return getEntry ((index > 0 ? index : static_cast<int> (entries.size())) - 1);
 }
 
 PresetEntry QAPresetManager::getNextEntry() const
 {
-    return getEntry (currentIndex + 1 < std::ssize (entries) ? currentIndex + 1 : 0);
+    const auto next = getCurrentIndex() + 1;
+    return getEntry (next < std::ssize (entries) ? next : 0);
 }
 
 void QAPresetManager::setCurrentPreset (const juce::File& file, bool notify)
@@ -213,7 +215,7 @@ void QAPresetManager::makeCurrent (int index, bool notify)
         return;
 
     currentIndex = index;
-    const auto entry = getCurrentEntry();
+    const auto entry = getEntry (index);
 
     {
         const juce::ScopedLock scopedLock (lock);
@@ -239,7 +241,10 @@ PresetEntry QAPresetManager::getCurrent() const
 void QAPresetManager::setCurrentName (const juce::String& name)
 {
     const juce::ScopedLock scopedLock (lock);
-    current.name = name;
+
+    // Under another name this is no longer the file that was current, and a quick save must not overwrite that.
+    if (std::exchange (current.name, name) != name)
+        currentIndex = -1;
 }
 
 void QAPresetManager::setCurrentAuthor (const juce::String& author)
@@ -254,6 +259,8 @@ bool QAPresetManager::loadPreset (const juce::File& file)
     if (! loadByKind (file))
         return false;
 
+    // A file from outside the tree leaves no entry current, whatever it calls itself.
+    currentIndex = -1;
     setCurrentPreset (file, true);
     return true;
 }

@@ -60,7 +60,7 @@ public:
     void setCurrentPreset (const juce::File&, bool notify);
     void setCurrentIndex (int index);
 
-    /** -1 when there is no current preset, or its file has gone. */
+    /** -1 when there is no current preset, its file has gone, or a state of another name has taken its place. */
     int getCurrentIndex() const noexcept { return currentIndex; }
 
     /** These are empty where there is no such entry. The neighbours wrap around. */
@@ -124,7 +124,7 @@ private:
     const PresetKind kind;
 
     std::vector<PresetEntry> entries;
-    int currentIndex = -1;
+    std::atomic<int> currentIndex { -1 };
 
     juce::CriticalSection lock; // guards `current`, and the replacing of `root`
     std::unique_ptr<PresetFolder> root;
