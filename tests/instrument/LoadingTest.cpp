@@ -81,6 +81,15 @@ TEST_F (LoadingTest, ABounceThatFollowsARestoreHearsTheRestoredLibrary)
     EXPECT_TRUE (isPickHeardIn (rig.render (0.3).between (0.1, 0.3), rig.options.sampleRate));
 }
 
+TEST_F (LoadingTest, AnExportNeedsNoHostToHavePreparedIt)
+{
+    libraries.install (folders);
+    juce::AudioBuffer<float> audio (2, 4410);
+
+    Zvr2AudioProcessor().renderOffline (audio, juce::MidiBuffer (juce::MidiMessage::noteOn (1, key, 0.8f)));
+    EXPECT_GT (peakOf (channelOf (audio, 0)), 0.01);
+}
+
 TEST_F (LoadingTest, OneHolderCannotResumeProcessingForAnother)
 {
     libraries.install (folders);

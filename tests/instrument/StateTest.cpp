@@ -167,6 +167,17 @@ TEST_F (StateTest, HostileValuesAreTamed)
     EXPECT_TRUE (isFinite (rig.render (0.1).left()));
 }
 
+TEST_F (StateTest, TheDefaultAssignmentsCountAsAChangeOnlyOnceTheMapIsEdited)
+{
+    EXPECT_FALSE (parameters.isModified());
+    parameters.updateMidiMapModified();
+    EXPECT_TRUE (parameters.isModified());
+
+    rig.restoreState (*rig.saveState());
+    parameters.updateMidiMapModified();
+    EXPECT_FALSE (parameters.isModified());
+}
+
 TEST_F (StateTest, TheDefaultPresetIsLoadedAtStart)
 {
     const auto file = getLocalAppInfo().getPresetsFolder().getChildFile ("Default.zvrstate");
