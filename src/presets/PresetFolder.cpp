@@ -1,6 +1,7 @@
 #include "presets/PresetFolder.h"
 
 #include "core/app/SafeFiles.h"
+#include "presets/PresetImport.h"
 
 namespace zevrin
 {
@@ -10,11 +11,6 @@ namespace
 bool comesBefore (const juce::String& a, const juce::String& b)
 {
     return a.compareIgnoreCase (b) < 0;
-}
-
-bool isOrHolds (const juce::File& folder, const juce::File& target)
-{
-    return target == folder || target.isAChildOf (folder);
 }
 } // namespace
 

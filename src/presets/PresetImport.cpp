@@ -21,6 +21,26 @@ juce::File unusedSiblingOf (const juce::File& file)
     return file.getSiblingFile ("." + juce::Uuid().toString());
 }
 
+/** Leaves out links that lead back to a folder which is being read or written; `visited` holds those. */
+bool copyFolder (const juce::File& source, const juce::File& destination, std::vector<juce::File> visited)
+{
+    const auto place = resolveLinks (source);
+
+    if (std::ranges::any_of (visited, [&] (const juce::File& folder) { return isOrHolds (place, folder); }))
+        return true;
+
+    visited.push_back (place);
+
+    const auto copyChild = [&] (const juce::File& child)
+    {
+        const auto copy = destination.getChildFile (child.getFileName());
+        return child.isDirectory() ? copyFolder (child, copy, visited) : child.copyFileTo (copy);
+    };
+
+    return destination.createDirectory()
+           && std::ranges::all_of (source.findChildFiles (juce::File::findFilesAndDirectories, false), copyChild);
+}
+
 juce::File firstFreeName (const juce::File& wanted)
 {
     auto file = wanted;
@@ -38,10 +58,15 @@ bool isSamePlace (const juce::File& a, const juce::File& b)
     return resolveLinks (a) == resolveLinks (b);
 }
 
+bool isOrHolds (const juce::File& folder, const juce::File& target)
+{
+    return target == folder || target.isAChildOf (folder);
+}
+
 bool canImportFolder (const juce::File& source, const juce::File& destination)
 {
     const auto from = resolveLinks (source), to = resolveLinks (destination);
-    return source.isDirectory() && from != to && ! from.isAChildOf (to) && ! to.isAChildOf (from);
+    return source.isDirectory() && ! isOrHolds (from, to) && ! isOrHolds (to, from);
 }
 
 bool moveFileSafely (const juce::File& source, const juce::File& destination)
@@ -59,7 +84,7 @@ bool copyFolderSafely (const juce::File& source, const juce::File& destination)
         return false;
 
     const auto arrival = unusedSiblingOf (destination), replaced = unusedSiblingOf (destination);
-    const auto succeeded = source.copyDirectoryTo (arrival)
+    const auto succeeded = copyFolder (source, arrival, { resolveLinks (arrival) })
                            && (! destination.exists() || destination.moveFileTo (replaced))
                            && arrival.moveFileTo (destination);
 

@@ -10,6 +10,9 @@ namespace zevrin
 /** Whether both name one file or folder, perhaps through links. */
 bool isSamePlace (const juce::File&, const juce::File&);
 
+/** Compares the paths as they are written, without following links. */
+bool isOrHolds (const juce::File& folder, const juce::File& target);
+
 /** Whether `source` is a folder that neither is, holds nor lies inside `destination`. */
 bool canImportFolder (const juce::File& source, const juce::File& destination);
 

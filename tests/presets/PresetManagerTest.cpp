@@ -151,6 +151,19 @@ TEST_F (PresetManagerTest, DroppedFilesMoveAndReplaceOnlyWithConsent)
     EXPECT_FALSE (taken.exists());
 }
 
+TEST_F (PresetManagerTest, AnImportDoesNotFollowLinksRoundInCircles)
+{
+    const auto set = write (preset ("Set/Bass")).getParentDirectory(), target = presets.getChildFile ("In");
+    write (preset ("Other/Lead")).getParentDirectory().createSymbolicLink (set.getChildFile ("other"), true);
+    set.createSymbolicLink (presets.getChildFile ("Other/back"), true);
+    target.createDirectory();
+    target.createSymbolicLink (set.getChildFile ("target"), true);
+
+    global.importItems ({ set.getFullPathName() }, target);
+    EXPECT_TRUE (preset ("In/Set/other/Lead").exists());
+    EXPECT_EQ (target.findChildFiles (juce::File::findFiles, true).size(), 2);
+}
+
 TEST_F (PresetManagerTest, AnImportedFolderMergesOrReplaces)
 {
     for (const auto* path : { "In/Set/Bass", "In/Set/Bass1" })
