@@ -96,6 +96,24 @@ TEST_F (RoutingTest, AnExportLeavesNoNotesForTheHost)
     EXPECT_TRUE (rig.render (0.05).midi.isEmpty());
 }
 
+TEST_F (RoutingTest, AMonoOutputSoundsAndABypassedBlockIsLeftAsItCame)
+{
+    using Set = juce::AudioChannelSet;
+    EXPECT_FALSE (rig.processor.setBusesLayout ({ { Set::stereo() }, { Set::create5point1() } }));
+    ASSERT_TRUE (rig.processor.setBusesLayout ({ { Set::mono() }, { Set::mono() } }));
+    rig.processor.prepareToPlay (96000.0, 9600);
+
+    juce::AudioBuffer<float> audio (1, 9600);
+    juce::MidiBuffer midi (juce::MidiMessage::noteOn (1, 47, 0.8f));
+    audio.clear();
+
+    rig.processor.processBlockBypassed (audio, midi);
+    EXPECT_EQ (peakOf (channelOf (audio, 0)), 0.0);
+
+    rig.processor.processBlock (audio, midi);
+    EXPECT_GT (peakOf (channelOf (audio, 0)), 0.1);
+}
+
 TEST (AaxLockTest, InstancesSetTheirParametersOneAtATime)
 {
     struct SlowHost final : juce::AudioProcessorParameter::Listener
