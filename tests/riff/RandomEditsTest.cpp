@@ -1,8 +1,11 @@
-#include "EditFixture.h"
 #include "engine/SharedRandom.h"
 #include "riff/io/RiffFile.h"
+#include "riff/play/ZVEPhrasor.h"
 #include "riff/tools/DiceRiff.h"
 #include "riff/tools/RiffTransposer.h"
+#include "support/EngineRig.h"
+
+#include <gtest/gtest.h>
 
 namespace zevrin
 {
@@ -11,17 +14,30 @@ namespace
 
 constexpr std::array editedLanes { Lane::bend, Lane::modulation, Lane::volume };
 
-/** Edits at random, on few ticks and few frets, so that elements tie and overlap all the time. */
-struct RandomEdits : EditFixture
+/** Edits the sequencer's riff at random, on few ticks and few frets, so that elements tie and overlap all the time.
+
+    No call draws in more than one of its arguments, since compilers differ in which of them they evaluate first.
+*/
+struct RandomEdits : testing::Test, EngineRig
 {
+    RiffNoteList allNotes() const { return riff.collectNotes (true, false, true); }
+    PointList pointsOf (int lane) const { return riff.getLane (lane)->getPoints(); }
+
     int between (int low, int high) { return low + random.nextInt (high - low + 1); }
-    int anyTick() { return between (0, 12) * 240 + (random.nextInt (4) == 0 ? between (0, 9) : 0); }
+    int anyTick()
+    {
+        const auto gridLine = between (0, 12) * 240;
+        return gridLine + (random.nextInt (4) == 0 ? between (0, 9) : 0);
+    }
+
     int anyShift() { return between (-2, 2) * 240; }
     int anyLane() { return editedLanes[static_cast<size_t> (between (0, 2))]; }
     float anyValue() { return static_cast<float> (between (0, 100)); }
+    Chord anyChord() { return Chord { between (0, 11), between (0, 40) }; }
     ChordBlockPtr newBlock()
     {
-        return context.createChordBlock (between (0, 8), between (0, 11), { 0, between (1, 4) * 240 });
+        const auto length = between (1, 4) * 240;
+        return context.getPools().chordBlocks.create (anyChord(), TickRange { 0, length });
     }
 
     template <typename List>
@@ -50,7 +66,7 @@ struct RandomEdits : EditFixture
     {
         const auto fretted = note->kind == NoteKind::tone && ! note->isHarmonic();
 
-        switch (between (0, 12))
+        switch (between (0, 14))
         {
             case 0: edits.deleteNote (note); break;
             case 1: edits.moveNote (note, anyShift()); break;
@@ -64,6 +80,8 @@ struct RandomEdits : EditFixture
             case 9: edits.setArticulation (note, between (0, 3)); break;
             case 10: edits.setLegatoType (note, between (0, 1)); break;
             case 11: edits.setNoteOffVelocity (note, between (0, 127)); break;
+            case 12: edits.setFxType (note, between (0, 8)); break;
+            case 13: edits.conformArticulation (note); break;
             default:
                 if (const auto string = between (0, 4), fret = note->getPitch() - context.openStringPitch (string);
                     context.isValidPosition (string, fret))
@@ -73,22 +91,22 @@ struct RandomEdits : EditFixture
 
     void editNotes (const RiffNoteList& notes)
     {
-        switch (between (0, 22))
+        const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
+
+        switch (between (0, 23))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
-            case 1: edits.pasteNotes (copiesOf (someOf (notes)), anyTick()); break;
-            case 2: edits.moveNotes (notes, anyShift()); break;
-            case 3: edits.moveNotesAndFxKinds (notes, between (-1, 1), anyShift()); break;
-            case 4: edits.moveNotesPitchAndTime (notes, between (-30, 30), anyShift()); break;
-            case 5:
-                edits.moveNotesToPitches (notes, std::array { between (-1, 4) }, between (-5, 5), anyShift());
-                break;
-            case 6: edits.moveNotesToString (notes, between (-2, 2), anyShift()); break;
+            case 1: edits.pasteNotes (copiesOf (someOf (notes)), tick); break;
+            case 2: edits.moveNotes (notes, shift); break;
+            case 3: edits.moveNotesAndFxKinds (notes, between (-1, 1), shift); break;
+            case 4: edits.moveNotesPitchAndTime (notes, between (-30, 30), shift); break;
+            case 5: edits.moveNotesToPitches (notes, std::array { string }, between (-5, 5), shift); break;
+            case 6: edits.moveNotesToString (notes, between (-2, 2), shift); break;
             case 7: edits.resizeNotes (notes, between (0, 2) * 120); break;
             case 8: edits.moveNotesBegin (notes, between (-2, 0) * 120); break;
             case 9: edits.humanizeNotePositions (notes, 3); break;
             case 10: edits.humanizeNoteVelocities (notes, 20); break;
-            case 11: edits.changeElementsVelocity (notes, { anyTick(), anyTick() }, 0, 127, random.nextBool()); break;
+            case 11: edits.changeElementsVelocity (notes, { tick, tick + shift }, 0, 127, random.nextBool()); break;
             case 12: edits.toggleMuteNotes (notes); break;
             case 13: random.nextBool() ? edits.roundAllNoteOns() : edits.roundAllNoteOffs(); break;
             case 14: random.nextBool() ? edits.roundAllNoteVelocities() : edits.fixAllNoteVelocities(); break;
@@ -96,26 +114,29 @@ struct RandomEdits : EditFixture
             case 16: edits.restrictSelectedNotes (notes); break;
             case 17: edits.expandSelectedNotes (notes); break;
             case 18: edits.glueNotes (notes); break;
-            case 19: edits.splitNotes (notes, anyTick()); break;
+            case 19: edits.splitNotes (notes, tick); break;
             case 20: edits.quantizeNotes (notes, random.nextBool(), context.makeGroovePositions (50)); break;
             case 21: edits.autoModulate (notes); break;
+            case 22: edits.addNotes (copiesOf (someOf (notes))); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
     }
 
     void editPoints (int lane, const PointList& points, const PointPtr& point)
     {
+        const auto tick = anyTick();
+
         switch (between (0, 9))
         {
             case 0: edits.deleteControlPoint (lane, point); break;
             case 1: edits.deleteControlPointsInRange (lane, { point->tick, point->tick + 240 }); break;
-            case 2: edits.moveControlPoint (lane, point, { anyTick(), anyValue() }); break;
-            case 3: edits.moveCurveAnchorPoint (lane, point, { anyTick(), anyValue() }); break;
+            case 2: edits.moveControlPoint (lane, point, { tick, anyValue() }); break;
+            case 3: edits.moveCurveAnchorPoint (lane, point, { tick, anyValue() }); break;
             case 4: edits.moveControlPointsTick (lane, points, anyShift()); break;
             case 5: edits.changeControlPointValues (lane, points, anyValue() - 50.0f); break;
             case 6: edits.resetControlPointValues (lane, points); break;
             case 7: edits.setControlPointsCurveType (lane, CurveType::curve, points); break;
-            case 8: edits.pasteControlPoints (copiesOf (points), anyTick(), anyLane()); break;
+            case 8: edits.pasteControlPoints (copiesOf (points), tick, anyLane()); break;
             default: edits.quantizeControlPoints (points); break;
         }
     }
@@ -129,59 +150,89 @@ struct RandomEdits : EditFixture
             case 2: edits.moveChordBlock (block, anyShift()); break;
             case 3: edits.setChordBlockBegin (block, block->end - anyTick()); break;
             case 4: edits.setChordBlockEnd (block, block->begin + anyTick()); break;
-            default: edits.updateChordBlock (block, Chord (between (0, 11), between (0, 40))); break;
+            default: transposeBlock (block, anyChord()); break;
         }
+    }
+
+    void transposeBlock (const ChordBlockPtr& block, const Chord& to)
+    {
+        RiffTransposer transposer (edits);
+        const auto from = block->chord;
+
+        transposer.transposeChordNotes (transposer.collectStringNotesInRange (block->getSpan()), from.getRoot(),
+                                        to.getRoot(), from.getType(), to.getType(), from.getBass(), between (-1, 11));
+        edits.updateChordBlock (block, to);
+    }
+
+    void loadRiff (int tick)
+    {
+        RiffData loaded;
+        loaded.tempo = 77.0f;
+        loaded.addNote (context.createToneNote (tick, 90, 0, 1));
+        loaded.getLane (Lane::bend)
+            ->addPoint (context.createControlPoint (Lane::bend, tick, anyValue(), CurveType::hold));
+        edits.loadRiff (loaded);
+    }
+
+    /** As on the riff page, the tempo and the meter can be changed only while they are not the host's. */
+    void editTiming()
+    {
+        if (const auto isSynced = context.isSyncedToHost(); isSynced || between (0, 3) == 0)
+            edits.changeSyncState (! isSynced, [this] (bool synced) { context.setSyncEnabled (synced); });
+        else if (random.nextBool())
+            edits.changeTempo (anyValue() + 60.0f, [this] (float bpm) { context.setTempo (bpm, true); });
+        else
+            edits.changeTimeSignature ({ between (2, 7), 4 },
+                                       [this] (TimeSignature meter) { context.setTimeSignature (meter, true); });
+    }
+
+    void retune (int string)
+    {
+        const auto tuner = Param::stringTuner + string - 1;
+        edits.changeStringTuning (string, parameters.getInt (tuner), between (-2, 0),
+                                  [=, this] (int tuning) { set (tuner, tuning); });
+    }
+
+    void changeKey()
+    {
+        const auto oldKey = riff.key;
+        edits.changeKey (between (0, 23), [this] (int key) { riff.key = key; });
+        RiffTransposer (edits).transposeNotesToKey (oldKey, riff.key);
     }
 
     void editRiff()
     {
+        const auto tick = anyTick(), denominator = between (2, 3);
+
         switch (between (0, 11))
         {
             case 0: random.nextBool() ? edits.newRiff() : edits.clearRiff(); break;
-            case 1:
-            {
-                RiffData loaded;
-                loaded.tempo = 77.0f;
-                loaded.addNote (context.createToneNote (anyTick(), 90, 0, 1));
-                loaded.getLane (Lane::bend)
-                    ->addPoint (context.createControlPoint (Lane::bend, anyTick(), anyValue(), CurveType::hold));
-                edits.loadRiff (loaded);
-                break;
-            }
-            case 2: setMeasures (between (1, 20)); break;
-            case 3: edits.changeTempo (anyValue() + 60.0f, [this] (float bpm) { context.setTempo (bpm, true); }); break;
-            case 4:
-                edits.changeTimeSignature ({ between (2, 7), 4 },
-                                           [this] (TimeSignature meter) { context.setTimeSignature (meter, true); });
-                break;
-            case 5: edits.timeStretch (between (1, 3), between (2, 3)); break;
-            case 6: generateDiceRiff (edits, { .root = between (0, 11), .position = anyTick() }); break;
+            case 1: loadRiff (tick); break;
+            case 2: edits.setMeasures (between (1, 20), [this] (int count) { context.setMeasures (count); }); break;
+            case 3:
+            case 4: editTiming(); break;
+            case 5: edits.timeStretch (between (1, 3), denominator); break;
+            case 6: generateDiceRiff (edits, { .root = between (0, 11), .position = tick }); break;
             case 7:
-            case 8: retune (between (1, 4), between (-2, 0)); break;
-            default:
-            {
-                const auto oldKey = riff.key;
-                edits.changeKey (between (0, 23), [this] (int key) { riff.key = key; });
-                RiffTransposer (edits).transposeNotesToKey (oldKey, riff.key);
-            }
+            case 8: retune (between (1, 4)); break;
+            default: changeKey(); break;
         }
     }
 
     void addSomething (int lane)
     {
+        const auto tick = anyTick(), string = between (0, 4);
+        const std::array curve { PointPosition { 240, anyValue() }, PointPosition { 240 + tick, anyValue() } };
+
         switch (between (0, 6))
         {
-            case 0: edits.insertNote (between (Row::numPitches - 4, Row::fx), anyTick()); break;
+            case 0: edits.insertNote (between (Row::numPitches - 4, Row::fx), tick); break;
             case 1:
-                edits.addControlPointAt (context.createControlPoint (lane, 0, anyValue(), CurveType::hold), anyTick());
+                edits.addControlPointAt (context.createControlPoint (lane, 0, anyValue(), CurveType::hold), tick);
                 break;
-            case 2:
-                edits.addControlCurve (
-                    lane, CurveType::curve, CurveType::hold,
-                    std::array { PointPosition { 240, anyValue() }, PointPosition { 240 + anyTick(), anyValue() } });
-                break;
-            case 3: edits.addChordBlockAt (newBlock(), anyTick()); break;
-            default: edits.insertNoteOnString (between (0, 4), between (0, 2), anyTick()); break;
+            case 2: edits.addControlCurve (lane, CurveType::curve, CurveType::hold, curve); break;
+            case 3: edits.addChordBlockAt (newBlock(), tick); break;
+            default: edits.insertNoteOnString (string, between (0, 2), tick); break;
         }
     }
 
@@ -202,98 +253,83 @@ struct RandomEdits : EditFixture
             if (random.nextBool())
                 random.setSeed (seed);
 
-            checkStep (
-                [&]
-                {
-                    if (family < 2 && note != nullptr)
-                        editOneNote (note);
-                    else if (family < 4)
-                        editNotes (notes);
-                    else if (family < 6 && point != nullptr)
-                        editPoints (lane, points, point);
-                    else if (family == 6 && block != nullptr)
-                        editBlock (block);
-                    else if (family == 7)
-                        editRiff();
-                    else
-                        addSomething (lane);
-                });
+            if (family < 2 && note != nullptr)
+                editOneNote (note);
+            else if (family < 4)
+                editNotes (notes);
+            else if (family < 6 && point != nullptr)
+                editPoints (lane, points, point);
+            else if (family == 6 && block != nullptr)
+                editBlock (block);
+            else if (family == 7)
+                editRiff();
+            else
+                addSomething (lane);
+
+            checkRiff();
+
+            // After every edit, because the dice begin a transaction of their own.
+            riffs[edits.getHistoryPosition()] = describeRiff();
         }
     }
 
+    /** An empty riff in standard tuning, with a loop for a change of length to cut. */
+    void startAfresh (int seed)
+    {
+        random.setSeed (seed);
+        resetSharedRandom();
+
+        for (int string = 0; string < numStrings; ++string)
+            set (Param::stringTuner + string, 0);
+
+        context.setSyncEnabled (false);
+        context.loadRiffFromXml (nullptr);
+        context.setLoopRange ({ 0, context.getLength() });
+        riffs = { { 0, describeRiff() } };
+    }
+
     //==============================================================================
-    std::string describeTracks (int first, int last) const
-    {
-        std::ostringstream text;
-
-        for (int track = first; track <= last; ++track)
-            for (const auto& note : riff.getTrack (track))
-            {
-                text << '\n' << track << ':' << note->row << ' ' << note->string << ' ' << note->muted;
-
-                for (int property = 2; property <= static_cast<int> (NoteProperty::articulation); ++property)
-                    text << ' ' << note->getProperty (static_cast<NoteProperty> (property));
-            }
-
-        return text.str();
-    }
-
-    std::string describeKind (NoteKind kind) const
-    {
-        const auto row = kind == NoteKind::fx ? Row::fx : Row::legato;
-        return kind == NoteKind::tone ? describeTracks (0, Row::numPitches - 1) : describeTracks (row, row);
-    }
-
-    std::string describeLane (int lane) const
-    {
-        std::ostringstream text;
-
-        for (const auto& point : pointsOf (lane))
-            text << '\n'
-                 << point->tick << ' ' << point->value << ' ' << static_cast<int> (point->curveType) << ' '
-                 << point->shapeX << ' ' << point->shapeY;
-
-        return text.str();
-    }
-
     /** The riff's file, and what that leaves out: the order in every track, and the settings in force. */
-    std::string describeAll() const
+    std::string describeRiff() const
     {
         std::ostringstream text;
-        text << context.getTempo() << ' ' << context.getLength() << ' ' << context.getLoopRange().end
-             << describeTracks (0, RiffData::numTracks - 1);
+        text << context.getTempo() << ' ' << context.getLength() << ' ' << context.getLoopRange().end;
+
+        for (int track = 0; track < RiffData::numTracks; ++track)
+            for (const auto& note : riff.getTrack (track))
+                text << '\n' << track << ':' << note.get() << ' ' << note->getProperty (NoteProperty::fret);
+
         return text.str() + createRiffXml (riff)->toString().toStdString();
     }
 
-    /** Runs an edit, an undo or a redo. It must leave the riff in order, and ask for the MIDI of all that it changed.
-     */
-    void checkStep (const std::function<void()>& step)
+    /** What a host would be given if it played the whole riff now, at one sample a tick. */
+    juce::Array<juce::uint8> playRiff()
     {
-        std::map<NoteKind, std::string> kinds;
-        std::map<int, std::string> lanes;
+        juce::MidiBuffer midi;
+        context.waitUntilGenerated();
+        context.getPlayer().startAt (0);
+        context.getPlayer().generateMidi (midi, 0.0, context.getLength(), 1.0 / ticksPerQuarter);
+        return midi.data;
+    }
 
-        for (const auto kind : { NoteKind::fx, NoteKind::legato, NoteKind::tone })
-            kinds[kind] = describeKind (kind);
-
-        for (const auto lane : editedLanes)
-            lanes[lane] = describeLane (lane);
-
-        context.fullRequests = 0;
-        context.requestedKinds.clear();
-        context.requestedLanes.clear();
-        step();
-
-        for (const auto& [kind, before] : kinds)
-            EXPECT_TRUE (context.fullRequests > 0 || context.requestedKinds.contains (kind)
-                         || before == describeKind (kind));
-
-        for (const auto& [lane, before] : lanes)
-            EXPECT_TRUE (context.fullRequests > 0 || context.requestedLanes.contains (lane)
-                         || before == describeLane (lane));
-
+    void checkRiff()
+    {
         checkNotes();
         checkLanes();
         EXPECT_TRUE (std::ranges::is_sorted (riff.getChordBlocks(), {}, &ChordBlock::begin));
+
+        const auto played = playRiff();
+        context.requestFullRegeneration();
+        EXPECT_TRUE (played == playRiff()) << "the MIDI is not that of a full rebuild";
+        hasPlayedAnything = hasPlayedAnything || ! played.isEmpty();
+    }
+
+    /** After an undo or a redo. */
+    void checkHistory()
+    {
+        checkRiff();
+        EXPECT_EQ (riff.isClean(), edits.getHistoryPosition() == 0);
+        EXPECT_EQ (describeRiff(), riffs[edits.getHistoryPosition()]);
     }
 
     void checkNotes() const
@@ -303,6 +339,9 @@ struct RandomEdits : EditFixture
 
         for (const auto& note : notes)
             EXPECT_GE (riff.getTrack (note->row).find (*note), 0);
+
+        for (int track = 0; track < RiffData::numTracks; ++track)
+            EXPECT_TRUE (std::ranges::is_sorted (riff.getTrack (track), {}, &QARiffNote::begin));
 
         for (int string = 0; string < numRiffStrings; ++string)
         {
@@ -340,51 +379,39 @@ struct RandomEdits : EditFixture
         }
     }
 
+    ZVEPhrasor context { processor, engine, processor.controller, control };
+    RiffData& riff = context.getRiff();
+    RiffEditController& edits = context.getEditController();
+
     juce::Random random;
+    std::map<int, std::string> riffs; // by history position
+    bool hasPlayedAnything = false;
 };
 
 TEST_F (RandomEdits, UndoAndRedoPassThroughExactlyTheSameRiffs)
 {
-    resetSharedRandom();
-
     for (int seed = 1; seed <= 25 && ! HasFailure(); ++seed)
     {
         SCOPED_TRACE (seed);
-        random.setSeed (seed);
-        edits.clearUndoHistory();
-        riff.clearElements();
-        riff.setClean (true, true);
-        context.setLoopRange ({ 0, context.getLength() });
-
-        std::map<int, std::string> riffs { { 0, describeAll() } }; // by history position
+        startAfresh (seed);
 
         for (int transaction = 0; transaction < 150 && ! HasFailure(); ++transaction)
         {
             edits.beginNewTransaction ("Random");
             editAtRandom();
-            riffs[edits.getHistoryPosition()] = describeAll();
 
-            if (random.nextInt (10) == 0)
-                checkStep ([this] { edits.undo(); });
+            if (random.nextInt (10) == 0 && edits.undo())
+                checkHistory();
         }
 
-        const auto walk = [&] (auto&& canGo, auto&& go)
-        {
-            while (std::invoke (canGo, edits) && ! HasFailure())
-            {
-                checkStep ([&] { std::invoke (go, edits); });
-                EXPECT_EQ (riff.isClean(), edits.getHistoryPosition() == 0);
+        while (! HasFailure() && edits.undo())
+            checkHistory();
 
-                if (const auto known = riffs.find (edits.getHistoryPosition()); known != riffs.end())
-                {
-                    EXPECT_EQ (describeAll(), known->second);
-                }
-            }
-        };
-
-        walk (&RiffHistory::canUndo, &RiffHistory::undo);
-        walk (&RiffHistory::canRedo, &RiffHistory::redo);
+        while (! HasFailure() && edits.redo())
+            checkHistory();
     }
+
+    EXPECT_TRUE (hasPlayedAnything);
 }
 
 } // namespace
