@@ -8,6 +8,14 @@
 namespace zevrin
 {
 
+namespace
+{
+constexpr std::uint32_t bitOf (UiCommand command) noexcept
+{
+    return 1u << static_cast<int> (command);
+}
+} // namespace
+
 QAPluginController::QAPluginController (QAPluginExtAPI& owner) : processor (owner)
 {
     startTimer (frameMs);
@@ -16,7 +24,7 @@ QAPluginController::QAPluginController (QAPluginExtAPI& owner) : processor (owne
 void QAPluginController::postCommand (UiCommand command) noexcept
 {
     if (processor.isEditorOpen())
-        postedCommands |= 1u << static_cast<int> (command);
+        postedCommands |= bitOf (command);
 }
 
 void QAPluginController::postNoteToDisplays (const NoteCommand& command) noexcept
@@ -34,7 +42,13 @@ void QAPluginController::deliverUpdates()
         soundingNotes.clear();
 
     while (const auto command = displayedCommands.pop())
+    {
         updateSoundingNotes (*command);
+
+        // Notes also change with no key behind them, as when a glide arrives.
+        if (processor.isEditorOpen())
+            commands |= bitOf (UiCommand::soundingNotesChanged);
+    }
 
     for (; commands != 0; commands &= commands - 1)
         dispatchCommand (static_cast<UiCommand> (std::countr_zero (commands)));
