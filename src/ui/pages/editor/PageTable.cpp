@@ -1,0 +1,31 @@
+#include "ui/pages/editor/PageTable.h"
+
+#include "resources/SharedImages.h"
+#include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
+#include "ui/pages/main/ZVEMainPanel.h"
+
+namespace zevrin
+{
+
+const PageInfo& getPageInfo (PageId id)
+{
+    using enum PageLayout;
+
+    static constexpr PageInfo pages[allPages.size()] {
+        { "main", belowInstrument, Resources::MenuMain_png, "Main" },
+        { "riff", resizableWindow, Resources::MenuPhrasor_png, "Phrasor" },
+        { "tab", belowInstrument, Resources::MenuTab_png, "Tab" },
+        { "amp", wholeWindow, Resources::MenuAMP_png, "Amp" },
+        { "fx", belowInstrument, Resources::MenuFX_png, "FX" },
+    };
+
+    return pages[static_cast<size_t> (id)];
+}
+
+PageFactories getStandardPages()
+{
+    return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
+               { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } } };
+}
+
+} // namespace zevrin

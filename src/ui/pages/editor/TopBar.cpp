@@ -1,0 +1,81 @@
+#include "ui/pages/editor/TopBar.h"
+
+#include "core/app/LocalAppInfo.h"
+#include "resources/SharedImages.h"
+#include "ui/controls/common/Drawing.h"
+#include "ui/controls/look/LookAndFeels.h"
+
+namespace zevrin
+{
+
+TopBar::TopBar (const PageFactories& availablePages)
+    : librarySelector (this,
+                       { { juce::translate ("LibFinger"), loadImage (Resources::MenuLibraryFinger01_png) },
+                         { juce::translate ("LibPick"), loadImage (Resources::MenuLibraryPick01_png) } })
+{
+    constexpr int pageTabGroup = 1;
+
+    for (const auto page : allPages)
+    {
+        const auto& info = getPageInfo (page);
+        auto& tab = addTab (info.tabPicture, juce::translate (info.tooltipKey), availablePages.contains (page));
+        tab.setRadioGroupId (pageTabGroup);
+
+        // The tab that the radio group switches off is clicked too.
+        tab.onClick = [this, &tab, page]
+        {
+            if (tab.getToggleState())
+                onPageChosen (page);
+        };
+    }
+
+    addTab (Resources::MenuEdit_png, juce::translate ("Editor"), false);
+    addTab (Resources::MenuSettings_png, juce::translate ("Settings"), false);
+
+    librarySelector.setLookAndFeel (&getSharedWhiteLookAndFeel());
+    librarySelector.setTooltip (juce::translate ("DB"));
+    librarySelector.setBounds (339, 11, 44, 27);
+    addAndMakeVisible (librarySelector);
+
+    setInterceptsMouseClicks (false, true);
+}
+
+QAStateButton& TopBar::addTab (Resource picture, const juce::String& tooltip, bool isAvailable)
+{
+    const auto x = 10 + 47 * tabs.size();
+    auto& tab = *tabs.add (std::make_unique<QAStateButton> (nullptr, picture));
+
+    tab.setTooltip (tooltip);
+    tab.setBounds (x, 11, 27, 27);
+    addAndMakeVisible (tab);
+
+    if (! isAvailable)
+    {
+        tab.setEnabled (false);
+        tab.setDimWhenDisabled (true);
+        tab.setMouseCursor (juce::MouseCursor::NormalCursor);
+    }
+
+    return tab;
+}
+
+void TopBar::showPage (PageId page)
+{
+    tabs[static_cast<int> (page)]->setToggleState (true, juce::dontSendNotification);
+}
+
+void TopBar::showLibrary (const juce::String& name)
+{
+    const auto& app = getLocalAppInfo();
+
+    for (int index = 0; index < app.getNumLibraries(); ++index)
+        if (app.getLibraryName (index) == name)
+            librarySelector.setSelectedIndex (index);
+}
+
+void TopBar::buttonClicked (juce::Button*)
+{
+    onLibraryChosen (getLocalAppInfo().getLibraryName (librarySelector.getSelectedIndex()));
+}
+
+} // namespace zevrin

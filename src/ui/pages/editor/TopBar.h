@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/buttons/PopUpButtons.h"
+#include "ui/pages/editor/PageTable.h"
+
+namespace zevrin
+{
+
+/** The row along the top of the window: the page tabs and the library selector. Clicks between them go through. */
+class TopBar final : public juce::Component, private juce::Button::Listener
+{
+public:
+    static constexpr int height = 38;
+
+    explicit TopBar (const PageFactories& availablePages);
+
+    void showPage (PageId);
+
+    /** A name that is none of ours leaves the selector as it is. */
+    void showLibrary (const juce::String& name);
+
+    std::function<void (PageId)> onPageChosen;
+    std::function<void (const juce::String& name)> onLibraryChosen;
+
+private:
+    QAStateButton& addTab (Resource picture, const juce::String& tooltip, bool isAvailable);
+    void buttonClicked (juce::Button*) override;
+
+    juce::OwnedArray<QAStateButton> tabs;
+    QAPopupImageIndexButton librarySelector;
+};
+
+} // namespace zevrin

@@ -1,0 +1,218 @@
+#include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
+
+#include "instrument/Zvr2AudioProcessor.h"
+#include "resources/InstrumentImages.h"
+#include "ui/controls/common/Drawing.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr int fixedWidth = 1280, fixedHeight = 640, lowerPageTop = 330, resizerSize = 26;
+constexpr juce::Point titlePosition { 510, 53 };
+} // namespace
+
+Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, PageFactories factories)
+    : juce::AudioProcessorEditor (owner),
+      instrument (owner),
+      settings (owner.getParameterList().getSettings()),
+      pageFactories (std::move (factories)),
+      background (loadImage (Resources::GlobalBGZV01_png)),
+      body (owner, InstrumentBody::Stage::mainPage),
+      title (loadImage (Resources::TitleZVR_png)),
+      topBar (pageFactories)
+{
+    setOpaque (true);
+    setLookAndFeel (&getSharedLookAndFeelV1());
+
+    for (auto* child : std::initializer_list<juce::Component*> { &body, &title, &topBar, &cornerResizer, &failureBanner,
+                                                                 &loadingCurtain })
+        addAndMakeVisible (child);
+
+    title.setTopLeftPosition (titlePosition);
+    tooltipWindow.setTooltipsEnabled (settings.tooltipsEnabled);
+
+    topBar.onPageChosen = [this] (PageId page) { showPage (page); };
+    topBar.onLibraryChosen = [this] (const juce::String& name)
+    {
+        instrument.loadInstrument (name);
+        showLoadState();
+    };
+
+    // From here on every change is reported, so nothing can slip between what is read below and the first command.
+    instrument.setEditorPort (this);
+    instrument.addChangeListener (this);
+
+    juce::Desktop::getInstance().setGlobalScaleFactor (getUserScale());
+    updateSizeLimits();
+
+    body.showInstrumentState();
+    topBar.showLibrary (instrument.getLoader().getLibraryName());
+    showPage (findLastPage());
+}
+
+Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
+{
+    instrument.removeChangeListener (this);
+    instrument.setEditorPort (nullptr);
+}
+
+void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
+{
+    if (command == UiCommand::tooltipsChanged)
+        tooltipWindow.setTooltipsEnabled (settings.tooltipsEnabled);
+    else if (command == UiCommand::libraryChanged)
+        topBar.showLibrary (instrument.getLoader().getLibraryName());
+
+    body.handleCommand (command);
+
+    for (const auto& [id, page] : pages)
+        page->handleCommand (command);
+}
+
+//==============================================================================
+PageId Zvr2AudioProcessorEditor::findLastPage() const
+{
+    for (const auto& [id, factory] : pageFactories)
+        if (instrument.getParameterList().editorMemory.currentPage == getPageInfo (id).name)
+            return id;
+
+    return PageId::main;
+}
+
+Page& Zvr2AudioProcessorEditor::getOrCreatePage (PageId id)
+{
+    if (! pages.contains (id))
+    {
+        auto& page = *pages.emplace (id, pageFactories.at (id) (*this)).first->second;
+
+        // Over the bass, but under the title and the top bar.
+        addChildComponent (page, getIndexOfChildComponent (&title));
+    }
+
+    return *pages.at (id);
+}
+
+void Zvr2AudioProcessorEditor::showPage (PageId id)
+{
+    auto& page = getOrCreatePage (id);
+
+    if (page.isVisible())
+        return;
+
+    for (const auto& [otherId, otherPage] : pages)
+        otherPage->setVisible (false);
+
+    currentPage = id;
+    instrument.getParameterList().editorMemory.currentPage = getPageInfo (id).name;
+    topBar.showPage (id);
+
+    const auto isResizablePage = getLayout() == PageLayout::resizableWindow;
+    body.setVisible (getLayout() == PageLayout::belowInstrument);
+    title.setVisible (! isResizablePage);
+    cornerResizer.setVisible (isResizablePage);
+    showLoadState();
+
+    setSize (isResizablePage ? settings.riffPanelWidth : fixedWidth,
+             isResizablePage ? settings.riffPanelHeight : fixedHeight);
+    resized();
+    page.setVisible (true);
+}
+
+void Zvr2AudioProcessorEditor::resized()
+{
+    const auto bounds = getLocalBounds();
+
+    topBar.setSize (getWidth(), TopBar::height);
+    loadingCurtain.setBounds (bounds);
+    cornerResizer.setBounds (getWidth() - resizerSize, getHeight() - resizerSize, resizerSize, resizerSize);
+
+    if (const auto found = pages.find (currentPage); found != pages.end())
+        found->second->setBounds (bounds.withTop (getLayout() == PageLayout::belowInstrument ? lowerPageTop : 0));
+
+    if (getLayout() == PageLayout::resizableWindow)
+    {
+        settings.riffPanelWidth = getWidth();
+        settings.riffPanelHeight = getHeight();
+    }
+}
+
+void Zvr2AudioProcessorEditor::paint (juce::Graphics& g)
+{
+    if (getLayout() != PageLayout::resizableWindow)
+        drawImageHalfSize (g, 0, 0, background);
+}
+
+bool Zvr2AudioProcessorEditor::keyPressed (const juce::KeyPress& key)
+{
+    // S is the editor's key for saving. With or without Ctrl, it must not also set off the host's own shortcut.
+    return key.isKeyCode ('S') || key.isKeyCode ('s');
+}
+
+//==============================================================================
+void Zvr2AudioProcessorEditor::showLoadState()
+{
+    const auto& loader = instrument.getLoader();
+    const auto isLoading = loader.isLoading();
+
+    loadingCurtain.setVisible (isLoading);
+    setEnabled (! isLoading);
+    failureBanner.setVisible (! isLoading && ! loader.hasSucceeded() && getLayout() != PageLayout::resizableWindow);
+}
+
+float Zvr2AudioProcessorEditor::getUserScale() const
+{
+    return static_cast<float> (InterfaceSettings::scalePercentages[static_cast<size_t> (settings.scaleIndex)]) / 100.0f;
+}
+
+void Zvr2AudioProcessorEditor::setScaleFactor (float hostScale)
+{
+    // The desktop's scale rather than this component's, so that menus and dialogs follow.
+    const auto scale = getUserScale() * hostScale;
+    const auto size = getLocalBounds();
+    juce::Desktop::getInstance().setGlobalScaleFactor (scale);
+
+    // An open window keeps its size in pixels through that, and would cut the editor down to fit.
+    setSize (size.getWidth(), size.getHeight());
+
+    body.setDisplayScale (scale);
+    updateSizeLimits();
+}
+
+void Zvr2AudioProcessorEditor::updateSizeLimits()
+{
+    juce::Point<int> largest;
+
+    for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
+        largest = { std::max (largest.x, display.userArea.getWidth()),
+                    std::max (largest.y, display.userArea.getHeight()) };
+
+    limitWindowSize (sizeLimits, largest, settings.riffRightPanelVisible);
+}
+
+void limitWindowSize (juce::ComponentBoundsConstrainer& limits, juce::Point<int> largestDisplay, bool hasRightPane)
+{
+    constexpr int widthWithRightPane = 1440, minimumHeight = 748;
+    constexpr float shareOfWidth = 0.87f, shareOfHeight = 0.9f;
+
+    // A display that is too small even for the minimum sets no maximum.
+    const auto maximum = [] (int minimum, int available, float share, int presentMaximum)
+    {
+        return std::max (minimum, available > minimum ? static_cast<int> (static_cast<float> (available) * share)
+                                                      : presentMaximum);
+    };
+
+    const auto minimumWidth = hasRightPane ? widthWithRightPane : fixedWidth;
+
+    limits.setSizeLimits (minimumWidth, minimumHeight,
+                          maximum (minimumWidth, largestDisplay.x, shareOfWidth, limits.getMaximumWidth()),
+                          maximum (minimumHeight, largestDisplay.y, shareOfHeight, limits.getMaximumHeight()));
+}
+
+std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor& processor)
+{
+    return std::make_unique<Zvr2AudioProcessorEditor> (processor);
+}
+
+} // namespace zevrin

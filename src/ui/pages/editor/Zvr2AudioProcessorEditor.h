@@ -1,0 +1,79 @@
+#pragma once
+
+#include "instrument/EditorPort.h"
+#include "ui/controls/windows/QAWindowWhite.h"
+#include "ui/pages/common/InstrumentBody.h"
+#include "ui/pages/common/SwitchableTooltipWindow.h"
+#include "ui/pages/editor/LoadStatus.h"
+#include "ui/pages/editor/PageTable.h"
+#include "ui/pages/editor/TopBar.h"
+
+namespace zevrin
+{
+
+/** The plug-in's window: the stage, the bass and the top bar, around whichever page is current. Message thread only.
+
+    It keeps nothing of its own. The current page and the window's size live in the parameter list, so an editor that is
+    opened again looks as the last one did.
+*/
+class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                       private EditorPort,
+                                       private juce::ChangeListener
+{
+public:
+    /** There must be a factory for the main page. */
+    explicit Zvr2AudioProcessorEditor (Zvr2AudioProcessor&, PageFactories = getStandardPages());
+    ~Zvr2AudioProcessorEditor() override;
+
+    Zvr2AudioProcessor& getProcessor() const noexcept { return instrument; }
+
+    /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
+    juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
+
+    void setScaleFactor (float hostScale) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void handleCommand (UiCommand) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+
+    PageId findLastPage() const;
+    void showPage (PageId);
+    Page& getOrCreatePage (PageId);
+    PageLayout getLayout() const { return getPageInfo (currentPage).layout; }
+
+    void showLoadState();
+    void updateSizeLimits();
+    float getUserScale() const;
+
+    Zvr2AudioProcessor& instrument;
+    InterfaceSettings& settings;
+    const PageFactories pageFactories;
+    const juce::Image background;
+
+    InstrumentBody body;
+    QASimpleImageComponent title;
+    TopBar topBar;
+
+    juce::ComponentBoundsConstrainer sizeLimits;
+    CornerResizer cornerResizer { this, &sizeLimits };
+
+    LoadFailureBanner failureBanner;
+    LoadingCurtain loadingCurtain;
+    SwitchableTooltipWindow tooltipWindow { *this };
+
+    PageId currentPage = PageId::main;
+    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+
+    JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
+};
+
+/** The window sizes that a resizable page may have, given the largest width and height that any display has free. */
+void limitWindowSize (juce::ComponentBoundsConstrainer&, juce::Point<int> largestDisplay, bool hasRightPane);
+
+/** The EditorFactory for the editor with its standard pages. */
+std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);
+
+} // namespace zevrin
