@@ -92,6 +92,25 @@ TEST_P (ModulesTest, ASecondInstanceSharesTheSamplesOfTheFirst)
     EXPECT_LT (withTwo - withOne, 60.0);
 }
 
+TEST_P (ModulesTest, AHostOpensAndClosesTheEditorWhileItPlays)
+{
+    OfflineHost host { juce::File (GetParam()) };
+    ASSERT_TRUE (host.getPlugin().hasEditor());
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (host.getPlugin().createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+
+        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        editor->setVisible (true);
+        EXPECT_GT (rmsOf (channelOf (host.play (demo).audio, 0)), 0.01);
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+        EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (1280, 640));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Formats,
                           ModulesTest,
                           testing::Values (ZEVRIN_VST3_MODULE, ZEVRIN_VST_MODULE),

@@ -1,0 +1,211 @@
+#include "ui/pages/EditorRig.h"
+#include "ui/pages/main/ZVEMainPanel.h"
+
+#include <thread>
+
+namespace zevrin
+{
+
+namespace
+{
+using Area = juce::Rectangle<int>;
+
+struct RecordingPage final : Page
+{
+    void handleCommand (UiCommand command) override { commands.push_back (command); }
+
+    std::vector<UiCommand> commands;
+};
+
+struct EditorTest : EditorRig
+{
+    void clickTab (PageId page) { click ({ 23 + 47 * static_cast<int> (page), 24 }); }
+
+    /** The bounds of the one page that is visible. */
+    Area getPageArea()
+    {
+        auto pages = findAll<Page> (*editor);
+        std::erase_if (pages, std::not_fn (&Page::isVisible));
+        return pages.size() == 1 ? pages[0]->getBounds() : Area();
+    }
+
+    void finishLoading()
+    {
+        processor.getLoader().waitUntilLoaded();
+        settle();
+    }
+};
+} // namespace
+
+TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
+{
+    for (int tab = 1; tab < 7; ++tab)
+        click ({ 23 + 47 * tab, 24 });
+
+    EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
+    EXPECT_EQ (getPageArea(), Area (0, 330, 1280, 310));
+    EXPECT_EQ (std::ranges::count_if (findAll<juce::Button> (find<TopBar>()), &juce::Button::getToggleState), 1);
+}
+
+TEST_F (EditorTest, PagesAreBuiltOnceAndTakeTheirShareOfTheWindow)
+{
+    for (const auto page : allPages)
+        pageFactories.try_emplace (page, [] (auto&) { return std::make_unique<RecordingPage>(); });
+
+    open();
+    EXPECT_EQ (findAll<Page> (*editor).size(), 1u);
+
+    const Area lower { 0, 330, 1280, 310 };
+    const std::pair<PageId, Area> visits[] { { PageId::riff, { 1280, 748 } }, { PageId::tab, lower },
+                                             { PageId::amp, { 1280, 640 } },  { PageId::riff, { 1280, 748 } },
+                                             { PageId::amp, { 1280, 640 } },  { PageId::fx, lower },
+                                             { PageId::fx, lower },           { PageId::main, lower } };
+
+    for (const auto& [page, area] : visits)
+    {
+        SCOPED_TRACE (getPageInfo (page).name);
+        clickTab (page);
+
+        EXPECT_EQ (getPageArea(), area);
+        EXPECT_EQ (editor->getHeight(), area.getBottom());
+        EXPECT_EQ (find<InstrumentBody>().isVisible(), area == lower);
+        EXPECT_EQ (find<CornerResizer>().isVisible(), page == PageId::riff);
+        EXPECT_EQ (find<QAPeakMeterV4>().isTimerRunning(), page == PageId::main);
+    }
+
+    processor.getController().postCommand (UiCommand::tabLoaded);
+    settle();
+    ASSERT_EQ (findAll<RecordingPage> (*editor).size(), 4u);
+
+    for (const auto* page : findAll<RecordingPage> (*editor))
+        EXPECT_THAT (page->commands, testing::Contains (UiCommand::tabLoaded));
+
+    clickTab (PageId::riff);
+    editor->setSize (1500, 800);
+    clickTab (PageId::main);
+    clickTab (PageId::riff);
+    open();
+    EXPECT_EQ (getPageArea(), Area (1500, 800)) << "the page and its size outlive the editor";
+}
+
+TEST (SizeLimitsTest, TheLargestWindowIsNeverSmallerThanTheSmallest)
+{
+    const auto unlimited = juce::ComponentBoundsConstrainer().getMaximumWidth();
+
+    const std::tuple<juce::Point<int>, bool, std::array<int, 4>> cases[] {
+        { { 1920, 1080 }, false, { 1280, 748, 1670, 972 } },
+        { { 1366, 768 }, false, { 1280, 748, 1280, 748 } },
+        { { 1366, 700 }, true, { 1440, 748, unlimited, unlimited } },
+    };
+
+    for (const auto& [display, hasRightPane, expected] : cases)
+    {
+        juce::ComponentBoundsConstrainer limits;
+        limitWindowSize (limits, display, hasRightPane);
+
+        EXPECT_EQ ((std::array { limits.getMinimumWidth(), limits.getMinimumHeight(), limits.getMaximumWidth(),
+                                 limits.getMaximumHeight() }),
+                   expected);
+    }
+}
+
+TEST_F (EditorTest, TheHostsScaleMultipliesTheUsers)
+{
+    settings.scaleIndex = 3;
+    open();
+    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
+
+    editor->setScaleFactor (1.5f);
+    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.875f);
+    EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
+}
+
+TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)
+{
+    {
+        // The load cannot end while the host's callback is under way.
+        const juce::ScopedLock callback (processor.getCallbackLock());
+        find<TopBar>().onLibraryChosen ("ZVRPk");
+        EXPECT_FALSE (editor->isEnabled());
+
+        open();
+        EXPECT_EQ (editor->getLocalArea (&find<QASpinner>(), Area (50, 50)), Area (615, 167, 50, 50));
+        EXPECT_TRUE (find<QASpinner>().isShowing());
+        EXPECT_FALSE (find<LoadFailureBanner>().isVisible());
+
+        press ({ 370, 590 });
+        EXPECT_FALSE (processor.getKeyboardState().isNoteOn (1, 40));
+        release();
+        editor->setVisible (false);
+    }
+
+    finishLoading();
+    editor->setVisible (true);
+    EXPECT_TRUE (editor->isEnabled());
+    EXPECT_FALSE (find<QASpinner>().isVisible());
+
+    press ({ 370, 590 });
+    EXPECT_TRUE (isPickHeardIn (listen().left(), 44100.0));
+    release();
+}
+
+TEST_F (EditorTest, TheBannerAndTheSelectorFollowLoadsFromElsewhere)
+{
+    const auto elsewhere = libraryFolder.getSiblingFile ("Moved");
+
+    libraryFolder.moveFileTo (elsewhere);
+    processor.loadInstrument ("ZVRPk");
+    finishLoading();
+    EXPECT_TRUE (find<LoadFailureBanner>().isVisible());
+    EXPECT_TRUE (editor->isEnabled());
+    EXPECT_EQ (find<QAPopupImageIndexButton>().getSelectedIndex(), 1);
+
+    elsewhere.moveFileTo (libraryFolder);
+    processor.loadInstrument ("ZVRFg");
+    finishLoading();
+    EXPECT_FALSE (find<LoadFailureBanner>().isVisible());
+    EXPECT_EQ (find<QAPopupImageIndexButton>().getSelectedIndex(), 0);
+}
+
+/** Made for the sanitizers. */
+TEST_F (EditorTest, OpensAndClosesWhileNotesPlayAndLibrariesChange)
+{
+    const std::jthread audioThread (
+        [this] (const std::stop_token& stop)
+        {
+            for (int key = 0; ! stop.stop_requested(); ++key)
+            {
+                host.keyDown (40 + key % 8);
+                host.keyUp (40 + (key + 6) % 8);
+                host.keyDown (key % 3 == 0 ? Key::palmMute : Key::sustain);
+
+                {
+                    const juce::ScopedLock callback (processor.getCallbackLock());
+                    host.renderSamples (512);
+                }
+
+                juce::Thread::sleep (2);
+            }
+        });
+
+    for (int round = 0; round < 50; ++round)
+    {
+        open();
+        press ({ 182, 285 });
+        dragTo ({ 182, round % 2 == 0 ? 295 : 275 });
+        release();
+
+        if (round % 3 == 0)
+            find<TopBar>().onLibraryChosen (getLocalAppInfo().getLibraryName (round % 2));
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (round % 5 * 20);
+        editor.reset();
+        processor.getPhrasor().getEditController().undo();
+    }
+
+    processor.getLoader().waitUntilLoaded();
+    open();
+    EXPECT_TRUE (editor->isEnabled());
+}
+
+} // namespace zevrin
