@@ -29,5 +29,6 @@ private:
 /** A scene builds some of the interface and saves pictures of it. Main.cpp lists them. */
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
+void shootEditor (const Camera&);
 
 } // namespace zevrin
