@@ -1,3 +1,5 @@
+#include "support/DisplayErrors.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -35,6 +37,7 @@ private:
 int main (int argc, char** argv)
 {
     const TemporaryHome home;
+    zevrin::ignoreDisplayErrors();
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
     testing::InitGoogleTest (&argc, argv);

@@ -1,5 +1,6 @@
 #include "Scenes.h"
 #include "core/app/Language.h"
+#include "support/DisplayErrors.h"
 
 #include <iostream>
 
@@ -82,6 +83,7 @@ int main (int argc, char** argv)
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
+    zevrin::ignoreDisplayErrors();
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     const auto status = juce::ConsoleApplication::invokeCatchingFailures ([&] { return zevrin::run ({ argc, argv }); });
 
