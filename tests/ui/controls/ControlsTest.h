@@ -70,11 +70,13 @@ class WindowTest : public ControlsTest
 
 inline bool looksTheSame (const juce::Image& first, const juce::Image& second)
 {
+    // Over grey, so that neither black nor white passes for transparent.
+    const auto shadeAt = [] (const juce::Image& image, int x, int y)
+    { return 255 * juce::Colours::grey.overlaidWith (image.getPixelAt (x, y)).getPerceivedBrightness(); };
+
     for (int y = 0; y < first.getHeight(); ++y)
         for (int x = 0; x < first.getWidth(); ++x)
-            if (std::abs (first.getPixelAt (x, y).getAlpha() * first.getPixelAt (x, y).getPerceivedBrightness()
-                          - second.getPixelAt (x, y).getAlpha() * second.getPixelAt (x, y).getPerceivedBrightness())
-                > 3)
+            if (std::abs (shadeAt (first, x, y) - shadeAt (second, x, y)) > 3)
                 return false;
 
     return first.getBounds() == second.getBounds();

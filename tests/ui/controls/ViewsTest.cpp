@@ -1,12 +1,15 @@
 #include "ControlsTest.h"
 #include "core/app/Language.h"
 #include "resources/SharedImages.h"
+#include "ui/controls/buttons/FXButtons.h"
+#include "ui/controls/buttons/QAClickButton.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/indicators/QACircleV4.h"
 #include "ui/controls/indicators/QAPeakMeterV4.h"
 #include "ui/controls/indicators/QAStarsV4.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/look/QAFontSpec.h"
+#include "ui/controls/text/Labels.h"
 #include "ui/controls/views/QATableListBoxV1.h"
 #include "ui/controls/views/QAViewport.h"
 
@@ -48,6 +51,32 @@ TEST (FontsTest, LanguageChoosesTheFace)
 
     setLanguage (Language::english);
     EXPECT_EQ (getLocalisedTitleFont(), helveticaNeueMdCn18.getFont());
+}
+
+TEST (FontsTest, ControlsWithALatinFaceStillDrawIdeographs)
+{
+    QASimpleStateButton toggle (nullptr, {}, false);
+    QAClickButton pushButton (nullptr, {});
+    FXClickTextButton textButton (nullptr, {});
+    FXLabel label;
+    toggle.setLookAndFeel (&getSharedWhiteLookAndFeel());
+    pushButton.setTextFont (dinProRegular16.getFont());
+    label.setFont (dinProRegular16.getFont());
+
+    // A face without them draws the same blank or box for every one.
+    const auto drawn = [&] (juce::Component& control, const char* text)
+    {
+        label.setText (juce::String::fromUTF8 (text), juce::dontSendNotification);
+
+        if (auto* button = dynamic_cast<juce::Button*> (&control))
+            button->setButtonText (label.getText());
+
+        control.setSize (60, 20);
+        return takeSnapshot (control);
+    };
+
+    for (auto* control : std::initializer_list<juce::Component*> { &toggle, &pushButton, &textButton, &label })
+        EXPECT_FALSE (looksTheSame (drawn (*control, "摇滚"), drawn (*control, "爵士"))) << typeid (*control).name();
 }
 
 TEST (TooltipTest, BubblePointsAtTheMouseFromTheRoomierSide)

@@ -92,7 +92,7 @@ void FXClickTextButton::paintBackground (juce::Graphics& g, bool isHighlighted, 
 void FXClickTextButton::paintText (juce::Graphics& g, bool isPressed)
 {
     const auto& caption = getButtonText();
-    const auto font = getLookAndFeel().getTextButtonFont (*this, getHeight());
+    const auto font = withFaceFor (caption, getLookAndFeel().getTextButtonFont (*this, getHeight()));
     const auto marksChanges = keepsAsterisk && caption.endsWithChar ('*');
     auto area = getLocalBounds();
 
@@ -166,12 +166,11 @@ void QASimpleStateButton::paintButton (juce::Graphics& g, bool isHighlighted, bo
         return;
 
     const auto isWhite = usesWhiteLookAndFeel (*this);
+    const auto caption = juce::translate (getButtonText());
 
-    if (isWhite)
-        g.setFont (dinProRegular16.getFont());
-
+    g.setFont (withFaceFor (caption, isWhite ? dinProRegular16.getFont() : g.getCurrentFont()));
     g.setColour (isWhite && isPressed ? juce::Colours::white : findColour (textColourId));
-    g.drawText (juce::translate (getButtonText()), area, juce::Justification::centred, true);
+    g.drawText (caption, area, juce::Justification::centred, true);
 }
 
 QADualStateButton::QADualStateButton (juce::Button::Listener* listener, const juce::Image& off, const juce::Image& on)

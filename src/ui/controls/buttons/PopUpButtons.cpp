@@ -70,7 +70,8 @@ public:
         if (isTicked)
             drawImageHalfSize (g, 1, (getHeight() - tick.getHeight()) / 2, tickImage);
 
-        g.setColour (findColour (isItemHighlighted() ? Menu::highlightedTextColourId : Menu::textColourId));
+        // Highlighted or not, as in the other menus: white could not be read on their pale blue.
+        g.setColour (findColour (Menu::textColourId));
         g.setFont (chooseByLanguage (getLookAndFeel().getPopupMenuFont(), fzHeiRegular14.getFont().withHeight (16.0f)));
         g.drawText (getName(), getLocalBounds().withTrimmedLeft (tick.getWidth() + 6),
                     juce::Justification::centredLeft);

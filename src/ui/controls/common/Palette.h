@@ -23,6 +23,9 @@ inline const juce::Colour paper { 0xfff6f6f6 };
 inline const juce::Colour ink { 0xff3c3c3c };
 inline const juce::Colour edge { 0xffacacac };
 inline const juce::Colour hoveredEdge { 0xff787878 };
+
+/** Fills the margin that a window keeps for its shadow, where the desktop cannot show through. */
+inline const juce::Colour windowBackdrop { 0xff373b41 };
 } // namespace Palette
 
 } // namespace zevrin

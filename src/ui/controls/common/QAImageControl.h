@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/common/Drawing.h"
+#include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
 {
@@ -23,7 +24,7 @@ public:
 protected:
     void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area) const
     {
-        g.setFont (textFont);
+        g.setFont (withFaceFor (text, textFont));
         g.setColour (textColour);
         g.drawText (text, area + textOffset, justification, false);
     }

@@ -161,7 +161,11 @@ void EnvelopeCurve::layoutPoints()
     {
         point.previousX = std::exchange (x, x + getWidthOf (point));
         point.position = { x, heightOf (point.stage) };
-        point.handle->setTopLeftPosition (toPixels (point.position).toInt().translated (-hitRadius, -hitRadius));
+
+        // Rounding up keeps the middle of a handle, whose size is odd, within half a pixel of the curve.
+        const auto pixel = toPixels (point.position);
+        const auto centre = juce::Point (std::ceil (pixel.x), std::ceil (pixel.y)).toInt();
+        point.handle->setTopLeftPosition (centre.translated (-hitRadius, -hitRadius));
     }
 
     repaint();

@@ -156,4 +156,9 @@ bool containsCjkIdeograph (const juce::String& text)
     return containsCharacterIn (text, 0x4e00, 0x9fff);
 }
 
+juce::Font withFaceFor (const juce::String& text, const juce::Font& font)
+{
+    return containsCjkIdeograph (text) ? fzHeiRegular14.getFont().withHeight (font.getHeight()) : font;
+}
+
 } // namespace zevrin

@@ -43,4 +43,7 @@ juce::Font getLocalisedTitleFont();
 bool containsNonAsciiByte (const juce::String&);
 bool containsCjkIdeograph (const juce::String&);
 
+/** The font itself, or the Chinese face at its height for a text with ideographs, which the other faces lack. */
+juce::Font withFaceFor (const juce::String& text, const juce::Font&);
+
 } // namespace zevrin

@@ -42,7 +42,7 @@ juce::Font chooseMenuFont (const juce::String& text, const juce::Font& otherwise
 
 int measure (const juce::Font& font, const juce::String& text)
 {
-    return static_cast<int> (std::ceil (font.getStringWidthFloat (text)));
+    return static_cast<int> (std::ceil (withFaceFor (text, font).getStringWidthFloat (text)));
 }
 
 juce::TextLayout layOutTooltip (const juce::String& text, juce::Colour colour)
@@ -51,7 +51,7 @@ juce::TextLayout layOutTooltip (const juce::String& text, juce::Colour colour)
 
     juce::AttributedString styled;
     styled.setJustification (juce::Justification::centredLeft);
-    styled.append (text, getLocalisedTextFont(), colour);
+    styled.append (text, withFaceFor (text, getLocalisedTextFont()), colour);
 
     juce::TextLayout layout;
     layout.createLayoutWithBalancedLineLengths (styled, maximumWidth);
@@ -180,7 +180,7 @@ void QALookAndFeelV1::drawPopupMenuItem (juce::Graphics& g,
         drawImageHalfSize (g, area.getX() + 2, row.getCentreY() - tickImage.getHeight() / 4, tickImage);
     }
 
-    const auto font = getPopupMenuItemFont (text);
+    const auto font = withFaceFor (text, getPopupMenuItemFont (text));
     g.setFont (font.withHeight (std::min (font.getHeight(), static_cast<float> (area.getHeight()) / 1.3f)));
     g.drawFittedText (text, row.withTrimmedLeft (row.getHeight() * 5 / 4), juce::Justification::centredLeft, 1);
 }
@@ -254,7 +254,7 @@ void QALookAndFeelV1::drawLabelText (juce::Graphics& g, juce::Label& label, cons
     const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds());
     const auto numLines = std::max (1, static_cast<int> (static_cast<float> (area.getHeight()) / font.getHeight()));
 
-    g.setFont (font);
+    g.setFont (withFaceFor (label.getText(), font));
     g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (getOpacityFor (label)));
     g.drawFittedText (label.getText(), area, label.getJustificationType(), numLines, label.getMinimumHorizontalScale());
 }

@@ -67,6 +67,12 @@ void QAMultipleSlidersV1::mouseMove (const juce::MouseEvent& e)
         repaint();
 }
 
+void QAMultipleSlidersV1::mouseExit (const juce::MouseEvent&)
+{
+    if (std::exchange (activeHandle, std::nullopt))
+        repaint();
+}
+
 void QAMultipleSlidersV1::mouseDown (const juce::MouseEvent& e)
 {
     if (! e.mods.isCommandDown())

@@ -258,8 +258,9 @@ void BassKnob::setOutlineScale (float scale)
 void BassKnob::paint (juce::Graphics& g)
 {
     fillBox (g, getLocalBounds().reduced (1), juce::Colour (0x99000000));
-    g.setColour (juce::Colour (0x99ffffff));
-    g.drawRoundedRectangle (getLocalBounds().toFloat(), boxCornerSize, outlineThickness);
+
+    // Only the inner half of the stroke: the bounds would clip the rest along the sides, but not at the corners.
+    outlineBox (g, getLocalBounds(), juce::Colour (0x99ffffff), outlineThickness / 2);
     QATextSlider::paint (g);
 }
 

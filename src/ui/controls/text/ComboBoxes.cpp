@@ -55,10 +55,11 @@ void QASimpleCustomComboBox::paint (juce::Graphics& g)
     if (getText().isEmpty())
         return;
 
+    const auto text = isEnabled() ? getText() : customText;
+
     g.setColour (Palette::lightText);
-    g.setFont (getLocalisedTextFont());
-    g.drawText (isEnabled() ? getText() : customText,
-                getLocalBounds().withTrimmedLeft (textInset).withTrimmedRight (getImage().getWidth() / 2),
+    g.setFont (withFaceFor (text, getLocalisedTextFont()));
+    g.drawText (text, getLocalBounds().withTrimmedLeft (textInset).withTrimmedRight (getImage().getWidth() / 2),
                 getJustificationType());
 }
 
@@ -121,7 +122,7 @@ void QAComboBoxV1::paintText (juce::Graphics& g)
     const auto isKey = text.length() > 2 && text.startsWith ("__");
 
     g.setColour (isKey ? Palette::lightText : juce::Colours::white);
-    g.setFont (isKey ? fzHeiRegular14.getFont() : getLookAndFeel().getComboBoxFont (*this));
+    g.setFont (isKey ? fzHeiRegular14.getFont() : withFaceFor (text, getLookAndFeel().getComboBoxFont (*this)));
     g.drawText (isKey ? translateMenuText (text) : text, getLocalBounds(), juce::Justification::centred);
 }
 

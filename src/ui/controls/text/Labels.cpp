@@ -62,7 +62,7 @@ void QALabel::editorShown (juce::TextEditor* field)
     field->setColour (Editor::focusedOutlineColourId, isBoxed ? Palette::accent : none);
 
     if (! isBoxed)
-        field->setColour (Editor::textColourId, juce::Colour (0xffd2d2d2));
+        field->applyColourToAllText (juce::Colour (0xffd2d2d2));
 
     field->setText (rawText, false);
     field->setInputRestrictions (0, numberCharacters);
@@ -170,7 +170,7 @@ void ReadonlyLabelAccessible::setText (const juce::String& newTitle, const juce:
 
 void ReadonlyLabelAccessible::paint (juce::Graphics& g)
 {
-    g.setFont (containsCjkIdeograph (text) ? fzHeiRegular14.getFont().withHeight (font.getHeight()) : font);
+    g.setFont (withFaceFor (text, font));
     g.setColour (colour);
     g.drawText (text, getLocalBounds(), justification);
 }

@@ -30,6 +30,9 @@ QAAlertWindow::QAAlertWindow (const juce::String& title,
 
     addAnswer (closeButton, juce::translate ("__close"), lastResult);
 
+    // Otherwise the focus would go to the topmost button, which is the close button, and Return would press that.
+    setWantsKeyboardFocus (true);
+
     setOpaque (! juce::Desktop::canUseSemiTransparentWindows());
     setLookAndFeel (&getSharedWhiteLookAndFeel());
     setBounds (getBounds().withSizeKeepingCentre (460, 180));
@@ -50,12 +53,12 @@ void QAAlertWindow::paint (juce::Graphics& g)
     const auto iconSize = icon.getWidth() / 2;
 
     if (isOpaque())
-        g.fillAll (juce::Colours::white);
+        g.fillAll (Palette::windowBackdrop);
 
     paintPanel (g, getLocalBounds(), { .colour = Palette::paper, .cornerSize = 6.0f });
     drawImageHalfSize (g, margin, margin, icon);
 
-    g.setFont (getLocalisedTextFont());
+    g.setFont (withFaceFor (getName() + message, getLocalisedTextFont()));
     g.setColour (juce::Colours::black);
     g.drawFittedText (message, margin, 70, getWidth() - 2 * margin, getHeight() - 123, juce::Justification::centred, 2);
     g.drawFittedText (getName(), iconSize + 31, margin, getWidth() - iconSize - 52, iconSize,

@@ -2,14 +2,15 @@
 
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Drawing.h"
+#include "ui/controls/common/Palette.h"
 #include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
 {
 
-// Where the desktop cannot blend windows, JUCE makes the background opaque: the shadow then falls on white.
+// Where the desktop cannot blend windows, JUCE makes the background opaque.
 QAWindowWhite::QAWindowWhite (const juce::String& title)
-    : juce::DocumentWindow (title, juce::Colours::transparentWhite, maximiseButton | closeButton)
+    : juce::DocumentWindow (title, Palette::windowBackdrop.withAlpha (0.0f), maximiseButton | closeButton)
 {
     setResizable (true, /* useBottomRightCornerResizer */ false);
     setDropShadowEnabled (false);
