@@ -1,8 +1,10 @@
 #include "Scenes.h"
 #include "resources/SharedImages.h"
 #include "support/FakeProcessor.h"
+#include "support/Gestures.h"
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/buttons/FXRoundPoint.h"
+#include "ui/controls/buttons/PopUpButtons.h"
 #include "ui/controls/common/Palette.h"
 #include "ui/controls/envelopes/EnvelopeCurves.h"
 #include "ui/controls/indicators/FXMeter.h"
@@ -25,6 +27,13 @@ namespace
 {
 using namespace Resources;
 
+const juce::Colour darkPanel (0xff26292d);
+
+std::vector<QAPopupImageIndexButton::Item> getLibraryItems()
+{
+    return { { "Finger", loadImage (MenuLibraryFinger01_png) }, { "Pick", loadImage (MenuLibraryPick01_png) } };
+}
+
 /** Puts a control into its other state: on, pressed, turned up or being edited. */
 void activate (juce::Component& control)
 {
@@ -33,7 +42,7 @@ void activate (juce::Component& control)
     else if (auto* button = dynamic_cast<juce::Button*> (&control))
         button->setState (juce::Button::buttonDown);
     else if (auto* slider = dynamic_cast<juce::Slider*> (&control))
-        slider->setValue (slider->proportionOfLengthToValue (0.85), juce::dontSendNotification);
+        slider->setValue (slider->proportionOfLengthToValue (0.85));
     else if (auto* label = dynamic_cast<juce::Label*> (&control))
         label->showEditor();
     else if (auto* point = dynamic_cast<FXRoundPoint*> (&control))
@@ -127,7 +136,7 @@ private:
 
 void shootDarkSheet (const Camera& camera, QAParameterList* list)
 {
-    Sheet sheet (getSharedLookAndFeelV1(), juce::Colour (0xff26292d), 110);
+    Sheet sheet (getSharedLookAndFeelV1(), darkPanel, 110);
 
     auto& knob = sheet.add<QAKnob> (54, 58, nullptr, 1.0, Knob01_png, list, Param::pan);
     sheet.add<QAKnob> (54, 58, nullptr, 0.01, Knob02_png, list, Param::mic1Volume);
@@ -147,7 +156,6 @@ void shootDarkSheet (const Camera& camera, QAParameterList* list)
     label.attachToSlider (&knob);
 
     sheet.add<FXComboBox> (70, 26, nullptr, IconSelection_png, list, Param::echoGrid).setText ("1/8");
-    sheet.add<FXMeter> (35, 100, loadImage (Meter02_png), -9.0f, -60.0f, 0.0f);
     sheet
         .add<QAPeakMeterV4> (
             30, 97,
@@ -158,6 +166,36 @@ void shootDarkSheet (const Camera& camera, QAParameterList* list)
         .timerCallback();
     sheet.add<QASpinner> (50, 50);
     sheet.shoot (camera, "controls-dark");
+}
+
+void shootPictureSheet (const Camera& camera, QAParameterList* list)
+{
+    Sheet sheet (getSharedLookAndFeelV1(), darkPanel, 70);
+
+    sheet.add<QAIndexButton> (52, 34, nullptr, ButtonModes_png, list, Param::playMode);
+    sheet.add<QAStateButton> (22, 65, nullptr, ButtonHoldpedal_png, list, Param::holdPedal);
+    sheet.add<QAClickButton> (27, 27, nullptr, MenuMain_png);
+    sheet.add<QAPopUpClickButtonV1> (27, 27, nullptr, MenuMain_png);
+    sheet.add<QAPopupImageIndexButton> (44, 27, nullptr, getLibraryItems()).setSelectedIndex (0);
+    sheet.add<QAImageIndexButton> (53, 26, std::vector { MicModeMS_png, MicModeDI_png }, nullptr, Param::none, nullptr);
+    sheet.add<QAComboBoxV1> (26, 26, nullptr, MicModeMS_png, nullptr, Param::none);
+    sheet.add<QALabel> (50, 20, " ms").setText ("120", juce::dontSendNotification);
+
+    auto& box = sheet.add<QASimpleCustomComboBox> (80, 26, nullptr, IconSelection_png);
+    box.setText ("1/16");
+    box.setCustomText ("--");
+
+    sheet.shoot (camera, "controls-pictures");
+}
+
+void shootMeters (const Camera& camera)
+{
+    Sheet sheet (getSharedLookAndFeelV1(), darkPanel, 245);
+
+    sheet.add<FXMeter> (24, 225, loadImage (Meter02_png), -60.0f, -60.0f, 0.0f).setLevels (0.0f, -18.0f);
+    sheet.add<FXMeter> (24, 225, loadImage (Meter03_png), -24.0f, -60.0f, 0.0f).setFillFromBottom (false);
+    sheet.add<FXMeter> (24, 225, loadImage (Meter04_png), -9.0f, -60.0f, 0.0f);
+    camera.save ("meters", sheet);
 }
 
 void shootWhiteSheet (const Camera& camera, QAParameterList* list)
@@ -204,7 +242,41 @@ void shootEnvelopes (const Camera& camera, FakeProcessor& processor)
     vibrato.setBounds (30, 215, 520, 135);
     panel.addAndMakeVisible (samples);
     panel.addAndMakeVisible (vibrato);
+    Mouse (vibrato).moveTo (findAll<ADSRPoint> (vibrato).at (1)->getBounds().getCentre());
     camera.save ("envelopes", panel);
+}
+
+/** Pictures the menu that has just opened at once, since it would soon notice that nobody is using it, and close. */
+void shootOpenMenu (const Camera& camera, const juce::String& name)
+{
+    auto& menu = *juce::Component::getCurrentlyModalComponent();
+
+    menu.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    camera.save (name, takeSnapshot (menu, camera.getScale()));
+    juce::PopupMenu::dismissAllActiveMenus();
+    deliverMessages();
+}
+
+void shootMenu (const Camera& camera, const juce::String& name, juce::LookAndFeel& look)
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&look);
+    menu.addSectionHeader (juce::translate ("CPC"));
+    menu.addItem (1, juce::translate ("Replace"));
+    menu.addItem (2, juce::translate ("Merge"), /* isEnabled */ true, /* isTicked */ true);
+    menu.addItem (3, juce::translate ("Cancel"), /* isEnabled */ false);
+    menu.showMenuAsync ({});
+    shootOpenMenu (camera, name);
+}
+
+void shootTooltip (const Camera& camera, const InterfaceSettings& settings)
+{
+    Sheet page (getSharedLookAndFeelV1(), darkPanel, 80);
+    QATooltipWindow tooltip (page, settings);
+
+    page.setSize (420, page.getHeight());
+    tooltip.displayTip ({ 10, 5 }, juce::translate ("__cpcMidiLearn"));
+    camera.save ("tooltip", takeSnapshot (page, camera.getScale()));
 }
 } // namespace
 
@@ -213,7 +285,9 @@ void shootControls (const Camera& camera)
     FakeProcessor processor;
 
     shootDarkSheet (camera, &processor.parameters);
+    shootPictureSheet (camera, &processor.parameters);
     shootWhiteSheet (camera, &processor.parameters);
+    shootMeters (camera);
     shootEnvelopes (camera, processor);
 }
 
@@ -222,11 +296,23 @@ void shootWindows (const Camera& camera)
     FakeProcessor processor;
 
     QAAutomationWindowV1 assignment (processor.parameters, Param::masterVolume);
+    assignment.setVisible (true);
+    assignment.toFront (true);
     camera.save ("midi-assignment", assignment);
 
-    QAAlertWindow alert (juce::translate ("Warning"), "A folder of that name exists already.",
-                         { "Replace", "Merge", "Cancel" }, juce::MessageBoxIconType::InfoIcon, nullptr);
+    QAAlertWindow alert (juce::translate ("Warning"), juce::translate ("FileAlreadyExisted"),
+                         { juce::translate ("Replace"), juce::translate ("Merge"), juce::translate ("Cancel") },
+                         juce::MessageBoxIconType::InfoIcon, nullptr);
     camera.save ("alert", alert);
+
+    shootMenu (camera, "menu", getSharedLookAndFeelV1());
+    shootMenu (camera, "menu-white", getSharedWhiteLookAndFeel());
+    shootTooltip (camera, processor.parameters.getSettings());
+
+    QAPopupImageIndexButton selector (nullptr, getLibraryItems());
+    selector.setSelectedIndex (1);
+    Mouse (selector).pressWithoutDelivery();
+    shootOpenMenu (camera, "menu-libraries");
 }
 
 } // namespace zevrin
