@@ -1,5 +1,7 @@
 #include "riff/midi/NoteEvents.h"
 
+#include <numeric>
+
 namespace zevrin
 {
 namespace
@@ -28,6 +30,7 @@ public:
         findLegatoHosts (legatoNotes);
     }
 
+    /** A note at a time, so not yet in the order of their ticks. */
     RiffEventList build()
     {
         if (plans.empty())
@@ -45,11 +48,13 @@ public:
             placeNote (plans[index], plans[index - 1].noteOnTick + 1);
 
         RiffEventList events;
+        events.reserve (std::transform_reduce (plans.begin(), plans.end(), size_t {}, std::plus(),
+                                               std::mem_fn (&Plan::countEvents)));
 
         for (const auto& plan : plans)
             addEvents (events, plan);
 
-        return sortedByTick (std::move (events));
+        return events;
     }
 
 private:
@@ -64,13 +69,18 @@ private:
 
         bool sendsString() const noexcept { return midi.stringKey != NoteMidi::noKey; }
         bool changesLegatoMidNote() const noexcept { return legatoTick > begin; }
+        size_t countEvents() const noexcept
+        {
+            return 2 * (size_t { 1 } + sendsArticulation + sendsLegato + sendsString());
+        }
 
         const Plan* legatoSource = nullptr;
-        const Plan* legatoTarget = nullptr;
-        bool hostsLegatoNote = false;
+        int legatoTargetBegin = 0;
+        int noteOnTick = begin, legatoTick = begin;
+        std::int8_t articulationLead = 0; // ticks before the note-on
 
+        bool hostsLegatoNote = false;
         bool sendsArticulation = true, sendsLegato = false;
-        int noteOnTick = begin, articulationTick = begin, legatoTick = begin;
     };
 
     void findLegatoPairs()
@@ -84,7 +94,7 @@ private:
             if (last != nullptr && last->midi.legatoKey != NoteMidi::noKey
                 && plan.begin < last->end - QARiffNote::legatoTolerance)
             {
-                last->legatoTarget = &plan;
+                last->legatoTargetBegin = plan.begin;
                 last->sendsLegato = true;
                 plan.legatoSource = last;
             }
@@ -122,7 +132,7 @@ private:
         plan.sendsLegato = plan.sendsLegato && plan.midi.legatoKey != plan.legatoSource->midi.legatoKey;
 
         if (plan.sendsLegato)
-            plan.legatoTick = plan.legatoTarget->begin - legatoChangeLead;
+            plan.legatoTick = plan.legatoTargetBegin - legatoChangeLead;
 
         for (size_t back = 1; back <= maxNotesUnderLegato && &plans[index - back] != plan.legatoSource; ++back)
             if (auto& between = plans[index - back];
@@ -167,10 +177,8 @@ private:
     static void placeFirstNote (Plan& plan)
     {
         // A first note that leads into a legato keeps the string's tick free even without a string.
-        const auto lead = plan.sendsLegato ? 3 : plan.sendsString() ? 2 : 1;
-
-        plan.noteOnTick = std::max (plan.begin, lead);
-        plan.articulationTick = plan.noteOnTick - lead;
+        plan.articulationLead = plan.sendsLegato ? 3 : plan.sendsString() ? 2 : 1;
+        plan.noteOnTick = std::max<int> (plan.begin, plan.articulationLead);
         plan.legatoTick = plan.noteOnTick - 2;
     }
 
@@ -180,7 +188,7 @@ private:
         const auto legatoLead = stringLead + (plan.sendsLegato ? 1 : 0);
 
         plan.noteOnTick = std::max (plan.begin, firstFreeTick + legatoLead + (plan.sendsArticulation ? 1 : 0));
-        plan.articulationTick = plan.noteOnTick - legatoLead - 1;
+        plan.articulationLead = static_cast<std::int8_t> (legatoLead + 1);
 
         if (! plan.changesLegatoMidNote())
             plan.legatoTick = plan.noteOnTick - stringLead - 1;
@@ -194,7 +202,7 @@ private:
         };
 
         if (plan.sendsArticulation)
-            addKeyswitch (plan.articulationTick, plan.midi.articulationKey);
+            addKeyswitch (plan.noteOnTick - plan.articulationLead, plan.midi.articulationKey);
 
         if (plan.sendsLegato)
             addKeyswitch (plan.legatoTick, plan.midi.legatoKey);
@@ -203,7 +211,7 @@ private:
             addKeyswitch (plan.noteOnTick - 1, plan.midi.stringKey);
 
         auto noteOn = RiffEvent::noteOn (plan.noteOnTick, plan.midi.key, plan.midi.velocity);
-        noteOn.string = static_cast<std::int8_t> (plan.string);
+        noteOn.string = plan.string;
 
         // A short note that was delayed must still end after it begins.
         const auto endTick = plan.end - plan.begin > releaseLead ? plan.end - releaseLead : plan.end;
@@ -219,12 +227,19 @@ std::vector<NoteToPlay> gatherNotes (const RiffData& riff, NoteKind kind)
 {
     const auto firstRow = kind == NoteKind::tone ? 0 : kind == NoteKind::legato ? Row::legato : Row::fx;
     const auto numRows = kind == NoteKind::tone ? Row::numPitches : 1;
+    size_t count = 0;
+
+    for (int row = firstRow; row < firstRow + numRows; ++row)
+        count += riff.getTrack (row).getNotes().size();
+
     std::vector<NoteToPlay> notes;
+    notes.reserve (count);
 
     for (int row = firstRow; row < firstRow + numRows; ++row)
         for (const auto& note : riff.getTrack (row))
             if (! note->muted)
-                notes.push_back ({ note->begin, note->end, note->string, note->getProperty (NoteProperty::articulation),
+                notes.push_back ({ note->begin, note->end, static_cast<std::int8_t> (note->string),
+                                   static_cast<std::int8_t> (note->getProperty (NoteProperty::articulation)),
                                    note->buildMidi() });
 
     std::ranges::stable_sort (notes, {}, &NoteToPlay::begin);
@@ -234,6 +249,7 @@ std::vector<NoteToPlay> gatherNotes (const RiffData& riff, NoteKind kind)
 RiffEventList buildPlainNoteEvents (std::span<const NoteToPlay> notes)
 {
     RiffEventList events;
+    events.reserve (2 * notes.size());
 
     for (const auto& note : notes)
         addNotePair (events, RiffEvent::noteOn (note.begin, note.midi.key, note.midi.velocity),
@@ -244,7 +260,9 @@ RiffEventList buildPlainNoteEvents (std::span<const NoteToPlay> notes)
 
 RiffEventList buildToneNoteEvents (std::span<const NoteToPlay> toneNotes, std::span<const NoteToPlay> legatoNotes)
 {
-    return ToneNoteEventBuilder (toneNotes, legatoNotes).build();
+    // The builder goes first, so that the sort can have its memory.
+    auto events = ToneNoteEventBuilder (toneNotes, legatoNotes).build();
+    return sortedByTick (std::move (events));
 }
 
 } // namespace zevrin

@@ -9,7 +9,8 @@ namespace zevrin
 /** What generation needs of a note, copied so that the long part of the work runs without the riff's lock. */
 struct NoteToPlay
 {
-    int begin, end, string, articulation;
+    int begin, end;
+    std::int8_t string, articulation;
     NoteMidi midi;
 };
 

@@ -19,24 +19,22 @@ public:
     template <typename... Args>
     std::shared_ptr<Element> create (Args&&... args)
     {
-        const auto slot = storage->allocate();
-
-        return { new (slot.getAddress()) Element (std::forward<Args> (args)...),
-                 [owner = storage, slot] (Element* element)
-                 {
-                     element->~Element();
-                     owner->release (slot);
-                 } };
+        return std::allocate_shared<Element> (SlotAllocator<Element> (storage, storage->allocate()),
+                                              std::forward<Args> (args)...);
     }
 
 private:
+    // A slot also holds the shared pointer's counts and allocator, so that an element costs no trip to the heap.
+    static constexpr size_t slotAlignment = alignof (std::max_align_t);
+    static constexpr size_t slotSize = (sizeof (Element) + 8 * sizeof (void*)) / slotAlignment * slotAlignment;
+
     struct Block
     {
         static constexpr int numSlots = 64;
 
         bool isFull() const noexcept { return std::countr_one (usedSlots) == numSlots; }
 
-        alignas (Element) std::byte slots[numSlots][sizeof (Element)];
+        alignas (slotAlignment) std::byte slots[numSlots][slotSize];
         std::uint64_t usedSlots = 0;
     };
 
@@ -82,6 +80,31 @@ private:
         juce::SpinLock lock;
         std::deque<Block> blocks;
         std::vector<Block*> freeBlocks; // the last is filled first
+    };
+
+    /** Gives std::allocate_shared() one slot, and keeps the storage alive until that comes back. */
+    template <typename Content>
+    struct SlotAllocator
+    {
+        using value_type = Content;
+
+        SlotAllocator (std::shared_ptr<Storage> slotOwner, Slot taken) : owner (std::move (slotOwner)), slot (taken) {}
+
+        template <typename Other>
+        SlotAllocator (const SlotAllocator<Other>& other) : SlotAllocator (other.owner, other.slot)
+        {
+        }
+
+        Content* allocate (size_t) const noexcept
+        {
+            static_assert (sizeof (Content) <= slotSize && alignof (Content) <= slotAlignment);
+            return static_cast<Content*> (slot.getAddress());
+        }
+
+        void deallocate (Content*, size_t) const { owner->release (slot); }
+
+        std::shared_ptr<Storage> owner;
+        Slot slot;
     };
 
     const std::shared_ptr<Storage> storage = std::make_shared<Storage>();

@@ -106,12 +106,6 @@ void NoteTrack::insertNote (NotePtr note)
     insertNoteAt (std::move (note), static_cast<int> (place - notes.begin()));
 }
 
-void NoteTrack::insertNotes (std::span<const NotePtr> added)
-{
-    notes.insert (notes.begin(), added.begin(), added.end());
-    sortByBegin();
-}
-
 void NoteTrack::insertNoteAt (NotePtr note, int index)
 {
     notes.insert (notes.begin() + std::clamp (index, 0, static_cast<int> (notes.size())), std::move (note));

@@ -46,9 +46,6 @@ public:
     /** Before the notes that it ties with. */
     void insertNote (NotePtr);
 
-    /** Many in one pass. They keep their order among themselves, and go before the notes that they tie with. */
-    void insertNotes (std::span<const NotePtr>);
-
     /** Puts a note back at an index that find() once gave. */
     void insertNoteAt (NotePtr, int index);
 

@@ -7,11 +7,14 @@ namespace zevrin
 namespace
 {
 
-constexpr int dataMask = 0x7f;
+constexpr std::uint8_t toKeyByte (int key) noexcept
+{
+    return static_cast<std::uint8_t> (key & 0x7f);
+}
 
 NoteMidi plainKey (int key, int velocity) noexcept
 {
-    return { .key = key & dataMask, .velocity = toVelocityByte (velocity), .offVelocity = toVelocityByte (velocity) };
+    return { .key = toKeyByte (key), .velocity = toVelocityByte (velocity), .offVelocity = toVelocityByte (velocity) };
 }
 
 template <typename Note>
@@ -99,12 +102,12 @@ NoteMidi QARiffToneNote::buildMidi() const noexcept
     // The engine finds a harmonic's string itself, and string 0 has no key.
     const auto selectsString = ! isHarmonic() && string >= 1;
 
-    return { .key = getPitch() & dataMask,
+    return { .key = toKeyByte (getPitch()),
              .velocity = toVelocityByte (velocity),
              .offVelocity = toVelocityByte (offVelocity),
-             .articulationKey = keyswitchForArticulation (articulation) & dataMask,
-             .legatoKey = slideOutNote (legato),
-             .stringKey = selectsString ? stringSelectKey (string) & dataMask : NoteMidi::noKey };
+             .articulationKey = toKeyByte (keyswitchForArticulation (articulation)),
+             .legatoKey = toKeyByte (slideOutNote (legato)),
+             .stringKey = selectsString ? toKeyByte (stringSelectKey (string)) : NoteMidi::noKey };
 }
 
 NotePtr QARiffToneNote::clone (RiffPools& pools) const

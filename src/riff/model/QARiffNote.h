@@ -41,10 +41,10 @@ enum class NoteProperty
 /** What a note sends: its own key, and the keyswitches that prepare it. Every value is a MIDI data byte. */
 struct NoteMidi
 {
-    static constexpr int noKey = 0;
+    static constexpr std::uint8_t noKey = 0;
 
-    int key = 0, velocity = 0, offVelocity = 0;
-    int articulationKey = noKey, legatoKey = noKey, stringKey = noKey;
+    std::uint8_t key = 0, velocity = 0, offVelocity = 0;
+    std::uint8_t articulationKey = noKey, legatoKey = noKey, stringKey = noKey;
 };
 
 /** What every note has in time. */
@@ -165,9 +165,9 @@ private:
 RiffNoteList collectHarmonicNotes (std::span<const NotePtr>);
 
 /** The low byte of a stored velocity, held to 127. */
-constexpr int toVelocityByte (int velocity) noexcept
+constexpr std::uint8_t toVelocityByte (int velocity) noexcept
 {
-    return std::min (velocity & 0xff, 127);
+    return static_cast<std::uint8_t> (std::min (velocity & 0xff, 127));
 }
 
 } // namespace zevrin

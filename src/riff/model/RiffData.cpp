@@ -152,15 +152,28 @@ void RiffData::addNote (const NotePtr& note)
 
 void RiffData::addNotes (std::span<const NotePtr> notes)
 {
-    std::array<RiffNoteList, numTracks> added;
+    const auto forEachEntry = [notes] (auto&& visit)
+    {
+        for (const auto& note : notes)
+            if (note != nullptr)
+                forEachTrackOf (*note, [&] (int track) { visit (static_cast<size_t> (track), note); });
+    };
 
-    for (const auto& note : notes)
-        if (note != nullptr)
-            forEachTrackOf (*note, [&] (int track) { added[static_cast<size_t> (track)].push_back (note); });
+    std::array<size_t, numTracks> counts {};
+    forEachEntry ([&] (size_t track, const NotePtr&) { ++counts[track]; });
 
-    for (size_t track = 0; track < added.size(); ++track)
-        if (! added[track].empty())
-            tracks[track].insertNotes (added[track]);
+    std::array<RiffNoteList, numTracks> lists;
+
+    for (size_t track = 0; track < lists.size(); ++track)
+        lists[track].reserve (counts[track] + tracks[track].getNotes().size());
+
+    forEachEntry ([&] (size_t track, const NotePtr& note) { lists[track].push_back (note); });
+
+    for (size_t track = 0; track < lists.size(); ++track)
+    {
+        lists[track].insert (lists[track].end(), tracks[track].begin(), tracks[track].end());
+        tracks[track].setNotes (std::move (lists[track]));
+    }
 }
 
 void RiffData::removeNote (const NotePtr& noteToRemove)

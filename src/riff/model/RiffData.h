@@ -121,7 +121,7 @@ public:
     /** Null, and a note whose row or string has no track, are ignored. */
     void addNote (const NotePtr&);
 
-    /** Sorts each track once; see NoteTrack::insertNotes(). */
+    /** Sorts each track once. The notes keep their order among themselves, and go before those that they tie with. */
     void addNotes (std::span<const NotePtr>);
 
     /** Also cuts the string links to and from the note. */
