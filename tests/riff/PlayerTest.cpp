@@ -15,54 +15,9 @@ using testing::IsEmpty;
 
 constexpr int samplesPerTick = 50, samplesPerBar = 1920 * samplesPerTick;
 
-using Message = std::array<int, 4>; // tick, status, data 1, data 2
-
-std::vector<Message> getFourNoteMessages()
-{
-    std::vector<Message> messages { { 0, 0xe0, 0x00, 0x40 }, { 0, 0xb0, 1, 0 } };
-
-    for (const auto& [key, tick] :
-         { std::pair { 24, 0 }, { 100, 1 }, { 100, 479 }, { 26, 958 }, { 101, 959 }, { 31, 1438 }, { 102, 1439 } })
-        messages.insert (messages.end(), { { tick, 0x90, key, 30 }, { tick + 30, 0x80, key, 30 } });
-
-    for (const auto& [key, velocity, on, off] :
-         { Message { 40, 100, 2, 478 }, { 43, 100, 480, 958 }, { 45, 90, 960, 1438 }, { 52, 110, 1440, 1798 } })
-        messages.insert (messages.end(), { { on, 0x90, key, velocity }, { off, 0x80, key, 64 } });
-
-    return messages;
-}
-
 struct RiffPlayer : testing::Test, RiffRig
 {
     RiffPlayer() { load (fourNoteRiff); }
-
-    /** What was heard from a sample on, each event within one sample of its tick. */
-    std::vector<Message> takeMessages (std::int64_t origin)
-    {
-        std::vector<Message> messages;
-
-        for (const auto& event : heard)
-        {
-            const auto tick = juce::roundToInt (static_cast<double> (event.sample - origin) / samplesPerTick);
-            EXPECT_NEAR (static_cast<double> (event.sample - origin), tick * samplesPerTick, 1.0);
-            messages.push_back ({ tick, event.status, event.data1, event.data2 });
-        }
-
-        heard.clear();
-        return messages;
-    }
-
-    std::vector<int> takePressedKeys()
-    {
-        std::vector<int> keys;
-
-        for (const auto& event : heard)
-            if (event.status == EngineEvent::noteOn)
-                keys.push_back (event.data1);
-
-        heard.clear();
-        return keys;
-    }
 
     void startHostAt (double tick)
     {

@@ -40,6 +40,21 @@ public:
         advance (live->fxNotes->events, fxCursor, end, send);
     }
 
+    /** Once all before a tick has been passed on: passes on, moved to that tick, the note-offs that are still owed. */
+    void cutNotesAt (int tick, auto&& send) const
+    {
+        const auto cut = [&] (const RiffEventList& events, size_t cursor)
+        {
+            for (const auto& event : std::span (events).subspan (cursor))
+                if (event.noteOnTick < tick && event.tick >= tick)
+                    send (event.endingAt (tick, event.bytes[2]));
+        };
+
+        cut (live->toneNotes->events, toneCursor);
+        cut (live->legatoNotes->events, legatoCursor);
+        cut (live->fxNotes->events, fxCursor);
+    }
+
     /** For playback that starts within the riff: the value of each lane at the tick. */
     void chaseControllers (int tick, auto&& send) const
     {

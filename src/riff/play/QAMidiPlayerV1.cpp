@@ -289,6 +289,10 @@ void QAMidiPlayerV1::generateMidi (juce::MidiBuffer& midi, double fromTick, doub
         sequence.renderWindow (std::min<double> (toTick, length), add);
     }
 
+    // The host plays on, so a note that reaches the riff's end would otherwise ring until it stops.
+    if (hostEndTick < length && toTick >= length)
+        sequence.cutNotesAt (length, add);
+
     hostEndTick = std::min<double> (toTick, std::numeric_limits<int>::max());
 
     // Keeps up while nothing plays, in case the riff grows to reach the host.

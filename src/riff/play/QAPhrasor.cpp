@@ -186,10 +186,13 @@ juce::String QAPhrasor::exportAudio()
     const auto file = getExportFile (withoutModifiedMark (getRiff().name), ".wav");
     const ScopedSuspension suspension (processor);
 
-    // A running player would sound a second time in the file, and the last note may reach past the riff's end.
-    player.stopNow();
-    const auto written = writeRiffAudioFile (file, *this, processor);
+    // On its own clock the player would sound a second time in the file. A held one rejoins the host afterwards.
+    if (! player.isHeld())
+        player.stopNow();
+
     player.allNotesOff();
+    const auto written = writeRiffAudioFile (file, *this, processor);
+    player.allNotesOff(); // the last note may reach past the riff's end
 
     return written ? file.getFullPathName() : juce::String();
 }
