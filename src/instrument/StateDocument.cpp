@@ -10,7 +10,6 @@ namespace zevrin
 
 namespace
 {
-constexpr std::array metronomeSoundNames { "Slap Left", "Slap Right" };
 constexpr int defaultMetronomeVelocity = 100;
 
 void addValueElement (juce::XmlElement& root, const char* tag, const juce::String& value)
@@ -69,7 +68,7 @@ std::unique_ptr<juce::XmlElement> StateDocument::createStateXml()
 
     root->setAttribute ("Name", presets.getGlobal().getCurrentName());
     root->setAttribute ("Ver", productVersion);
-    root->setAttribute ("riffMetronomeSound", metronomeSoundNames[static_cast<size_t> (player.getMetronomeSound())]);
+    root->setAttribute ("riffMetronomeSound", SlapFxNames[static_cast<size_t> (player.getMetronomeSound())]);
     root->setAttribute ("riffMetronomeVel", player.getMetronomeVelocity());
 
     addValueElement (*root, "Riff-Path", parameters.riffFolder.get());
@@ -158,7 +157,7 @@ void StateDocument::restoreValues (const juce::XmlElement& root, Remembered& rem
     parameters.getMidiMap().clear();
     processor.getControlModule().resetHandAndArticulation();
 
-    remembered.metronomeSound = root.getStringAttribute ("riffMetronomeSound") == metronomeSoundNames[1] ? 1 : 0;
+    remembered.metronomeSound = root.getStringAttribute ("riffMetronomeSound") == SlapFxNames[1] ? 1 : 0;
     remembered.metronomeVelocity = root.getIntAttribute ("riffMetronomeVel", defaultMetronomeVelocity);
 
     for (const auto* child : root.getChildIterator())
@@ -250,7 +249,7 @@ void StateDocument::restoreParameter (const juce::XmlElement& element, Remembere
     // The metronome's settings were once parameters.
     const auto number = element.getIntAttribute ("Value");
 
-    if (name == "R-Metronome Snd" && juce::isPositiveAndBelow (number, std::ssize (metronomeSoundNames)))
+    if (name == "R-Metronome Snd" && juce::isPositiveAndBelow (number, std::ssize (SlapFxNames)))
         remembered.metronomeSound = number;
     else if (name == "R-Metronome Vel")
         remembered.metronomeVelocity = number;

@@ -17,6 +17,10 @@ using testing::UnorderedElementsAreArray;
 constexpr double secondsPerTick = 0.5 / ticksPerQuarter, secondsPerBar = 2.0;
 constexpr double silence = 1.0e-4;
 
+// A lane is heard only through the parameter that its controller is assigned to.
+constexpr const char* assignments = R"(<Control ID="4" Parameter="M-Pitch Bend"/><Control ID="6" Parameter="M-Vibrato"/>
+                                       <Control ID="69" Parameter="Hold Pedal Tog"/>)";
+
 /** A host that has restored a state with a riff in it, and has run one block with its transport stopped. */
 struct RiffHost : ProcessorRig, EventRecorder
 {
@@ -24,7 +28,7 @@ struct RiffHost : ProcessorRig, EventRecorder
         : ProcessorRig (rigOptions),
           EventRecorder (processor.getEngine(), processor.getControlModule())
     {
-        restoreState ("<ZVE_STATE Name='' Ver='4.1.0'>" + riff
+        restoreState ("<ZVE_STATE Name='' Ver='4.1.0'>" + riff + assignments
                       + "<Parameter Name='R-Sync Host Playback Toggle' Index='282' Value='" + (followsHost ? "1" : "0")
                       + "'/><DBName Value='ZVRFg'/></ZVE_STATE>");
         processor.getLoader().waitUntilLoaded();
@@ -152,6 +156,19 @@ TEST_F (RiffTest, ANoteThatReachesPastTheRiffEndsWithIt)
         EXPECT_GT (peakOf (take.between (1.95, 2.0)), 0.01);
         EXPECT_LT (peakOf (take.between (2.5, 2.6)), silence) << "following: " << followsHost;
     }
+}
+
+TEST_F (RiffTest, ABendIsHeardEvenWhenPlaybackStartsAfterItsPoint)
+{
+    const auto bend = R"(<cc-Bend><p tick="100" value="100"/><p tick="1900" value="0"/></cc-Bend></Riff>)";
+    RiffHost host ({}, true, juce::String (fourNoteRiff).replace ("</Riff>", bend));
+
+    host.locate (1.0);
+    host.transport.setIsPlaying (true);
+    const auto heard = pitchOf (host.render (0.4).between (0.2, 0.4), host.options.sampleRate);
+
+    EXPECT_NEAR (centsBetween (heard, hertzOfKey (43 + 2)), 0.0, 10.0);
+    EXPECT_FALSE (host.processor.getParameterList().isModified());
 }
 
 TEST_F (RiffTest, OnItsOwnClockItLoopsClicksAndStopsAtTheEnd)
@@ -283,6 +300,7 @@ TEST_F (RiffTest, StartingLoopingLocatingAndStoppingStayOffTheHeap)
 
         host.transport.setIsPlaying (true);
         expectNoAllocation ("starting with the host", 0.6);
+        EXPECT_EQ (std::pair (host.get (Param::vibrato), host.get (Param::holdPedal)), std::pair (1.0f, Param::on));
         host.locate (3.0);
         host.transport.setBpm (140.0);
         host.transport.setTimeSignature (juce::AudioPlayHead::TimeSignature { 7, 8 });
