@@ -347,7 +347,8 @@ Performance slap (const Take& take)
 
 Performance pop (const Take& take)
 {
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 3.5, 0.9, 1.5, 4.0, {} };
+    // Pulled any further, the string bounces on the frets for so long that the note starts audibly sharp.
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 2.3, 0.9, 1.5, 4.0, {} };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
