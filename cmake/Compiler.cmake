@@ -50,8 +50,3 @@ if(ZEVRIN_SANITIZERS)
     add_compile_options(-fsanitize=${ZEVRIN_SANITIZERS} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZEVRIN_SANITIZERS})
 endif()
-
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
-    message(FATAL_ERROR "The presets now use Clang 19, which compiles three times as fast. Delete this build folder "
-                        "(move build/release/libraries aside first, if you have it) and run cmake --preset again.")
-endif()
