@@ -28,28 +28,49 @@ void writeSpan (juce::XmlElement& element, int begin, int end)
     element.setAttribute ("End", end);
 }
 
+/** The texts that note after note repeats. Strings share their characters, so each is on the heap only once. */
+struct NoteTexts
+{
+    NoteTexts()
+    {
+        for (int value = 0; value < 128; ++value)
+            dataBytes.add (juce::String (value));
+    }
+
+    juce::String number (int value) const
+    {
+        return juce::isPositiveAndBelow (value, dataBytes.size()) ? dataBytes[value] : juce::String (value);
+    }
+
+    juce::StringArray dataBytes;
+    const juce::StringArray articulations { ArticulationCodes.data(), RiffArticulation::count };
+    const juce::StringArray legatoKinds { LegatoKindNames.data(), int { LegatoKindNames.size() } };
+    const juce::String yes = "True", no = "False";
+};
+
 ElementPtr writeNoteXml (const NotePtr& note)
 {
+    static const NoteTexts texts;
     auto element = makeElement ("Note");
     const auto* tone = note->asTone();
 
     if (tone == nullptr)
         element->setAttribute (note->kind == NoteKind::fx ? "FX" : "Leg", 1);
 
-    element->setAttribute ("Velocity", note->velocity);
+    element->setAttribute ("Velocity", texts.number (note->velocity));
 
     if (tone != nullptr)
-        element->setAttribute ("Off-Velocity", tone->offVelocity);
+        element->setAttribute ("Off-Velocity", texts.number (tone->offVelocity));
 
     writeSpan (*element, note->begin, note->end);
 
     switch (note->kind)
     {
         case NoteKind::tone:
-            element->setAttribute ("Articulation", nameAt (ArticulationCodes, tone->articulation));
-            element->setAttribute ("Fret", tone->fret);
-            element->setAttribute ("NoteID", tone->getPitch());
-            element->setAttribute ("Legato", nameAt (LegatoKindNames, tone->legato));
+            element->setAttribute ("Articulation", texts.articulations[tone->articulation]);
+            element->setAttribute ("Fret", texts.number (tone->fret));
+            element->setAttribute ("NoteID", texts.number (tone->getPitch()));
+            element->setAttribute ("Legato", texts.legatoKinds[tone->legato]);
             break;
 
         case NoteKind::fx:
@@ -61,7 +82,7 @@ ElementPtr writeNoteXml (const NotePtr& note)
             break;
     }
 
-    element->setAttribute ("Muted", note->muted ? "True" : "False");
+    element->setAttribute ("Muted", note->muted ? texts.yes : texts.no);
     return element;
 }
 
