@@ -127,6 +127,21 @@ TEST_F (EditHistory, RecordsNothingThatDoesNothingOrComesOutOfACallback)
     EXPECT_EQ (allNotes().size(), 1u);
 }
 
+TEST_F (EditHistory, ASelectionThatOutlivedItsElementsCannotBringThemBack)
+{
+    const auto note = edits.insertNote (10, 0);
+    const auto block = context.createChordBlock (0, 0, { 0, 480 });
+    edits.addChordBlock (block);
+    edits.undo();
+
+    edits.deleteNote (note);
+    edits.deleteChordBlock (block);
+    edits.undo();
+
+    EXPECT_TRUE (allNotes().empty());
+    EXPECT_TRUE (riff.getChordBlocks().empty());
+}
+
 TEST_F (EditHistory, ReplacingTheRiffPutsItsSettingsInForceBothWays)
 {
     context.setTempo (90.0f, true);

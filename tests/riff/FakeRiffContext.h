@@ -7,20 +7,18 @@
 namespace zevrin
 {
 
-/** A sequencer without an engine: it has a tuning that tests can turn, and remembers what it was asked to rebuild. */
+/** A sequencer without an engine: it has a tuning that tests can turn, and remembers which notes to rebuild. */
 struct FakeRiffContext : RiffContext
 {
     std::array<int, 4> getOpenStringPitches() const override { return tuning; }
     int getVelocitySplit() const override { return 63; }
 
-    void requestFullRegeneration() override { ++fullRequests; }
+    void requestFullRegeneration() override {}
     void requestRegeneration (NoteKind kind) override { requestedKinds.insert (kind); }
-    void requestLaneRegeneration (int lane) override { requestedLanes.insert (lane); }
+    void requestLaneRegeneration (int) override {}
 
     std::array<int, 4> tuning { 40, 45, 50, 55 };
-    int fullRequests = 0;
     std::set<NoteKind> requestedKinds;
-    std::set<int> requestedLanes;
 };
 
 /** Puts a tone note straight into the riff. */

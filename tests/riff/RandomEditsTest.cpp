@@ -137,7 +137,7 @@ struct RandomEdits : testing::Test, EngineRig
             case 6: edits.resetControlPointValues (lane, points); break;
             case 7: edits.setControlPointsCurveType (lane, CurveType::curve, points); break;
             case 8: edits.pasteControlPoints (copiesOf (points), tick, anyLane()); break;
-            default: edits.quantizeControlPoints (points); break;
+            default: edits.quantizeControlPoints (someOf (pointsOf (lane))); break;
         }
     }
 

@@ -144,6 +144,9 @@ protected:
     /** Whether an element that is new to a list goes before those that it ties with. */
     virtual bool newcomersLead() const noexcept { return false; }
 
+    /** Whether undoing a removal also brings back the elements that had been taken out without an action. */
+    virtual bool restoresLiftedElements() const noexcept { return false; }
+
     /** Ends apply(), still under the lock. */
     virtual void listsChanged (std::span<const int> /* numbers */) {}
 
@@ -182,10 +185,13 @@ private:
     /** Who belongs where, now that the fields are written. */
     Groups findArrivals (bool undo) const
     {
-        if (membership.has_value())
-            return (membership == Membership::add) != undo ? groupByList() : Groups {};
+        if (membership == (undo ? Membership::add : Membership::remove))
+            return {};
 
-        // Changing an element that has left the riff must not bring it back.
+        if (membership == Membership::add || (membership == Membership::remove && restoresLiftedElements()))
+            return groupByList();
+
+        // A selection may outlive its elements, and one that had already left the riff must not come back.
         Set inRiff;
 
         for (const auto& list : places.before)

@@ -60,18 +60,21 @@ private:
 };
 
 /** Undo also brings back those of the points that a drag had already lifted out of the lane. */
-struct CCPointsDelAction : PointAction
+struct CCPointsDelAction final : PointAction
 {
     CCPointsDelAction (RiffContext& owner, int lane, PointList points)
         : PointAction (owner, lane, std::move (points), Membership::remove)
     {
     }
+
+private:
+    bool restoresLiftedElements() const noexcept override { return true; }
 };
 
-struct CCPointDelAction final : CCPointsDelAction
+struct CCPointDelAction final : PointAction
 {
     CCPointDelAction (RiffContext& owner, int lane, PointPtr point)
-        : CCPointsDelAction (owner, lane, { std::move (point) })
+        : PointAction (owner, lane, { std::move (point) }, Membership::remove)
     {
     }
 };
