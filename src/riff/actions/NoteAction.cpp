@@ -5,7 +5,9 @@ namespace zevrin
 namespace
 {
 
-constexpr std::pair<NoteProperty, int NoteState::*> propertyFields[] {
+using PropertyField = std::pair<NoteProperty, int NoteState::*>;
+
+constexpr PropertyField propertyFields[] {
     { NoteProperty::begin, &NoteState::begin },
     { NoteProperty::end, &NoteState::end },
     { NoteProperty::velocity, &NoteState::velocity },
@@ -46,10 +48,8 @@ void NoteState::writeTo (QARiffNote& note) const noexcept
 
 int& NoteState::operator[] (NoteProperty property) noexcept
 {
-    return this
-               ->*std::ranges::find_if (propertyFields,
-                                        [property] (const auto& entry) { return entry.first == property; })
-               ->second;
+    const auto field = std::ranges::find (propertyFields, property, &PropertyField::first)->second;
+    return this->*field;
 }
 
 void NoteState::shift (int ticks) noexcept

@@ -78,8 +78,11 @@ std::array<CurveNode, 4> AutoModEnvelope::getNodes() const noexcept
     CurveNode start { begin, 0.0f }, risen { riseEnd, top }, falling { fallStart, top },
         last { end - 1, 0.0f, CurveType::hold };
 
-    bendSegment (start, risen.getPosition(), { tickAlong (start.tick, risen.tick, 0.65f), top * 0.37f });
-    bendSegment (falling, last.getPosition(), { tickAlong (falling.tick, last.tick, 0.57f), top * 0.75f });
+    // Each anchor as a fraction of its ramp's length, and of the level.
+    constexpr auto riseTime = 0.65f, riseHeight = 0.37f, fallTime = 0.57f, fallHeight = 0.75f;
+
+    bendSegment (start, risen.getPosition(), { tickAlong (start.tick, risen.tick, riseTime), top * riseHeight });
+    bendSegment (falling, last.getPosition(), { tickAlong (falling.tick, last.tick, fallTime), top * fallHeight });
     return { start, risen, falling, last };
 }
 

@@ -53,11 +53,12 @@ void RiffHistory::beginNewTransaction (const juce::String& name, bool force)
 
 bool RiffHistory::perform (std::unique_ptr<QAUndoableAction> action)
 {
-    return ! action->isEmpty()
-           && changeRiff (
-               [&] {
-                   return undoManager.perform (new Step (*this, std::move (action), { revision, ++latestRevision }));
-               });
+    if (action->isEmpty())
+        return false;
+
+    auto step =
+        std::make_unique<Step> (*this, std::move (action), BeforeAndAfter<Revision> { revision, ++latestRevision });
+    return changeRiff ([&] { return undoManager.perform (step.release()); });
 }
 
 bool RiffHistory::move (bool (juce::UndoManager::*direction)())

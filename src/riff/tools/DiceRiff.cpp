@@ -97,7 +97,7 @@ private:
         if (settings.noteCount == DiceSettings::randomNoteCount)
             return 1 + pickWeightedRandomIndex (noteCounts);
 
-        return settings.noteCount * numSteps / 16;
+        return settings.noteCount * numSteps / DiceSettings::maxNoteCount;
     }
 
     int drawPitch() const
@@ -154,10 +154,9 @@ private:
 
         // A first note of three steps may ring on through the rest of its room.
         constexpr int ringingLength = 3, longestWeighted = std::ssize (firstNoteLengths);
-        const auto length =
-            1
-            + pickWeightedRandomIndex (
-                std::span (firstNoteLengths).first (static_cast<size_t> (std::min (room, longestWeighted))));
+        const auto fitting =
+            std::span (firstNoteLengths).first (static_cast<size_t> (std::min (room, longestWeighted)));
+        const auto length = 1 + pickWeightedRandomIndex (fitting);
         return length == ringingLength && room > longestWeighted ? length + drawBelow (room - length) : length;
     }
 

@@ -18,7 +18,7 @@ inline constexpr std::array DiceStyleNames { "Default", "Blues", "Funk", "Metal"
 
 struct DiceSettings
 {
-    static constexpr int randomNoteCount = 17;
+    static constexpr int maxNoteCount = 16, randomNoteCount = 17;
 
     int noteCount = 8; // in sixteenths of the bar's steps, 1 to 16; or randomNoteCount
     DiceStyle style = DiceStyle::standard;

@@ -186,11 +186,11 @@ void RiffTransposer::changeRoot (const RiffNoteList& notes, int delta)
     moveNotes (select (notes, std::not_fn (isFretted)), delta);
 
     // The fingering is kept if at all possible: along the strings for a short move, else across them.
-    if (fretted.empty() || (std::abs (delta) < semitonesPerString && tryToMove (fretted, delta, 0))
+    if (fretted.empty() || (std::abs (delta) < semitonesPerString && moveNotesKeepingStrings (fretted, delta))
         || moveNotesByStringShift (fretted, delta))
         return;
 
-    moveNotesWithStrings (fretted, delta, true);
+    moveNotesWithStrings (fretted, delta, Restring::onlyIfNeeded);
 }
 
 void RiffTransposer::changeBass (const RiffNoteList& notes, int bass)
@@ -231,7 +231,7 @@ void RiffTransposer::moveHarmonicNotes (const RiffNoteList& notes, int delta)
     }
 }
 
-void RiffTransposer::moveNotesWithStrings (const RiffNoteList& notes, int delta, bool preferOwnString)
+void RiffTransposer::moveNotesWithStrings (const RiffNoteList& notes, int delta, Restring restring)
 {
     auto unplaced = notes;
 
@@ -243,7 +243,7 @@ void RiffTransposer::moveNotesWithStrings (const RiffNoteList& notes, int delta,
         for (const auto& note : std::exchange (unplaced, {}))
         {
             const auto pitch = note->getPitch() + attempt;
-            const auto stays = preferOwnString && attempt == delta && canPlay (note->string, pitch);
+            const auto stays = restring == Restring::onlyIfNeeded && attempt == delta && canPlay (note->string, pitch);
             const auto string = stays ? note->string : findMovedString (note->string, pitch, attempt);
 
             (string != noString ? placed : unplaced).push_back (note);

@@ -39,6 +39,12 @@ public:
     computeMovedPitches (const RiffNoteList&, int delta, const NoteQuery& newPitchOf, const NoteQuery& stringOf) const;
 
 private:
+    enum class Restring
+    {
+        withThePitch, // as computeMovedPitches() has it
+        onlyIfNeeded
+    };
+
     void transposeBlock (const ChordBlockPtr&, const RiffNoteList&, int oldKey, int newKey);
     void changeChordType (const RiffNoteList&, int root, int oldType, int newType);
     void changeRoot (const RiffNoteList&, int delta);
@@ -46,7 +52,10 @@ private:
 
     void moveNotes (const RiffNoteList&, int delta);
     void moveHarmonicNotes (const RiffNoteList&, int delta);
-    void moveNotesWithStrings (const RiffNoteList&, int delta, bool preferOwnString = false);
+    void moveNotesWithStrings (const RiffNoteList&, int delta, Restring = Restring::withThePitch);
+
+    /** These move all the notes and keep the shape of their fingering, or else change nothing and return false. */
+    bool moveNotesKeepingStrings (const RiffNoteList& notes, int delta) { return tryToMove (notes, delta, 0); }
     bool moveNotesByStringShift (const RiffNoteList&, int delta);
     bool tryToMove (const RiffNoteList&, int delta, int stringShift);
 
