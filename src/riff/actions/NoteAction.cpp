@@ -19,11 +19,6 @@ constexpr PropertyField propertyFields[] {
     { NoteProperty::articulation, &NoteState::articulation },
 };
 
-bool isFileable (int pitch, int string) noexcept
-{
-    return isToneKey (pitch) && juce::isPositiveAndBelow (string, numRiffStrings);
-}
-
 } // namespace
 
 NoteState::NoteState (const QARiffNote& note) noexcept
@@ -62,7 +57,7 @@ void NoteState::place (const RiffContext& context, StringAndFret position)
 {
     const auto pitch = context.openStringPitch (position.string) + position.fret;
 
-    if (! isTone() || ! isFileable (pitch, position.string))
+    if (! isTone() || ! isToneKey (pitch) || ! juce::isPositiveAndBelow (position.string, numRiffStrings))
         return;
 
     row = Row::ofPitch (pitch);
@@ -103,13 +98,9 @@ TickRange NoteAction::findRange (bool tonesOnly) const noexcept
 
 std::vector<int> NoteAction::getListsOf (const QARiffNote& note) const
 {
-    if (note.kind != NoteKind::tone)
-        return { note.row };
-
-    if (isFileable (note.getPitch(), note.string))
-        return { note.row, RiffData::trackOfString (note.string) };
-
-    return {};
+    std::vector<int> tracks;
+    RiffData::forEachTrackOf (note, [&] (int track) { tracks.push_back (track); });
+    return tracks;
 }
 
 const RiffNoteList& NoteAction::getList (int track) const

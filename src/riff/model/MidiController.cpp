@@ -64,7 +64,11 @@ PointList MidiController::getPointsInArea (TickRange ticks, juce::Range<float> v
 void MidiController::addPoint (PointPtr point)
 {
     const auto place = std::ranges::upper_bound (points, point->tick, {}, &ControlPoint::tick);
-    insertPointAt (std::move (point), static_cast<int> (place - points.begin()));
+    const auto index = static_cast<int> (place - points.begin());
+
+    points.insert (place, std::move (point));
+    linkBefore (index);
+    linkBefore (index + 1);
 }
 
 void MidiController::addPoints (std::span<const PointPtr> added)
@@ -77,14 +81,6 @@ void MidiController::insertPoints (std::span<const PointPtr> run)
 {
     points.insert (points.begin(), run.begin(), run.end());
     setPoints (points);
-}
-
-void MidiController::insertPointAt (PointPtr point, int index)
-{
-    index = std::clamp (index, 0, static_cast<int> (points.size()));
-    points.insert (points.begin() + index, std::move (point));
-    linkBefore (index);
-    linkBefore (index + 1);
 }
 
 void MidiController::setPoints (PointList newPoints)

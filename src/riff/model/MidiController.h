@@ -48,9 +48,6 @@ public:
     /** An ascending run, before the points of the same ticks. */
     void insertPoints (std::span<const PointPtr>);
 
-    /** Puts a point back at an index that findPoint() once gave. */
-    void insertPointAt (PointPtr, int index);
-
     /** Replaces the points. They are sorted by tick, equal ones keeping their order, and chained anew. */
     void setPoints (PointList);
 

@@ -103,12 +103,7 @@ void NoteTrack::insertNote (NotePtr note)
 {
     const auto place = std::ranges::lower_bound (notes, getSortKey (*note), {},
                                                  [this] (const NotePtr& other) { return getSortKey (*other); });
-    insertNoteAt (std::move (note), static_cast<int> (place - notes.begin()));
-}
-
-void NoteTrack::insertNoteAt (NotePtr note, int index)
-{
-    notes.insert (notes.begin() + std::clamp (index, 0, static_cast<int> (notes.size())), std::move (note));
+    notes.insert (place, std::move (note));
     rebuildIndex();
 }
 

@@ -46,9 +46,6 @@ public:
     /** Before the notes that it ties with. */
     void insertNote (NotePtr);
 
-    /** Puts a note back at an index that find() once gave. */
-    void insertNoteAt (NotePtr, int index);
-
     /** Replaces the notes. They are sorted, ties keeping their order. */
     void setNotes (RiffNoteList);
 

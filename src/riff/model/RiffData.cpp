@@ -8,20 +8,6 @@ namespace zevrin
 namespace
 {
 
-/** Calls `visit` with the number of each track that a note belongs in. */
-void forEachTrackOf (const QARiffNote& note, auto&& visit)
-{
-    if (note.kind != NoteKind::tone)
-    {
-        visit (note.kind == NoteKind::legato ? Row::legato : Row::fx);
-    }
-    else if (isToneKey (note.getPitch()) && juce::isPositiveAndBelow (note.string, numRiffStrings))
-    {
-        visit (note.row);
-        visit (RiffData::trackOfString (note.string));
-    }
-}
-
 void unlink (QARiffToneNote& note) noexcept
 {
     if (auto* previous = std::exchange (note.previous, nullptr))

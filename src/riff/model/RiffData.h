@@ -112,6 +112,20 @@ public:
     NoteTrack& getStringTrack (int string) noexcept { return getTrack (trackOfString (string)); }
     const NoteTrack& getStringTrack (int string) const noexcept { return getTrack (trackOfString (string)); }
 
+    /** Calls `visit` with the number of each track that a note belongs in. */
+    static void forEachTrackOf (const QARiffNote& note, auto&& visit)
+    {
+        if (note.kind != NoteKind::tone)
+        {
+            visit (note.kind == NoteKind::legato ? Row::legato : Row::fx);
+        }
+        else if (isToneKey (note.getPitch()) && juce::isPositiveAndBelow (note.string, numRiffStrings))
+        {
+            visit (note.row);
+            visit (trackOfString (note.string));
+        }
+    }
+
     /** Each note once: legato notes, FX notes, then the tone notes string by string. */
     RiffNoteList collectNotes (bool includeMuted, bool tonesOnly, bool sortByBegin) const;
 
