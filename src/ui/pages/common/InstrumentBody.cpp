@@ -174,11 +174,12 @@ void InstrumentBody::showSoundingNotes()
 
 void InstrumentBody::showHand()
 {
-    const auto& controlModule = instrument.getControlModule();
+    constexpr int wideSpan = 9, narrowSpan = 4;
+    const auto& parameters = instrument.getParameterList();
 
-    fretboard.setHand ({ .position = controlModule.getHandPosition(),
-                         .span = instrument.getParameterList().getInt (Param::capoLogic) == 0 ? 9 : 4,
-                         .capo = instrument.getParameterList().getInt (Param::capo) });
+    fretboard.setHand ({ .position = instrument.getControlModule().getHandPosition(),
+                         .span = parameters.getInt (Param::capoLogic) == 0 ? wideSpan : narrowSpan,
+                         .capo = parameters.getInt (Param::capo) });
 }
 
 void InstrumentBody::showArticulation()
