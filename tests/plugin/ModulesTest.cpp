@@ -94,6 +94,9 @@ TEST_P (ModulesTest, ASecondInstanceSharesTheSamplesOfTheFirst)
 
 TEST_P (ModulesTest, AHostOpensAndClosesTheEditorWhileItPlays)
 {
+    if (juce::Desktop::getInstance().isHeadless())
+        GTEST_SKIP() << "needs a display";
+
     OfflineHost host { juce::File (GetParam()) };
     ASSERT_TRUE (host.getPlugin().hasEditor());
 

@@ -16,8 +16,11 @@ class EditorRig : public testing::Test
 protected:
     using Point = juce::Point<int>;
 
-    EditorRig()
+    void SetUp() override
     {
+        if (! hasDisplay())
+            GTEST_SKIP() << "needs a display";
+
         installTranslations (Language::english);
         open();
     }
