@@ -33,6 +33,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(zevrin_juce PRIVATE PkgConfig::CODECS ${ZEVRIN_FFTW})
     target_compile_definitions(zevrin_juce PRIVATE
         JUCE_DSP_USE_STATIC_FFTW=1 JUCE_JACK=1 JUCE_LOAD_CURL_SYMBOLS_LAZILY=1)
+elseif(MINGW)
+    include(windows/Libraries)
 endif()
 
 # Users get the modules' settings and headers, but not their sources.

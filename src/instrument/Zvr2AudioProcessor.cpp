@@ -6,6 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Trace.h"
 #include "core/app/VersionCheck.h"
+#include "platform/Registry.h"
 
 namespace zevrin
 {
@@ -214,6 +215,7 @@ bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
         return false;
     }
 
+    updateRegisteredSampleFolder (folder);
     loader.reload();
     return true;
 }

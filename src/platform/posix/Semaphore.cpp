@@ -1,9 +1,7 @@
 #include "platform/Semaphore.h"
 
-#if ! defined(_WIN32)
-
-    #include <cerrno>
-    #include <semaphore.h>
+#include <cerrno>
+#include <semaphore.h>
 
 namespace zevrin
 {
@@ -35,5 +33,3 @@ void Semaphore::wait() noexcept
 }
 
 } // namespace zevrin
-
-#endif

@@ -1,12 +1,10 @@
 #include "platform/SharedFile.h"
 
-#if ! defined(_WIN32)
-
-    #include <cerrno>
-    #include <fcntl.h>
-    #include <sys/resource.h>
-    #include <sys/stat.h>
-    #include <unistd.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zevrin
 {
@@ -68,5 +66,3 @@ void raiseOpenFileLimit (int numFiles) noexcept
 }
 
 } // namespace zevrin
-
-#endif

@@ -3,6 +3,7 @@
 #include "core/app/LocalAppInfo.h"
 #include "core/app/SafeFiles.h"
 #include "core/app/Settings.h"
+#include "platform/Console.h"
 
 #include <csignal>
 #include <iostream>
@@ -83,13 +84,11 @@ int main (int argc, char** argv)
     for (const auto number : { SIGINT, SIGTERM })
         std::signal (number, [] (int) { zevrin::isInterrupted = 1; });
 
-    juce::StringArray arguments;
-    for (auto i = 1; i < argc; ++i)
-        arguments.add (juce::CharPointer_UTF8 (argv[i]));
-
-    const auto result = zevrin::run (arguments);
+    const auto result = zevrin::run (zevrin::startConsoleProgram (argc, argv));
     if (result.failed())
         std::cerr << (zevrin::isProgressLineOpen ? "\n" : "") << "zevrin-content: " << result.getErrorMessage()
                   << std::endl;
+
+    zevrin::holdConsoleOpen();
     return result.wasOk() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

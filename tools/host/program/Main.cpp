@@ -2,6 +2,7 @@
 #include "host/player/HostError.h"
 #include "host/player/HostFiles.h"
 #include "host/player/OfflineHost.h"
+#include "platform/Console.h"
 
 #include <iostream>
 #include <map>
@@ -128,9 +129,7 @@ void run (const Arguments& arguments)
 
 int main (int argc, char** argv)
 {
-    juce::StringArray words;
-    for (auto i = 1; i < argc; ++i)
-        words.add (juce::CharPointer_UTF8 (argv[i]));
+    const auto words = zevrin::startConsoleProgram (argc, argv);
 
     try
     {

@@ -1,0 +1,8 @@
+#include "platform/Registry.h"
+
+namespace zevrin
+{
+
+void updateRegisteredSampleFolder (const juce::File&) {}
+
+} // namespace zevrin
