@@ -106,10 +106,10 @@ class WindowsTest(unittest.TestCase):
                 wav.unlink()
                 self.windows.wine(WINDOWS / "bin/zevrin-host.exe", *options, module, wav)
 
-                # A delay of one sample leaves a difference of about -35 dB, and 0.1 dB of level one of -39 dB.
+                # A delay of one sample leaves a difference of about -15 dB, and 0.1 dB of level one of -39 dB.
                 difference = level_of(read_wav(wav) - expected) - level_of(expected)
                 print(f"{name} differs by {difference:.0f} dB", end=" ", flush=True)
-                self.assertLess(difference, -50)
+                self.assertLess(difference, -60)
 
     def test_modules_play_the_demo_line_as_on_linux(self):
         self.assert_modules_play_like_linux()
