@@ -8,6 +8,8 @@ set(CMAKE_C_COMPILER_TARGET ${triple})
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
 set(CMAKE_ASM_COMPILER_TARGET ${triple})
 set(CMAKE_RC_COMPILER ${triple}-windres)
+set(CMAKE_AR /usr/bin/${triple}-ar)
+set(CMAKE_RANLIB /usr/bin/${triple}-ranlib)
 
 # Debian has two builds of MinGW's C++ library, and Clang would take either. Only the "posix" one has std::mutex.
 execute_process(COMMAND ${triple}-g++-posix -print-libgcc-file-name OUTPUT_VARIABLE libgcc COMMAND_ERROR_IS_FATAL ANY)
