@@ -1,3 +1,4 @@
+#include "ui/controls/common/Drawing.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/main/ZVEMainPanel.h"
 
@@ -118,6 +119,25 @@ TEST_F (EditorTest, TheHostsScaleMultipliesTheUsers)
     editor->setScaleFactor (1.5f);
     EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.875f);
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
+}
+
+TEST (PicturesTest, FineLinesSurviveTheSmallestScale)
+{
+    // Whichever of four columns is white, a quarter of the light must arrive.
+    for (int column = 0; column < 4; ++column)
+    {
+        juce::Image picture (juce::Image::RGB, 16, 16, true), window (juce::Image::RGB, 4, 4, true);
+        picture.clear ({ 4 + column, 0, 1, 16 }, juce::Colours::white);
+
+        {
+            juce::Graphics g (window);
+            g.addTransform (juce::AffineTransform::scale (0.5f));
+            g.reduceClipRegion ({ 2, 2, 2, 2 });
+            drawImageHalfSize (g, 0, 0, picture);
+        }
+
+        EXPECT_NEAR (window.getPixelAt (1, 1).getRed(), 64, 2) << "column " << column;
+    }
 }
 
 TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)

@@ -5,6 +5,30 @@
 namespace zevrin
 {
 
+namespace
+{
+/** JUCE blends only the four nearest pixels, so shrinking to a quarter at once would skip three pixels in every four,
+    and break up lettering and fine lines. In a small window, what is about to be seen is therefore halved first.
+*/
+void drawSmoothly (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area)
+{
+    constexpr float smallWindowScale = 0.7f;
+    constexpr int overlap = 4; // gives the pixels at the edge of the clip the neighbours that they have otherwise
+
+    const auto isDoubleSize = image.getWidth() == 2 * area.getWidth() && image.getHeight() == 2 * area.getHeight();
+
+    if (! isDoubleSize || g.getInternalContext().getPhysicalPixelScaleFactor() > smallWindowScale)
+    {
+        g.drawImage (image, area.toFloat());
+    }
+    else if (const auto seen = area.getIntersection (g.getClipBounds().expanded (overlap)); ! seen.isEmpty())
+    {
+        const auto part = image.getClippedImage ((seen - area.getPosition()) * 2);
+        g.drawImageAt (part.rescaled (seen.getWidth(), seen.getHeight()), seen.getX(), seen.getY());
+    }
+}
+} // namespace
+
 juce::Image loadImage (Resource resource)
 {
     if (resource.empty())
@@ -20,7 +44,7 @@ juce::Rectangle<int> getHalfSizeBounds (const juce::Image& image) noexcept
 
 void drawImageHalfSize (juce::Graphics& g, int x, int y, const juce::Image& image)
 {
-    g.drawImage (image, getHalfSizeBounds (image).withPosition (x, y).toFloat());
+    drawSmoothly (g, image, getHalfSizeBounds (image).withPosition (x, y));
 }
 
 juce::Image getFrame (const juce::Image& strip, Frame frame)
@@ -56,7 +80,7 @@ void drawFrame (
         drawHoverOverlay (g, area);
 
     g.setOpacity (hover == Hover::dim ? std::min (opacity, hoveredOpacity) : opacity);
-    g.drawImage (getFrame (strip, frame), area.toFloat());
+    drawSmoothly (g, getFrame (strip, frame), area);
 
     if (hover == Hover::overlayAbove)
         drawHoverOverlay (g, area);

@@ -135,10 +135,10 @@ void ArticulationComponent::paint (juce::Graphics& g)
     paintHand (g);
 
     if (hand.capo > 0)
-        g.drawImage (capoPicture, capoArea (hand.capo).toFloat());
+        drawFrame (g, capoPicture, {}, capoArea (hand.capo));
 
     for (const auto& badge : badges)
-        g.drawImage (badge.picture, badge.area.toFloat());
+        drawFrame (g, badge.picture, {}, badge.area);
 }
 
 void ArticulationComponent::paintHand (juce::Graphics& g) const

@@ -57,7 +57,7 @@ void ZVEFretBoard::paint (juce::Graphics& g)
     drawImageHalfSize (g, -fretboardOrigin.x, -fretboardOrigin.y, background);
 
     if (showsHarmonics)
-        g.drawImage (harmonicsPicture, onFretboard (neck::harmonicsArea).toFloat());
+        drawFrame (g, harmonicsPicture, {}, onFretboard (neck::harmonicsArea));
 }
 
 void ZVEFretBoard::resized()
