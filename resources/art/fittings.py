@@ -40,10 +40,10 @@ def peg(canvas, frame):
 
 
 def knob(canvas, frame):
-    """A knurled metal barrel. It sits high in its frame, clear of the value that is shown at its lower left."""
-    x, y, radius = 21, 15.5, 14
+    """A knurled metal barrel. It sits high and to the left in its frame, over the value that is shown there."""
+    x, y, radius = 15.5, 13.5, 12.5
     angle = SWEEP * (2 * travel(canvas, frame) - 1)
-    canvas.circle(x, y, radius, **shadow(4, 0.8))
+    canvas.circle(x, y, radius, **shadow(3, 0.8))
     canvas.circle(x, y + 1, radius + 0.4, BLACK, opacity=0.8)
     canvas.circle(x, y, radius, CHROME)
     knurl = "".join(polyline([polar(x, y, reach, angle + 7.5 * tooth) for reach in (radius - 2.2, radius)])

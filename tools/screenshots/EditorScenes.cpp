@@ -42,7 +42,14 @@ void shootEditor (const Camera& camera)
     shoot ("main-page-harmonics", { Key::naturalHarmonic, 52 }, 1);
 
     libraryFolder.deleteRecursively();
-    processor.getLoader().reload();
+
+    {
+        // The load cannot end while the host's callback is under way.
+        const juce::ScopedLock callback (processor.getCallbackLock());
+        processor.getLoader().reload();
+        camera.save ("main-page-loading", *editor);
+    }
+
     processor.getLoader().waitUntilLoaded();
     shoot ("main-page-without-samples", { Key::sustain }, 2);
 }

@@ -4,6 +4,7 @@
 #include "engine/Fingerboard.h"
 #include "engine/control/Keys.h"
 #include "riff/tools/NoteNames.h"
+#include "ui/controls/common/Drawing.h"
 #include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
@@ -75,8 +76,8 @@ void NoteLabel::setBorderThickness (float newThickness)
 
 void NoteLabel::paint (juce::Graphics& g)
 {
-    g.setColour (borderColour);
-    g.drawRoundedRectangle (getLocalBounds().toFloat(), cornerSize, borderThickness);
+    // Only the inner half of the stroke: the bounds would clip the rest along the sides, but not at the corners.
+    outlineBox (g, getLocalBounds(), borderColour, borderThickness / 2, cornerSize);
 
     g.setColour (textColour);
     g.setFont ((isChinese() ? fzHeiRegular14 : dinProRegular16).getFont().withHeight (fontHeight));

@@ -29,12 +29,13 @@ LoadFailureBanner::LoadFailureBanner()
 
 void LoadFailureBanner::paint (juce::Graphics& g)
 {
-    constexpr int firstBaseline = 20, lineWidth = 440;
+    constexpr int margin = 16, maximumLines = 3;
 
     g.fillAll (juce::Colour (0x99980000));
     g.setColour (juce::Colours::white);
     g.setFont (getLocalisedTextFont().withHeight (16.0f));
-    g.drawMultiLineText (juce::translate ("LoadSamplesFailed"), 0, firstBaseline, lineWidth);
+    g.drawFittedText (juce::translate ("LoadSamplesFailed"), getLocalBounds().reduced (margin, 0),
+                      juce::Justification::centredLeft, maximumLines);
 }
 
 } // namespace zevrin

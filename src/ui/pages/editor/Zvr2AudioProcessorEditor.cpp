@@ -3,6 +3,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "resources/InstrumentImages.h"
 #include "ui/controls/common/Drawing.h"
+#include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
 {
@@ -10,6 +11,7 @@ namespace zevrin
 namespace
 {
 constexpr int fixedWidth = 1280, fixedHeight = 640, lowerPageTop = 330, resizerSize = 26;
+constexpr int tooltipDelayMs = 1000;
 constexpr juce::Point titlePosition { 510, 53 };
 } // namespace
 
@@ -31,7 +33,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
         addAndMakeVisible (child);
 
     title.setTopLeftPosition (titlePosition);
-    tooltipWindow.setTooltipsEnabled (settings.tooltipsEnabled);
+    tooltipWindow.setMillisecondsBeforeTipAppears (tooltipDelayMs);
 
     topBar.onPageChosen = [this] (PageId page) { showPage (page); };
     topBar.onLibraryChosen = [this] (const juce::String& name)
@@ -60,9 +62,7 @@ Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 
 void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
-    if (command == UiCommand::tooltipsChanged)
-        tooltipWindow.setTooltipsEnabled (settings.tooltipsEnabled);
-    else if (command == UiCommand::libraryChanged)
+    if (command == UiCommand::libraryChanged)
         topBar.showLibrary (instrument.getLoader().getLibraryName());
 
     body.handleCommand (command);

@@ -3,7 +3,6 @@
 #include "instrument/EditorPort.h"
 #include "ui/controls/windows/QAWindowWhite.h"
 #include "ui/pages/common/InstrumentBody.h"
-#include "ui/pages/common/SwitchableTooltipWindow.h"
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
@@ -62,7 +61,7 @@ private:
 
     LoadFailureBanner failureBanner;
     LoadingCurtain loadingCurtain;
-    SwitchableTooltipWindow tooltipWindow { *this };
+    QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
     std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
