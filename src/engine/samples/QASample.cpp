@@ -53,8 +53,11 @@ bool QASample::usesSharedCounter() const noexcept
 
 void QASample::setGain (float newGain) noexcept
 {
+    // Far beyond any use, and far short of overflowing the amp, whose filters would never recover.
+    constexpr auto limit = 100.0f;
+
     if (std::isfinite (newGain))
-        gain = newGain;
+        gain = std::clamp (newGain, -limit, limit);
 }
 
 FrameWindow QASample::getHead() const noexcept

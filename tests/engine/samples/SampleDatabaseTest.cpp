@@ -276,6 +276,11 @@ TEST_F (SampleDatabaseTest, ATuningReachesItsOwnLibraryAndItsCompanionsAlone)
     EXPECT_THAT (tunesOf ("ZVRCm"), testing::Each (0));
     EXPECT_THAT (tunesOf ("ZVRFg"), testing::Each (7));
     EXPECT_EQ (picked[3]->getGain(), 0.5f);
+
+    // Such a gain would turn the output into infinities.
+    file.replaceWithText (file.loadFileAsString().replace ("0.5", "3e38"));
+    ASSERT_TRUE (readTuneFile (database, file));
+    EXPECT_EQ (picked[3]->getGain(), 100.0f);
 }
 
 } // namespace
