@@ -1,42 +1,12 @@
 #include "support/DisplayErrors.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-namespace
-{
-
-/** A home and temporary folder of the process's own, so that no test touches the user's Documents folder. */
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        if (mkdtemp (path.data()) == nullptr)
-            std::abort();
-
-        setenv ("HOME", path.c_str(), 1);
-        setenv ("TMPDIR", path.c_str(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all (path, ignored);
-    }
-
-private:
-    std::string path = std::filesystem::temp_directory_path() / "zevrin-test-XXXXXX";
-};
-
-} // namespace
-
 int main (int argc, char** argv)
 {
-    const TemporaryHome home;
+    const zevrin::TemporaryHome home;
     zevrin::ignoreDisplayErrors();
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
