@@ -17,6 +17,15 @@ constexpr double initialSampleRate = 44100.0;
 constexpr int initialBlockSize = 512;
 
 std::atomic<int> instanceCount { 0 };
+
+/** Whether a key or the hold pedal goes up. */
+constexpr bool letsGo (const EngineEvent& event) noexcept
+{
+    constexpr int holdPedal = 64, lowestPressedValue = 64;
+
+    return event.status == EngineEvent::noteOff || (event.status == EngineEvent::noteOn && event.data2 == 0)
+           || (event.status == EngineEvent::controller && event.data1 == holdPedal && event.data2 < lowestPressedValue);
+}
 } // namespace
 
 Zvr2AudioProcessor::Zvr2AudioProcessor (EditorFactory factory)
@@ -48,6 +57,8 @@ Zvr2AudioProcessor::Zvr2AudioProcessor (EditorFactory factory)
         getBus (true, 0)->enable (false);
         prepareToPlay (initialSampleRate, initialBlockSize);
     }
+
+    controller.startUpdates();
 }
 
 Zvr2AudioProcessor::~Zvr2AudioProcessor()
@@ -90,6 +101,7 @@ void Zvr2AudioProcessor::setRates (double hostRate)
 
     parameters.setEngineRate (engineRate);
     signalChain.setSampleRate (engineRate);
+    tabPlayer.updateTempoSync();
 }
 
 void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
@@ -121,12 +133,24 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     controller.processQueuedEvents();
 }
 
-void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     if (numSuspensions > 0)
         return;
 
     const juce::ScopedLock lock (engine.getLock());
+
+    // What is let go of now would otherwise hang once the bypass ends.
+    for (const auto message : midi)
+    {
+        if (const auto event = EngineEvent::fromMidi ({ message.data, static_cast<size_t> (message.numBytes) }, 0);
+            event && letsGo (*event))
+        {
+            getKeyboardState().processNextMidiEvent (message.getMessage());
+            engine.handleEvent (*event);
+        }
+    }
+
     rateAdapter->advanceWithoutRendering (buffer.getNumSamples());
 }
 

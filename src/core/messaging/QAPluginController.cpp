@@ -16,10 +16,7 @@ constexpr std::uint32_t bitOf (UiCommand command) noexcept
 }
 } // namespace
 
-QAPluginController::QAPluginController (QAPluginExtAPI& owner) : processor (owner)
-{
-    startTimer (frameMs);
-}
+QAPluginController::QAPluginController (QAPluginExtAPI& owner) : processor (owner) {}
 
 void QAPluginController::postCommand (UiCommand command) noexcept
 {

@@ -22,6 +22,9 @@ class QAPluginController : private juce::Timer
 public:
     explicit QAPluginController (QAPluginExtAPI&);
 
+    /** Starts the timer. Call it once the processor is whole: some hosts build it while the message thread runs. */
+    void startUpdates() { startTimer (frameMs); }
+
     /** Asks the editor, if there is one, to refresh something. Repeats of a waiting command count as one. */
     void postCommand (UiCommand) noexcept;
 
