@@ -44,6 +44,12 @@ struct FftwPlan
     fftwf_plan native = nullptr;
 };
 
+/** Each module has a planner of its own, which would stay behind whenever a host unloads it. */
+[[gnu::destructor]] static void freePlanner()
+{
+    fftwf_cleanup();
+}
+
 extern "C"
 {
     FftwPlan* __wrap_fftwf_plan_dft_1d (int size, fftwf_complex* in, fftwf_complex* out, int sign, unsigned flags)
