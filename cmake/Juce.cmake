@@ -4,10 +4,12 @@ find_package(JUCE 7.0.5 CONFIG REQUIRED)
 
 # JUCE looks for the VST 2.4 headers under another folder name than the free FST headers use. It also writes eight
 # speakers into an arrangement that FST declares with a flexible array, so the build's copy gets room for them.
+# And it adds a terminator to the length of a pin's short label, where FST has already counted one.
 find_path(ZEVRIN_FST_DIR fst.h PATHS /usr/include/pluginterfaces/fst NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 foreach(header aeffect.h aeffectx.h fst.h)
     file(READ "${ZEVRIN_FST_DIR}/${header}" text)
     string(REPLACE "speakers[]" "speakers[8]" text "${text}")
+    string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
     file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/vst2/pluginterfaces/vst2.x/${header}" CONTENT "${text}" @ONLY)
 endforeach()
 juce_set_vst2_sdk_path("${PROJECT_BINARY_DIR}/vst2")
@@ -35,6 +37,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         JUCE_DSP_USE_STATIC_FFTW=1 JUCE_JACK=1 JUCE_LOAD_CURL_SYMBOLS_LAZILY=1)
 elseif(MINGW)
     include(windows/Libraries)
+endif()
+
+# As in Targets.cmake: of sanitized code, only what works on samples or pixels is worth optimising.
+if(ZEVRIN_SANITIZERS MATCHES address)
+    foreach(module audio_devices audio_formats audio_processors core data_structures events gui_basics)
+        set_source_files_properties("${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp" PROPERTIES COMPILE_OPTIONS -O0)
+    endforeach()
 endif()
 
 # Users get the modules' settings and headers, but not their sources.

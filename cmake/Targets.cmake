@@ -19,6 +19,12 @@ function(zevrin_configure_target target pch)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_compile_options(${target} PRIVATE ${ZEVRIN_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
     target_precompile_headers(${target} REUSE_FROM ${pch})
+
+    # Optimising sanitized code takes several times as long as compiling it, and pays only where samples are worked on.
+    # Clang would refuse the precompiled header for its other level, which changes nothing in it.
+    if(ZEVRIN_SANITIZERS AND NOT target MATCHES "^zevrin_(dsp|engine|amp|fx|bass_model|library_writer|test_support)$")
+        target_compile_options(${target} PRIVATE -O0 "SHELL:-Xclang -fno-validate-pch")
+    endif()
 endfunction()
 
 # zevrin_add_library(<target> <libraries>...)
@@ -38,7 +44,17 @@ endfunction()
 function(zevrin_add_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg PLAYS_LIBRARIES "" "")
     add_executable(${target})
-    zevrin_configure_target(${target} zevrin_test_pch zevrin_test_support ${arg_UNPARSED_ARGUMENTS})
+    zevrin_configure_target(${target} zevrin_test_pch zevrin_test_support ${arg_UNPARSED_ARGUMENTS}
+        $<TARGET_NAME_IF_EXISTS:zevrin_sanitizer_options>)
+    add_dependencies(zevrin_tests ${target})
+
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" threading_tests REGEX "^TEST.*Thread")
+        if(threading_tests)
+            add_dependencies(zevrin_threading_tests ${target})
+        endif()
+    endforeach()
 
     if(arg_PLAYS_LIBRARIES)
         target_compile_definitions(${target} PRIVATE ZEVRIN_TEST_LIBRARIES="${ZEVRIN_TEST_LIBRARIES}")

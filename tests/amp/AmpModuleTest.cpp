@@ -116,7 +116,7 @@ TEST (AmpModuleTest, AllSixteenCabinetSoundsDifferButAreAboutAsLoudAtBothRates)
     EXPECT_EQ (colours.size(), 16u);
 }
 
-TEST (AmpModuleTest, ACabinetChosenWhilePlayingArrives)
+TEST (AmpModuleTest, ACabinetChosenWhilePlayingArrivesFromTheLoadingThread)
 {
     const AmpSettings settings { { cabType, 3 }, { cabMic1Type, 1 } };
     const auto expected = AmpRig (settings).levelAt (2500);

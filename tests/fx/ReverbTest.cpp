@@ -121,7 +121,7 @@ TEST (Reverb, KeepsItsUserResponseWhenAFileIsUnusable)
     EXPECT_NEAR (reverb.hear (10)[2], 0.125f, 1.0e-5f);
 }
 
-TEST (Reverb, ANewResponseArrivesWhileItPlays)
+TEST (Reverb, ANewResponseArrivesFromTheLoadingThreadWhileItPlays)
 {
     Reverb reverb;
     reverb.hear (512);

@@ -302,7 +302,7 @@ TEST_F (PlayingTest, OverlappingRepeatKeysLeaveNoNoteHanging)
     }
 }
 
-TEST_F (PlayingTest, AStreamedNoteIsTheSameAtAnyBlockSizeAndWhateverAnotherInstanceDoes)
+TEST_F (PlayingTest, AStreamedNoteIsTheSameAtAnyBlockSizeAndWhateverAnotherThreadPlays)
 {
     constexpr double seconds = 2.4;
     install ({ .groups = { 10, 96 }, .roots = { 45 } });

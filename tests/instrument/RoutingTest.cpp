@@ -114,7 +114,7 @@ TEST_F (RoutingTest, AMonoOutputSoundsAndABypassedBlockIsLeftAsItCame)
     EXPECT_GT (peakOf (channelOf (audio, 0)), 0.1);
 }
 
-TEST (AaxLockTest, InstancesSetTheirParametersOneAtATime)
+TEST (AaxLockTest, InstancesOnTwoThreadsSetTheirParametersOneAtATime)
 {
     struct SlowHost final : juce::AudioProcessorParameter::Listener
     {

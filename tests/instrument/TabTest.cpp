@@ -162,7 +162,7 @@ TEST_F (TabTest, APlayingTabNeitherSavesNorRestoresItsOwnSettings)
     EXPECT_EQ (rig.get (Param::bendRange), 5.0f);
 }
 
-TEST_F (TabTest, AnotherTabMayBeRestoredDuringPlayback)
+TEST_F (TabTest, AnotherThreadMayRestoreATabDuringPlayback)
 {
     const auto other = save (Score().bar (Score::Staff (4, { { { 1, 5, "", "<Trill>40</Trill>" } } })));
     std::atomic<bool> isRestoring { true };

@@ -72,7 +72,7 @@ TEST_P (ModulesTest, ARestoredStateIsWhatGetsBounced)
 
 TEST_P (ModulesTest, ASecondInstanceSharesTheSamplesOfTheFirst)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef ZEVRIN_SANITIZED
     GTEST_SKIP() << "a sanitizer multiplies the memory";
 #endif
 

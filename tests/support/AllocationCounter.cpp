@@ -7,7 +7,7 @@ namespace
 thread_local int heapCalls __attribute__ ((tls_model ("initial-exec"))) = 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef ZEVRIN_SANITIZED
 
 // A sanitizer owns the allocator, and tells us about each call.
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),

@@ -75,7 +75,7 @@ TEST (ConvolverTest, CrossfadesToANewResponseWithoutTouchingTheHeap)
         EXPECT_NEAR (output[index], expected * normalisedGain, 1.0e-5) << index;
 }
 
-TEST (ConvolverTest, SeveralPlayAtOnceAndEachEndsOnItsLastRequest)
+TEST (ConvolverTest, SeveralPlayOnTheirOwnThreadsAndEachEndsOnItsLastRequest)
 {
     const auto play = []
     {

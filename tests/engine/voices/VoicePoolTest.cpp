@@ -308,7 +308,7 @@ TEST_F (VoicePoolTest, APurgedHeadIsKeptOnceItHasBeenPlayed)
     EXPECT_EQ (rig.render (1000).left.back(), noise[999]);
 }
 
-TEST_F (VoicePoolTest, AnEngineIsUndisturbedByAnotherThatSwitchesLibrariesWhilePlaying)
+TEST_F (VoicePoolTest, AnEngineIsUndisturbedByAnotherThatSwitchesLibrariesOnItsOwnThread)
 {
     folder.write ("Lib", noise, { { .groupId = 97, .rootNote = 40, .loop = { { 100, 19000 } } } });
     folder.write ("Other", noise, { { 97, 40 } });
