@@ -29,7 +29,7 @@ endif()
 
 find_program(ZEVRIN_CCACHE ccache)
 if(ZEVRIN_CCACHE)
-    # Relative paths let every checkout share one cache; the sloppiness lets it see through the precompiled header.
+    # The sloppiness lets ccache see through the precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${ZEVRIN_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})

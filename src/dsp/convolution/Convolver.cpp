@@ -11,6 +11,13 @@ namespace
 {
 /** JUCE transforms a whole partition for every call, however short the block. */
 constexpr size_t partitionSize = 256;
+
+/** The whole tail is multiplied once for each of its partitions, so a very long one pays for a longer head. */
+int fitHeadSize (int headSize, const ImpulseResponse& response) noexcept
+{
+    constexpr int mostTailPartitions = 48;
+    return response.samples.getNumSamples() > mostTailPartitions * headSize ? 2 * headSize : headSize;
+}
 } // namespace
 
 ImpulseResponse ImpulseResponse::fromWav (Resource wav)
@@ -72,7 +79,7 @@ public:
     Engine (Loader& owner, ImpulseResponse response, double sampleRate, int headSize)
         : queueWriteLock (owner.queueWriteLock),
           gain (response.gain),
-          convolution (Convolution::NonUniform { headSize }, owner.queue)
+          convolution (Convolution::NonUniform { fitHeadSize (headSize, response) }, owner.queue)
     {
         {
             const juce::SpinLock::ScopedLockType guard (queueWriteLock);
