@@ -10,4 +10,9 @@ namespace zevrin
 */
 void updateRegisteredSampleFolder (const juce::File& sampleFolder);
 
+/** What SamplePath holds for a chosen sample folder: its path up to, not including, the last backslash. A path whose
+    only backslash leads it gives "\", and one without a backslash is kept whole.
+*/
+juce::String getRegisteredParentOf (const juce::String& sampleFolderPath);
+
 } // namespace zevrin

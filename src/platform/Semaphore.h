@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 namespace zevrin
@@ -11,7 +12,8 @@ namespace zevrin
 class Semaphore
 {
 public:
-    Semaphore();
+    /** Signals beyond the maximum count of pending wake-ups are dropped. */
+    explicit Semaphore (int maximumCount = std::numeric_limits<int>::max());
     ~Semaphore();
 
     void signal() noexcept;

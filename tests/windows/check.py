@@ -110,6 +110,7 @@ class WindowsTest(unittest.TestCase):
                 difference = level_of(read_wav(wav) - expected) - level_of(expected)
                 print(f"{name} differs by {difference:.0f} dB", end=" ", flush=True)
                 self.assertLess(difference, -60)
+        return expected
 
     def test_modules_play_the_demo_line_as_on_linux(self):
         self.assert_modules_play_like_linux()
@@ -119,7 +120,11 @@ class WindowsTest(unittest.TestCase):
         self.linux.run(LINUX / "bin/zevrin-host", "--state", LINUX / "content/ZVR/Presets4/Night Drift.zvrstate",
                        "--state-out", state, LINUX / "src/plugin/Zevrin_artefacts/Release/VST/Zevrin.so",
                        self.work / "unused.wav")
-        self.assert_modules_play_like_linux("--state", state)
+        restored = self.assert_modules_play_like_linux("--state", state)
+
+        # Were the state ignored, both systems would play the default sound alike.
+        default = self.assert_modules_play_like_linux()
+        self.assertGreater(level_of(restored - default) - level_of(default), -20)
 
     def test_binaries_export_their_entry_points_and_need_only_the_system(self):
         for binary, entry_points in [(self.modules["VST3"], {"GetPluginFactory", "InitDll", "ExitDll"}),
@@ -137,20 +142,38 @@ class WindowsTest(unittest.TestCase):
                 self.windows.wine(WINDOWS / "bin/zevrin-probe.exe", "screenshot", module, WINDOWS / f"editor-{name}.png")
 
     def test_a_new_sample_folder_is_registered_only_where_a_value_exists(self):
+        samples = rf"C:\users\{USER}\Documents\Quelto Audio\ZVR\Samples"
+        parent, elsewhere = samples.rsplit("\\", 1)[0], r"C:\Elsewhere\Samples"
+        export = self.work / "key.reg"
+
         def choose(folder):
-            self.windows.wine(WINDOWS / "bin/zevrin-probe.exe", "sample-folder", folder)
+            return self.windows.wine(WINDOWS / "bin/zevrin-probe.exe", "sample-folder", folder, check=False)
 
-        choose(r"C:\Elsewhere\Samples")
-        was_created = self.windows.wine("reg", "query", REGISTRY_KEY, check=False)
+        def registered():
+            export.unlink(missing_ok=True)
+            if not self.windows.wine("reg", "export", REGISTRY_KEY, export, check=False):
+                return None
+            found = re.search(r'^"SamplePath"=(.*)$', export.read_text("utf-16"), re.M)
+            return found and found.group(1).replace("\\\\", "\\")
 
-        # The second choice also gives the other tests their samples back.
-        self.windows.wine("reg", "add", REGISTRY_KEY, "/v", "SamplePath", "/d", r"C:\Old", "/f")
-        parent = rf"C:\users\{USER}\Documents\Quelto Audio\ZVR"
-        choose(parent + r"\Samples")
+        # The other tests need their samples back, whatever happens here.
+        self.addCleanup(choose, samples)
 
-        self.assertFalse(was_created)
-        self.windows.wine("reg", "export", REGISTRY_KEY, self.work / "key.reg")
-        self.assertIn(f'"SamplePath"="{parent}"', (self.work / "key.reg").read_text("utf-16").replace("\\\\", "\\"))
+        # What the value was, the folder chosen, whether the instrument takes it, and what the value is then.
+        cases = [(None, elsewhere, True, None),
+                 (("REG_SZ", r"C:\Old"), samples, True, f'"{parent}"'),
+                 (("REG_SZ", r"C:\Old"), samples, False, r'"C:\Old"'),
+                 (("REG_DWORD", "7"), elsewhere, True, r'"C:\Elsewhere"'),
+                 (("REG_BINARY", "00ff"), samples, True, "hex:00,ff")]
+
+        for value, folder, accepted, expected in cases:
+            with self.subTest(value=value, folder=folder):
+                self.windows.wine("reg", "delete", REGISTRY_KEY, "/f", check=False)
+                if value:
+                    self.windows.wine("reg", "add", REGISTRY_KEY, "/v", "SamplePath", "/t", value[0], "/d", value[1],
+                                      "/f")
+                self.assertEqual(choose(folder), accepted)
+                self.assertEqual(registered(), expected)
 
 
 if __name__ == "__main__":

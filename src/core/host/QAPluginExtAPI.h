@@ -22,7 +22,9 @@ public:
     /** Sets a parameter from code, on any thread. The host is always told. */
     void setParameterValue (int index, float value, bool countsAsModified);
 
-    /** Message thread. Moves to another sample folder and reloads; on a refusal it warns the user and returns false. */
+    /** Message thread. Moves to another sample folder, points a registered SamplePath at its parent, and reloads. On a
+        refusal it warns the user and returns false.
+    */
     virtual bool setInstrumentFolder (const juce::File&) = 0;
 
     virtual bool saveStateToFile (const juce::File&) = 0;

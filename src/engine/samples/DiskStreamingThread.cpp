@@ -17,8 +17,9 @@ void DiskStreamingThread::registerEngine (Engine& engine)
     if (std::ranges::find (engines, &engine) == engines.end())
         engines.push_back (&engine);
 
+    // The highest of the ordinary priorities: JUCE's highest is the audio threads' own.
     if (! isThreadRunning())
-        startThread (Priority::highest);
+        startThread (Priority::high);
 }
 
 void DiskStreamingThread::unregisterEngine (Engine& engine)

@@ -50,7 +50,8 @@ private:
     mutable std::mutex passLock;
     std::vector<Engine*> engines;
 
-    Semaphore wakeUps;
+    static constexpr int maximumWakeUps = 10;
+    Semaphore wakeUps { maximumWakeUps };
     std::atomic<bool> isWakeUpPending { false };
 };
 

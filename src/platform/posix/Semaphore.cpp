@@ -1,5 +1,6 @@
 #include "platform/Semaphore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <semaphore.h>
 
@@ -9,9 +10,10 @@ namespace zevrin
 struct Semaphore::Native
 {
     sem_t handle;
+    int maximumCount;
 };
 
-Semaphore::Semaphore() : native (std::make_unique<Native>())
+Semaphore::Semaphore (int maximumCount) : native (std::make_unique<Native> (Native { {}, std::max (maximumCount, 1) }))
 {
     sem_init (&native->handle, 0, 0);
 }
@@ -23,6 +25,9 @@ Semaphore::~Semaphore()
 
 void Semaphore::signal() noexcept
 {
+    if (int count = 0; sem_getvalue (&native->handle, &count) == 0 && count >= native->maximumCount)
+        return;
+
     sem_post (&native->handle);
 }
 

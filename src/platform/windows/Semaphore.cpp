@@ -1,5 +1,6 @@
 #include "platform/Semaphore.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace zevrin
@@ -7,10 +8,13 @@ namespace zevrin
 
 struct Semaphore::Native
 {
-    HANDLE handle = CreateSemaphoreW (nullptr, 0, MAXLONG, nullptr);
+    HANDLE handle;
 };
 
-Semaphore::Semaphore() : native (std::make_unique<Native>()) {}
+Semaphore::Semaphore (int maximumCount)
+    : native (std::make_unique<Native> (CreateSemaphoreW (nullptr, 0, std::max (maximumCount, 1), nullptr)))
+{
+}
 
 Semaphore::~Semaphore()
 {

@@ -1,5 +1,6 @@
 #include "platform/SharedFile.h"
 
+#include <cstdio>
 #include <windows.h>
 
 namespace zevrin
@@ -58,7 +59,14 @@ size_t SharedFile::read (std::int64_t position, std::span<std::byte> destination
     return numRead;
 }
 
-// Only the C runtime's streams are limited, and a SharedFile is a handle of the system.
-void raiseOpenFileLimit (int) noexcept {}
+// A SharedFile is a handle of the system, which knows no such limit; the C runtime's streams do. Its older DLL
+// allows at most 2048 of them.
+void raiseOpenFileLimit (int numFiles) noexcept
+{
+    constexpr int mostOfTheOlderRuntime = 2048;
+
+    if (_getmaxstdio() < numFiles && _setmaxstdio (numFiles) == -1 && _getmaxstdio() < mostOfTheOlderRuntime)
+        _setmaxstdio (mostOfTheOlderRuntime);
+}
 
 } // namespace zevrin
