@@ -209,6 +209,32 @@ TEST_F (RiffFile, OlderBendsVibratosAndPedalsBecomePoints)
     EXPECT_THAT (getPoints (Lane::volume), IsEmpty());
 }
 
+TEST_F (RiffFile, OlderBendsAreWholeThroughTheLongestRiffButAForgedFileRunsOutOfThem)
+{
+    const auto bendingNote = [] (juce::String attributes) {
+        return "<Note " + attributes
+               + " Bend-Type='Bend'><P Position='0' Value='0'/><P Position='1' Value='4'/></Note>";
+    };
+    const auto longestRiff = juce::String (maxRiffMeasures * 4 * ticksPerQuarter);
+
+    juce::String everyString;
+    for (int id = 1; id <= 4; ++id)
+        everyString += onString (id, bendingNote ("Begin='0' End='" + longestRiff + "'"));
+
+    read ("Ver='2.0'", everyString);
+    const auto pointsOfOneNote = getPoints (Lane::bend).size() / 4;
+    EXPECT_GT (pointsOfOneNote, 49000u);
+    EXPECT_EQ (getPoints (Lane::bend).back(), std::pair (maxRiffMeasures * 4 * ticksPerQuarter - 1, 0));
+
+    // Forty notes of a few bytes each once asked for a million points, and took seconds to load and to save.
+    juce::String forged;
+    for (int note = 0; note < 40; ++note)
+        forged += bendingNote ("Begin='1' End='100' Duration-Percentage='10000'");
+
+    read ("Ver='1.0' Quantize='1/16'", "<Measure>" + onString (4, forged) + "</Measure>");
+    EXPECT_LE (getPoints (Lane::bend).size(), 6 * pointsOfOneNote);
+}
+
 TEST_F (RiffFile, HostileValuesAreDefaultedOrLeftOut)
 {
     const auto children = onString (4, "<Note Begin='-2147483648' End='99999999999'/><Note Begin='nan' End='1e99'/>"

@@ -76,8 +76,9 @@ private:
     PointList bendPoints, pedalPoints;
     std::vector<VibratoSpan> vibratoSpans;
 
-    // More than four strings bending through the longest riff in 4/4; only a forged file gets there.
-    int bendStepsLeft = 1 << 20;
+    // Enough for four strings to bend through the longest riff in 4/4, a point every ten ticks: 196,608 points of three
+    // steps or fewer. Only a forged file needs more, and it would otherwise take seconds to load and save.
+    int bendStepsLeft = 1 << 18;
 };
 
 } // namespace zevrin
