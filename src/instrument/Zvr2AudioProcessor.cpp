@@ -115,7 +115,7 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     engine.beginBlock (numSamples);
     const auto& riffMidi = transport.follow (getPlayHead(), numSamples);
 
-    getKeyboardState().processNextMidiBuffer (midi, 0, numSamples, true);
+    getKeyboardState().mergeInto (midi, numSamples);
     engine.addPendingEvents (midi);
     engine.addPendingEvents (riffMidi, true);
 
@@ -146,7 +146,7 @@ void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer,
         if (const auto event = EngineEvent::fromMidi ({ message.data, static_cast<size_t> (message.numBytes) }, 0);
             event && letsGo (*event))
         {
-            getKeyboardState().processNextMidiEvent (message.getMessage());
+            getKeyboardState().follow (message.getMessage());
             engine.handleEvent (*event);
         }
     }

@@ -97,4 +97,16 @@ juce::String QAMidiKeyboardState::getKeyLabel (int key) const
     return {};
 }
 
+void QAMidiKeyboardState::mergeInto (juce::MidiBuffer& midi, int numSamples)
+{
+    const juce::ScopedLock lock (listenerLock);
+    processNextMidiBuffer (midi, 0, numSamples, true);
+}
+
+void QAMidiKeyboardState::follow (const juce::MidiMessage& message)
+{
+    const juce::ScopedLock lock (listenerLock);
+    processNextMidiEvent (message);
+}
+
 } // namespace zevrin

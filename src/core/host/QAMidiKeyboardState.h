@@ -41,7 +41,30 @@ public:
     /** The translation key of the key's tooltip, or empty text. */
     juce::String getKeyLabel (int key) const;
 
+    /** What the audio thread calls in place of processNextMidiBuffer and processNextMidiEvent. */
+    void mergeInto (juce::MidiBuffer&, int numSamples);
+    void follow (const juce::MidiMessage&);
+
+    /** JUCE's keyboard component starts to listen in its own constructor and stops in its own destructor, while a
+        class derived from it is only half there. A component derived from it takes this as its first base and calls
+        finishBuilding and startTakingDown, so that the audio thread never tells a half-made keyboard of a note.
+    */
+    class ListenerGuard
+    {
+    public:
+        explicit ListenerGuard (QAMidiKeyboardState& state) : lock (state.listenerLock) { lock.enter(); }
+        ~ListenerGuard() { lock.exit(); }
+
+        void finishBuilding() { lock.exit(); }
+        void startTakingDown() { lock.enter(); }
+
+    private:
+        juce::CriticalSection& lock;
+    };
+
 private:
+    juce::CriticalSection listenerLock;
+
     std::atomic<KeyswitchMode> mode { KeyswitchMode::normal };
     std::atomic<int> capoRangeWidth { 13 };
 };

@@ -46,10 +46,13 @@ constexpr QAMidiKeyboardV1::Skin skins[] {
 } // namespace
 
 QAMidiKeyboardV1::QAMidiKeyboardV1 (QAMidiKeyboardState& stateToPlay, int skinIndex)
-    : juce::MidiKeyboardComponent (stateToPlay, horizontalKeyboard),
+    : ListenerGuard (stateToPlay),
+      juce::MidiKeyboardComponent (stateToPlay, horizontalKeyboard),
       keyRoles (stateToPlay),
       skin (skins)
 {
+    finishBuilding();
+
     setKeyWidth (whiteKeyWidth);
     setScrollButtonsVisible (false);
     setAvailableRange (QAMidiKeyboardState::firstKey, QAMidiKeyboardState::lastKey);
@@ -65,6 +68,8 @@ QAMidiKeyboardV1::QAMidiKeyboardV1 (QAMidiKeyboardState& stateToPlay, int skinIn
 
 QAMidiKeyboardV1::~QAMidiKeyboardV1()
 {
+    startTakingDown();
+
     // Lets go of the keys that the mouse or the computer's keyboard still holds.
     focusLost (focusChangedDirectly);
 }

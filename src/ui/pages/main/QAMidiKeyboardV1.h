@@ -8,7 +8,9 @@ namespace zevrin
 {
 
 /** The on-screen keyboard, drawn from pictures in one of three skins. A key's colour and tooltip say what it does. */
-class QAMidiKeyboardV1 final : public juce::MidiKeyboardComponent, public juce::TooltipClient
+class QAMidiKeyboardV1 final : private QAMidiKeyboardState::ListenerGuard,
+                               public juce::MidiKeyboardComponent,
+                               public juce::TooltipClient
 {
 public:
     /** The skin is an index into InterfaceSettings::keyboardSkinNames. */
