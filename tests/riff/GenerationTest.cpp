@@ -132,5 +132,26 @@ TEST_F (RiffGeneration, ACurveIsSampledInOrderWithoutRepeats)
     EXPECT_EQ (LaneCurve (*context.getRiff().getLane (Lane::pan)).getValueAt (480), 15) << "an eighth of the way up";
 }
 
+TEST_F (RiffGeneration, ACurveBeforeTheStartLeavesOnlyTheValueItReachesThere)
+{
+    // Only a forged file has points before the start, where every event arrives at the same sample.
+    for (const auto [first, highest] : { std::pair (-1000000, 1.0e6f), std::pair (-480, 127.0f) })
+    {
+        context.getRiff().getLane (Lane::pan)->clearPoints();
+        addPoint (context, Lane::pan, first, highest, CurveType::curve);
+        addPoint (context, Lane::pan, 480, 0.0f);
+
+        const auto values = describeLane (Lane::pan);
+        const auto inside = std::ranges::find_if (values, [] (auto event) { return event.first >= 0; });
+
+        ASSERT_EQ (std::distance (values.begin(), inside), 2) << "the point, and the value reached at the start";
+        EXPECT_TRUE (std::ranges::is_sorted (values, {}, [] (auto event) { return event.first; }));
+        EXPECT_EQ (values.back(), std::pair (480, 0));
+
+        if (highest == 127.0f)
+            EXPECT_THAT (values[1].second, testing::AllOf (testing::Lt (127), testing::Gt (inside->second)));
+    }
+}
+
 } // namespace
 } // namespace zevrin

@@ -104,13 +104,33 @@ void LaneCurve::addCurveEvents (RiffEventList& events, const CurveNode& from, co
     const auto numSteps = std::min ((to.tick - from.tick) / ticksPerStep - 1.0, maxSteps);
     auto lastValue = toMidiValue (from.value);
 
+    // What comes before the riff's start is all sent at one sample when it starts, where only the last value counts.
+    // A forged curve there would otherwise hand the audio thread tens of thousands of events at once.
+    std::optional<RiffEvent> beforeStart;
+
     for (int step = 1; step < numSteps; ++step)
     {
         const auto point = from.curvePointTowards (to.getPosition(), step / numSteps);
 
         if (const auto value = toMidiValue (point.value, false); std::exchange (lastValue, value) != value)
-            events.push_back (createEvent (std::clamp (point.tick, events.back().tick, to.tick), value));
+        {
+            const auto event = createEvent (std::clamp (point.tick, events.back().tick, to.tick), value);
+
+            if (event.tick < 0)
+            {
+                beforeStart = event;
+                continue;
+            }
+
+            if (beforeStart)
+                events.push_back (*std::exchange (beforeStart, std::nullopt));
+
+            events.push_back (event);
+        }
     }
+
+    if (beforeStart)
+        events.push_back (*beforeStart);
 }
 
 } // namespace zevrin
