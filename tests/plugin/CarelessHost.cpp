@@ -3,6 +3,7 @@
 #include "core/params/Param.h"
 #include "core/params/ParameterTable.h"
 #include "engine/control/Keys.h"
+#include "fx/reverb/ReverbImpulseResponse.h"
 #include "support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,31 @@ constexpr const char* riff = R"(
 bool oneIn (int chances, juce::Random& random)
 {
     return random.nextInt (chances) == 0;
+}
+
+/** How long the instrument may go on sounding once everything has been let go of, with nothing stuck. */
+double longestTailSeconds()
+{
+    const auto maximumOf = [] (int index) { return getParameterTable()[static_cast<size_t> (index)].range.maximum; };
+
+    // A note keeps the release time that it began with, and noises have ten seconds to play to their end. An
+    // exponential release reaches zero after about one time constant, so these are the times to silence.
+    const auto release = std::max (maximumOf (Param::releaseTime) / 1000.0, 10.0);
+
+    // The last of it then rings through the longest response after the longest pre-delay.
+    double reverb = 0.0;
+
+    for (const auto type : { ReverbType::room, ReverbType::smallHall, ReverbType::hall, ReverbType::largeHall })
+    {
+        const auto response = ReverbImpulseResponse::builtIn (type);
+        reverb = std::max (reverb, response.getSamples().getNumSamples() / response.getSampleRate());
+    }
+
+    reverb += maximumOf (Param::reverbPreDelay) / 1000.0;
+
+    // For all the rest, which is short: the cabinet's responses, the filters' ringing and the envelope's delays.
+    constexpr double rest = 1.0;
+    return release + reverb + rest;
 }
 } // namespace
 
@@ -67,9 +93,18 @@ double CarelessHost::renderBlock (int numSamples, bool isBypassed)
     block.clear();
 
     if (isBypassed)
+    {
         plugin.processBlockBypassed (block, midi);
+    }
     else
+    {
+        // JUCE lifts a VST3 module's bypass only after a bypassed block, so a state restored while the blocks switch
+        // between the two can leave the module bypassed for good. The host means no bypass here, and says so.
+        if (auto* bypass = plugin.getBypassParameter(); bypass != nullptr && bypass->getValue() >= 0.5f)
+            bypass->setValue (0.0f);
+
         plugin.processBlock (block, midi);
+    }
 
     midi.clear();
 
@@ -152,24 +187,27 @@ void CarelessHost::automateAtRandom (juce::Random& random)
 
 double CarelessHost::letGoAndListen()
 {
-    for (const auto index : { Param::holdPedal, Param::releaseTime, Param::fxRunning })
-        automate (index, 0.0f);
+    setPlaying (false);
+    automate (Param::holdPedal, 0.0f);
+
+    for (int channel = 1; channel <= 16; ++channel)
+    {
+        send (juce::MidiMessage::controllerEvent (channel, holdPedal, 0));
+        send (juce::MidiMessage::allNotesOff (channel));
+    }
 
     for (int key = 0; key < static_cast<int> (keysDown.size()); ++key)
         if (keysDown[static_cast<size_t> (key)])
             send (juce::MidiMessage::noteOff (1, key));
 
     keysDown.reset();
-    setPlaying (false);
 
-    // A note keeps the release time that it began with.
-    constexpr int longestReleaseSeconds = 10;
-    auto peak = render (0.25);
+    // The echo's feedback may keep it going for ever. Everything else keeps what it was set to, and must end by itself.
+    automate (Param::echoToggle, 0.0f);
 
-    for (int quarter = 0; quarter < 4 * longestReleaseSeconds && peak > 1.0e-5; ++quarter)
-        peak = render (0.25);
-
-    return peak;
+    static const auto listeningTime = longestTailSeconds();
+    render (listeningTime);
+    return render (0.25);
 }
 
 void CarelessHost::restoreWith (const juce::String& libraryName, Player player)

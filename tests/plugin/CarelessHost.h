@@ -51,7 +51,10 @@ public:
 
     void automateAtRandom (juce::Random&);
 
-    /** Lifts every key and the pedal, stops the transport and ends the long tails; then returns what is left. */
+    /** Stops the transport and lets go of the pedal and every key, as a host does, and switches off the echo, whose
+        feedback may keep it going for ever. Then listens for as long as the longest release and reverb that the
+        parameters allow, and returns the peak of the last quarter of a second.
+    */
     double letGoAndListen();
 
     /** Saves the state, and restores it with this library and player. */

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <source_location>
 #include <thread>
 
 namespace zevrin
@@ -13,9 +17,25 @@ namespace
 {
 using enum CarelessHost::Player;
 
-constexpr double audible = 0.01, silent = 1.0e-4;
+// Notes peak at about -20 dBFS. Silence lies 70 dB below: inaudible at any sane listening level, yet far above what a
+// tail leaves once it has ended, which is exactly zero, or the last of a filter's ringing far below -100 dBFS.
+constexpr double audible = 0.01, silent = 3.2e-5; // -40 and -90 dBFS
 constexpr std::array libraryNames { "ZVRFg", "ZVRPk" };
 constexpr CarelessHost::Setup bounce { .isOffline = true };
+
+/** Whatever is waited for is given up on after this, which allows for the thread sanitizer on a busy machine. */
+constexpr std::chrono::seconds patience { 120 };
+
+/** Fails the test and ends the program at once. Something that has not finished may still be working on the
+    instances, so nothing can be destroyed safely, and waiting longer would only end in the test's timeout.
+*/
+[[noreturn]] void giveUp (const std::string& failure, const std::source_location& where)
+{
+    ADD_FAILURE_AT (where.file_name(), static_cast<int> (where.line()))
+        << failure << " within " << patience.count() << " seconds";
+    std::fflush (stdout);
+    std::_Exit (EXIT_FAILURE);
+}
 
 struct CarelessHostTest : testing::TestWithParam<const char*>
 {
@@ -35,41 +55,84 @@ struct CarelessHostTest : testing::TestWithParam<const char*>
 class Meddler
 {
 public:
-    Meddler (int seed, std::function<void (juce::Random&)> work)
-        : thread (
-            [this, seed, work] (std::stop_token stop)
-            {
-                for (juce::Random random (seed); ! stop.stop_requested(); ++numRounds)
-                {
-                    work (random);
-                    juce::Thread::sleep (1);
-                }
+    Meddler (std::string name,
+             int seed,
+             std::function<void (juce::Random&)> work,
+             std::source_location where = std::source_location::current())
+        : what (std::move (name)),
+          origin (where),
+          thread (
+              [this, seed, work] (std::stop_token stop)
+              {
+                  for (juce::Random random (seed); ! stop.stop_requested(); ++numRounds)
+                  {
+                      work (random);
+                      juce::Thread::sleep (1);
+                  }
 
-                hasEnded = true;
-            })
+                  hasEnded = true;
+              })
     {
     }
 
     /** JUCE's VST3 host borrows the message thread for some calls, so a plain join could wait for ever. */
     ~Meddler()
     {
-        for (thread.request_stop(); ! hasEnded;)
-            serveMessages();
+        thread.request_stop();
+        serveMessagesUntil ([this] { return hasEnded.load(); }, what + " did not stop", origin);
     }
 
-    void waitForRounds (int count) const
+    void waitForRounds (int count, std::source_location where = std::source_location::current()) const
     {
-        for (const auto target = numRounds + count; numRounds < target;)
-            serveMessages();
+        const auto target = numRounds + count;
+        serveMessagesUntil ([&] { return numRounds >= target; },
+                            what + " did not go through " + std::to_string (count) + " more rounds", where);
     }
 
 private:
-    static void serveMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (5); }
+    static void serveMessagesUntil (const std::function<bool()>& isDone,
+                                    const std::string& failure,
+                                    const std::source_location& where)
+    {
+        for (const auto deadline = std::chrono::steady_clock::now() + patience; ! isDone();)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                giveUp (failure, where);
 
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        }
+    }
+
+    const std::string what;
+    const std::source_location origin;
     std::atomic<int> numRounds { 0 };
     std::atomic<bool> hasEnded { false };
     std::jthread thread;
 };
+
+/** A real-time instance ignores what it is sent while its library loads, so the key is struck again, at about the
+    pace of live playing, until it is heard.
+*/
+void expectToBeHeardOnceLoaded (CarelessHost& host,
+                                int key,
+                                std::source_location where = std::source_location::current())
+{
+    constexpr auto attempt = std::chrono::milliseconds (50);
+
+    for (const auto deadline = std::chrono::steady_clock::now() + patience;;)
+    {
+        host.send (juce::MidiMessage::noteOff (1, key));
+        host.send (juce::MidiMessage::noteOn (1, key, 0.8f));
+
+        if (host.render (std::chrono::duration<double> (attempt).count()) > audible)
+            return;
+
+        if (std::chrono::steady_clock::now() > deadline)
+            giveUp ("the library did not load, or its notes did not sound,", where);
+
+        std::this_thread::sleep_for (attempt);
+    }
+}
 
 void expectToPlayANote (CarelessHost& host)
 {
@@ -85,24 +148,39 @@ TEST_P (CarelessHostTest, BlocksOfAnySizeAtAnyRateInMonoAndStereo)
 {
     CarelessHost host (module);
 
-    for (const auto& [rate, numChannels] :
-         { std::pair { 44100.0, 2 }, { 96000.0, 1 }, { 8000.0, 2 }, { 48000.0, 1 }, { 64000.5, 2 }, { 384000.0, 2 } })
+    for (int round = 0; const auto isOffline : { true, false })
     {
-        SCOPED_TRACE (testing::Message() << rate << " Hz, " << numChannels << " channels");
+        for (const auto& [rate, numChannels] : { std::pair { 44100.0, 2 },
+                                                 { 96000.0, 1 },
+                                                 { 8000.0, 2 },
+                                                 { 48000.0, 1 },
+                                                 { 64000.5, 2 },
+                                                 { 384000.0, 2 } })
+        {
+            SCOPED_TRACE (testing::Message() << rate << " Hz, " << numChannels << " channels, "
+                                             << (isOffline ? "offline" : "in real time"));
 
-        // The previous round's note is still sounding.
-        for (const auto announced : { 512, 64, 64 })
-            host.prepare ({ rate, announced, numChannels, true });
+            // The previous round's note is still sounding.
+            for (const auto announced : { 512, 64, 64 })
+                host.prepare ({ rate, announced, numChannels, isOffline });
 
-        host.send (juce::MidiMessage::noteOff (1, 40));
-        host.renderBlock (0);
-        host.send (juce::MidiMessage::noteOn (1, 40, 0.8f));
-        host.renderBlock (0);
+            // In real time the library loads while the blocks go on.
+            if (! isOffline)
+                host.restoreWith (libraryNames[static_cast<size_t> (round++ % 2)], nobody);
 
-        for (const auto size : { 1, 1, 63, 0, 65, 1 })
-            host.renderBlock (size);
+            host.send (juce::MidiMessage::noteOff (1, 40));
+            host.renderBlock (0);
+            host.send (juce::MidiMessage::noteOn (1, 40, 0.8f));
+            host.renderBlock (0);
 
-        EXPECT_GT (host.renderBlock (20000), audible);
+            for (const auto size : { 1, 1, 63, 0, 65, 1 })
+                host.renderBlock (size);
+
+            if (isOffline)
+                EXPECT_GT (host.renderBlock (20000), audible);
+            else
+                expectToBeHeardOnceLoaded (host, 40);
+        }
     }
 
     host.prepare (bounce);
@@ -148,13 +226,13 @@ TEST_P (CarelessHostTest, OneThreadRendersWhileOthersAutomateRestoreAndOpenTheEd
     host.setPlaying (true);
 
     {
-        const Meddler audio (1, [&] (auto& random) { host.renderAtRandom (random); });
-        const Meddler automation (2, [&] (auto& random) { host.automateAtRandom (random); });
+        const Meddler audio ("rendering", 1, [&] (auto& random) { host.renderAtRandom (random); });
+        const Meddler automation ("automation", 2, [&] (auto& random) { host.automateAtRandom (random); });
 
         // A load suspends the blocks, so most restores keep the library.
         for (const auto* libraryName : libraryNames)
         {
-            const Meddler state (3,
+            const Meddler state ("saving and restoring", 3,
                                  [&] (auto& random)
                                  {
                                      host.restoreWith (libraryName, random.nextBool() ? riff : tab);
@@ -199,7 +277,8 @@ TEST_P (CarelessHostTest, FourInstancesOnFourThreadsShareAndSwitchLibraries)
         auto& host = hosts.emplace_back (module);
         host.prepare ({ .sampleRate = index < 2 ? 44100.0 : 88200.0, .isOffline = index == 0 });
         host.setPlaying (true);
-        audioThreads.emplace_back (index, [&host] (auto& random) { host.renderAtRandom (random); });
+        audioThreads.emplace_back ("instance " + std::to_string (index) + "'s rendering", index,
+                                   [&host] (auto& random) { host.renderAtRandom (random); });
     }
 
     // All on one library, then split between the two, then all on the other: each is shared, dropped and read again.
