@@ -272,8 +272,7 @@ void QAMidiPlayerV1::generateMidi (juce::MidiBuffer& midi, double fromTick, doub
     const auto add = [&] (const RiffEvent& event, int delay = 0)
     {
         const auto sample = std::max (0.0, (event.tick - fromTick) * samplesPerTick) + delay;
-        midi.addEvent (event.bytes.data(), static_cast<int> (event.bytes.size()),
-                       static_cast<int> (std::min (sample, lastSample)));
+        blockMidi.add (event, static_cast<int> (std::min (sample, lastSample)));
     };
 
     if (fromTick < length)
@@ -293,6 +292,7 @@ void QAMidiPlayerV1::generateMidi (juce::MidiBuffer& midi, double fromTick, doub
     if (hostEndTick < length && toTick >= length)
         sequence.cutNotesAt (length, add);
 
+    blockMidi.writeTo (midi);
     hostEndTick = std::min<double> (toTick, std::numeric_limits<int>::max());
 
     // Keeps up while nothing plays, in case the riff grows to reach the host.

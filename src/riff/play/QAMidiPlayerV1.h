@@ -3,6 +3,7 @@
 #include "engine/clocks/QAClock.h"
 #include "riff/midi/QAMidiMessageSequence.h"
 #include "riff/model/RiffTiming.h"
+#include "riff/play/BlockMidiWriter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -114,6 +115,7 @@ private:
 
     double hostEndTick = 0.0;         // of the last block fetched
     std::optional<int> hostChaseTick; // until a block has covered it
+    BlockMidiWriter blockMidi;
     std::atomic<bool> hostPositionChanged { false };
 
     std::atomic<StopMode> stopMode;
