@@ -1,12 +1,15 @@
 // One bass line through the installed instrument, and through FluidSynth as a yardstick. Run by scripts/benchmark.
+// Its costs are measured as a host bounces it; its spikes and the wait for its first sound as a live host plays it.
 
 #include "instrument/Zvr2AudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 #include <fluidsynth.h>
 
+#include <chrono>
 #include <ctime>
 #include <numeric>
+#include <thread>
 
 namespace zevrin
 {
@@ -101,27 +104,58 @@ void everythingOn (QAParameterList& parameters)
     setAll (tapActivated, 2 * numEchoTaps, on); // and enabled
 }
 
-/** The instrument as a host bounces it: faster than the clock, so a voice must wait for the disk rather than skip. */
+/** The instrument as a host plays it. Bouncing, faster than the clock, a voice waits for the disk rather than skip;
+    live, it falls silent instead, and a library loads while the blocks go by in silence.
+*/
 class Instrument
 {
 public:
-    Instrument (SetUp setUp, double sampleRate)
+    enum class Mode
+    {
+        bounce,
+        live
+    };
+
+    Instrument (SetUp setUp, double sampleRate, Mode mode = Mode::bounce)
     {
         setUp (processor.getParameterList());
-        processor.setNonRealtime (true);
+        processor.setNonRealtime (mode == Mode::bounce);
         processor.prepareToPlay (sampleRate, blockSize);
+
+        if (mode == Mode::bounce)
+            requireLibrary();
+    }
+
+    void requireLibrary()
+    {
+        processor.getLoader().waitUntilLoaded();
 
         if (! processor.getLoader().hasSucceeded())
             throw std::runtime_error ("The sample libraries are not installed");
     }
 
-    void render (const juce::MidiBuffer& events)
+    bool hasFailedToLoad()
     {
-        midi.addEvents (events, 0, -1, 0);
-        processor.processBlock (audio, midi);
+        const auto& loader = processor.getLoader();
+        return ! loader.isLoading() && ! loader.hasSucceeded();
     }
 
-    bool isSounding() const { return audio.getMagnitude (0, blockSize) > 1.0e-4f; }
+    /** As JUCE's plug-in wrappers call it. */
+    void render (const juce::MidiBuffer& events)
+    {
+        const juce::ScopedLock lock (processor.getCallbackLock());
+        midi.addEvents (events, 0, -1, 0);
+
+        if (processor.isSuspended())
+            audio.clear();
+        else
+            processor.processBlock (audio, midi);
+
+        // Neither what the processor sends out nor what it was not there to hear is the next block's input.
+        midi.clear();
+    }
+
+    bool isSounding() const { return audio.getMagnitude (0, blockSize) > juce::Decibels::decibelsToGain (-60.0f); }
 
 private:
     Zvr2AudioProcessor processor;
@@ -135,41 +169,96 @@ void instrument (benchmark::State& state, SetUp setUp, double sampleRate)
     measureLoad (state, sampleRate, [&] (const juce::MidiBuffer& events) { bass.render (events); });
 }
 
+//==============================================================================
+using Clock = std::chrono::steady_clock;
+
+double secondsSince (Clock::time_point start)
+{
+    return std::chrono::duration<double> (Clock::now() - start).count();
+}
+
+/** Keeps the time of a live host's audio thread, which starts each block at its time and never sooner. */
+class BlockClock
+{
+public:
+    explicit BlockClock (double sampleRate)
+        : period (std::chrono::duration_cast<Clock::duration> (std::chrono::duration<double> (blockSize / sampleRate)))
+    {
+    }
+
+    void waitForNextBlock()
+    {
+        std::this_thread::sleep_until (due);
+        due += period;
+    }
+
+private:
+    const Clock::duration period;
+    Clock::time_point due = Clock::now();
+};
+
+/** The wall time of each block, played live, so that waits for locks and for the disk, and preemption, all count. */
 void worstBlocks (benchmark::State& state)
 {
     constexpr double sampleRate = 48000.0;
-    Instrument bass (defaultSound, sampleRate);
+    const auto blocks = makeBlocks (sampleRate);
+
+    Instrument bass (defaultSound, sampleRate, Instrument::Mode::live);
+    bass.requireLibrary();
+    BlockClock clock (sampleRate);
+
+    // A second of silence first, as a host runs while the player reaches for the strings.
+    for (int block = 0; block < sampleRate / blockSize; ++block)
+    {
+        clock.waitForNextBlock();
+        bass.render ({});
+    }
+
     std::vector<double> times;
-
-    measureLoad (state, sampleRate,
-                 [&] (const juce::MidiBuffer& events)
-                 {
-                     const auto start = readSeconds (CLOCK_THREAD_CPUTIME_ID);
-                     bass.render (events);
-                     times.push_back (readSeconds (CLOCK_THREAD_CPUTIME_ID) - start);
-                 });
-
-    std::ranges::sort (times);
-    const auto mean = std::reduce (times.begin(), times.end()) / static_cast<double> (times.size());
-
-    state.counters["meanMicroseconds"] = 1.0e6 * mean;
-    state.counters["percentile99.9OverMean"] = times[times.size() * 999 / 1000] / mean;
-}
-
-void constructionToFirstSound (benchmark::State& state)
-{
-    const auto firstNote = makeBlocks (48000.0).front();
+    times.reserve (blocks.size() * static_cast<size_t> (state.max_iterations));
 
     for (auto _ : state)
     {
-        auto instrument = std::make_unique<Instrument> (defaultSound, 48000.0);
+        for (const auto& events : blocks)
+        {
+            clock.waitForNextBlock();
+            const auto start = Clock::now();
+            bass.render (events);
+            times.push_back (secondsSince (start));
+        }
+    }
 
-        for (instrument->render (firstNote); ! instrument->isSounding();)
-            instrument->render ({});
+    std::ranges::sort (times);
+    const auto mean = std::reduce (times.begin(), times.end()) / static_cast<double> (times.size());
+    const auto percentile = times[times.size() * 999 / 1000];
 
-        state.PauseTiming();
-        instrument.reset();
-        state.ResumeTiming();
+    state.counters["meanMicroseconds"] = 1.0e6 * mean;
+    state.counters["percentile99.9Microseconds"] = 1.0e6 * percentile;
+    state.counters["percentile99.9OverMean"] = percentile / mean;
+}
+
+/** Live, from the start of construction: the key is struck in every block until a block sounds. */
+void constructionToFirstSound (benchmark::State& state)
+{
+    constexpr double sampleRate = 48000.0;
+    const auto keyStruck = makeBlocks (sampleRate).front();
+
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        Instrument bass (defaultSound, sampleRate, Instrument::Mode::live);
+        BlockClock clock (sampleRate);
+
+        for (auto hasSounded = false; ! hasSounded; hasSounded = bass.isSounding())
+        {
+            if (bass.hasFailedToLoad())
+                return state.SkipWithError ("The sample libraries are not installed");
+
+            clock.waitForNextBlock();
+            bass.render (keyStruck);
+        }
+
+        state.SetIterationTime (secondsSince (start));
     }
 }
 
@@ -217,7 +306,7 @@ BENCHMARK_CAPTURE (instrument, dryAt96000, dry, 96000.0)->Apply (configure);
 BENCHMARK_CAPTURE (instrument, defaultSound, defaultSound, 48000.0)->Apply (configure);
 BENCHMARK_CAPTURE (instrument, everythingOn, everythingOn, 48000.0)->Apply (configure);
 BENCHMARK (worstBlocks)->Apply (configure);
-BENCHMARK (constructionToFirstSound)->Apply (configure);
+BENCHMARK (constructionToFirstSound)->Iterations (3)->Unit (benchmark::kMillisecond)->UseManualTime();
 } // namespace
 } // namespace zevrin
 

@@ -1,5 +1,7 @@
 // Loading, saving and generating grow as n log n at worst: ten times the notes should cost under fifteen times as much.
+// A riff is loaded from its file and saved to one, as the user does, so that the text costs its share.
 
+#include "core/app/SafeFiles.h"
 #include "riff/FakeRiffContext.h"
 #include "riff/io/RiffFile.h"
 #include "riff/midi/GeneratedRiff.h"
@@ -26,18 +28,30 @@ struct LongRiff : FakeRiffContext
 void loadRiff (benchmark::State& state)
 {
     LongRiff context (state);
-    const auto element = createRiffXml (context.getRiff());
+    const juce::TemporaryFile file (RiffFileExtension);
+
+    if (! writeXmlSafely (file.getFile(), *createRiffXml (context.getRiff())))
+        return state.SkipWithError ("The riff could not be written");
 
     for (auto _ : state)
+    {
+        const auto element = parseXmlSafely (file.getFile());
+
+        if (element == nullptr)
+            return state.SkipWithError ("The riff could not be parsed");
+
         readRiffXml (context.getRiff(), context, *element, RiffFileExtension);
+    }
 }
 
 void saveRiff (benchmark::State& state)
 {
     const LongRiff context (state);
+    const juce::TemporaryFile file (RiffFileExtension);
 
     for (auto _ : state)
-        benchmark::DoNotOptimize (createRiffXml (context.getRiff()));
+        if (! writeXmlSafely (file.getFile(), *createRiffXml (context.getRiff())))
+            return state.SkipWithError ("The riff could not be written");
 }
 
 void generateRiff (benchmark::State& state)
