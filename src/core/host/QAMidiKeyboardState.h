@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <utility>
+
 namespace zevrin
 {
 
@@ -47,22 +49,39 @@ public:
 
     /** JUCE's keyboard component starts to listen in its own constructor and stops in its own destructor, while a
         class derived from it is only half there. A component derived from it takes this as its first base and calls
-        finishBuilding and startTakingDown, so that the audio thread never tells a half-made keyboard of a note.
+        finishBuilding and startTakingDown, so that the audio thread never tells a half-made keyboard of a note. The
+        audio thread then waits, only while the editor opens or closes, for as long as JUCE's part of it takes.
     */
     class ListenerGuard
     {
     public:
-        explicit ListenerGuard (QAMidiKeyboardState& state) : lock (state.listenerLock) { lock.enter(); }
-        ~ListenerGuard() { lock.exit(); }
+        explicit ListenerGuard (QAMidiKeyboardState& state) : lock (state.listenerLock) { startTakingDown(); }
+        ~ListenerGuard() { finishBuilding(); }
 
-        void finishBuilding() { lock.exit(); }
-        void startTakingDown() { lock.enter(); }
+        ListenerGuard (const ListenerGuard&) = delete;
+        ListenerGuard& operator= (const ListenerGuard&) = delete;
+
+        void finishBuilding()
+        {
+            if (std::exchange (isHeld, false))
+                lock.exit();
+        }
+
+        void startTakingDown()
+        {
+            if (! std::exchange (isHeld, true))
+                lock.enter();
+        }
 
     private:
         juce::CriticalSection& lock;
+        bool isHeld = false;
     };
 
 private:
+    using juce::MidiKeyboardState::processNextMidiBuffer;
+    using juce::MidiKeyboardState::processNextMidiEvent;
+
     juce::CriticalSection listenerLock;
 
     std::atomic<KeyswitchMode> mode { KeyswitchMode::normal };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messaging/EngineEvent.h"
 #include "riff/midi/RiffEvent.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -29,14 +30,15 @@ private:
         RiffEvent event;
     };
 
-    void mergeInto (juce::MidiBuffer&) const;
+    void mergeInto (juce::MidiBuffer&);
 
-    static constexpr size_t maxRuns = 32;
+    /** More than a block of any real riff holds, so that only a crowded one allocates on the audio thread. A run
+        comes from each list of notes and each lane that the block reaches, and from the chase of a new position.
+    */
+    static constexpr size_t usualMostEvents = 4096, usualMostRuns = 256;
 
     std::vector<TimedEvent> events;
-    std::array<size_t, maxRuns> runStarts {};
-    size_t numRuns = 0;
-    bool hasTooManyRuns = false;
+    std::vector<size_t> runStarts;
 };
 
 } // namespace zevrin

@@ -68,10 +68,9 @@ QAMidiKeyboardV1::QAMidiKeyboardV1 (QAMidiKeyboardState& stateToPlay, int skinIn
 
 QAMidiKeyboardV1::~QAMidiKeyboardV1()
 {
-    startTakingDown();
-
-    // Lets go of the keys that the mouse or the computer's keyboard still holds.
+    // Lets go of the keys that the mouse or the computer's keyboard still holds, while the keyboard is whole.
     focusLost (focusChangedDirectly);
+    startTakingDown();
 }
 
 void QAMidiKeyboardV1::applySkin (int skinIndex)
