@@ -1,4 +1,7 @@
 """Every picture: its name, the size of one frame in interface pixels, its number of frames and what draws it."""
+import importlib
+from pathlib import Path
+
 import bass
 import fittings
 import indicators
@@ -92,3 +95,8 @@ SETS = {
     "SharedImages": [*CONTROLS, *WHITE_WINDOWS, *TOP_BAR, *MAIN_PAGE],
     "InstrumentImages": [*BASS],
 }
+
+# Each page keeps its pictures in a module of its own, pictures_<page>.py, whose SETS adds to these.
+for module_path in sorted(Path(__file__).resolve().parent.glob("pictures_*.py")):
+    for set_name, pictures in importlib.import_module(module_path.stem).SETS.items():
+        SETS.setdefault(set_name, []).extend(pictures)
