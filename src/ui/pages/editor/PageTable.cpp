@@ -1,7 +1,9 @@
 #include "ui/pages/editor/PageTable.h"
 
+#include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
+#include "ui/pages/fx/QAFXPanelV1.h"
 #include "ui/pages/main/ZVEMainPanel.h"
 
 namespace zevrin
@@ -25,7 +27,14 @@ const PageInfo& getPageInfo (PageId id)
 PageFactories getStandardPages()
 {
     return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
-               { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } } };
+               { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
+             { PageId::fx, [] (Zvr2AudioProcessorEditor& editor)
+               {
+                   auto& processor = editor.getProcessor();
+                   return std::make_unique<FXPanelWrapped> (processor, processor.getParameterList(), processor.getFx(),
+                                                            FXPanelWrapped::composeSkin(),
+                                                            FXPanelWrapped::isOpenGLAllowed());
+               } } };
 }
 
 } // namespace zevrin
