@@ -32,7 +32,10 @@ void ParameterWriter::sliderDragEnded (juce::Slider* slider)
 void ParameterWriter::buttonClicked (juce::Button* button)
 {
     const auto* selector = dynamic_cast<QAIndexButton*> (button);
-    write (*button, selector != nullptr ? selector->getIndex() : static_cast<int> (button->getToggleState()));
+    if (selector != nullptr)
+        write (*button, selector->getIndex());
+    else
+        write (*button, button->getToggleState() ? 1.0 : switchOffValue);
 }
 
 void ParameterWriter::comboBoxChanged (juce::ComboBox* box)

@@ -5,11 +5,18 @@
 namespace zevrin
 {
 
-/** Listens to controls that are bound to parameters, and passes on to the processor what the user does with them. */
+/** Listens to controls that are bound to parameters, and passes on to the processor what the user does with them.
+
+    A drag is one host gesture. A switch writes 1 when it is on and `offValue` when it is off.
+*/
 class ParameterWriter : public juce::Slider::Listener, public juce::Button::Listener, public juce::ComboBox::Listener
 {
 public:
-    explicit ParameterWriter (QAPluginExtAPI& target) noexcept : processor (target) {}
+    explicit ParameterWriter (QAPluginExtAPI& target, float offValue = 0.0f) noexcept
+        : processor (target),
+          switchOffValue (offValue)
+    {
+    }
 
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
@@ -17,10 +24,13 @@ public:
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
-private:
+protected:
     void write (const juce::Component& control, double value);
 
     QAPluginExtAPI& processor;
+
+private:
+    const float switchOffValue;
 };
 
 } // namespace zevrin
