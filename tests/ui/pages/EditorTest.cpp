@@ -143,8 +143,8 @@ TEST (PicturesTest, FineLinesSurviveTheSmallestScale)
 TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)
 {
     {
-        // The load cannot end while the host's callback is under way.
-        const juce::ScopedLock callback (processor.getCallbackLock());
+        // The load cannot swap its library in while the engine is held.
+        const juce::ScopedLock engine (processor.getEngine().getLock());
         find<TopBar>().onLibraryChosen ("ZVRPk");
         EXPECT_FALSE (editor->isEnabled());
 
