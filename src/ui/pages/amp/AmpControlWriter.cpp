@@ -6,7 +6,8 @@ namespace zevrin
 {
 
 AmpControlWriter::AmpControlWriter (QAPluginExtAPI& target, QASliderAndKnobLabel& label)
-    : ParameterWriter (target, Param::off),
+    : ParameterWriter (target, OffValue::minusOne),
+      processor (target),
       valueLabel (label)
 {
     valueLabel.addListener (this);

@@ -25,6 +25,7 @@ public:
 private:
     void labelTextChanged (juce::Label*) override;
 
+    QAPluginExtAPI& processor;
     QASliderAndKnobLabel& valueLabel;
 
     JUCE_DECLARE_NON_COPYABLE (AmpControlWriter)

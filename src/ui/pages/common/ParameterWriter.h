@@ -5,16 +5,20 @@
 namespace zevrin
 {
 
-/** Listens to controls that are bound to parameters, and passes on to the processor what the user does with them.
-
-    A drag is one host gesture. A switch writes 1 when it is on and `offValue` when it is off.
-*/
+/** Listens to controls that are bound to parameters, and passes on to the processor what the user does with them. */
 class ParameterWriter : public juce::Slider::Listener, public juce::Button::Listener, public juce::ComboBox::Listener
 {
 public:
-    explicit ParameterWriter (QAPluginExtAPI& target, float offValue = 0.0f) noexcept
+    /** What a switch that has been turned off writes. */
+    enum class OffValue
+    {
+        zero,
+        minusOne
+    };
+
+    explicit ParameterWriter (QAPluginExtAPI& target, OffValue off = OffValue::zero) noexcept
         : processor (target),
-          switchOffValue (offValue)
+          offValue (off == OffValue::zero ? 0.0 : -1.0)
     {
     }
 
@@ -24,13 +28,11 @@ public:
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
-protected:
+private:
     void write (const juce::Component& control, double value);
 
     QAPluginExtAPI& processor;
-
-private:
-    const float switchOffValue;
+    const double offValue;
 };
 
 } // namespace zevrin

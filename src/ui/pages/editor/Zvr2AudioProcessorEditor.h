@@ -6,6 +6,7 @@
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/pages/settings/QASettingsPanelV1.h"
 
 namespace zevrin
 {
@@ -29,6 +30,9 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    /** Null while it is closed. */
+    QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
+
     void setScaleFactor (float hostScale) override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
@@ -36,7 +40,13 @@ public:
 
 private:
     void handleCommand (UiCommand) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void windowTabClicked (TopBar::WindowTab);
+    void openSettings();
+    void closeSettings();
+    void updateTooltips();
+    void updateAlwaysOnTop();
 
     PageId findLastPage() const;
     void showPage (PageId);
@@ -64,7 +74,9 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
-    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+    std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
+
+    std::unique_ptr<QASettingsPanelV1> settingsPanel;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
