@@ -6,6 +6,7 @@
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -17,7 +18,8 @@ namespace zevrin
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
                                        private EditorPort,
-                                       private juce::ChangeListener
+                                       private juce::ChangeListener,
+                                       public RiffNameListener
 {
 public:
     /** There must be a factory for the main page. */
@@ -28,6 +30,11 @@ public:
 
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
+
+    TopBar& getTopBar() noexcept { return topBar; }
+
+    /** Passed on to the riff page, once it has been built. */
+    void showRiffName() override;
 
     void setScaleFactor (float hostScale) override;
     bool keyPressed (const juce::KeyPress&) override;
