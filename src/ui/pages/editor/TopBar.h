@@ -16,7 +16,19 @@ class TopBar final : public juce::Component, private juce::Button::Listener
 public:
     static constexpr int height = 38;
 
+    /** The two tabs after the pages, which open windows of their own. */
+    enum class WindowTab
+    {
+        sampleEditor,
+        settings
+    };
+
     TopBar (const PageFactories& availablePages, Zvr2AudioProcessor&);
+
+    /** The tab follows its window; the owner is not told. */
+    void showWindowOpen (WindowTab, bool isOpen);
+    bool isWindowTabOn (WindowTab) const;
+    QAStateButton& getWindowTab (WindowTab) const;
 
     void showPage (PageId);
 
@@ -28,6 +40,7 @@ public:
     void resized() override;
 
     std::function<void (PageId)> onPageChosen;
+    std::function<void (WindowTab)> onWindowTabClicked;
     std::function<void (const juce::String& name)> onLibraryChosen;
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
 #include "ui/presets/RiffNameListener.h"
+#include "ui/pages/settings/QASettingsPanelV1.h"
 
 namespace zevrin
 {
@@ -35,6 +36,8 @@ public:
 
     /** Passed on to the riff page, once it has been built. */
     void showRiffName() override;
+    /** Null while it is closed. */
+    QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
 
     void setScaleFactor (float hostScale) override;
     bool keyPressed (const juce::KeyPress&) override;
@@ -43,7 +46,13 @@ public:
 
 private:
     void handleCommand (UiCommand) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void windowTabClicked (TopBar::WindowTab);
+    void openSettings();
+    void closeSettings();
+    void updateTooltips();
+    void updateAlwaysOnTop();
 
     PageId findLastPage() const;
     void showPage (PageId);
@@ -71,7 +80,9 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
-    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+    std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
+
+    std::unique_ptr<QASettingsPanelV1> settingsPanel;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
