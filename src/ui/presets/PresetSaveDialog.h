@@ -35,6 +35,10 @@ public:
     void showOnDesktop();
 
     const juce::String& getFolder() const noexcept { return folder; }
+    juce::Label& getNameField() noexcept { return nameField; }
+    juce::Label& getAuthorField() noexcept { return authorField; }
+    juce::ComboBox& getCategoryBox() noexcept { return categoryBox; }
+    juce::Button& getSaveButton() noexcept { return saveButton; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -93,6 +97,9 @@ public:
     GlobalPresetSaveDialog (juce::ChangeListener*, Zvr2AudioProcessor&);
 
     bool save (const juce::File&) override;
+
+    juce::ComboBox& getDistBox() noexcept { return distBox; }
+    juce::ComboBox& getTypeBox() noexcept { return typeBox; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
