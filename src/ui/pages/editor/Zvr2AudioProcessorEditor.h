@@ -6,8 +6,8 @@
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
-#include "ui/presets/RiffNameListener.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
