@@ -30,5 +30,6 @@ private:
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
+void shootRiffPage (const Camera&);
 
 } // namespace zevrin

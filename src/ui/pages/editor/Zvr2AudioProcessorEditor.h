@@ -5,6 +5,7 @@
 #include "ui/pages/common/InstrumentBody.h"
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
+#include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
 
 namespace zevrin
@@ -16,6 +17,7 @@ namespace zevrin
     opened again looks as the last one did.
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                       public RiffPageHost,
                                        private EditorPort,
                                        private juce::ChangeListener
 {
@@ -30,6 +32,13 @@ public:
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
     void setScaleFactor (float hostScale) override;
+
+    juce::Point<int> getFullSize() const override;
+    int getMinimumHeight() const override { return riffMinimumHeight; }
+    void setMinimumHeight (int height) override;
+    void resizeWindow (int width, int height) override { setSize (width, height); }
+    PageId getCurrentPage() const override { return currentPage; }
+    Page* findPage (PageId) const override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -64,13 +73,17 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
+    int riffMinimumHeight = defaultMinimumHeight;
     std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
 
 /** The window sizes that a resizable page may have, given the largest width and height that any display has free. */
-void limitWindowSize (juce::ComponentBoundsConstrainer&, juce::Point<int> largestDisplay, bool hasRightPane);
+void limitWindowSize (juce::ComponentBoundsConstrainer&,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight = RiffPageHost::defaultMinimumHeight);
 
 /** The EditorFactory for the editor with its standard pages. */
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);
