@@ -7,6 +7,7 @@
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/pages/settings/QASettingsPanelV1.h"
 
 namespace zevrin
 {
@@ -31,6 +32,9 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    /** Null while it is closed. */
+    QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
+
     void setScaleFactor (float hostScale) override;
 
     juce::Point<int> getFullSize() const override;
@@ -45,7 +49,13 @@ public:
 
 private:
     void handleCommand (UiCommand) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void windowTabClicked (TopBar::WindowTab);
+    void openSettings();
+    void closeSettings();
+    void updateTooltips();
+    void updateAlwaysOnTop();
 
     PageId findLastPage() const;
     void showPage (PageId);
@@ -74,7 +84,9 @@ private:
 
     PageId currentPage = PageId::main;
     int riffMinimumHeight = defaultMinimumHeight;
-    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+    std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
+
+    std::unique_ptr<QASettingsPanelV1> settingsPanel;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
