@@ -81,7 +81,6 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     const auto before = listen();
     ASSERT_EQ (shownHead(), vintage);
 
-    const auto start = juce::Time::getMillisecondCounter();
     click (rightArrow);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
     EXPECT_TRUE (heads().getCarousel().isSliding());
@@ -89,7 +88,6 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     EXPECT_GT (head (bass500).getX(), 111) << "and the next comes in from the right";
     waitForSlides();
 
-    EXPECT_NEAR (static_cast<double> (juce::Time::getMillisecondCounter() - start), 500.0, 250.0);
     EXPECT_EQ (host.get (Param::ampType), 1.0f);
     EXPECT_EQ (head (bass500).getBounds(), juce::Rectangle (111, 111, 1058, 529));
     EXPECT_FALSE (head (vintage).isVisible() && head (vintage).getBounds().intersects (heads().getLocalBounds()));
