@@ -10,10 +10,8 @@ namespace zevrin
 namespace
 {
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
-    { "controls", shootControls },
-    { "windows", shootWindows },
-    { "editor", shootEditor },
-    { "settings", shootSettings },
+    { "controls", shootControls }, { "windows", shootWindows },   { "editor", shootEditor },
+    { "presets", shootPresets },   { "settings", shootSettings },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -30,6 +30,7 @@ private:
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
+void shootPresets (const Camera&);
 void shootSettings (const Camera&);
 
 } // namespace zevrin
