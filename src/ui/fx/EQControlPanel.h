@@ -89,7 +89,7 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
 private:
-    struct BandHandle
+    struct EQBandHandle
     {
         int band = 0;
         std::shared_ptr<QAPoint> point;
@@ -131,7 +131,7 @@ private:
     juce::Point<int> lastOffset;
     float qAtDown = 1.0f, gainAtDown = 0.0f, bandPassHalfWidth = 0.0f;
 
-    std::vector<BandHandle> handles;
+    std::vector<EQBandHandle> handles;
 };
 
 } // namespace zevrin

@@ -2,6 +2,7 @@
 
 #include "core/app/Trace.h"
 #include "core/params/QAParameterList.h"
+#include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/fx/FXColours.h"
@@ -350,15 +351,17 @@ void EQUICore::updateFrequencyTooltip()
 }
 
 //==============================================================================
-EQPanel::EQPanel (QAPluginExtAPI& owner, QAParameterList& list, QAEQV1& eq)
-    : EQUICore (owner, list, eq),
-      onOffSwitch (this, Resources::FXSwitch01_png, &list, Param::eqToggle),
-      bypassSwitch (this, Resources::FXSwitch03_png, &list, Param::fxRunning),
-      makeupFader (this, 0.1, Resources::FXSlider01_png, &list, Param::eqMakeupGain),
-      makeupSlider (this, 0.1, {}, &list, Param::eqMakeupGain, "EQGainMakeupVSlider"),
+EQPanel::EQPanel (Zvr2AudioProcessor& owner, QAEQV1& eq)
+    : EQUICore (owner, owner.getParameterList(), eq),
+      onOffSwitch (this, Resources::FXSwitch01_png, &parameters, Param::eqToggle),
+      presetBar (owner, PresetKind::equaliser),
+      bypassSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
+      makeupFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::eqMakeupGain),
+      makeupSlider (this, 0.1, {}, &parameters, Param::eqMakeupGain, "EQGainMakeupVSlider"),
       outputMeter (loadImage (Resources::Meter02_png), -60.0f, -60.0f, 0.0f)
 {
     onOffSwitch.setTooltip (juce::translate ("OnOff"));
+    presetBar.setLoadButtonTooltip ("EQLoad");
     bypassSwitch.setTooltip (juce::translate ("Bypass"));
     makeupFader.setTooltip (juce::translate ("ManuGain"));
     makeupSlider.setTooltip (juce::translate ("ManuGain"));

@@ -8,6 +8,7 @@
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/text/Labels.h"
 #include "ui/fx/EQControlPanel.h"
+#include "ui/presets/PresetBars.h"
 
 namespace zevrin
 {
@@ -69,13 +70,13 @@ private:
     void repaintCurve();
 };
 
-/** The equaliser's editor as a whole: the band controls, and the equaliser's own switch, the rack's switch, the
-    make-up gain and the output meter.
+/** The equaliser's editor as a whole: the band controls, and the equaliser's own switch, the rack's switch, its
+    presets, the make-up gain and the output meter.
 */
 class EQPanel : public EQUICore
 {
 public:
-    EQPanel (QAPluginExtAPI&, QAParameterList&, QAEQV1&);
+    EQPanel (Zvr2AudioProcessor&, QAEQV1&);
     ~EQPanel() override;
 
     void buttonClicked (juce::Button*) override;
@@ -85,7 +86,9 @@ public:
     virtual void switchesChanged() = 0;
 
 protected:
-    FXStateButton onOffSwitch, bypassSwitch;
+    FXStateButton onOffSwitch;
+    PresetComponent presetBar;
+    FXStateButton bypassSwitch;
     FXSlider makeupFader;
     QATextSlider makeupSlider;
     FXMeter outputMeter;

@@ -2,6 +2,7 @@
 
 #include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
+#include "ui/pages/amp/QAAmpPanel.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
 #include "ui/pages/fx/QAFXPanelV1.h"
 #include "ui/pages/main/ZVEMainPanel.h"
@@ -28,11 +29,11 @@ PageFactories getStandardPages()
 {
     return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
                { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
+             { PageId::amp, [] (Zvr2AudioProcessorEditor& editor)
+               { return std::make_unique<QAAmpPanel> (editor.getProcessor(), loadImage (Resources::AmpBG01_png)); } },
              { PageId::fx, [] (Zvr2AudioProcessorEditor& editor)
                {
-                   auto& processor = editor.getProcessor();
-                   return std::make_unique<FXPanelWrapped> (processor, processor.getParameterList(), processor.getFx(),
-                                                            FXPanelWrapped::composeSkin(),
+                   return std::make_unique<FXPanelWrapped> (editor.getProcessor(), FXPanelWrapped::composeSkin(),
                                                             FXPanelWrapped::isOpenGLAllowed());
                } } };
 }

@@ -11,13 +11,12 @@ namespace
 constexpr int analysedFftSize = 2048;
 }
 
-QAEQUIV1::QAEQUIV1 (QAPluginExtAPI& owner,
-                    QAParameterList& list,
+QAEQUIV1::QAEQUIV1 (Zvr2AudioProcessor& owner,
                     QAEQV1& eq,
                     const juce::Image& background,
                     juce::OpenGLContext& host,
                     juce::Rectangle<int> pageArea)
-    : EQPanel (owner, list, eq),
+    : EQPanel (owner, eq),
       GLSubComponent (host, background),
       EQGLCore (displayArea, pageArea, eq.getFftSize() > 0 ? eq.getFftSize() : analysedFftSize),
       outputLevels (eq.getOutputLevels()),
@@ -30,9 +29,9 @@ QAEQUIV1::QAEQUIV1 (QAPluginExtAPI& owner,
     addChildComponent (typeSelector);
 
     for (auto* control : std::initializer_list<juce::Component*> {
-             &frequencyLines, &curvePanel, &onOffSwitch, &bypassSwitch, &bandLabel, &bandSwitch, &soloSwitch,
-             &typeButton, &frequencySlider, &secondFrequencySlider, &gainSlider, &qSlider, &slopeBox, &removeButton,
-             &makeupFader, &makeupSlider, &outputMeter })
+             &frequencyLines, &curvePanel, &onOffSwitch, &presetBar, &bypassSwitch, &bandLabel, &bandSwitch,
+             &soloSwitch, &typeButton, &frequencySlider, &secondFrequencySlider, &gainSlider, &qSlider, &slopeBox,
+             &removeButton, &makeupFader, &makeupSlider, &outputMeter })
         addAndMakeVisible (control);
 
     // The core decides which of these a band shows.
@@ -116,6 +115,7 @@ void QAEQUIV1::resized()
     const auto bottomRowY = 269;
 
     bypassSwitch.setBounds (85, 109, 26, 26);
+    presetBar.setTopLeftPosition (5, 280);
     onOffSwitch.setBounds (85, 161, 26, 26);
     bandLabel.setBounds (464, bottomRowY, 30, 26);
     bandSwitch.setBounds (492, bottomRowY, 26, 26);

@@ -20,8 +20,7 @@ class QAEQUIV1 final : public EQPanel, public juce::Timer, public GLSubComponent
 public:
     static inline const juce::Rectangle<int> displayArea { 130, 44, 1032, 211 };
 
-    QAEQUIV1 (QAPluginExtAPI&,
-              QAParameterList&,
+    QAEQUIV1 (Zvr2AudioProcessor&,
               QAEQV1&,
               const juce::Image& background,
               juce::OpenGLContext& host,

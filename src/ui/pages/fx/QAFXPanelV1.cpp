@@ -45,21 +45,18 @@ juce::Image QAFXPanelV1::composePageImage (const juce::Image& skin, Resource pag
     return image;
 }
 
-QAFXPanelV1::QAFXPanelV1 (QAPluginExtAPI& processor,
-                          QAParameterList& parameters,
-                          QAFxModuleV1& effectsModule,
-                          const juce::Image& skin)
+QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin)
     : OpenGLComponent ({}),
-      effects (effectsModule),
-      renderedPage (static_cast<int> (effectsModule.getShownPage()))
+      effects (processor.getFx()),
+      renderedPage (static_cast<int> (processor.getFx().getShownPage()))
 {
     setLookAndFeel (&getSharedLookAndFeelV1());
 
     const juce::Rectangle<int> pageBounds (skin.getWidth() / 2, skin.getHeight() / 2);
-    equaliserPage = std::make_unique<QAEQUIV1> (processor, parameters, effects.getEqualiser(),
+    equaliserPage = std::make_unique<QAEQUIV1> (processor, effects.getEqualiser(),
                                                 composePageImage (skin, Resources::FXBGEQ_png), context, pageBounds);
 
-    reverbPage = std::make_unique<QAReverbUIV1> (processor, parameters, effects.getReverb(),
+    reverbPage = std::make_unique<QAReverbUIV1> (processor, effects.getReverb(),
                                                  composePageImage (skin, Resources::FXBGReverb_png));
 
     pages[static_cast<size_t> (PageIndex::equaliser)] = equaliserPage.get();
@@ -231,15 +228,11 @@ bool FXPanelWrapped::isOpenGLAllowed()
     return readInfoSetting ("GLEnabled") != "false";
 }
 
-FXPanelWrapped::FXPanelWrapped (QAPluginExtAPI& processor,
-                                QAParameterList& parameters,
-                                QAFxModuleV1& effectsModule,
-                                const juce::Image& skinImage,
-                                bool openGLAllowed)
-    : effects (effectsModule),
+FXPanelWrapped::FXPanelWrapped (Zvr2AudioProcessor& processor, const juce::Image& skinImage, bool openGLAllowed)
+    : effects (processor.getFx()),
       skin (skinImage),
       useOpenGL (openGLAllowed),
-      panel (processor, parameters, effectsModule, skinImage)
+      panel (processor, skinImage)
 {
     setOpaque (true);
     addAndMakeVisible (panel);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/host/QAPluginExtAPI.h"
 #include "fx/QAFxModuleV1.h"
+#include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/buttons/FXButtons.h"
 #include "ui/gl/OpenGLComponent.h"
 #include "ui/pages/common/Page.h"
@@ -24,7 +24,7 @@ public:
     using PageIndex = QAFxModuleV1::Page;
     static constexpr int numPages = 4;
 
-    QAFXPanelV1 (QAPluginExtAPI&, QAParameterList&, QAFxModuleV1&, const juce::Image& skin);
+    QAFXPanelV1 (Zvr2AudioProcessor&, const juce::Image& skin);
     ~QAFXPanelV1() override;
 
     /** Makes that page visible and returns it; nothing for a page that is not built. */
@@ -74,7 +74,7 @@ private:
 class FXPanelWrapped final : public Page, private juce::Timer
 {
 public:
-    FXPanelWrapped (QAPluginExtAPI&, QAParameterList&, QAFxModuleV1&, const juce::Image& skin, bool useOpenGL);
+    FXPanelWrapped (Zvr2AudioProcessor&, const juce::Image& skin, bool useOpenGL);
     ~FXPanelWrapped() override;
 
     /** The skin of the page as the editor shows it there: its background, with the lower edge of the bass. */

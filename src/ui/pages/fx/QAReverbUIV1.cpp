@@ -2,6 +2,7 @@
 
 #include "core/app/Trace.h"
 #include "core/params/QAParameterList.h"
+#include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Palette.h"
 #include "ui/controls/look/LookAndFeels.h"
@@ -17,38 +18,36 @@ constexpr float meterFloorDb = -60.0f;
 constexpr std::array typeNames { "Room", "Small Hall", "Hall", "Large Hall", "3rd Party" };
 } // namespace
 
-QAReverbUIV1::QAReverbUIV1 (QAPluginExtAPI& owner,
-                            QAParameterList& list,
-                            QAReverbV1& reverbToEdit,
-                            const juce::Image& background)
-    : QAAutomationControl (&list, Param::reverbType, this),
+QAReverbUIV1::QAReverbUIV1 (Zvr2AudioProcessor& owner, QAReverbV1& reverbToEdit, const juce::Image& background)
+    : QAAutomationControl (&owner.getParameterList(), Param::reverbType, this),
       processor (owner),
-      parameters (list),
+      parameters (owner.getParameterList()),
       reverb (reverbToEdit),
       display (reverbToEdit.getDisplay()),
       inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       outputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
-      rackSwitch (this, Resources::FXSwitch03_png, &list, Param::fxRunning),
-      sizeKnob (this, 1.0, Resources::Knob02_png, &list, Param::reverbSize),
-      preDelayKnob (this, 1.0, Resources::Knob02_png, &list, Param::reverbPreDelay),
-      trebleKnob (this, 0.1, Resources::Knob01_png, &list, Param::reverbTrebleGain),
-      bassKnob (this, 0.1, Resources::Knob01_png, &list, Param::reverbBassGain),
-      reverbSwitch (this, Resources::FXSwitch01_png, &list, Param::reverbToggle),
+      presetBar (owner, PresetKind::reverb),
+      rackSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
+      sizeKnob (this, 1.0, Resources::Knob02_png, &parameters, Param::reverbSize),
+      preDelayKnob (this, 1.0, Resources::Knob02_png, &parameters, Param::reverbPreDelay),
+      trebleKnob (this, 0.1, Resources::Knob01_png, &parameters, Param::reverbTrebleGain),
+      bassKnob (this, 0.1, Resources::Knob01_png, &parameters, Param::reverbBassGain),
+      reverbSwitch (this, Resources::FXSwitch01_png, &parameters, Param::reverbToggle),
       roomButton (this, Resources::FXRevRoom_png),
       smallHallButton (this, Resources::FXRevSmallhall_png),
       hallButton (this, Resources::FXRevHall_png),
       largeHallButton (this, Resources::FXRevLargehall_png),
       preDelayIcon (Resources::FXSwitchPredelay_png),
-      sizeSlider (this, 1.0, {}, &list, Param::reverbSize, "SizeSlider"),
-      preDelaySlider (this, 1.0, {}, &list, Param::reverbPreDelay, "PreDelaySlider"),
-      bassSlider (this, 0.1, {}, &list, Param::reverbBassGain, "BassSlider"),
-      trebleSlider (this, 0.1, {}, &list, Param::reverbTrebleGain, "TrebleSlider"),
-      sendFader (this, 0.1, Resources::FXSlider01_png, &list, Param::reverbSend),
-      sendSlider (this, 0.1, {}, &list, Param::reverbSend, "SendSlider"),
+      sizeSlider (this, 1.0, {}, &parameters, Param::reverbSize, "SizeSlider"),
+      preDelaySlider (this, 1.0, {}, &parameters, Param::reverbPreDelay, "PreDelaySlider"),
+      bassSlider (this, 0.1, {}, &parameters, Param::reverbBassGain, "BassSlider"),
+      trebleSlider (this, 0.1, {}, &parameters, Param::reverbTrebleGain, "TrebleSlider"),
+      sendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::reverbSend),
+      sendSlider (this, 0.1, {}, &parameters, Param::reverbSend, "SendSlider"),
       volumeIcon (Resources::FXSwitchvolume_png, "VolumeLabel"),
-      volumeSlider (this, 0.1, {}, &list, Param::reverbVolume, "VolGainSlider"),
-      bassSwitch (this, Resources::FXSwitchBass_png, &list, Param::reverbBassEnabled),
-      trebleSwitch (this, Resources::FXSwitchTreble_png, &list, Param::reverbTrebleEnabled),
+      volumeSlider (this, 0.1, {}, &parameters, Param::reverbVolume, "VolGainSlider"),
+      bassSwitch (this, Resources::FXSwitchBass_png, &parameters, Param::reverbBassEnabled),
+      trebleSwitch (this, Resources::FXSwitchTreble_png, &parameters, Param::reverbTrebleEnabled),
       sendLock (this, Resources::FXSwitchLock_png),
       pairs { { sizeKnob, sizeSlider, "reverb:size knob", "reverb:size slider" },
               { preDelayKnob, preDelaySlider, "reverb:predelay knob", "reverb:predelay slider" },
@@ -86,6 +85,7 @@ QAReverbUIV1::QAReverbUIV1 (QAPluginExtAPI& owner,
     for (const auto& [control, key] : tooltips)
         control->setTooltip (juce::translate (key));
 
+    presetBar.setLoadButtonTooltip ("RevLoad");
     typeLabel.setFont (dinProRegular16.getFont());
     typeLabel.setJustificationType (juce::Justification::centred);
     typeLabel.setColour (juce::Label::textColourId, Palette::accent);
@@ -97,11 +97,11 @@ QAReverbUIV1::QAReverbUIV1 (QAPluginExtAPI& owner,
     sendLock.setToggleState (reverb.isSendLocked(), juce::dontSendNotification);
 
     for (auto* child : std::initializer_list<juce::Component*> {
-             &inputMeter, &outputMeter,  &rackSwitch, &sizeKnob,        &preDelayKnob, &trebleKnob,
-             &bassKnob,   &reverbSwitch, &roomButton, &smallHallButton, &hallButton,   &largeHallButton,
-             &typeLabel,  &preDelayIcon, &sizeSlider, &preDelaySlider,  &bassSlider,   &trebleSlider,
-             &sendFader,  &sendSlider,   &volumeIcon, &volumeSlider,    &bassSwitch,   &trebleSwitch,
-             &sendLock,   &spectrumView })
+             &inputMeter,      &outputMeter, &presetBar,    &rackSwitch, &sizeKnob,        &preDelayKnob,
+             &trebleKnob,      &bassKnob,    &reverbSwitch, &roomButton, &smallHallButton, &hallButton,
+             &largeHallButton, &typeLabel,   &preDelayIcon, &sizeSlider, &preDelaySlider,  &bassSlider,
+             &trebleSlider,    &sendFader,   &sendSlider,   &volumeIcon, &volumeSlider,    &bassSwitch,
+             &trebleSwitch,    &sendLock,    &spectrumView })
         addAndMakeVisible (child);
 
     setLookAndFeel (&getSharedLookAndFeelV1());
@@ -135,6 +135,8 @@ void QAReverbUIV1::resized()
 
     for (const auto& [child, bounds] : layout)
         child->setBounds (bounds);
+
+    presetBar.setTopLeftPosition (5, 280);
 
     updateFromIRType();
 

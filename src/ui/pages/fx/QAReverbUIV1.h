@@ -10,6 +10,7 @@
 #include "ui/controls/text/Labels.h"
 #include "ui/fx/IRSpectrumUI.h"
 #include "ui/pages/common/MeteringGate.h"
+#include "ui/presets/PresetBars.h"
 
 namespace zevrin
 {
@@ -29,7 +30,7 @@ class QAReverbUIV1 final : public juce::ImageComponent,
                            public QAAutomationControl
 {
 public:
-    QAReverbUIV1 (QAPluginExtAPI&, QAParameterList&, QAReverbV1&, const juce::Image& background);
+    QAReverbUIV1 (Zvr2AudioProcessor&, QAReverbV1&, const juce::Image& background);
     ~QAReverbUIV1() override;
 
     void updateFromIRType();
@@ -76,6 +77,7 @@ private:
     QAReverbV1::Display& display;
 
     FXMeter inputMeter, outputMeter;
+    PresetComponent presetBar;
     FXStateButton rackSwitch;
     QAKnob sizeKnob, preDelayKnob, trebleKnob, bassKnob;
     FXStateButton reverbSwitch;
