@@ -13,6 +13,7 @@ constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
     { "controls", shootControls },
     { "windows", shootWindows },
     { "editor", shootEditor },
+    { "tab", shootTabPage },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -30,5 +30,6 @@ private:
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
+void shootTabPage (const Camera&);
 
 } // namespace zevrin

@@ -3,6 +3,7 @@
 #include "resources/SharedImages.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
 #include "ui/pages/main/ZVEMainPanel.h"
+#include "ui/pages/tab/QATabPanelV1.h"
 
 namespace zevrin
 {
@@ -25,7 +26,9 @@ const PageInfo& getPageInfo (PageId id)
 PageFactories getStandardPages()
 {
     return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
-               { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } } };
+               { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
+             { PageId::tab,
+               [] (Zvr2AudioProcessorEditor& editor) { return std::make_unique<QATabPanelV1> (editor); } } };
 }
 
 } // namespace zevrin

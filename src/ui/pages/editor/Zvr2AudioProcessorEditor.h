@@ -29,6 +29,9 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
+    Page* switchToPage (PageId);
+
     void setScaleFactor (float hostScale) override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
