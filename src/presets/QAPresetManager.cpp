@@ -215,6 +215,7 @@ void QAPresetManager::makeCurrent (int index, bool notify)
         return;
 
     currentIndex = index;
+    named = true;
     const auto entry = getEntry (index);
 
     {
@@ -241,6 +242,7 @@ PresetEntry QAPresetManager::getCurrent() const
 void QAPresetManager::setCurrentName (const juce::String& name)
 {
     const juce::ScopedLock scopedLock (lock);
+    named = true;
 
     // Under another name this is no longer the file that was current, and a quick save must not overwrite that.
     if (std::exchange (current.name, name) != name)

@@ -40,7 +40,7 @@ struct EditorTest : EditorRig
 
 TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 {
-    for (int tab = 1; tab < 7; ++tab)
+    for (int tab = 1; tab < 5; ++tab)
         click ({ 23 + 47 * tab, 24 });
 
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
@@ -143,8 +143,8 @@ TEST (PicturesTest, FineLinesSurviveTheSmallestScale)
 TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)
 {
     {
-        // The load cannot end while the host's callback is under way.
-        const juce::ScopedLock callback (processor.getCallbackLock());
+        // The load cannot swap its library in while the engine is held.
+        const juce::ScopedLock engine (processor.getEngine().getLock());
         find<TopBar>().onLibraryChosen ("ZVRPk");
         EXPECT_FALSE (editor->isEnabled());
 

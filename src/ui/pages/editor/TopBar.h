@@ -13,7 +13,19 @@ class TopBar final : public juce::Component, private juce::Button::Listener
 public:
     static constexpr int height = 38;
 
+    /** The two tabs after the pages, which open windows of their own. */
+    enum class WindowTab
+    {
+        sampleEditor,
+        settings
+    };
+
     explicit TopBar (const PageFactories& availablePages);
+
+    /** The tab follows its window; the owner is not told. */
+    void showWindowOpen (WindowTab, bool isOpen);
+    bool isWindowTabOn (WindowTab) const;
+    QAStateButton& getWindowTab (WindowTab) const;
 
     void showPage (PageId);
 
@@ -21,6 +33,7 @@ public:
     void showLibrary (const juce::String& name);
 
     std::function<void (PageId)> onPageChosen;
+    std::function<void (WindowTab)> onWindowTabClicked;
     std::function<void (const juce::String& name)> onLibraryChosen;
 
 private:

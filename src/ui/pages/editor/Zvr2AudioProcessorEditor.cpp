@@ -11,7 +11,7 @@ namespace zevrin
 namespace
 {
 constexpr int fixedWidth = 1280, fixedHeight = 640, lowerPageTop = 330, resizerSize = 26;
-constexpr int tooltipDelayMs = 1000;
+constexpr int tooltipDelayMs = 1000, fadeMs = 250;
 constexpr juce::Point titlePosition { 510, 53 };
 } // namespace
 
@@ -36,6 +36,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
     tooltipWindow.setMillisecondsBeforeTipAppears (tooltipDelayMs);
 
     topBar.onPageChosen = [this] (PageId page) { showPage (page); };
+    topBar.onWindowTabClicked = [this] (TopBar::WindowTab tab) { windowTabClicked (tab); };
     topBar.onLibraryChosen = [this] (const juce::String& name)
     {
         instrument.loadInstrument (name);
@@ -56,6 +57,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
 
 Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 {
+    settingsPanel.reset();
     instrument.removeChangeListener (this);
     instrument.setEditorPort (nullptr);
 }
@@ -64,11 +66,86 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
     if (command == UiCommand::libraryChanged)
         topBar.showLibrary (instrument.getLoader().getLibraryName());
+    else if (command == UiCommand::tooltipsChanged)
+        updateTooltips();
+    else if (command == UiCommand::alwaysOnTopChanged)
+        updateAlwaysOnTop();
 
     body.handleCommand (command);
 
     for (const auto& [id, page] : pages)
         page->handleCommand (command);
+}
+
+void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == settingsPanel.get())
+    {
+        settingsPanel.reset();
+        topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+    }
+    else if (source == &instrument)
+    {
+        showLoadState();
+    }
+}
+
+//==============================================================================
+void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
+{
+    if (tab == TopBar::WindowTab::settings)
+        settingsPanel != nullptr ? closeSettings() : openSettings();
+}
+
+void Zvr2AudioProcessorEditor::openSettings()
+{
+    constexpr int panelWindowStyle = juce::ComponentPeer::windowHasCloseButton;
+
+    settingsPanel = std::make_unique<QASettingsPanelV1> (
+        instrument, instrument.getParameterList(), instrument.getEngine(), instrument.getController(), numStrings);
+    auto& panel = *settingsPanel;
+
+    panel.setCentreRelative (0.5f, 0.5f);
+    panel.addToDesktop (panelWindowStyle);
+    panel.toFront (true);
+    panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    panel.addChangeListener (this);
+    panel.updateTooltips();
+
+    if (settings.animationsEnabled)
+        juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
+    else
+        panel.setVisible (true);
+
+    topBar.showWindowOpen (TopBar::WindowTab::settings, true);
+}
+
+void Zvr2AudioProcessorEditor::closeSettings()
+{
+    // A picture of the panel fades, so that the panel itself can go at once, whatever the animation setting.
+    if (settingsPanel->isShowing())
+        juce::Desktop::getInstance().getAnimator().animateComponent (settingsPanel.get(), settingsPanel->getBounds(),
+                                                                     0.0f, fadeMs, true, 1.0, 1.0);
+
+    settingsPanel->setVisible (false);
+    settingsPanel->removeFromDesktop();
+    settingsPanel.reset();
+    topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+}
+
+void Zvr2AudioProcessorEditor::updateTooltips()
+{
+    // The tooltip windows ask the settings before each tip.
+    tooltipWindow.hideTip();
+
+    if (settingsPanel != nullptr)
+        settingsPanel->updateTooltips();
+}
+
+void Zvr2AudioProcessorEditor::updateAlwaysOnTop()
+{
+    if (settingsPanel != nullptr)
+        settingsPanel->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================

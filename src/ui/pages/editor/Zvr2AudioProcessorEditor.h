@@ -6,6 +6,7 @@
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/pages/settings/QASettingsPanelV1.h"
 
 namespace zevrin
 {
@@ -32,6 +33,9 @@ public:
     /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
     Page* switchToPage (PageId);
 
+    /** Null while it is closed. */
+    QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
+
     void setScaleFactor (float hostScale) override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
@@ -39,7 +43,13 @@ public:
 
 private:
     void handleCommand (UiCommand) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void windowTabClicked (TopBar::WindowTab);
+    void openSettings();
+    void closeSettings();
+    void updateTooltips();
+    void updateAlwaysOnTop();
 
     PageId findLastPage() const;
     void showPage (PageId);
@@ -67,7 +77,9 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
-    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+    std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
+
+    std::unique_ptr<QASettingsPanelV1> settingsPanel;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
