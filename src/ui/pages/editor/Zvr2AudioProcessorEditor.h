@@ -7,6 +7,7 @@
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/TopBar.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -18,7 +19,8 @@ namespace zevrin
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
                                        private EditorPort,
-                                       private juce::ChangeListener
+                                       private juce::ChangeListener,
+                                       public RiffNameListener
 {
 public:
     /** There must be a factory for the main page. */
@@ -32,6 +34,11 @@ public:
 
     /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
     Page* switchToPage (PageId);
+
+    TopBar& getTopBar() noexcept { return topBar; }
+
+    /** Passed on to the riff page, once it has been built. */
+    void showRiffName() override;
 
     /** Null while it is closed. */
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
