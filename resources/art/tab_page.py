@@ -59,9 +59,6 @@ OPEN = "M-5.5 4.5 V-4 H-2 L-0.5 -2.5 H5 V4.5 Z M-1.5 1.5 H2.5 M0.5 -0.5 V3.5"
 RELOAD = "M4.5 -1 A4.6 4.6 0 1 0 3.2 3.3 M4.8 -4.5 V-0.8 H1.2"
 FIRST = "M-4.5 -4.5 V4.5 M4.5 -4.5 L-2 0 L4.5 4.5 Z"
 LAST = "M4.5 -4.5 V4.5 M-4.5 -4.5 L2 0 L-4.5 4.5 Z"
-PREVIOUS = "M-1 -4.5 L-6 0 L-1 4.5 M5 -4.5 L0 0 L5 4.5"
-NEXT = "M1 -4.5 L6 0 L1 4.5 M-5 -4.5 L0 0 L-5 4.5"
-PLAY = "M-3 -5 L5 0 L-3 5 Z"
 LOOP = "M-5 1 V-2.5 H4 M2 -4.5 L4 -2.5 L2 -0.5 M5 -1 V2.5 H-4 M-2 4.5 L-4 2.5 L-2 0.5"
 HOST = "M-6 -4 H6 V3 H-6 Z M-2.5 5.5 H2.5 M-2 -1.5 L1.5 0 L-2 1.5 Z"
 TEMPO = "M-4 5 L-2 -5 H2 L4 5 Z M0 2.5 L3 -4.5"
@@ -72,9 +69,10 @@ VELOCITY_SPREAD = "M-5 5 V1 M-2 5 V-3 M1 5 V-1 M4 5 V-5 M-6 -5.5 L-3.5 -3 M-3.5 
 VELOCITY = "M-5 5 V2 M-2 5 V0 M1 5 V-2 M4 5 V-4.5 M-6.5 5.5 H6"
 LENGTH = "M-6 0 H6 M-6 -3.5 V3.5 M6 -3.5 V3.5 M-3.5 -2 L-6 0 L-3.5 2 M3.5 -2 L6 0 L3.5 2"
 
+# The previous, next and play keys are the preset bar's, which the riff page shares too.
 BUTTONS = {
     "TabButtonDrag": DRAG_OUT, "TabButtonLoad": OPEN, "TabButtonRefresh": RELOAD, "TabButtonFirst": FIRST,
-    "RiffButtonPre": PREVIOUS, "RiffButtonPlay": PLAY, "RiffButtonNext": NEXT, "TabButtonLast": LAST,
+    "TabButtonLast": LAST,
     "TabButtonLoop": LOOP, "TabButtonHost": HOST, "RiffButtonTempo": TEMPO, "TabButtonPhrasor": PHRASOR,
 }
 ICONS = {"RiffIconTimeHum": SWING, "RiffIconVelHum": VELOCITY_SPREAD, "RiffIconVel": VELOCITY, "RiffIconDuration": LENGTH}
