@@ -5,6 +5,7 @@
 #include "ui/pages/common/InstrumentBody.h"
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
+#include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
 #include "ui/presets/RiffNameListener.h"
@@ -18,6 +19,7 @@ namespace zevrin
     opened again looks as the last one did.
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                       public RiffPageHost,
                                        private EditorPort,
                                        private juce::ChangeListener,
                                        public RiffNameListener
@@ -44,6 +46,13 @@ public:
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
 
     void setScaleFactor (float hostScale) override;
+
+    juce::Point<int> getFullSize() const override;
+    int getMinimumHeight() const override { return riffMinimumHeight; }
+    void setMinimumHeight (int height) override;
+    void resizeWindow (int width, int height) override { setSize (width, height); }
+    PageId getCurrentPage() const override { return currentPage; }
+    Page* findPage (PageId) const override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -84,6 +93,7 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
+    int riffMinimumHeight = defaultMinimumHeight;
     std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
 
     std::unique_ptr<QASettingsPanelV1> settingsPanel;
@@ -92,7 +102,10 @@ private:
 };
 
 /** The window sizes that a resizable page may have, given the largest width and height that any display has free. */
-void limitWindowSize (juce::ComponentBoundsConstrainer&, juce::Point<int> largestDisplay, bool hasRightPane);
+void limitWindowSize (juce::ComponentBoundsConstrainer&,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight = RiffPageHost::defaultMinimumHeight);
 
 /** The EditorFactory for the editor with its standard pages. */
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);
