@@ -54,14 +54,9 @@ def icon(outline):
 
 
 # Outlines around (0, 0), within a circle of 6.
-DRAG_OUT = "M-5 -4 H1 M-5 -1 H1 M-5 2 H-1 M1 1 L5 5 M5 1.5 V5 H1.5"
 OPEN = "M-5.5 4.5 V-4 H-2 L-0.5 -2.5 H5 V4.5 Z M-1.5 1.5 H2.5 M0.5 -0.5 V3.5"
 RELOAD = "M4.5 -1 A4.6 4.6 0 1 0 3.2 3.3 M4.8 -4.5 V-0.8 H1.2"
-FIRST = "M-4.5 -4.5 V4.5 M4.5 -4.5 L-2 0 L4.5 4.5 Z"
 LAST = "M4.5 -4.5 V4.5 M-4.5 -4.5 L2 0 L-4.5 4.5 Z"
-LOOP = "M-5 1 V-2.5 H4 M2 -4.5 L4 -2.5 L2 -0.5 M5 -1 V2.5 H-4 M-2 4.5 L-4 2.5 L-2 0.5"
-HOST = "M-6 -4 H6 V3 H-6 Z M-2.5 5.5 H2.5 M-2 -1.5 L1.5 0 L-2 1.5 Z"
-TEMPO = "M-4 5 L-2 -5 H2 L4 5 Z M0 2.5 L3 -4.5"
 PHRASOR = ("M-6 -3.5 H-1 M-6 -0.5 H-1 M-6 2.5 H-1 M-6 5.5 H-1 "
            "M1.5 -5.5 H6 V-2.5 H1.5 Z M3 -1 H6 V2 H3 Z M1.5 3.5 H4.5 V5.5 H1.5 Z")
 SWING = "M-6 3 C-4 -5 -2 -5 0 3 C1 6 3 -3 6 -3 M-6 5.5 H6"
@@ -69,10 +64,6 @@ VELOCITY_SPREAD = "M-5 5 V1 M-2 5 V-3 M1 5 V-1 M4 5 V-5 M-6 -5.5 L-3.5 -3 M-3.5 
 VELOCITY = "M-5 5 V2 M-2 5 V0 M1 5 V-2 M4 5 V-4.5 M-6.5 5.5 H6"
 LENGTH = "M-6 0 H6 M-6 -3.5 V3.5 M6 -3.5 V3.5 M-3.5 -2 L-6 0 L-3.5 2 M3.5 -2 L6 0 L3.5 2"
 
-# The previous, next and play keys are the preset bar's, which the riff page shares too.
-BUTTONS = {
-    "TabButtonDrag": DRAG_OUT, "TabButtonLoad": OPEN, "TabButtonRefresh": RELOAD, "TabButtonFirst": FIRST,
-    "TabButtonLast": LAST,
-    "TabButtonLoop": LOOP, "TabButtonHost": HOST, "RiffButtonTempo": TEMPO, "TabButtonPhrasor": PHRASOR,
-}
+# The other keys of the transport are shared with the riff page and the preset bar, which draw them.
+BUTTONS = {"TabButtonLoad": OPEN, "TabButtonRefresh": RELOAD, "TabButtonLast": LAST, "TabButtonPhrasor": PHRASOR}
 ICONS = {"RiffIconTimeHum": SWING, "RiffIconVelHum": VELOCITY_SPREAD, "RiffIconVel": VELOCITY, "RiffIconDuration": LENGTH}
