@@ -28,13 +28,9 @@ PageFactories getStandardPages()
 {
     return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
                { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
-<<<<<<< HEAD
-             { PageId::tab,
-               [] (Zvr2AudioProcessorEditor& editor) { return std::make_unique<QATabPanelV1> (editor); } } };
-=======
+             { PageId::tab, [] (Zvr2AudioProcessorEditor& editor) { return std::make_unique<QATabPanelV1> (editor); } },
              { PageId::amp, [] (Zvr2AudioProcessorEditor& editor)
                { return std::make_unique<QAAmpPanel> (editor.getProcessor(), loadImage (Resources::AmpBG01_png)); } } };
->>>>>>> main
 }
 
 } // namespace zevrin
