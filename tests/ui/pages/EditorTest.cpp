@@ -80,7 +80,7 @@ TEST_F (EditorTest, PagesAreBuiltOnceAndTakeTheirShareOfTheWindow)
 
     processor.getController().postCommand (UiCommand::tabLoaded);
     settle();
-    ASSERT_EQ (findAll<RecordingPage> (*editor).size(), allPages.size() - getStandardPages().size());
+    ASSERT_EQ (findAll<RecordingPage> (*editor).size(), 4u);
 
     for (const auto* page : findAll<RecordingPage> (*editor))
         EXPECT_THAT (page->commands, testing::Contains (UiCommand::tabLoaded));
