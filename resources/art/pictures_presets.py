@@ -6,6 +6,7 @@ SETS = {
     "SharedImages": [
         Picture("RiffButtonPre", 26, 26, 2, icons.dark_button(icons.PREVIOUS)),
         Picture("RiffButtonNext", 26, 26, 2, icons.dark_button(icons.NEXT)),
+        Picture("RiffButtonPlay", 26, 26, 2, icons.riff_play),
         Picture("PresetSave2", 26, 26, 2, icons.dark_button(icons.SAVE)),
         Picture("WhiteIconPrev", 26, 26, 2, icons.line_icon(icons.PREVIOUS)),
         Picture("WhiteIconNext", 26, 26, 2, icons.line_icon(icons.NEXT)),
