@@ -64,10 +64,30 @@ juce::String LibraryLoader::getLibraryName() const
     return libraryName;
 }
 
+bool LibraryLoader::waitDuringBounce()
+{
+    std::unique_lock lock (endLock);
+
+    if (gaveUpWaiting)
+        return ! loading;
+
+    if (ended.wait_for (lock, bounceWaitLimit, [this] { return ! loading; }))
+        return true;
+
+    gaveUpWaiting = true;
+    trace ("The library took more than " + juce::String (bounceWaitLimit.count())
+           + " s to load: the bounce goes on without its samples");
+    return false;
+}
+
 void LibraryLoader::start (const juce::String& name, bool keepsCommonLibrary)
 {
-    processor.setProcessingSuspended (true);
-    loading = true;
+    {
+        const juce::ScopedLock suspension (processor.getCallbackLock());
+        const std::scoped_lock lock (endLock);
+        loading = true;
+        gaveUpWaiting = false;
+    }
 
     {
         const juce::ScopedLock lock (textLock);
@@ -111,8 +131,12 @@ void LibraryLoader::run()
         status = result;
     }
 
-    processor.setProcessingSuspended (false);
-    loading = false;
+    {
+        const std::scoped_lock lock (endLock);
+        loading = false;
+    }
+
+    ended.notify_all();
     processor.getController().postCommand (UiCommand::libraryChanged);
     processor.sendChangeMessage();
 }

@@ -3,6 +3,9 @@
 #include "engine/samples/SampleDatabase.h"
 #include "engine/voices/VoiceContext.h"
 
+#include <chrono>
+#include <condition_variable>
+
 namespace zevrin
 {
 
@@ -12,6 +15,9 @@ class Zvr2AudioProcessor;
 
     Processing is suspended from a request to the end of its load, and the processor broadcasts a change at both. Any
     thread but the audio thread may make a request; it first waits for the previous one.
+
+    The suspension is a flag of its own, set under the host's callback lock so that a block runs whole or not at all,
+    and cleared without it: a bounce waits for the load inside that lock, which some hosts hold around the whole block.
 */
 class LibraryLoader final : private juce::Thread
 {
@@ -26,6 +32,13 @@ public:
     void reload();
 
     void waitUntilLoaded();
+
+    /** Audio thread, during a bounce. Waits for a load under way to end, for at most `bounceWaitLimit` over the whole
+        load, and returns whether it has. The first wait that gives up says so in the trace.
+    */
+    bool waitDuringBounce();
+
+    static constexpr std::chrono::seconds bounceWaitLimit { 30 };
 
     /** These are safe from any thread. */
     bool isLoading() const noexcept { return loading; }
@@ -53,6 +66,10 @@ private:
     std::mutex requestLock;
     LibraryHandle commonLibrary; // the loading thread's while it runs, otherwise under requestLock
     std::atomic<bool> loading { false };
+
+    std::mutex endLock;
+    std::condition_variable ended;
+    bool gaveUpWaiting = false; // for this load; under endLock
 
     juce::CriticalSection textLock;
     juce::String libraryName, status;

@@ -6,6 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Trace.h"
 #include "core/app/VersionCheck.h"
+#include "engine/samples/LibraryFormat.h"
 #include "platform/Registry.h"
 
 namespace zevrin
@@ -88,7 +89,7 @@ void Zvr2AudioProcessor::prepareToPlay (double sampleRate, int)
     setRates (sampleRate);
     getKeyboardState().reset();
     parameters.markAsPrepared();
-    waitForLibraryIfBouncing();
+    startsNewRender = true;
 }
 
 void Zvr2AudioProcessor::setRates (double hostRate)
@@ -104,13 +105,34 @@ void Zvr2AudioProcessor::setRates (double hostRate)
     tabPlayer.updateTempoSync();
 }
 
+bool Zvr2AudioProcessor::isHeldOff()
+{
+    if (loader.isLoading())
+    {
+        // Live, a block during a load is let go at once. A bounce waits, or it would lose its first notes; should the
+        // load never end, the bounce plays what it can.
+        if (! isRenderingOffline())
+            return true;
+
+        loader.waitDuringBounce();
+    }
+
+    return numSuspensions > 0;
+}
+
 void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (numSuspensions > 0)
+    if (isHeldOff())
         return;
 
     const juce::ScopedLock lock (engine.getLock());
     const auto numSamples = buffer.getNumSamples();
+
+    // Each bounce starts its alternation of recordings afresh, so that the second one sounds like the first.
+    if (! isRenderingOffline())
+        startsNewRender = true;
+    else if (startsNewRender.exchange (false))
+        engine.resetCycles();
 
     engine.beginBlock (numSamples);
     const auto& riffMidi = transport.follow (getPlayHead(), numSamples);
@@ -135,7 +157,7 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
 void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (numSuspensions > 0)
+    if (isHeldOff())
         return;
 
     const juce::ScopedLock lock (engine.getLock());
@@ -181,13 +203,6 @@ void Zvr2AudioProcessor::setProcessingSuspended (bool shouldSuspend)
     suspendProcessing ((numSuspensions += shouldSuspend ? 1 : -1) > 0);
 }
 
-void Zvr2AudioProcessor::waitForLibraryIfBouncing()
-{
-    // A bounce would otherwise begin with however much silence the load takes.
-    if (isRenderingOffline())
-        loader.waitUntilLoaded();
-}
-
 //==============================================================================
 void Zvr2AudioProcessor::getStateInformation (juce::MemoryBlock& block)
 {
@@ -199,8 +214,6 @@ void Zvr2AudioProcessor::setStateInformation (const void* data, int size)
     if (const auto xml = StateDocument::readHostBlock (
             { static_cast<const char*> (data), static_cast<size_t> (std::max (size, 0)) }))
         state.restoreState (*xml);
-
-    waitForLibraryIfBouncing();
 }
 
 bool Zvr2AudioProcessor::saveStateToFile (const juce::File& file)
@@ -231,6 +244,13 @@ bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
         return false;
     }
 
+    // Letting go of the library that plays for a folder without one would leave the instrument silent.
+    if (! folder.getChildFile (loader.getLibraryName() + LibraryFormat::configurationSuffix).existsAsFile())
+    {
+        warn (juce::translate ("SetPathError5"));
+        return false;
+    }
+
     writeInstSetting (key, folder.getFullPathName());
 
     if (readInstSetting (key) != folder.getFullPathName())
@@ -242,6 +262,13 @@ bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
     updateRegisteredSampleFolder (folder);
     loader.reload();
     return true;
+}
+
+const juce::String Zvr2AudioProcessor::getProgramName (int)
+{
+    const auto& global = getPresets().getGlobal();
+    const auto name = global.hasCurrentName() ? global.getCurrentName() : juce::String();
+    return name.isEmpty() ? "Default" : name;
 }
 
 //==============================================================================

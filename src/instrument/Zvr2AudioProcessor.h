@@ -18,7 +18,7 @@ namespace zevrin
 /** One instance of the instrument: owns every part, and is all that the host sees of them.
 
     Each block is rendered under the engine's lock. A change message goes out when a library load begins and when it
-    has ended.
+    has ended. While a library loads, a live block returns at once and a bounce's block waits for the load.
 */
 class Zvr2AudioProcessor final : public QAPluginExtAPI, public juce::ChangeBroadcaster, private PlayerHooks
 {
@@ -78,7 +78,8 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The one program is the current global preset, and "Default" before there is one. */
+    const juce::String getProgramName (int) override;
     void changeProgramName (int, const juce::String&) override {}
 
 private:
@@ -88,11 +89,12 @@ private:
 
     void setRates (double hostRate);
     void render (juce::AudioBuffer<float>&, bool mayWaitForDisk);
-    void waitForLibraryIfBouncing();
+    bool isHeldOff();
     void warn (const juce::String& message);
 
     const EditorFactory editorFactory;
     std::atomic<int> numSuspensions { 0 };
+    std::atomic<bool> startsNewRender { true };
 
     ZVEParameterList parameters { *this };
     QAInstrument engine;

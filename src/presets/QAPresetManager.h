@@ -74,6 +74,9 @@ public:
     /** What the preset bar shows and the save dialog proposes; unlike getCurrentEntry(), it outlives its file. */
     PresetEntry getCurrent() const;
     juce::String getCurrentName() const { return getCurrent().name; }
+
+    /** Whether a preset has been made current or named since this manager was built. */
+    bool hasCurrentName() const noexcept { return named; }
     void setCurrentName (const juce::String&);
     void setCurrentAuthor (const juce::String&);
     void resetCurrentAuthor() { setCurrentAuthor ({}); }
@@ -88,6 +91,7 @@ public:
     struct GlobalInfo
     {
         juce::String author, lib, dist, type, category;
+        int rating = 0; // a new preset has none; one that is saved over keeps its own
     };
 
     bool saveGlobalPreset (const juce::File&, const GlobalInfo&);
@@ -125,6 +129,7 @@ private:
 
     std::vector<PresetEntry> entries;
     std::atomic<int> currentIndex { -1 };
+    std::atomic<bool> named { false };
 
     juce::CriticalSection lock; // guards `current`, and the replacing of `root`
     std::unique_ptr<PresetFolder> root;

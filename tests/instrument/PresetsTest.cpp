@@ -111,6 +111,20 @@ TEST_F (PresetsTest, AnotherStateLeavesNoFileForAQuickSaveToOverwrite)
     EXPECT_EQ (global.getCurrentEntry().file, juce::File());
 }
 
+TEST_F (PresetsTest, TheHostSeesTheGlobalPresetAsTheOneProgramsName)
+{
+    EXPECT_EQ (rig.processor.getProgramName (0), "Default");
+
+    ASSERT_TRUE (managerOf (PresetKind::global).saveGlobalPreset (fileFor (PresetKind::global, "Mine"), {}));
+    EXPECT_EQ (rig.processor.getProgramName (0), "Mine");
+
+    rig.restoreState ("<ZVE_STATE Name='From a project'/>");
+    EXPECT_EQ (rig.processor.getProgramName (0), "From a project");
+
+    rig.restoreState ("<ZVE_STATE/>");
+    EXPECT_EQ (rig.processor.getProgramName (0), "Default");
+}
+
 TEST_F (PresetsTest, ASavedRiffIsListedWithWhatItWasSavedAs)
 {
     auto& riffs = managerOf (PresetKind::riff);

@@ -30,6 +30,91 @@ double getResidentMegabytes()
 
     return kilobytes * 1024.0 / 1.0e6;
 }
+
+/** Exports as a workstation does: switched to offline as the export begins, playing the song from its first block at
+    once, and live again for a while after it.
+*/
+juce::AudioBuffer<float> exportAtOnce (juce::AudioProcessor& plugin, const Song& song)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+
+    const auto& events = song.getEvents();
+    const auto length = juce::roundToInt ((events.getEndTime() + 1.0) * rate);
+    juce::AudioBuffer<float> audio (2, length), block (2, blockSize);
+    juce::MidiBuffer midi;
+
+    const auto process = [&]
+    {
+        const juce::ScopedLock lock (plugin.getCallbackLock());
+        if (! plugin.isSuspended())
+            plugin.processBlock (block, midi);
+    };
+
+    plugin.setNonRealtime (true);
+
+    for (int start = 0, next = 0; start < length; start += blockSize)
+    {
+        block.clear();
+        midi.clear();
+        for (; next < events.getNumEvents() && juce::roundToInt (events.getEventTime (next) * rate) < start + blockSize;
+             ++next)
+            midi.addEvent (events.getEventPointer (next)->message,
+                           juce::roundToInt (events.getEventTime (next) * rate) - start);
+
+        process();
+
+        const auto numKept = std::min (blockSize, length - start);
+        for (int channel = 0; channel < 2; ++channel)
+            audio.copyFrom (channel, start, block, channel, 0, numKept);
+    }
+
+    // Live again, the workstation lets it ring out before the next export.
+    plugin.setNonRealtime (false);
+    for (int start = 0; start < 3 * rate; start += blockSize)
+    {
+        block.clear();
+        midi.clear();
+        process();
+    }
+
+    return audio;
+}
+
+/** 51 eighths at 120 beats a minute, as many on each of three keys, so that recordings which alternate on each key
+    end a pass on the other one than they began with.
+*/
+juce::MidiFile oddLine()
+{
+    constexpr int ticksPerEighth = 240, numNotes = 51;
+    constexpr std::array keys { 40, 43, 45 };
+
+    juce::MidiMessageSequence track;
+    for (int note = 0; note < numNotes; ++note)
+    {
+        const auto key = keys[static_cast<size_t> (note) % keys.size()];
+        track.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), note * ticksPerEighth);
+        track.addEvent (juce::MidiMessage::noteOff (1, key), note * ticksPerEighth + ticksPerEighth * 9 / 10);
+    }
+
+    juce::MidiFile file;
+    file.setTicksPerQuarterNote (2 * ticksPerEighth);
+    file.addTrack (track);
+    return file;
+}
+
+/** The level of the first tenth of a second of each note, in order. */
+std::vector<double> levelsOfNotes (const juce::AudioBuffer<float>& audio, const Song& song, double rate)
+{
+    std::vector<double> levels;
+
+    for (const auto* event : song.getEvents())
+        if (event->message.isNoteOn())
+            levels.push_back (rmsOf (
+                channelOf (audio, 0).subspan (static_cast<size_t> (event->message.getTimeStamp() * rate), 4800)));
+
+    return levels;
+}
 } // namespace
 
 TEST_P (ModulesTest, AHostSeesTheParametersAndHearsTheDemoLine)
@@ -44,6 +129,40 @@ TEST_P (ModulesTest, AHostSeesTheParametersAndHearsTheDemoLine)
     const auto audio = host.play (demo).audio;
     EXPECT_GT (rmsOf (channelOf (audio, 0).first (22050)), 0.02) << "the first note came before its library";
     EXPECT_LT (peakOf (channelOf (audio, 0).last (441)), 1.0e-4);
+}
+
+TEST_P (ModulesTest, AnExportRightAfterTheInstrumentIsAddedPlaysEveryNote)
+{
+    const auto plugin = OfflineHost::loadModule (juce::File (GetParam()), { .sampleRate = 48000.0 });
+    const Song line { oddLine() };
+
+    // The default preset's library is still loading: a live host would hear the first notes go missing.
+    plugin->prepareToPlay (48000.0, 512);
+    const auto first = exportAtOnce (*plugin, line);
+
+    const auto levels = levelsOfNotes (first, line, 48000.0);
+    for (size_t note = 0; note < levels.size(); ++note)
+        EXPECT_GT (levels[note], 0.003) << "note " << note; // -50 dBFS
+
+    // The VST 2.4 module hears of an export only when it is resumed, as the workstations that export with it do.
+    const auto exportAgain = [&]
+    {
+        if (juce::String (GetParam()) == ZEVRIN_VST_MODULE)
+        {
+            plugin->releaseResources();
+            plugin->prepareToPlay (48000.0, 512);
+        }
+
+        return exportAtOnce (*plugin, line);
+    };
+
+    // Where the recordings alternate, an export must not begin where the one before left off. What the reverb leaves
+    // of that one, 150 dB down, is no difference.
+    const auto second = exportAgain(), third = exportAgain();
+    auto largestDifference = 0.0f;
+    for (int i = 0; i < second.getNumSamples(); ++i)
+        largestDifference = std::max (largestDifference, std::abs (second.getSample (0, i) - third.getSample (0, i)));
+    EXPECT_LT (largestDifference, 1.0e-6f);
 }
 
 TEST_P (ModulesTest, ARestoredStateIsWhatGetsBounced)

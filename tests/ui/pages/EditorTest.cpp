@@ -40,7 +40,10 @@ struct EditorTest : EditorRig
 
 TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 {
-    for (int tab = 1; tab < 7; ++tab)
+    std::erase_if (pageFactories, [] (const auto& entry) { return entry.first != PageId::main; });
+    open();
+
+    for (int tab = 1; tab < 5; ++tab)
         click ({ 23 + 47 * tab, 24 });
 
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
@@ -51,7 +54,8 @@ TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 TEST_F (EditorTest, PagesAreBuiltOnceAndTakeTheirShareOfTheWindow)
 {
     for (const auto page : allPages)
-        pageFactories.try_emplace (page, [] (auto&) { return std::make_unique<RecordingPage>(); });
+        if (page != PageId::main)
+            pageFactories.insert_or_assign (page, [] (auto&) { return std::make_unique<RecordingPage>(); });
 
     open();
     EXPECT_EQ (findAll<Page> (*editor).size(), 1u);
@@ -143,8 +147,8 @@ TEST (PicturesTest, FineLinesSurviveTheSmallestScale)
 TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)
 {
     {
-        // The load cannot end while the host's callback is under way.
-        const juce::ScopedLock callback (processor.getCallbackLock());
+        // The load cannot swap its library in while the engine is held.
+        const juce::ScopedLock engine (processor.getEngine().getLock());
         find<TopBar>().onLibraryChosen ("ZVRPk");
         EXPECT_FALSE (editor->isEnabled());
 

@@ -11,7 +11,21 @@ constexpr double longestSeconds = 3600.0;
 // How JUCE's VST3 host wraps a plug-in's state.
 constexpr auto vst3StateTag = "VST3PluginState", vst3ComponentTag = "IComponent";
 
-std::unique_ptr<juce::AudioProcessor> loadModule (const juce::File& module, HostSettings settings)
+/** The plug-in as an instance of the named format, or null. */
+juce::AudioPluginInstance* asFormat (juce::AudioProcessor& plugin, const juce::String& formatName)
+{
+    auto* instance = dynamic_cast<juce::AudioPluginInstance*> (&plugin);
+    return instance != nullptr && instance->getPluginDescription().pluginFormatName == formatName ? instance : nullptr;
+}
+
+/** Lets the plug-in's timers and posted messages run, as they would in a workstation. */
+void serveMessages()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+}
+} // namespace
+
+std::unique_ptr<juce::AudioProcessor> OfflineHost::loadModule (const juce::File& module, HostSettings settings)
 {
     juce::AudioPluginFormatManager formats;
     formats.addFormat (new juce::VST3PluginFormat());
@@ -31,20 +45,6 @@ std::unique_ptr<juce::AudioProcessor> loadModule (const juce::File& module, Host
         throw HostError (module, "does not load: " + error);
     return plugin;
 }
-
-/** The plug-in as an instance of the named format, or null. */
-juce::AudioPluginInstance* asFormat (juce::AudioProcessor& plugin, const juce::String& formatName)
-{
-    auto* instance = dynamic_cast<juce::AudioPluginInstance*> (&plugin);
-    return instance != nullptr && instance->getPluginDescription().pluginFormatName == formatName ? instance : nullptr;
-}
-
-/** Lets the plug-in's timers and posted messages run, as they would in a workstation. */
-void serveMessages()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-}
-} // namespace
 
 OfflineHost::OfflineHost (const juce::File& module, HostSettings hostSettings)
     : OfflineHost (loadModule (module, hostSettings), hostSettings)

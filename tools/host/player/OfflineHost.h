@@ -27,6 +27,9 @@ public:
     /** Loads a VST3 bundle or a VST 2.4 library, or throws a HostError. */
     explicit OfflineHost (const juce::File& module, HostSettings = {});
 
+    /** An instance of a VST3 bundle or a VST 2.4 library, created as a host creates one; or throws a HostError. */
+    static std::unique_ptr<juce::AudioProcessor> loadModule (const juce::File&, HostSettings = {});
+
     /** Hosts a processor that is part of this program. */
     explicit OfflineHost (std::unique_ptr<juce::AudioProcessor>, HostSettings = {});
 

@@ -4,7 +4,8 @@ namespace zevrin
 {
 
 MeteringGate::MeteringGate (juce::Component& pageToWatch, std::function<void (bool)> switchToSet)
-    : page (pageToWatch), setSwitch (std::move (switchToSet))
+    : page (pageToWatch),
+      setSwitch (std::move (switchToSet))
 {
     page.addComponentListener (this);
     update();
