@@ -6,6 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Trace.h"
 #include "core/app/VersionCheck.h"
+#include "engine/samples/LibraryFormat.h"
 #include "platform/Registry.h"
 
 namespace zevrin
@@ -258,6 +259,13 @@ bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
     if (readInstSetting (key) == folder.getFullPathName())
     {
         warn (juce::translate ("SetPathError3"));
+        return false;
+    }
+
+    // Letting go of the library that plays for a folder without one would leave the instrument silent.
+    if (! folder.getChildFile (loader.getLibraryName() + LibraryFormat::configurationSuffix).existsAsFile())
+    {
+        warn (juce::translate ("SetPathError5"));
         return false;
     }
 

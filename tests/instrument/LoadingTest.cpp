@@ -126,3 +126,23 @@ TEST_F (LoadingTest, TheSampleFolderMovesOnlyForASingleInstance)
 }
 
 } // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (LoadingTest, AFolderWithoutTheLibraryIsRefusedAndTheLibraryPlaysOn)
+{
+    const auto folder = libraries.install (folders), empty = folder.getSiblingFile ("empty");
+    ASSERT_TRUE (empty.createDirectory());
+
+    ProcessorRig rig;
+    const auto key = getLocalAppInfo().getInstrumentFolderKey();
+    EXPECT_FALSE (rig.processor.setInstrumentFolder (empty));
+    rig.processor.getLoader().waitUntilLoaded();
+
+    EXPECT_EQ (readInstSetting (key), folder.getFullPathName());
+    EXPECT_TRUE (rig.processor.getLoader().hasSucceeded());
+    EXPECT_GT (levelOfNote (rig), 0.1);
+}
+
+} // namespace zevrin

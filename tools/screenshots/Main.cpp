@@ -10,9 +10,8 @@ namespace zevrin
 namespace
 {
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
-    { "controls", shootControls },
-    { "windows", shootWindows },
-    { "editor", shootEditor },
+    { "controls", shootControls }, { "windows", shootWindows },   { "editor", shootEditor },
+    { "riff", shootRiffPage },     { "settings", shootSettings },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -30,5 +30,7 @@ private:
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
+void shootRiffPage (const Camera&);
+void shootSettings (const Camera&);
 
 } // namespace zevrin

@@ -40,7 +40,7 @@ struct EditorTest : EditorRig
 
 TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 {
-    for (int tab = 1; tab < 7; ++tab)
+    for (int tab = 1; tab < 5; ++tab)
         click ({ 23 + 47 * tab, 24 });
 
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));

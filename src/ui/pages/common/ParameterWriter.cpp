@@ -31,8 +31,12 @@ void ParameterWriter::sliderDragEnded (juce::Slider* slider)
 
 void ParameterWriter::buttonClicked (juce::Button* button)
 {
-    const auto* selector = dynamic_cast<QAIndexButton*> (button);
-    write (*button, selector != nullptr ? selector->getIndex() : static_cast<int> (button->getToggleState()));
+    if (const auto* selector = dynamic_cast<QAIndexButton*> (button))
+        write (*button, selector->getIndex());
+    else if (const auto* radio = dynamic_cast<QARadioButton*> (button))
+        write (*button, radio->getValue());
+    else
+        write (*button, button->getToggleState() ? 1.0 : offValue);
 }
 
 void ParameterWriter::comboBoxChanged (juce::ComboBox* box)

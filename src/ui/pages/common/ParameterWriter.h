@@ -9,7 +9,18 @@ namespace zevrin
 class ParameterWriter : public juce::Slider::Listener, public juce::Button::Listener, public juce::ComboBox::Listener
 {
 public:
-    explicit ParameterWriter (QAPluginExtAPI& target) noexcept : processor (target) {}
+    /** What a switch that has been turned off writes. */
+    enum class OffValue
+    {
+        zero,
+        minusOne
+    };
+
+    explicit ParameterWriter (QAPluginExtAPI& target, OffValue off = OffValue::zero) noexcept
+        : processor (target),
+          offValue (off == OffValue::zero ? 0.0 : -1.0)
+    {
+    }
 
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
@@ -21,6 +32,7 @@ private:
     void write (const juce::Component& control, double value);
 
     QAPluginExtAPI& processor;
+    const double offValue;
 };
 
 } // namespace zevrin

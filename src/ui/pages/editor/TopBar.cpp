@@ -8,10 +8,11 @@
 namespace zevrin
 {
 
-TopBar::TopBar (const PageFactories& availablePages)
+TopBar::TopBar (const PageFactories& availablePages, Zvr2AudioProcessor& processor)
     : librarySelector (this,
                        { { juce::translate ("LibFinger"), loadImage (Resources::MenuLibraryFinger01_png) },
-                         { juce::translate ("LibPick"), loadImage (Resources::MenuLibraryPick01_png) } })
+                         { juce::translate ("LibPick"), loadImage (Resources::MenuLibraryPick01_png) } }),
+      presetBar (processor)
 {
     constexpr int pageTabGroup = 1;
 
@@ -29,15 +30,29 @@ TopBar::TopBar (const PageFactories& availablePages)
         };
     }
 
-    addTab (Resources::MenuEdit_png, juce::translate ("Editor"), false);
-    addTab (Resources::MenuSettings_png, juce::translate ("Settings"), false);
+    for (const auto& [tab, picture, tooltipKey] :
+         { std::tuple { WindowTab::sampleEditor, Resources::MenuEdit_png, "Editor" },
+           std::tuple { WindowTab::settings, Resources::MenuSettings_png, "Settings" } })
+    {
+        addTab (picture, juce::translate (tooltipKey), true).onClick = [this, window = tab]
+        {
+            if (onWindowTabClicked)
+                onWindowTabClicked (window);
+        };
+    }
 
     librarySelector.setLookAndFeel (&getSharedWhiteLookAndFeel());
     librarySelector.setTooltip (juce::translate ("DB"));
     librarySelector.setBounds (339, 11, 44, 27);
     addAndMakeVisible (librarySelector);
+    addAndMakeVisible (presetBar);
 
     setInterceptsMouseClicks (false, true);
+}
+
+void TopBar::resized()
+{
+    presetBar.setTopLeftPosition ((getWidth() - GlobalPresetComponent::width) / 2, 11);
 }
 
 QAStateButton& TopBar::addTab (Resource picture, const juce::String& tooltip, bool isAvailable)
@@ -57,6 +72,21 @@ QAStateButton& TopBar::addTab (Resource picture, const juce::String& tooltip, bo
     }
 
     return tab;
+}
+
+QAStateButton& TopBar::getWindowTab (WindowTab tab) const
+{
+    return *tabs[static_cast<int> (allPages.size()) + static_cast<int> (tab)];
+}
+
+void TopBar::showWindowOpen (WindowTab tab, bool isOpen)
+{
+    getWindowTab (tab).setToggleState (isOpen, juce::dontSendNotification);
+}
+
+bool TopBar::isWindowTabOn (WindowTab tab) const
+{
+    return getWindowTab (tab).getToggleState();
 }
 
 void TopBar::showPage (PageId page)

@@ -11,7 +11,7 @@ namespace zevrin
 namespace
 {
 constexpr int fixedWidth = 1280, fixedHeight = 640, lowerPageTop = 330, resizerSize = 26;
-constexpr int tooltipDelayMs = 1000;
+constexpr int tooltipDelayMs = 1000, fadeMs = 250;
 constexpr juce::Point titlePosition { 510, 53 };
 } // namespace
 
@@ -23,7 +23,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
       background (loadImage (Resources::GlobalBGZV01_png)),
       body (owner, InstrumentBody::Stage::mainPage),
       title (loadImage (Resources::TitleZVR_png)),
-      topBar (pageFactories)
+      topBar (pageFactories, owner)
 {
     setOpaque (true);
     setLookAndFeel (&getSharedLookAndFeelV1());
@@ -36,6 +36,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
     tooltipWindow.setMillisecondsBeforeTipAppears (tooltipDelayMs);
 
     topBar.onPageChosen = [this] (PageId page) { showPage (page); };
+    topBar.onWindowTabClicked = [this] (TopBar::WindowTab tab) { windowTabClicked (tab); };
     topBar.onLibraryChosen = [this] (const juce::String& name)
     {
         instrument.loadInstrument (name);
@@ -56,6 +57,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
 
 Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 {
+    settingsPanel.reset();
     instrument.removeChangeListener (this);
     instrument.setEditorPort (nullptr);
 }
@@ -64,11 +66,86 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
     if (command == UiCommand::libraryChanged)
         topBar.showLibrary (instrument.getLoader().getLibraryName());
+    else if (command == UiCommand::tooltipsChanged)
+        updateTooltips();
+    else if (command == UiCommand::alwaysOnTopChanged)
+        updateAlwaysOnTop();
 
     body.handleCommand (command);
 
     for (const auto& [id, page] : pages)
         page->handleCommand (command);
+}
+
+void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == settingsPanel.get())
+    {
+        settingsPanel.reset();
+        topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+    }
+    else if (source == &instrument)
+    {
+        showLoadState();
+    }
+}
+
+//==============================================================================
+void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
+{
+    if (tab == TopBar::WindowTab::settings)
+        settingsPanel != nullptr ? closeSettings() : openSettings();
+}
+
+void Zvr2AudioProcessorEditor::openSettings()
+{
+    constexpr int panelWindowStyle = juce::ComponentPeer::windowHasCloseButton;
+
+    settingsPanel = std::make_unique<QASettingsPanelV1> (
+        instrument, instrument.getParameterList(), instrument.getEngine(), instrument.getController(), numStrings);
+    auto& panel = *settingsPanel;
+
+    panel.setCentreRelative (0.5f, 0.5f);
+    panel.addToDesktop (panelWindowStyle);
+    panel.toFront (true);
+    panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    panel.addChangeListener (this);
+    panel.updateTooltips();
+
+    if (settings.animationsEnabled)
+        juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
+    else
+        panel.setVisible (true);
+
+    topBar.showWindowOpen (TopBar::WindowTab::settings, true);
+}
+
+void Zvr2AudioProcessorEditor::closeSettings()
+{
+    // A picture of the panel fades, so that the panel itself can go at once, whatever the animation setting.
+    if (settingsPanel->isShowing())
+        juce::Desktop::getInstance().getAnimator().animateComponent (settingsPanel.get(), settingsPanel->getBounds(),
+                                                                     0.0f, fadeMs, true, 1.0, 1.0);
+
+    settingsPanel->setVisible (false);
+    settingsPanel->removeFromDesktop();
+    settingsPanel.reset();
+    topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+}
+
+void Zvr2AudioProcessorEditor::updateTooltips()
+{
+    // The tooltip windows ask the settings before each tip.
+    tooltipWindow.hideTip();
+
+    if (settingsPanel != nullptr)
+        settingsPanel->updateTooltips();
+}
+
+void Zvr2AudioProcessorEditor::updateAlwaysOnTop()
+{
+    if (settingsPanel != nullptr)
+        settingsPanel->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================
@@ -147,7 +224,25 @@ void Zvr2AudioProcessorEditor::paint (juce::Graphics& g)
 bool Zvr2AudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
     // S is the editor's key for saving. With or without Ctrl, it must not also set off the host's own shortcut.
-    return key.isKeyCode ('S') || key.isKeyCode ('s');
+    if (! key.isKeyCode ('S') && ! key.isKeyCode ('s'))
+        return false;
+
+    if (key.getModifiers().isCommandDown())
+    {
+        if (key.getModifiers().isShiftDown())
+            topBar.getPresetBar().showSaveDialog();
+        else
+            topBar.getPresetBar().saveCurrentPreset();
+    }
+
+    return true;
+}
+
+void Zvr2AudioProcessorEditor::showRiffName()
+{
+    if (const auto found = pages.find (PageId::riff); found != pages.end())
+        if (auto* riffPage = dynamic_cast<RiffNameListener*> (found->second.get()))
+            riffPage->showRiffName();
 }
 
 //==============================================================================
@@ -188,12 +283,32 @@ void Zvr2AudioProcessorEditor::updateSizeLimits()
         largest = { std::max (largest.x, display.userArea.getWidth()),
                     std::max (largest.y, display.userArea.getHeight()) };
 
-    limitWindowSize (sizeLimits, largest, settings.riffRightPanelVisible);
+    limitWindowSize (sizeLimits, largest, settings.riffRightPanelVisible, riffMinimumHeight);
 }
 
-void limitWindowSize (juce::ComponentBoundsConstrainer& limits, juce::Point<int> largestDisplay, bool hasRightPane)
+juce::Point<int> Zvr2AudioProcessorEditor::getFullSize() const
 {
-    constexpr int widthWithRightPane = 1440, minimumHeight = 748;
+    return { sizeLimits.getMaximumWidth(), sizeLimits.getMaximumHeight() };
+}
+
+void Zvr2AudioProcessorEditor::setMinimumHeight (int height)
+{
+    riffMinimumHeight = height;
+    updateSizeLimits();
+}
+
+Page* Zvr2AudioProcessorEditor::findPage (PageId id) const
+{
+    const auto found = pages.find (id);
+    return found != pages.end() ? found->second.get() : nullptr;
+}
+
+void limitWindowSize (juce::ComponentBoundsConstrainer& limits,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight)
+{
+    constexpr int widthWithRightPane = 1440;
     constexpr float shareOfWidth = 0.87f, shareOfHeight = 0.9f;
 
     // A display that is too small even for the minimum sets no maximum.

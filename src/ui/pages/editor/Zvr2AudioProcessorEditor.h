@@ -5,7 +5,10 @@
 #include "ui/pages/common/InstrumentBody.h"
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
+#include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/pages/settings/QASettingsPanelV1.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -16,8 +19,10 @@ namespace zevrin
     opened again looks as the last one did.
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                       public RiffPageHost,
                                        private EditorPort,
-                                       private juce::ChangeListener
+                                       private juce::ChangeListener,
+                                       public RiffNameListener
 {
 public:
     /** There must be a factory for the main page. */
@@ -29,14 +34,34 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    TopBar& getTopBar() noexcept { return topBar; }
+
+    /** Passed on to the riff page, once it has been built. */
+    void showRiffName() override;
+    /** Null while it is closed. */
+    QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
+
     void setScaleFactor (float hostScale) override;
+
+    juce::Point<int> getFullSize() const override;
+    int getMinimumHeight() const override { return riffMinimumHeight; }
+    void setMinimumHeight (int height) override;
+    void resizeWindow (int width, int height) override { setSize (width, height); }
+    PageId getCurrentPage() const override { return currentPage; }
+    Page* findPage (PageId) const override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
     void handleCommand (UiCommand) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { showLoadState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void windowTabClicked (TopBar::WindowTab);
+    void openSettings();
+    void closeSettings();
+    void updateTooltips();
+    void updateAlwaysOnTop();
 
     PageId findLastPage() const;
     void showPage (PageId);
@@ -64,13 +89,19 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
-    std::map<PageId, std::unique_ptr<Page>> pages; // last, since they may use all of the above
+    int riffMinimumHeight = defaultMinimumHeight;
+    std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
+
+    std::unique_ptr<QASettingsPanelV1> settingsPanel;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };
 
 /** The window sizes that a resizable page may have, given the largest width and height that any display has free. */
-void limitWindowSize (juce::ComponentBoundsConstrainer&, juce::Point<int> largestDisplay, bool hasRightPane);
+void limitWindowSize (juce::ComponentBoundsConstrainer&,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight = RiffPageHost::defaultMinimumHeight);
 
 /** The EditorFactory for the editor with its standard pages. */
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);

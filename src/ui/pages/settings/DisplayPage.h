@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/messaging/QAPluginController.h"
+#include "ui/controls/buttons/FXButtons.h"
+#include "ui/controls/text/ComboBoxes.h"
+#include "ui/pages/settings/SettingsPage.h"
+
+namespace zevrin
+{
+
+/** How the interface looks and behaves: dialogs on top, animations, OpenGL, tooltips, language, keyboard and size.
+
+    Each choice is written to the settings at once. The keyboard, the tooltips and the dialogs follow at once, through
+    the controller's commands; the language from the next time that a text is drawn or built; the size and OpenGL when
+    the editor is next opened.
+*/
+class DisplayPage final : public SettingsPage, public juce::Button::Listener, public juce::ComboBox::Listener
+{
+public:
+    DisplayPage (juce::Component& panel, QAPluginExtAPI&, QAParameterList&, QAPluginController&);
+
+private:
+    void buttonClicked (juce::Button*) override;
+    void comboBoxChanged (juce::ComboBox*) override;
+
+    QASimpleComboBox&
+    addChoice (juce::Rectangle<int>, const char* titleKey, const juce::StringArray& items, int chosen);
+
+    InterfaceSettings& settings;
+    QAPluginController& controller;
+
+    QASimpleStateButton *alwaysOnTop = nullptr, *noAnimations = nullptr, *noOpenGL = nullptr, *noTooltips = nullptr;
+    QASimpleComboBox *keyboardSkin = nullptr, *scale = nullptr, *language = nullptr;
+};
+
+} // namespace zevrin
