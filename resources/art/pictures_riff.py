@@ -9,7 +9,8 @@ KEYS = {
     "RiffButtonSelect": riff.ARROW, "RiffButtonMove": riff.MOVE, "RiffButtonMute": riff.MUTE,
     "RiffButtonDraw": riff.PENCIL, "RiffButtonErase": riff.ERASER, "RiffButtonSplit": riff.SPLIT,
     "RiffButtonGlue": riff.GLUE, "RiffButtonAcoustic": riff.ACOUSTIC, "RiffButtonMetro": riff.METRONOME,
-    "RiffButtonGrid": riff.GRID, "RiffButtonPlay": riff.PLAY, "RiffButtonTempo": riff.TEMPO,
+    # The play key is drawn with the preset bars' keys.
+    "RiffButtonGrid": riff.GRID, "RiffButtonTempo": riff.TEMPO,
     "RiffButtonScroll": riff.SCROLL, "TabButtonLoop": riff.LOOP, "TabButtonHost": riff.HOST,
 }
 
