@@ -10,8 +10,9 @@ namespace zevrin
 namespace
 {
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
-    { "controls", shootControls }, { "windows", shootWindows },   { "editor", shootEditor },
-    { "amp", shootAmp },           { "settings", shootSettings }, { "riff", shootRiffPage },
+    { "controls", shootControls }, { "windows", shootWindows }, { "editor", shootEditor },
+    { "presets", shootPresets },   { "amp", shootAmp },         { "settings", shootSettings },
+    { "riff", shootRiffPage },     { "tab", shootTabPage },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";
