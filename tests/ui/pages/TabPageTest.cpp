@@ -1,5 +1,6 @@
 #include "EditorRig.h"
 #include "StaffRecorder.h"
+#include "core/app/LocalAppInfo.h"
 #include "riff/play/QAPhrasor.h"
 #include "support/TabFiles.h"
 #include "ui/pages/tab/QATabPanelV1.h"
@@ -320,6 +321,209 @@ TEST_F (TabPageTest, ConvertsTheTrackIntoTheRiffAndDragsItOutAsTheSameNotes)
 
         EXPECT_EQ (phrasor.getRiff().collectNotes (true, false, true).size(), answer == 0 ? funkPitches.size() : 4u);
     }
+}
+
+TEST_F (TabPageTest, StartsTheChooserInTheTabsFolderWhateverTheSettingCouldNotSay)
+{
+    const auto tabs = getLocalAppInfo().getTabsFolder();
+    const auto chosen = juce::File::getSpecialLocation (juce::File::tempDirectory);
+
+    EXPECT_EQ (QATabPanelV1::getChooserStart ("KeyNotFound"), tabs);
+    EXPECT_EQ (QATabPanelV1::getChooserStart ("FileNotFound"), tabs);
+    EXPECT_EQ (QATabPanelV1::getChooserStart (chosen.getFullPathName()), chosen);
+}
+
+//==============================================================================
+/** Where a sign of the notation face is to stand: its ink centred on x, and within the staff. */
+struct Sign
+{
+    juce::juce_wchar letter;
+    int x;
+};
+
+juce::String whammy (int origin, int middle, int destination)
+{
+    return "<Whammy originValue='" + juce::String (origin) + "' middleValue='" + juce::String (middle)
+           + "' destinationValue='" + juce::String (destination)
+           + "' originOffset='0' middleOffset1='50' middleOffset2='50' destinationOffset='100'/>";
+}
+
+Score::Beat rest (const char* value)
+{
+    return { .rhythm = juce::String ("<NoteValue>") + value + "</NoteValue>" };
+}
+
+Score::Beat quarter (std::vector<Score::Note> notes, const juce::String& elements = {})
+{
+    return { .notes = std::move (notes), .elements = "<Dynamic>F</Dynamic>" + elements };
+}
+
+/** Every sign of the face but the bends, with the techniques that the labels and lines name. */
+Score makeTechniques()
+{
+    const auto hammer = Score::property ("HopoOrigin");
+    const auto bend = [] (int amount)
+    {
+        return Score::property ("Bended") + Score::property ("BendOriginValue", "Float", 0)
+               + Score::property ("BendDestinationValue", "Float", amount);
+    };
+
+    Score score;
+    score.bar ({ quarter ({ on (2, 3, hammer) }), quarter ({ on (2, 5) }), quarter ({ on (4, 5, hammer) }),
+                 quarter ({ on (4, 3) }) },
+               "<Repeat start='true' end='false' count='0'/><Section><Text>Intro</Text></Section>");
+    score.bar ({ rest ("Quarter"), rest ("Eighth"), rest ("16th"), rest ("32nd"), rest ("64th") },
+               "<Time>3/8</Time><Repeat start='false' end='true' count='3'/>");
+    score.bar ({ quarter ({ on (1, 5) }, "<Tremolo>1/2</Tremolo>"), quarter ({ on (1, 5) }, "<Tremolo>1/4</Tremolo>"),
+                 quarter ({ on (1, 5) }, "<Tremolo>1/8</Tremolo>") },
+               "<Time>5/16</Time>");
+    score.bar ({ quarter ({ on (1, 5) }, whammy (0, -100, 0)), quarter ({ on (1, 5) }, whammy (0, -100, -100)),
+                 quarter ({ on (1, 5) }, whammy (0, 50, 100)), quarter ({ on (1, 5) }, whammy (0, 150, 0)),
+                 quarter ({ on (1, 5) }, whammy (0, 100, 100)), quarter ({ on (1, 5) }, whammy (0, -50, -100)) },
+               "<Time>7/32</Time>");
+    score.bar ({ quarter ({ on (1, 7, bend (100)) }), quarter ({ on (2, 5, {}, "<Trill>7</Trill>") }),
+                 quarter ({ on (3, 5, {}, "<Vibrato>Slight</Vibrato>") }),
+                 quarter ({ on (3, 5, {}, "<Vibrato>Slight</Vibrato>") }) },
+               "<Time>9/64</Time>");
+    score.bar ({ { .notes = { on (4, 2, {}, "<LetRing/>") },
+                   .elements = "<Properties>" + Score::property ("VibratoWTremBar") + "</Properties>" },
+                 quarter ({ on (4, 2) }) },
+               "<Time>10/2</Time>");
+    return score;
+}
+
+/** Bends of every kind, whose amounts need all three fractions. */
+Binary makeBends()
+{
+    Binary file;
+    const auto bend = [&] (int kind, int amount)
+    {
+        const auto effect = Bytes { 1, 0 } + Bytes { static_cast<std::uint8_t> (kind) } + int32 (amount) + int32 (2)
+                            + Bytes (9) + int32 (60) + int32 (amount) + Bytes { 0 };
+        return file.note (1, 7, 0, effect);
+    };
+
+    file.bar ({ bend (1, 25), bend (2, 75), bend (3, 150), bend (4, 100) });
+    file.bar ({ bend (5, 200) });
+    return file;
+}
+
+TEST_F (TabPageTest, DrawsEverySignOfTheNotationFaceWhereTheStaffPutsIt)
+{
+    std::set<juce::juce_wchar> drawn;
+
+    const auto check = [&] (const std::vector<Sign>& signs)
+    {
+        const auto recorder = record();
+        const auto box = staff().getLocalBounds().toFloat();
+
+        for (const auto& letter : recorder->letters)
+        {
+            if (letter.family != "QueltoAudioTab")
+                continue;
+
+            drawn.insert (letter.character);
+            EXPECT_TRUE (box.contains (letter.ink)) << juce::String::charToString (letter.character);
+        }
+
+        for (const auto& [sign, x] : signs)
+        {
+            const auto matches = [&] (const StaffRecorder::Letter& letter)
+            {
+                return letter.family == "QueltoAudioTab" && letter.character == sign
+                       && std::abs (letter.ink.getCentreX() - static_cast<float> (x)) <= 3.0f;
+            };
+
+            EXPECT_TRUE (std::ranges::any_of (recorder->letters, matches))
+                << juce::String::charToString (sign) << " at " << x;
+        }
+    };
+
+    open (makeTechniques());
+    const auto beat = [this] (int bar, int index) { return beatAt (bar, index).layoutX; };
+    const auto bar = [this] (int index) { return staff().getShownTrack()->getBar (index).layoutX; };
+
+    // The time signature after the repeat's thick line and dots, later ones after a plain bar line; two figures
+    // share the box.
+    check ({ { '4', bar (0) + 3 + 5 + 15 }, { '3', bar (1) + 15 },     { '8', bar (1) + 15 },
+             { '5', bar (2) + 15 },         { '7', bar (3) + 15 },     { '9', bar (4) + 15 },
+             { '6', bar (4) + 15 - 6 },     { '0', bar (5) + 15 + 4 }, { 's', bar (0) + 2 + 3 + 3 },
+             { 's', bar (2) - 11 + 3 },     { 'F', beat (1, 0) },      { 'G', beat (1, 1) },
+             { 'H', beat (1, 2) },          { 'I', beat (1, 3) },      { 'J', beat (1, 4) },
+             { 'p', beat (2, 0) },          { 'q', beat (2, 1) },      { 'r', beat (2, 2) },
+             { 't', beat (3, 0) - 3 },      { 'u', beat (3, 1) - 3 },  { 'v', beat (3, 2) - 3 },
+             { 'w', beat (3, 3) - 4 },      { 'x', beat (3, 4) - 3 },  { 'y', beat (3, 5) - 3 },
+             { ';', beat (3, 3) + 3 },      { 'o', beat (4, 1) },      { 'm', beat (4, 2) },
+             { 'n', beat (5, 0) } });
+
+    open (makeBends());
+    check ({ { 'e', beat (0, 0) + 11 },
+             { ':', beat (0, 0) + 12 },
+             { 'f', beat (0, 1) + 11 },
+             { '<', beat (0, 1) + 12 },
+             { 'g', beat (0, 2) + 11 },
+             { ';', beat (0, 2) + 3 + 12 },
+             { 'h', beat (0, 3) + 11 },
+             { 'i', beat (1, 0) + 11 } });
+
+    std::set<juce::juce_wchar> all;
+
+    for (const auto c : juce::String ("0123456789FGHIJpqrtuvwxy:;<efghiomns"))
+        all.insert (c);
+
+    EXPECT_EQ (drawn, all);
+}
+
+TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
+{
+    open (makeTechniques());
+    const auto recorder = record();
+    const auto beat = [this] (int bar, int index) { return beatAt (bar, index).layoutX; };
+
+    const auto centreOf = [&] (const juce::String& text, const juce::String& family = {})
+    {
+        const auto letters = recorder->find (text, family);
+        return letters.empty() ? -1.0f : (letters.front()->ink.getX() + letters.back()->ink.getRight()) / 2.0f;
+    };
+
+    // Hammer-on up, pull-off down, each labelled halfway; the arc above a high string and below a low one.
+    EXPECT_NEAR (centreOf ("H"), (beat (0, 0) + beat (0, 1)) / 2.0f, 2.0f);
+    EXPECT_NEAR (centreOf ("P"), (beat (0, 2) + beat (0, 3)) / 2.0f, 2.0f);
+
+    const auto arcBetween = [&] (int from, int to, float top, float bottom)
+    {
+        return std::ranges::any_of (recorder->shapes,
+                                    [&] (const auto& shape)
+                                    {
+                                        const auto& area = shape.bounds;
+                                        return std::abs (area.getX() - static_cast<float> (from)) < 1.5f
+                                               && std::abs (area.getRight() - static_cast<float> (to)) < 1.5f
+                                               && area.getY() >= top && area.getBottom() <= bottom;
+                                    });
+    };
+
+    EXPECT_TRUE (arcBetween (beat (0, 0), beat (0, 1), 49.0f, 55.0f));  // string 2: 16 + 34, upper half
+    EXPECT_TRUE (arcBetween (beat (0, 2), beat (0, 3), 95.0f, 101.0f)); // string 4: 48 + 44, lower half
+
+    // The bend's whole tone, the repeat's count, the marker.
+    EXPECT_NEAR (centreOf ("Full"), beat (4, 0) + 12.0f, 2.0f);
+    EXPECT_NEAR (centreOf ("2x"), staff().getShownTrack()->getBar (2).layoutX, 2.0f);
+    EXPECT_FALSE (recorder->find ("Intro").empty());
+    EXPECT_TRUE (recorder->find ("1x").empty());
+
+    // Let ring: two grey dots just under the fourth line.
+    const auto dotsAt = [&] (int x, float y)
+    {
+        return std::ranges::count_if (recorder->fills,
+                                      [&] (const auto& fill)
+                                      {
+                                          return fill.colour == juce::Colour (lineGrey) && fill.bounds.getY() == y
+                                                 && fill.bounds.getWidth() == 2.0f
+                                                 && (fill.bounds.getX() == x + 4.0f || fill.bounds.getX() == x + 7.0f);
+                                      });
+    };
+
+    EXPECT_EQ (dotsAt (beat (5, 0), 16.0f * 4 + 29), 2);
 }
 
 } // namespace

@@ -251,13 +251,19 @@ void QATabPanelV1::sliderDragEnded (juce::Slider* slider)
 }
 
 //==============================================================================
+juce::File QATabPanelV1::getChooserStart (const juce::String& storedFolder)
+{
+    // Whatever went wrong in reading the setting, a missing file or a missing key, the user's tabs are the place to
+    // start: the text of the failure is no folder.
+    return isMissingSetting (storedFolder) || ! juce::File::isAbsolutePath (storedFolder)
+               ? getLocalAppInfo().getTabsFolder()
+               : juce::File (storedFolder);
+}
+
 void QATabPanelV1::openChooser()
 {
-    // Whatever went wrong in reading the setting, the user's tabs are the place to start.
-    const auto stored = readInfoSetting ("TabPath");
-    const auto start = isMissingSetting (stored) ? getLocalAppInfo().getTabsFolder() : juce::File (stored);
-
-    chooser = std::make_unique<juce::FileChooser> ("Load Tab", start, chooserPatterns);
+    chooser = std::make_unique<juce::FileChooser> ("Load Tab", getChooserStart (readInfoSetting ("TabPath")),
+                                                   chooserPatterns);
     chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
                               | juce::FileBrowserComponent::filenameBoxIsReadOnly,
                           [this] (const juce::FileChooser& chosen)
@@ -321,7 +327,7 @@ void QATabPanelV1::convertToRiff()
     if (auto* target = dynamic_cast<MidiRiffTarget*> (riffPage))
         target->confirmDiscardChanges ({}, path);
     else
-        confirmDiscardChanges (instrument.getPhrasor(), this, {}, path);
+        confirmDiscardChanges (instrument.getPhrasor(), riffPage != nullptr ? riffPage : this, {}, path);
 }
 
 } // namespace zevrin

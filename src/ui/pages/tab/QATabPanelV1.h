@@ -34,6 +34,9 @@ public:
     /** What the chooser's answer leads to: loads the file, or says that it could not. */
     void openChosenFile (const juce::File&);
 
+    /** Where the chooser starts, given what the setting "TabPath" held. */
+    static juce::File getChooserStart (const juce::String& storedFolder);
+
     /** Makes the shown track the riff. */
     void convertToRiff();
 
