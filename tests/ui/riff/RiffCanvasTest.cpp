@@ -136,6 +136,17 @@ TEST_F (RiffCanvasTest, TheRiffsSettingsAreUndoStepsAndBadMetersAreRefused)
     key ('Z', juce::ModifierKeys (ctrl));
     EXPECT_EQ (phrasor().getTimeSignature(), TimeSignature {});
     EXPECT_EQ (timeSignatureLabel().getText(), "4/4");
+
+    auto& bars = dynamic_cast<juce::Slider&> (page().getPart ("measures"));
+    drag (editor->getLocalPoint (&bars, Point (30, 13)), editor->getLocalPoint (&bars, Point (30, -30)));
+    EXPECT_EQ (lastStepName(), "Change Number Of Bars");
+    EXPECT_GT (phrasor().getMeasures(), 16);
+    EXPECT_EQ (bars.getValue(), phrasor().getMeasures());
+    EXPECT_EQ (viewer().getHead().getBarLineXs().empty(), false);
+
+    key ('Z', juce::ModifierKeys (ctrl));
+    EXPECT_EQ (phrasor().getMeasures(), 16);
+    EXPECT_EQ (bars.getValue(), 16.0);
 }
 
 TEST_F (RiffCanvasTest, ANewKeyAsksWhetherToTransposeAndClosingTheEditorFirstIsSafe)
