@@ -90,6 +90,31 @@ TEST_F (RiffCanvasTest, ALoopDraggedOnTheTimelineRepeatsWhilePlaying)
     EXPECT_FALSE (parameters().isOn (Param::riffPlay));
 }
 
+TEST_F (RiffCanvasTest, ALoopDraggedPastTheViewScrollsAndEndsInView)
+{
+    auto& head = viewer().getHead();
+    const auto viewEnd = editor->getLocalArea (head.getViewport(), head.getViewport()->getLocalBounds()).getRight();
+    const auto beyond = Point (viewEnd + 40, onTimeline (1920, true).y);
+    const auto buttons = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+
+    mouse (onTimeline (1920, true), {});
+    mouse (onTimeline (1920, true), buttons);
+    mouse (onTimeline (3000, true), buttons);
+    mouse (beyond, buttons);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
+    mouse (beyond, {});
+    settle();
+
+    const auto loop = phrasor().getLoopRange();
+    const auto lastTickInView =
+        juce::roundToInt (viewer().getContext().axis.xToTick (head.getViewport()->getWidth() - head.getX()));
+    EXPECT_EQ (loop.begin, 1920);
+    EXPECT_GT (loop.end, 10000); // past the five bars that were in view
+    EXPECT_LT (loop.end, lastTickInView);
+    EXPECT_GT (head.getX(), -head.getWidth());
+    EXPECT_LT (head.getX(), 0);
+}
+
 TEST_F (RiffCanvasTest, CtrlWheelZoomsAroundTheMouseAndStopsFollowingPlayback)
 {
     auto& axis = viewer().getContext().axis;

@@ -14,6 +14,12 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_TRUE (page().isVisible());
     EXPECT_TRUE (viewer().isShowing());
 
+    // The keys work before anything on the page has been clicked.
+    settle();
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('6'));
+    EXPECT_EQ (viewer().getEditTool(), drawTool);
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('1'));
+
     // Without the bass above them, the strings take the height that it leaves.
     const auto gridHeight = grid().getHeight();
     click (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13)));
