@@ -283,6 +283,30 @@ void Zvr2AudioProcessor::setEditorPort (EditorPort* port)
     controller.setEditorPort (port);
 }
 
+void Zvr2AudioProcessor::libraryAboutToGo()
+{
+    if (! isEditorOpen())
+        return;
+
+    const auto tellEditor = [this]
+    {
+        if (auto* port = controller.getEditorPort())
+            port->libraryAboutToGo();
+    };
+
+    if (auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+        messages != nullptr && ! messages->isThisTheMessageThread())
+        messages->callFunctionOnMessageThread (
+            [] (void* function) -> void*
+            {
+                (*static_cast<decltype (tellEditor)*> (function))();
+                return nullptr;
+            },
+            const_cast<void*> (static_cast<const void*> (&tellEditor)));
+    else
+        tellEditor();
+}
+
 void Zvr2AudioProcessor::warn (const juce::String& message)
 {
     showMessage (juce::MessageBoxIconType::WarningIcon,

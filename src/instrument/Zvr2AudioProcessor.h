@@ -45,6 +45,9 @@ public:
     /** Message thread. An editor gives its port when it is built, and null before it goes. */
     void setEditorPort (EditorPort*);
 
+    /** Any thread but the audio thread. Tells the editor before a load may let go of a library, and waits for it. */
+    void libraryAboutToGo();
+
     /** Message thread. Shows a message box over the editor; without a screen it stays unanswered. */
     void showMessage (juce::MessageBoxIconType, PresetHost::Question);
 

@@ -57,6 +57,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
 
 Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 {
+    sampleWindow.reset();
     settingsPanel.reset();
     instrument.removeChangeListener (this);
     instrument.setEditorPort (nullptr);
@@ -65,7 +66,10 @@ Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
     if (command == UiCommand::libraryChanged)
+    {
         topBar.showLibrary (instrument.getLoader().getLibraryName());
+        closeSampleEditor();
+    }
     else if (command == UiCommand::tooltipsChanged)
         updateTooltips();
     else if (command == UiCommand::alwaysOnTopChanged)
@@ -84,6 +88,10 @@ void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* 
         settingsPanel.reset();
         topBar.showWindowOpen (TopBar::WindowTab::settings, false);
     }
+    else if (source == sampleWindow.get())
+    {
+        closeSampleEditor();
+    }
     else if (source == &instrument)
     {
         showLoadState();
@@ -95,6 +103,38 @@ void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
 {
     if (tab == TopBar::WindowTab::settings)
         settingsPanel != nullptr ? closeSettings() : openSettings();
+    else if (sampleWindow == nullptr)
+        openSampleEditor();
+    else
+    {
+        // With unsaved tunings the window asks first, and stays open until the user agrees.
+        sampleWindow->closeButtonPressed();
+        topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+    }
+}
+
+void Zvr2AudioProcessorEditor::openSampleEditor()
+{
+    const auto libraryName = instrument.getLoader().getLibraryName();
+    sampleWindow = std::make_unique<QASampleEditorWindowV1> (
+        instrument.getParameterList(), libraryName,
+        SampleDatabase::getInstance().getSamplesOfInstruments ({ libraryName }));
+    auto& window = *sampleWindow;
+
+    window.centreOnMainDisplay();
+    window.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    window.addToDesktop (window.getDesktopWindowStyleFlags());
+    window.addChangeListener (this);
+    window.setVisible (true);
+    window.toFront (true);
+    window.updateTooltips();
+    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+}
+
+void Zvr2AudioProcessorEditor::closeSampleEditor()
+{
+    sampleWindow.reset();
+    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, false);
 }
 
 void Zvr2AudioProcessorEditor::openSettings()
@@ -140,12 +180,18 @@ void Zvr2AudioProcessorEditor::updateTooltips()
 
     if (settingsPanel != nullptr)
         settingsPanel->updateTooltips();
+
+    if (sampleWindow != nullptr)
+        sampleWindow->updateTooltips();
 }
 
 void Zvr2AudioProcessorEditor::updateAlwaysOnTop()
 {
     if (settingsPanel != nullptr)
         settingsPanel->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+
+    if (sampleWindow != nullptr)
+        sampleWindow->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================
