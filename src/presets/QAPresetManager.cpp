@@ -297,7 +297,7 @@ bool QAPresetManager::saveGlobalPreset (const juce::File& file, const GlobalInfo
     xml->setAttribute ("Dist", info.dist);
     xml->setAttribute ("Type", info.type);
     xml->setAttribute ("Lib", info.lib);
-    xml->setAttribute ("Rating", 0);
+    xml->setAttribute ("Rating", info.rating);
 
     return writeXmlSafely (file, *xml) && registerSavedFile (file);
 }
@@ -323,6 +323,28 @@ bool QAPresetManager::registerSavedFile (const juce::File& file)
 {
     addFile (file);
     setCurrentPreset (file, true);
+
+    // A file saved outside the tree has no entry, but it is what the user now works on: the entry that was current
+    // before must not stay so, or a quick save would overwrite it.
+    if (getCurrentEntry().file != file)
+    {
+        const auto saved = readPresetInfo (file);
+        currentIndex = -1;
+
+        {
+            const juce::ScopedLock scopedLock (lock);
+            current.file = saved.file;
+            current.name = saved.name;
+            current.author = saved.author;
+            current.category = saved.category;
+
+            if (kind == PresetKind::global)
+                std::tie (current.dist, current.type) = std::tie (saved.dist, saved.type);
+        }
+
+        sendActionMessage (PresetNotice::currentChanged);
+    }
+
     return true;
 }
 

@@ -91,6 +91,7 @@ public:
     struct GlobalInfo
     {
         juce::String author, lib, dist, type, category;
+        int rating = 0; // a new preset has none; one that is saved over keeps its own
     };
 
     bool saveGlobalPreset (const juce::File&, const GlobalInfo&);

@@ -71,7 +71,12 @@ TEST_F (PresetManagerTest, SavingRegistersTheFileAndSaysWhatChanged)
                std::tuple (info.author, info.lib, info.category, 0));
     EXPECT_EQ (global.findFolderNode (presets.getChildFile ("Rock/Old"))->getParent()->getName(), "Rock");
 
+    // Outside the tree a file gets no entry, but it takes the place of the one that was current.
     EXPECT_TRUE (global.saveGlobalPreset (presets.getSiblingFile ("Presets4 old/z.zvrstate"), info));
+    EXPECT_THAT (takeNotices(), ElementsAre ("0"));
+    EXPECT_EQ (global.getCurrentIndex(), -1);
+    EXPECT_EQ (global.getCurrentName(), "z");
+
     EXPECT_FALSE (global.saveGlobalPreset (preset ("Rocks/y").getChildFile ("z.zvrstate"), info));
     EXPECT_THAT (takeNotices(), IsEmpty());
     EXPECT_EQ (global.getEntries().size(), 3);

@@ -19,6 +19,8 @@ public:
                    juce::MessageBoxIconType,
                    juce::Component* associatedComponent);
 
+    const juce::String& getMessage() const noexcept { return message; }
+
     void paint (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;

@@ -8,10 +8,11 @@
 namespace zevrin
 {
 
-TopBar::TopBar (const PageFactories& availablePages)
+TopBar::TopBar (const PageFactories& availablePages, Zvr2AudioProcessor& processor)
     : librarySelector (this,
                        { { juce::translate ("LibFinger"), loadImage (Resources::MenuLibraryFinger01_png) },
-                         { juce::translate ("LibPick"), loadImage (Resources::MenuLibraryPick01_png) } })
+                         { juce::translate ("LibPick"), loadImage (Resources::MenuLibraryPick01_png) } }),
+      presetBar (processor)
 {
     constexpr int pageTabGroup = 1;
 
@@ -44,8 +45,14 @@ TopBar::TopBar (const PageFactories& availablePages)
     librarySelector.setTooltip (juce::translate ("DB"));
     librarySelector.setBounds (339, 11, 44, 27);
     addAndMakeVisible (librarySelector);
+    addAndMakeVisible (presetBar);
 
     setInterceptsMouseClicks (false, true);
+}
+
+void TopBar::resized()
+{
+    presetBar.setTopLeftPosition ((getWidth() - GlobalPresetComponent::width) / 2, 11);
 }
 
 QAStateButton& TopBar::addTab (Resource picture, const juce::String& tooltip, bool isAvailable)

@@ -3,11 +3,14 @@
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/buttons/PopUpButtons.h"
 #include "ui/pages/editor/PageTable.h"
+#include "ui/presets/GlobalPresetComponent.h"
 
 namespace zevrin
 {
 
-/** The row along the top of the window: the page tabs and the library selector. Clicks between them go through. */
+/** The row along the top of the window: the page tabs, the library selector and, in the middle, the global preset bar.
+    Clicks between them go through.
+*/
 class TopBar final : public juce::Component, private juce::Button::Listener
 {
 public:
@@ -20,7 +23,7 @@ public:
         settings
     };
 
-    explicit TopBar (const PageFactories& availablePages);
+    TopBar (const PageFactories& availablePages, Zvr2AudioProcessor&);
 
     /** The tab follows its window; the owner is not told. */
     void showWindowOpen (WindowTab, bool isOpen);
@@ -32,6 +35,10 @@ public:
     /** A name that is none of ours leaves the selector as it is. */
     void showLibrary (const juce::String& name);
 
+    GlobalPresetComponent& getPresetBar() noexcept { return presetBar; }
+
+    void resized() override;
+
     std::function<void (PageId)> onPageChosen;
     std::function<void (WindowTab)> onWindowTabClicked;
     std::function<void (const juce::String& name)> onLibraryChosen;
@@ -42,6 +49,7 @@ private:
 
     juce::OwnedArray<QAStateButton> tabs;
     QAPopupImageIndexButton librarySelector;
+    GlobalPresetComponent presetBar;
 };
 
 } // namespace zevrin

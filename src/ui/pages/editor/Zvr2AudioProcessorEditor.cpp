@@ -23,7 +23,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
       background (loadImage (Resources::GlobalBGZV01_png)),
       body (owner, InstrumentBody::Stage::mainPage),
       title (loadImage (Resources::TitleZVR_png)),
-      topBar (pageFactories)
+      topBar (pageFactories, owner)
 {
     setOpaque (true);
     setLookAndFeel (&getSharedLookAndFeelV1());
@@ -270,7 +270,25 @@ void Zvr2AudioProcessorEditor::paint (juce::Graphics& g)
 bool Zvr2AudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
     // S is the editor's key for saving. With or without Ctrl, it must not also set off the host's own shortcut.
-    return key.isKeyCode ('S') || key.isKeyCode ('s');
+    if (! key.isKeyCode ('S') && ! key.isKeyCode ('s'))
+        return false;
+
+    if (key.getModifiers().isCommandDown())
+    {
+        if (key.getModifiers().isShiftDown())
+            topBar.getPresetBar().showSaveDialog();
+        else
+            topBar.getPresetBar().saveCurrentPreset();
+    }
+
+    return true;
+}
+
+void Zvr2AudioProcessorEditor::showRiffName()
+{
+    if (const auto found = pages.find (PageId::riff); found != pages.end())
+        if (auto* riffPage = dynamic_cast<RiffNameListener*> (found->second.get()))
+            riffPage->showRiffName();
 }
 
 //==============================================================================

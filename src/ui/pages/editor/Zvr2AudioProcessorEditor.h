@@ -8,6 +8,7 @@
 #include "ui/pages/editor/TopBar.h"
 #include "ui/pages/samples/QASampleEditorWindowV1.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -19,7 +20,8 @@ namespace zevrin
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
                                        private EditorPort,
-                                       private juce::ChangeListener
+                                       private juce::ChangeListener,
+                                       public RiffNameListener
 {
 public:
     /** There must be a factory for the main page. */
@@ -31,6 +33,10 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    TopBar& getTopBar() noexcept { return topBar; }
+
+    /** Passed on to the riff page, once it has been built. */
+    void showRiffName() override;
     /** Null while it is closed. */
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
     QASampleEditorWindowV1* getSampleEditorWindow() const noexcept { return sampleWindow.get(); }

@@ -1,0 +1,214 @@
+#include "ui/presets/PresetBars.h"
+
+#include "instrument/Zvr2AudioProcessor.h"
+#include "resources/SharedImages.h"
+#include "ui/controls/look/LookAndFeels.h"
+#include "ui/presets/PresetContent.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr float nameButtonCorner = 13.0f;
+} // namespace
+
+void PresetLoadButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
+{
+    const auto area = getLocalBounds().toFloat();
+    g.setColour (juce::Colours::black.withAlpha (static_cast<juce::uint8> (0x40)));
+    g.fillRoundedRectangle (area, nameButtonCorner);
+
+    if (isHighlighted)
+    {
+        g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0x1a)));
+        g.fillRoundedRectangle (area, nameButtonCorner);
+    }
+
+    if (getButtonText().isNotEmpty())
+    {
+        g.setFont (withFaceFor (getButtonText(), getLookAndFeel().getTextButtonFont (*this, getHeight())));
+        g.setColour (juce::Colours::white);
+        g.drawText (getButtonText(), getLocalBounds(), juce::Justification::centred, true);
+    }
+}
+
+//==============================================================================
+PresetBarWindows::PresetBarWindows (Zvr2AudioProcessor& owner, PresetKind presetKind, juce::ChangeListener& listener)
+    : processor (owner),
+      kind (presetKind),
+      bar (listener)
+{
+}
+
+PresetBarWindows::~PresetBarWindows() = default;
+
+void PresetBarWindows::showBrowser()
+{
+    if (! browserWindow)
+        browserWindow.emplace (&bar, processor, kind);
+
+    browserWindow->showWithFreshList();
+    saveDialog.reset();
+}
+
+void PresetBarWindows::showSaveDialog (std::unique_ptr<PresetSaveDialog> dialog)
+{
+    saveDialog = std::move (dialog);
+    saveDialog->showOnDesktop();
+}
+
+bool PresetBarWindows::isOneOfThem (juce::ChangeBroadcaster* source) const
+{
+    return source != nullptr
+           && (source == saveDialog.get()
+               || (browserWindow && source == static_cast<const juce::ChangeBroadcaster*> (&*browserWindow)));
+}
+
+void SkippedPresetsNotice::report (const PresetStep& step)
+{
+    if (! step.skipped.isEmpty())
+    {
+        notice = juce::translate ("PresetSkipped") + " " + step.skipped.joinIntoString (", ");
+        startTimer (durationMs);
+    }
+
+    onEnd();
+}
+
+void SkippedPresetsNotice::timerCallback()
+{
+    stopTimer();
+    notice.clear();
+    onEnd();
+}
+
+//==============================================================================
+PresetComponentBase::PresetComponentBase (Zvr2AudioProcessor& owner,
+                                          PresetKind presetKind,
+                                          const juce::String& library,
+                                          Style barStyle)
+    : processor (owner),
+      kind (presetKind),
+      libraryName (library),
+      style (barStyle),
+      manager (*owner.getPresets().getPresetManagerOfKind (presetKind, library))
+{
+    const auto isDark = style == Style::dark;
+    previousButton.emplace (this, isDark ? Resources::RiffButtonPre_png : Resources::WhiteIconPrev_png);
+    nextButton.emplace (this, isDark ? Resources::RiffButtonNext_png : Resources::WhiteIconNext_png);
+    saveButton.emplace (this, isDark ? Resources::PresetSave2_png : Resources::WhiteIconSave_png);
+
+    if (isDark)
+    {
+        loadButton = std::make_unique<PresetLoadButton>();
+        loadButton->addListener (this);
+        loadButton->setMouseCursor (juce::MouseCursor::PointingHandCursor);
+        loadButton->setLookAndFeel (&getSharedLookAndFeelV1());
+    }
+    else
+    {
+        auto textButton = std::make_unique<FXClickTextButton> (this, Resource {});
+        textButton->setBackgroundStyle (FXClickTextButton::BackgroundStyle::field);
+        textButton->setAsteriskMode (true);
+        textButton->setTextColour (juce::Colours::black);
+        textButton->setLookAndFeel (&getSharedWhiteLookAndFeel());
+        loadButton = std::move (textButton);
+    }
+
+    for (auto* button : { &*previousButton, &*nextButton, &*saveButton })
+    {
+        button->setHoverOverlay (isDark);
+        button->setOverlayUnderImage (false);
+    }
+
+    for (auto* button :
+         std::initializer_list<juce::Button*> { &*previousButton, &*nextButton, loadButton.get(), &*saveButton })
+        addAndMakeVisible (button);
+
+    previousButton->setTooltip (juce::translate ("PresetPrev"));
+    nextButton->setTooltip (juce::translate ("PresetNext"));
+    saveButton->setTooltip (juce::translate ("PresetSave"));
+    loadButton->setTooltip (juce::translate ("PresetLoad"));
+
+    setSize (isDark ? width : whiteWidth, height);
+}
+
+PresetComponentBase::~PresetComponentBase()
+{
+    loadButton->setLookAndFeel (nullptr);
+}
+
+void PresetComponentBase::paint (juce::Graphics& g)
+{
+    // The amp page's bar sits on a busier background, so its name gets a field of its own.
+    if (kind == PresetKind::amp)
+    {
+        g.setColour (juce::Colours::black.withAlpha (static_cast<juce::uint8> (0x40)));
+        g.fillRoundedRectangle (loadButton->getBounds().toFloat(), nameButtonCorner);
+    }
+}
+
+void PresetComponentBase::resized()
+{
+    const auto isDark = style == Style::dark;
+    previousButton->setBounds (0, 0, 26, 26);
+    loadButton->setBounds (isDark ? 28 : 29, 0, 200, 26);
+    nextButton->setBounds (isDark ? 230 : 232, 0, 26, 26);
+    saveButton->setBounds (isDark ? 258 : 264, 0, 26, 26);
+}
+
+//==============================================================================
+PresetComponent::PresetComponent (Zvr2AudioProcessor& owner, PresetKind presetKind)
+    : PresetComponentBase (owner, presetKind, {}, Style::dark),
+      windows (owner, presetKind, *this)
+{
+    jassert (presetKind != PresetKind::global && presetKind != PresetKind::tuning);
+    showPresetName();
+}
+
+PresetComponent::~PresetComponent() = default;
+
+void PresetComponent::setLoadButtonTooltip (const juce::String& translationKey)
+{
+    loadButton->setTooltip (juce::translate (translationKey));
+}
+
+void PresetComponent::setLoadButtonText (const juce::String& text)
+{
+    loadButton->setButtonText (text);
+}
+
+void PresetComponent::showPresetName()
+{
+    setLoadButtonText (skippedNotice.getText (manager.getCurrentName()));
+}
+
+void PresetComponent::showSaveDialog()
+{
+    windows.showSaveDialog (std::make_unique<FXPresetSaveDialog> (this, processor, kind));
+}
+
+void PresetComponent::step (bool forwards)
+{
+    // An effect or the amp replaces only its own settings, so stepping never asks first.
+    skippedNotice.report (stepThroughPresets (manager, forwards));
+}
+
+void PresetComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &*nextButton || button == &*previousButton)
+        step (button == &*nextButton);
+    else if (button == &*saveButton)
+        showSaveDialog();
+    else if (button == loadButton.get())
+        windows.showBrowser();
+}
+
+void PresetComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (windows.isOneOfThem (source))
+        showPresetName();
+}
+
+} // namespace zevrin

@@ -1,0 +1,141 @@
+#include "ui/presets/PresetCommon.h"
+
+#include "core/app/LocalAppInfo.h"
+
+namespace zevrin
+{
+
+juce::String getLibraryTagName (const juce::String& libraryName)
+{
+    static const std::map<juce::String, juce::String> names {
+        { "nk", "Neck" },          { "bg", "Bridge" }, { "md", "Middle" }, { "nm", "Neck+Middle" },
+        { "mb", "Middle+Bridge" }, { "pk", "Pick" },   { "fg", "Finger" }, { "th", "Thumb" },
+        { "st", "Strum" },         { "hi", "High G" }, { "lo", "Low G" },  { "exp", "Modern" },
+        { "mas", "Classical" },    { "bt", "Both" },   { "sl", "Slide" }
+    };
+
+    const auto tag = libraryName.substring (getLocalAppInfo().getProductCode().length()).toLowerCase();
+    const auto found = names.find (tag);
+    return found != names.end() ? found->second : juce::String();
+}
+
+//==============================================================================
+namespace
+{
+juce::MessageBoxOptions makeWarning (const char* messageKey, juce::Component* associatedComponent)
+{
+    return juce::MessageBoxOptions()
+        .withIconType (juce::MessageBoxIconType::WarningIcon)
+        .withTitle (juce::translate ("Warning"))
+        .withMessage (juce::translate (messageKey))
+        .withAssociatedComponent (associatedComponent);
+}
+} // namespace
+
+juce::MessageBoxOptions makeUnsavedWarningOptions (juce::Component* associatedComponent)
+{
+    return makeWarning ("PresetUnsavedWarning", associatedComponent)
+        .withButton (juce::translate ("OK"))
+        .withButton (juce::translate ("Cancel"));
+}
+
+juce::MessageBoxOptions makeFileExistsWarningOptions (juce::Component* associatedComponent)
+{
+    return makeWarning ("FileAlreadyExisted", associatedComponent)
+        .withButton (juce::translate ("OK"))
+        .withButton (juce::translate ("Cancel"));
+}
+
+juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent)
+{
+    return makeWarning ("Failed2SavePreset", associatedComponent).withButton (juce::translate ("OK"));
+}
+
+void askThen (const juce::MessageBoxOptions& options, juce::Component& owner, std::function<void()> onOK)
+{
+    juce::AlertWindow::showAsync (
+        options,
+        [safeOwner = juce::Component::SafePointer (&owner), onOK = std::move (onOK)] (int answer)
+        {
+            if (answer == 1 && safeOwner != nullptr)
+                onOK();
+        });
+}
+
+void showInformation (const juce::String& messageKey, juce::Component* associatedComponent)
+{
+    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+                                      .withIconType (juce::MessageBoxIconType::InfoIcon)
+                                      .withTitle (juce::translate ("Info"))
+                                      .withMessage (juce::translate (messageKey))
+                                      .withButton (juce::translate ("OK"))
+                                      .withAssociatedComponent (associatedComponent),
+                                  nullptr);
+}
+
+//==============================================================================
+juce::String withModifiedMark (const juce::String& name, bool isModified, ModifiedMark mark)
+{
+    if (! isModified)
+        return name;
+
+    return mark == ModifiedMark::after ? name + "*" : "*" + name;
+}
+
+int wrapStep (int index, int count, bool forwards) noexcept
+{
+    if (count <= 0)
+        return -1;
+
+    if (forwards)
+        return index + 1 >= count || index + 1 < 0 ? 0 : index + 1;
+
+    return index - 1 >= count ? 0 : (index - 1 < 0 ? count - 1 : index - 1);
+}
+
+PresetStep stepThroughPresets (QAPresetManager& manager, bool forwards)
+{
+    PresetStep step;
+    const auto entries = manager.getEntries(); // a copy: loading may rescan
+    const auto count = static_cast<int> (entries.size());
+    auto index = manager.getCurrentIndex();
+
+    for (int tries = 0; tries < count; ++tries)
+    {
+        index = wrapStep (index, count, forwards);
+        const auto& entry = entries[static_cast<size_t> (index)];
+
+        if (entry.file == juce::File())
+            break;
+
+        if (manager.loadPreset (entry.file))
+        {
+            step.loaded = true;
+            break;
+        }
+
+        step.skipped.add (entry.name);
+    }
+
+    return step;
+}
+
+//==============================================================================
+juce::String getFolderOfPath (const juce::String& path)
+{
+    const auto separator = juce::File::getSeparatorString();
+    return path.contains (separator) ? path.upToLastOccurrenceOf (separator, false, false) : path;
+}
+
+juce::String joinPath (const juce::String& folder, const juce::String& name)
+{
+    const auto separator = juce::File::getSeparatorString();
+    return folder.endsWith (separator) ? folder + name : folder + separator + name;
+}
+
+bool isExistingFile (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) && juce::File (path).existsAsFile();
+}
+
+} // namespace zevrin

@@ -1,0 +1,66 @@
+#include "ui/presets/QAPresetLoadingWindow.h"
+
+#include "instrument/Zvr2AudioProcessor.h"
+#include "ui/controls/look/LookAndFeels.h"
+#include "ui/presets/PresetBrowsers.h"
+
+namespace zevrin
+{
+
+QAPresetLoadingWindow::QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2AudioProcessor& processor, PresetKind kind)
+    : QAWindowWhite ("presetWindow"),
+      settings (processor.getParameterList().getSettings()),
+      tooltipWindow (*this, settings)
+{
+    if (bar != nullptr)
+        addChangeListener (bar);
+
+    switch (kind)
+    {
+        case PresetKind::global: browser = std::make_unique<GlobalPresetContent> (this, processor); break;
+        case PresetKind::compressor:
+        case PresetKind::echo:
+        case PresetKind::equaliser:
+        case PresetKind::reverb:
+        case PresetKind::amp: browser = std::make_unique<FXPresetContent> (this, processor, kind); break;
+        case PresetKind::rack:
+        case PresetKind::tuning:
+        case PresetKind::chord:
+        case PresetKind::pattern:
+        case PresetKind::riff: break;
+    }
+
+    if (browser != nullptr)
+        setContentNonOwned (browser.get(), true);
+
+    juce::Rectangle<int> userArea { minimumWidth, minimumHeight };
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        userArea = display->userArea;
+
+    setResizeLimits (minimumWidth, minimumHeight, std::max (minimumWidth, userArea.getWidth()),
+                     std::max (minimumHeight, userArea.getHeight()));
+    setLookAndFeel (&getSharedWhiteLookAndFeel());
+}
+
+QAPresetLoadingWindow::~QAPresetLoadingWindow()
+{
+    clearContentComponent();
+    browser.reset();
+}
+
+void QAPresetLoadingWindow::showWithFreshList()
+{
+    if (browser != nullptr)
+        browser->refreshPresetList (false);
+
+    setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    centreOnMainDisplay();
+    if (! isOnDesktop())
+        addToDesktop();
+
+    setVisible (true);
+    toFront (true);
+}
+
+} // namespace zevrin

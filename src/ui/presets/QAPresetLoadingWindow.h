@@ -1,0 +1,38 @@
+#pragma once
+
+#include "presets/PresetKind.h"
+#include "ui/controls/windows/QAWindowWhite.h"
+
+namespace zevrin
+{
+
+class PresetContent;
+class Zvr2AudioProcessor;
+
+/** The window in which a bar shows the browser of its kind. The browser sends this window a change message when it has
+    loaded a preset, and the bar that opened the window hears it.
+
+    Closing only hides the window, so the browser keeps its search, sorting and folder until the next showing.
+*/
+class QAPresetLoadingWindow final : public QAWindowWhite, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int minimumWidth = 1000, minimumHeight = 400;
+
+    /** Kinds 0 to 4 and 10 have browsers; any other kind gives an empty window. */
+    QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2AudioProcessor&, PresetKind);
+    ~QAPresetLoadingWindow() override;
+
+    /** Null for a kind without a browser. */
+    PresetContent* getBrowser() const noexcept { return browser.get(); }
+
+    /** Rescans the list and brings the window up in the middle of the main display. */
+    void showWithFreshList();
+
+private:
+    const InterfaceSettings& settings;
+    QATooltipWindow tooltipWindow;
+    std::unique_ptr<PresetContent> browser;
+};
+
+} // namespace zevrin

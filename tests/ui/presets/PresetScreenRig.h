@@ -1,0 +1,116 @@
+#pragma once
+
+#include "presets/PresetEntry.h"
+#include "ui/controls/windows/QAAlertWindow.h"
+#include "ui/pages/EditorRig.h"
+#include "ui/presets/GlobalPresetComponent.h"
+
+namespace zevrin
+{
+
+/** The editor open on a real instrument, with a few global presets of its own saved in the presets folder. */
+class PresetScreenRig : public EditorRig
+{
+protected:
+    QAPresetManager& global = processor.getPresets().getGlobal();
+    const juce::File presetsFolder = global.getRootDirectory();
+
+    GlobalPresetComponent& getBar() { return find<GlobalPresetComponent>(); }
+    juce::String getBarText() { return getBar().getMenuButton().getButtonText(); }
+
+    /** Where a button of the global bar is, in the editor. */
+    Point centreOf (juce::Component& component)
+    {
+        return editor->getLocalArea (&component, component.getLocalBounds()).getCentre();
+    }
+
+    /** Saves the instrument as it is under each name, one master volume apart, the last one current. */
+    std::vector<juce::File> savePresets (std::initializer_list<const char*> names, const juce::File& folder = {})
+    {
+        std::vector<juce::File> files;
+        auto volume = 0.5f;
+
+        for (const auto* name : names)
+        {
+            host.set (Param::masterVolume, volume);
+            volume += 0.25f;
+            const auto file =
+                (folder == juce::File() ? presetsFolder : folder).getChildFile (juce::String (name) + ".zvrstate");
+            EXPECT_TRUE (global.saveGlobalPreset (file, { .author = "Ann", .category = "Funk" }));
+            files.push_back (file);
+        }
+
+        processor.getParameterList().clearModifiedState();
+        settle();
+        return files;
+    }
+
+    /** Every preset file below the folder with its contents. */
+    std::map<juce::String, juce::String> readPresets() const
+    {
+        std::map<juce::String, juce::String> disk;
+
+        for (const auto& file : presetsFolder.findChildFiles (juce::File::findFiles, true))
+            disk[file.getRelativePathFrom (presetsFolder)] = file.loadFileAsString();
+
+        return disk;
+    }
+
+    /** Turns the master volume knob on the main page up. */
+    void turnKnob()
+    {
+        press ({ 464, 410 });
+        dragTo ({ 464, 380 });
+        release();
+        settle();
+    }
+
+    /** The message box that is up, or null. */
+    static QAAlertWindow* findAlert()
+    {
+        return dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    }
+
+    /** Clicks the button of that text in the message box that is up. */
+    void answer (const juce::String& buttonText)
+    {
+        auto* alert = findAlert();
+        ASSERT_NE (alert, nullptr) << "no question to answer with " << buttonText;
+
+        for (auto* button : findAll<juce::Button> (*alert))
+            if (button->getButtonText() == buttonText)
+            {
+                button->triggerClick();
+                deliverMessages();
+                processor.getLoader().waitUntilLoaded();
+                deliverMessages();
+                return;
+            }
+
+        FAIL() << "no button " << buttonText;
+    }
+
+    /** The message of the box that is up, closed with its last button; empty when there is none. */
+    static juce::String dismissAlert()
+    {
+        auto* alert = findAlert();
+
+        if (alert == nullptr)
+            return {};
+
+        const auto message = alert->getMessage();
+        findAll<juce::Button> (*alert).back()->triggerClick();
+        deliverMessages();
+        return message;
+    }
+
+    void waitForLibrary()
+    {
+        processor.getLoader().waitUntilLoaded();
+        settle();
+    }
+
+    float getVolume() { return host.get (Param::masterVolume); }
+};
+
+} // namespace zevrin
