@@ -285,26 +285,14 @@ void Zvr2AudioProcessor::setEditorPort (EditorPort* port)
 
 void Zvr2AudioProcessor::libraryAboutToGo()
 {
-    if (! isEditorOpen())
+    // From another thread, waiting for the message thread could wait for ever: a host may hold it until this thread
+    // is done. The editor then hears of the new library when the load has ended, and whatever of the old library it
+    // shows keeps that alive until then.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
         return;
 
-    const auto tellEditor = [this]
-    {
-        if (auto* port = controller.getEditorPort())
-            port->libraryAboutToGo();
-    };
-
-    if (auto* messages = juce::MessageManager::getInstanceWithoutCreating();
-        messages != nullptr && ! messages->isThisTheMessageThread())
-        messages->callFunctionOnMessageThread (
-            [] (void* function) -> void*
-            {
-                (*static_cast<decltype (tellEditor)*> (function))();
-                return nullptr;
-            },
-            const_cast<void*> (static_cast<const void*> (&tellEditor)));
-    else
-        tellEditor();
+    if (auto* port = controller.getEditorPort())
+        port->libraryAboutToGo();
 }
 
 void Zvr2AudioProcessor::warn (const juce::String& message)

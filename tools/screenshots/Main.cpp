@@ -14,6 +14,7 @@ constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
     { "windows", shootWindows },
     { "editor", shootEditor },
     { "settings", shootSettings },
+    { "sample-editor", shootSampleEditor },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

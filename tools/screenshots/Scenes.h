@@ -31,5 +31,6 @@ void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
 void shootSettings (const Camera&);
+void shootSampleEditor (const Camera&);
 
 } // namespace zevrin

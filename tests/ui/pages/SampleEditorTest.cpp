@@ -1,6 +1,8 @@
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/samples/QASampleEditorWindowV1.h"
 
+#include <thread>
+
 namespace zevrin
 {
 
@@ -113,12 +115,12 @@ TEST (SampleArticulationTest, StringsFretsAndPitchesFollowTheCodes)
         SCOPED_TRACE (juce::String (c.code) + " at " + juce::String (c.root));
         EXPECT_EQ (groupOf (c.code), c.group);
         EXPECT_EQ (stringOf (c.code), c.string);
-        EXPECT_EQ (fretOf (c.code, c.root), c.fret);
+        EXPECT_EQ (getSampleFret (c.code, c.root), c.fret);
     }
 
-    EXPECT_EQ (pitchItemText (35), "B0(35)");
-    EXPECT_EQ (pitchItemText (60), "C3(60)");
-    EXPECT_EQ (pitchItemText (77), "F4(77)");
+    EXPECT_EQ (getPitchItemText (35), "B0(35)");
+    EXPECT_EQ (getPitchItemText (60), "C3(60)");
+    EXPECT_EQ (getPitchItemText (77), "F4(77)");
 
     for (const auto& [text, note] : { std::pair { "E1(40)", 40 }, { "E1(40", 40 }, { "40", 40 }, { "x(61)y", 61 } })
         EXPECT_EQ (parsePitchItemText (text), note) << text;
@@ -156,7 +158,7 @@ TEST_F (SampleEditorTest, TheTabOpensTheTableAndTheFiltersNarrowIt)
     for (auto* sample : rows)
     {
         EXPECT_EQ (sample->getGroupId(), 93);
-        EXPECT_EQ (fretOf (sample->getGroupId(), sample->getRootNote()), 0);
+        EXPECT_EQ (getSampleFret (sample->getGroupId(), sample->getRootNote()), 0);
     }
 
     // Loading a tuning file shows every articulation again, in the list and in the rows.
@@ -338,6 +340,80 @@ TEST_F (SampleEditorTest, HeadersSortStablyBothWays)
     table.getTable().getHeader().setSortColumnId (2, false);
     deliverMessages();
     EXPECT_TRUE (std::ranges::is_sorted (rowsOf (table), std::greater(), &QASample::getRootNote));
+}
+
+} // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (SampleEditorTest, TheBarMarksTheFirstEditAndAFileLoadShowsEverythingAgain)
+{
+    auto& table = openWindow();
+    auto& bar = table.getTuneBar();
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), "Default");
+
+    Mouse (sliderOf (table, 0, tune)).press().dragBy (0, -5).release();
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), "*Default");
+
+    const auto file =
+        getLocalAppInfo().getTuneFolder().getChildFile ("Tune_Mine." + processor.getLoader().getLibraryName());
+    ASSERT_TRUE (bar.saveTuneFile (file));
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), "Tune_Mine");
+
+    // Another edit, then the saved file back through the bar.
+    table.setSampleValue (-40, 0, tune);
+    choose (table.getArticulationFilter(), "Staccato");
+    const auto edited = table.getSampleOfRow (0);
+    edited->setTune (-40);
+    bar.stepTune (false);
+    deliverMessages();
+
+    EXPECT_EQ (table.getArticulationFilter().getText(), "All");
+    EXPECT_TRUE (std::ranges::any_of (rowsOf (table), [] (auto* sample) { return sample->getGroupId() == 98; }));
+    EXPECT_TRUE (processor.getParameterList().editorMemory.tuneSaved);
+    EXPECT_EQ (sliderOf (table, 0, tune).getValue(), table.getSampleOfRow (0)->getTune());
+}
+
+} // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (SampleEditorTest, ALoadFromAnotherThreadClosesTheWindowWhenItEnds)
+{
+    auto& table = openWindow();
+    auto* shown = table.getSampleOfRow (0);
+
+    // A host restoring a state on a thread of its own.
+    std::thread restore ([this] { processor.loadInstrument ("ZVRPk"); });
+    restore.join();
+    processor.getLoader().waitUntilLoaded();
+
+    // Until the editor hears of it, what the window shows is still there.
+    shown->setTune (5);
+    EXPECT_EQ (shown->getTune(), 5);
+
+    settle();
+    EXPECT_EQ (editor->getSampleEditorWindow(), nullptr);
+    EXPECT_FALSE (isEditorTabOn());
+}
+
+TEST_F (SampleEditorTest, AnAnswerThatComesAfterTheWindowHasGoneChangesNothing)
+{
+    auto& table = openWindow();
+    Mouse (sliderOf (table, 0, tune)).press().dragBy (0, -5).release();
+    click ({ 258, 24 });
+    auto* question = juce::Component::getCurrentlyModalComponent();
+    ASSERT_NE (question, nullptr);
+
+    processor.loadInstrument ("ZVRPk");
+    EXPECT_EQ (editor->getSampleEditorWindow(), nullptr);
+
+    question->exitModalState (1);
+    deliverMessages();
+    EXPECT_FALSE (processor.getParameterList().editorMemory.tuneSaved);
+    processor.getLoader().waitUntilLoaded();
 }
 
 } // namespace zevrin

@@ -71,7 +71,7 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
         closeSampleEditor();
     }
     else if (command == UiCommand::tooltipsChanged)
-        updateTooltips();
+        setTooltipsEnabled (settings.tooltipsEnabled);
     else if (command == UiCommand::alwaysOnTopChanged)
         updateAlwaysOnTop();
 
@@ -115,10 +115,7 @@ void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
 
 void Zvr2AudioProcessorEditor::openSampleEditor()
 {
-    const auto libraryName = instrument.getLoader().getLibraryName();
-    sampleWindow = std::make_unique<QASampleEditorWindowV1> (
-        instrument.getParameterList(), libraryName,
-        SampleDatabase::getInstance().getSamplesOfInstruments ({ libraryName }));
+    sampleWindow = std::make_unique<QASampleEditorWindowV1> (instrument, instrument.getLoader().getLibraryName());
     auto& window = *sampleWindow;
 
     window.centreOnMainDisplay();
@@ -127,7 +124,7 @@ void Zvr2AudioProcessorEditor::openSampleEditor()
     window.addChangeListener (this);
     window.setVisible (true);
     window.toFront (true);
-    window.updateTooltips();
+    window.setTooltipsEnabled (settings.tooltipsEnabled);
     topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
 }
 
@@ -150,7 +147,7 @@ void Zvr2AudioProcessorEditor::openSettings()
     panel.toFront (true);
     panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
     panel.addChangeListener (this);
-    panel.updateTooltips();
+    panel.setTooltipsEnabled (settings.tooltipsEnabled);
 
     if (settings.animationsEnabled)
         juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
@@ -173,16 +170,17 @@ void Zvr2AudioProcessorEditor::closeSettings()
     topBar.showWindowOpen (TopBar::WindowTab::settings, false);
 }
 
-void Zvr2AudioProcessorEditor::updateTooltips()
+void Zvr2AudioProcessorEditor::setTooltipsEnabled (bool shouldShow)
 {
     // The tooltip windows ask the settings before each tip.
-    tooltipWindow.hideTip();
+    if (! shouldShow)
+        tooltipWindow.hideTip();
 
     if (settingsPanel != nullptr)
-        settingsPanel->updateTooltips();
+        settingsPanel->setTooltipsEnabled (shouldShow);
 
     if (sampleWindow != nullptr)
-        sampleWindow->updateTooltips();
+        sampleWindow->setTooltipsEnabled (shouldShow);
 }
 
 void Zvr2AudioProcessorEditor::updateAlwaysOnTop()

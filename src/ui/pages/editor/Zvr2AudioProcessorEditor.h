@@ -56,7 +56,7 @@ private:
     void closeSampleEditor();
     void openSettings();
     void closeSettings();
-    void updateTooltips();
+    void setTooltipsEnabled (bool shouldShow);
     void updateAlwaysOnTop();
 
     PageId findLastPage() const;

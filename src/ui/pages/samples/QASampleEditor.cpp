@@ -1,7 +1,9 @@
 #include "ui/pages/samples/QASampleEditor.h"
 
+#include "core/app/LocalAppInfo.h"
 #include "core/app/Settings.h"
 #include "engine/samples/SampleDatabase.h"
+#include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "riff/tools/NoteNames.h"
 #include "ui/controls/look/LookAndFeels.h"
@@ -41,7 +43,7 @@ int stringOf (int code) noexcept
     return group < 0 ? 0 : code - firstCodes[group] + 1;
 }
 
-int fretOf (int code, int rootNote) noexcept
+int getSampleFret (int code, int rootNote) noexcept
 {
     const auto group = groupOf (code);
 
@@ -68,7 +70,7 @@ const char* nameOf (int group) noexcept
     return juce::isPositiveAndBelow (group, 3) ? names[group] : "";
 }
 
-juce::String pitchItemText (int note)
+juce::String getPitchItemText (int note)
 {
     static constexpr const char* letters[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
     return letters[note % 12] + juce::String (note / 12 - 2) + "(" + juce::String (note) + ")";
@@ -123,6 +125,17 @@ int companionKey (const QASample& sample) noexcept
     return (sample.getRootNote() << 16) | (sample.getVelocityLayer() << 8) | sample.getCycleIndex();
 }
 
+/** The libraries whose samples the tuning bar keeps: the playing one, and the common one where there is one. */
+juce::StringArray getTunedLibraries (const juce::String& libraryName)
+{
+    juce::StringArray names { libraryName };
+
+    if (readInfoSetting ("HasCmInst") == "1")
+        names.add (getLocalAppInfo().getCommonInstrumentName());
+
+    return names;
+}
+
 void setUpFilter (QASimpleComboBox& box, const char* tooltipKey)
 {
     box.setLookAndFeel (&getSharedWhiteLookAndFeel());
@@ -146,16 +159,13 @@ void WrappedCellTextSlider::resized()
 }
 
 //==============================================================================
-QASampleEditor::QASampleEditor (juce::Component& window,
-                                ZVEParameterList& list,
-                                const juce::String& libraryName,
-                                std::vector<QASample*> librarySamples)
+QASampleEditor::QASampleEditor (juce::Component& window, Zvr2AudioProcessor& processor, const juce::String& libraryName)
     : WhiteComponent (&window, true),
-      parameters (list),
-      samples (std::move (librarySamples)),
+      parameters (processor.getParameterList()),
       titleIcon (nullptr, Resources::WhiteTitleEdit_png),
       selectAll (this, Resources::WhiteIconSelectAll1_png),
       deselectAll (this, Resources::WhiteIconSelectAll2_png),
+      tuneBar (processor, libraryName, this),
       stringFilter (this, Resources::WhiteIconSelection_png, true),
       articulationFilter (this, Resources::WhiteIconSelection_png, true),
       pitchFilter (this, Resources::WhiteIconSelection_png, true)
@@ -170,8 +180,11 @@ QASampleEditor::QASampleEditor (juce::Component& window,
     selectAll.setBounds (77, 22, 26, 26);
     deselectAll.setBounds (107, 22, 26, 26);
 
-    buildCompanions (libraryName);
+    keepLibraries (getTunedLibraries (libraryName));
+    samples = SampleDatabase::getInstance().getSamplesOfInstruments (getTunedLibraries (libraryName));
 
+    buildCompanions (libraryName);
+    addAndMakeVisible (tuneBar);
     addAndMakeVisible (table);
     constexpr int flags = juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable
                           | juce::TableHeaderComponent::sortable;
@@ -198,7 +211,7 @@ QASampleEditor::QASampleEditor (juce::Component& window,
     pitchFilter.addItem (juce::translate ("All"), 1);
 
     for (int note = firstPitch; note <= lastPitch; ++note)
-        pitchFilter.addItem (pitchItemText (note), note - firstPitch + 2);
+        pitchFilter.addItem (getPitchItemText (note), note - firstPitch + 2);
 
     pitchFilter.setSelectedId (1, juce::dontSendNotification);
 
@@ -216,6 +229,13 @@ QASampleEditor::~QASampleEditor()
     table.setModel (nullptr);
 }
 
+void QASampleEditor::keepLibraries (const juce::StringArray& names)
+{
+    for (const auto& name : names)
+        if (auto library = SampleDatabase::getInstance().findLibrary (name))
+            libraries.push_back (std::move (library));
+}
+
 void QASampleEditor::buildCompanions (const juce::String& libraryName)
 {
     const auto setting = readInfoSetting ("NumComs");
@@ -226,8 +246,13 @@ void QASampleEditor::buildCompanions (const juce::String& libraryName)
     auto& database = SampleDatabase::getInstance();
 
     for (int number = 1; number <= setting.getIntValue(); ++number)
-        for (auto* sample : database.getSamplesOfInstruments ({ libraryName + "Com" + juce::String (number) }))
+    {
+        const auto name = libraryName + "Com" + juce::String (number);
+        keepLibraries ({ name });
+
+        for (auto* sample : database.getSamplesOfInstruments ({ name }))
             companions[sample->getGroupId()][companionKey (*sample)].push_back (sample);
+    }
 }
 
 std::vector<QASample*>* QASampleEditor::findCompanions (const QASample& sample)
@@ -257,6 +282,12 @@ void QASampleEditor::fillArticulationFilter()
             articulationFilter.addItem (juce::translate (nameOf (group)), articulationFilter.getNumItems() + 1);
 
     articulationFilter.setSelectedId (1, juce::dontSendNotification);
+}
+
+void QASampleEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &tuneBar)
+        tuningsReplaced();
 }
 
 void QASampleEditor::tuningsReplaced()
@@ -325,7 +356,7 @@ void QASampleEditor::sortRows()
             case 1: return juce::String (sample.getGroupName());
             case 2: return static_cast<double> (sample.getRootNote());
             case 3: return static_cast<double> (stringOf (code));
-            case 4: return static_cast<double> (fretOf (code, sample.getRootNote()));
+            case 4: return static_cast<double> (getSampleFret (code, sample.getRootNote()));
             case 5: return static_cast<double> (sample.getVelocityLayer());
             case 6: return static_cast<double> (sample.getCycleIndex());
             default: return valueOf (sample, column);
@@ -394,7 +425,7 @@ juce::Component* QASampleEditor::refreshComponentForCell (int row, int column, b
         const juce::String texts[] { juce::translate (nameOf (groupOf (code))),
                                      getNoteNameWithNumber (sample->getRootNote()),
                                      juce::String (stringOf (code)),
-                                     juce::String (fretOf (code, sample->getRootNote())),
+                                     juce::String (getSampleFret (code, sample->getRootNote())),
                                      juce::String (sample->getVelocityLayer() + 1),
                                      juce::String (sample->getCycleIndex() + 1) };
 
@@ -493,9 +524,9 @@ void QASampleEditor::sliderValueChanged (juce::Slider* slider)
 
     setSampleValue (slider->getValue(), row, column);
 
+    // The bar marks its name once, at the first edit since the tunings were saved or loaded.
     if (std::exchange (parameters.editorMemory.tuneSaved, false))
-        if (onTuningsModified)
-            onTuningsModified();
+        tuneBar.updateTuneName();
 }
 
 void QASampleEditor::sliderDragEnded (juce::Slider*)
@@ -545,6 +576,7 @@ void QASampleEditor::resized()
     articulationFilter.setBounds (captions[1] + widths[1] + 10, filterY, filterWidth, filterHeight);
     pitchFilter.setBounds (captions[2] + widths[2] + 10, filterY, filterWidth, filterHeight);
 
+    tuneBar.setTopLeftPosition ((getWidth() - 310) / 2 + 10, 22);
     table.setBounds (11, 60, getWidth() - 22, getHeight() - 120);
 
     auto& header = table.getHeader();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/samples/QASample.h"
+#include "engine/samples/SampleLibrary.h"
 #include "instrument/ZVEParameterList.h"
 #include "ui/controls/buttons/FXButtons.h"
 #include "ui/controls/sliders/QATextSlider.h"
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/views/QATableListBoxV1.h"
 #include "ui/controls/windows/WhiteComponent.h"
+#include "ui/presets/SamplesComponent.h"
 
 #include <unordered_map>
 
@@ -23,13 +25,13 @@ int groupOf (int code) noexcept;
 int stringOf (int code) noexcept;
 
 /** -1 where no fret gives the sample. */
-int fretOf (int code, int rootNote) noexcept;
+int getSampleFret (int code, int rootNote) noexcept;
 
 /** "Sustain", "Staccato" or "Harmonic", untranslated. */
 const char* nameOf (int group) noexcept;
 
 /** "B0(35)", "C3(60)". */
-juce::String pitchItemText (int note);
+juce::String getPitchItemText (int note);
 
 /** The note number of a pitch filter's text. */
 int parsePitchItemText (const juce::String&);
@@ -57,25 +59,20 @@ class QASampleEditor final : public WhiteComponent,
                              public QATableListBoxModel,
                              public juce::Button::Listener,
                              public juce::ComboBox::Listener,
-                             public juce::Slider::Listener
+                             public juce::Slider::Listener,
+                             public juce::ChangeListener
 {
 public:
     static constexpr int width = 916, height = 792;
     static constexpr int tuneColumn = 7, gainColumn = 8;
 
-    /** The samples are the library's, in the order that the database gives them; they must stay loaded while this
-        lasts. */
-    QASampleEditor (juce::Component& window,
-                    ZVEParameterList&,
-                    const juce::String& libraryName,
-                    std::vector<QASample*>);
+    /** Lists the library's samples, in the order that the database gives them. The library must stay loaded while
+        the editor lasts. */
+    QASampleEditor (juce::Component& window, Zvr2AudioProcessor&, const juce::String& libraryName);
     ~QASampleEditor() override;
 
-    /** After a tuning file has been loaded or the defaults restored: shows every articulation again. */
+    /** After a tuning file has been loaded: shows the new values, and every articulation again. */
     void tuningsReplaced();
-
-    /** Called at the first edit after the tunings were saved or loaded. */
-    std::function<void()> onTuningsModified;
 
     /** For a row at or beyond the row count, nothing. */
     void setSampleValue (double value, int row, int column);
@@ -84,6 +81,7 @@ public:
     QASample* getSampleOfRow (int row) const;
 
     QATableListBoxV1& getTable() noexcept { return table; }
+    SamplesComponent& getTuneBar() noexcept { return tuneBar; }
     juce::ComboBox& getStringFilter() noexcept { return stringFilter; }
     juce::ComboBox& getArticulationFilter() noexcept { return articulationFilter; }
     juce::ComboBox& getPitchFilter() noexcept { return pitchFilter; }
@@ -114,7 +112,9 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
+    void keepLibraries (const juce::StringArray& names);
     void buildCompanions (const juce::String& libraryName);
     void fillArticulationFilter();
     void applyFilters();
@@ -125,10 +125,12 @@ private:
     std::array<int, 3> getCaptionPositions (std::array<int, 3>& widths) const;
 
     ZVEParameterList& parameters;
-    const std::vector<QASample*> samples;
+    std::vector<LibraryHandle> libraries; // which keep the samples below alive, whatever a load does meanwhile
+    std::vector<QASample*> samples;
 
     FXImageButton titleIcon;
     QADStateButton selectAll, deselectAll;
+    SamplesComponent tuneBar;
     QATableListBoxV1 table { "samples list", this };
     QASimpleComboBox stringFilter, articulationFilter, pitchFilter;
 

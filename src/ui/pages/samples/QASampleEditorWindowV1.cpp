@@ -1,17 +1,16 @@
 #include "ui/pages/samples/QASampleEditorWindowV1.h"
 
+#include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
 {
 
-QASampleEditorWindowV1::QASampleEditorWindowV1 (ZVEParameterList& list,
-                                                const juce::String& libraryName,
-                                                std::vector<QASample*> samples)
+QASampleEditorWindowV1::QASampleEditorWindowV1 (Zvr2AudioProcessor& processor, const juce::String& libraryName)
     : QAWindowWhite ("Edit"),
-      parameters (list),
-      tooltipWindow (*this, list.getSettings()),
-      editor (*this, list, libraryName, std::move (samples))
+      parameters (processor.getParameterList()),
+      tooltipWindow (*this, parameters.getSettings()),
+      editor (*this, processor, libraryName)
 {
     setContentNonOwned (&editor, true);
 

@@ -15,12 +15,16 @@ class QASampleEditorWindowV1 final : public QAWindowWhite, public juce::ChangeBr
 public:
     static constexpr int minimumWidth = 550, minimumHeight = 300;
 
-    QASampleEditorWindowV1 (ZVEParameterList&, const juce::String& libraryName, std::vector<QASample*>);
+    QASampleEditorWindowV1 (Zvr2AudioProcessor&, const juce::String& libraryName);
 
     QASampleEditor& getEditor() noexcept { return editor; }
 
-    /** Hides the tip that shows, and shows none while the settings say that tooltips are off. */
-    void updateTooltips() { tooltipWindow.hideTip(); }
+    /** As the settings panel's. */
+    void setTooltipsEnabled (bool shouldShow)
+    {
+        if (! shouldShow)
+            tooltipWindow.hideTip();
+    }
 
     void closeButtonPressed() override;
 
