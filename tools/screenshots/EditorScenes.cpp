@@ -15,6 +15,12 @@ void shootEditor (const Camera& camera)
 
     ProcessorRig host ({}, createStandardEditor);
     auto& processor = host.processor;
+
+    // The top bar names the sound that is playing.
+    auto& presets = processor.getPresets().getGlobal();
+    presets.saveGlobalPreset (presets.getRootDirectory().getChildFile ("Round Wound.zvrstate"), { .category = "Funk" });
+    processor.getParameterList().clearModifiedState();
+
     const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
 
     const auto shoot = [&] (const juce::String& name, std::initializer_list<int> keys, int keyboardSkin)

@@ -40,6 +40,9 @@ struct EditorTest : EditorRig
 
 TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 {
+    std::erase_if (pageFactories, [] (const auto& entry) { return entry.first != PageId::main; });
+    open();
+
     for (int tab = 1; tab < 5; ++tab)
         click ({ 23 + 47 * tab, 24 });
 
@@ -51,7 +54,8 @@ TEST_F (EditorTest, ATabWithoutAPageDoesNothing)
 TEST_F (EditorTest, PagesAreBuiltOnceAndTakeTheirShareOfTheWindow)
 {
     for (const auto page : allPages)
-        pageFactories.try_emplace (page, [] (auto&) { return std::make_unique<RecordingPage>(); });
+        if (page != PageId::main)
+            pageFactories.insert_or_assign (page, [] (auto&) { return std::make_unique<RecordingPage>(); });
 
     open();
     EXPECT_EQ (findAll<Page> (*editor).size(), 1u);

@@ -215,6 +215,15 @@ Page& Zvr2AudioProcessorEditor::getOrCreatePage (PageId id)
     return *pages.at (id);
 }
 
+Page* Zvr2AudioProcessorEditor::switchToPage (PageId id)
+{
+    if (! pageFactories.contains (id))
+        return nullptr;
+
+    showPage (id);
+    return &getOrCreatePage (id);
+}
+
 void Zvr2AudioProcessorEditor::showPage (PageId id)
 {
     auto& page = getOrCreatePage (id);
@@ -327,12 +336,32 @@ void Zvr2AudioProcessorEditor::updateSizeLimits()
         largest = { std::max (largest.x, display.userArea.getWidth()),
                     std::max (largest.y, display.userArea.getHeight()) };
 
-    limitWindowSize (sizeLimits, largest, settings.riffRightPanelVisible);
+    limitWindowSize (sizeLimits, largest, settings.riffRightPanelVisible, riffMinimumHeight);
 }
 
-void limitWindowSize (juce::ComponentBoundsConstrainer& limits, juce::Point<int> largestDisplay, bool hasRightPane)
+juce::Point<int> Zvr2AudioProcessorEditor::getFullSize() const
 {
-    constexpr int widthWithRightPane = 1440, minimumHeight = 748;
+    return { sizeLimits.getMaximumWidth(), sizeLimits.getMaximumHeight() };
+}
+
+void Zvr2AudioProcessorEditor::setMinimumHeight (int height)
+{
+    riffMinimumHeight = height;
+    updateSizeLimits();
+}
+
+Page* Zvr2AudioProcessorEditor::findPage (PageId id) const
+{
+    const auto found = pages.find (id);
+    return found != pages.end() ? found->second.get() : nullptr;
+}
+
+void limitWindowSize (juce::ComponentBoundsConstrainer& limits,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight)
+{
+    constexpr int widthWithRightPane = 1440;
     constexpr float shareOfWidth = 0.87f, shareOfHeight = 0.9f;
 
     // A display that is too small even for the minimum sets no maximum.

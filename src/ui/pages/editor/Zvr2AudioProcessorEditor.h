@@ -5,6 +5,7 @@
 #include "ui/pages/common/InstrumentBody.h"
 #include "ui/pages/editor/LoadStatus.h"
 #include "ui/pages/editor/PageTable.h"
+#include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
 #include "ui/pages/samples/QASampleEditorWindowV1.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
@@ -19,6 +20,7 @@ namespace zevrin
     opened again looks as the last one did.
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                       public RiffPageHost,
                                        private EditorPort,
                                        private juce::ChangeListener,
                                        public RiffNameListener
@@ -33,15 +35,26 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
+    Page* switchToPage (PageId);
+
     TopBar& getTopBar() noexcept { return topBar; }
 
     /** Passed on to the riff page, once it has been built. */
     void showRiffName() override;
+
     /** Null while it is closed. */
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
     QASampleEditorWindowV1* getSampleEditorWindow() const noexcept { return sampleWindow.get(); }
 
     void setScaleFactor (float hostScale) override;
+
+    juce::Point<int> getFullSize() const override;
+    int getMinimumHeight() const override { return riffMinimumHeight; }
+    void setMinimumHeight (int height) override;
+    void resizeWindow (int width, int height) override { setSize (width, height); }
+    PageId getCurrentPage() const override { return currentPage; }
+    Page* findPage (PageId) const override;
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -85,6 +98,7 @@ private:
     QATooltipWindow tooltipWindow { *this, settings };
 
     PageId currentPage = PageId::main;
+    int riffMinimumHeight = defaultMinimumHeight;
     std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
 
     std::unique_ptr<QASettingsPanelV1> settingsPanel;
@@ -94,7 +108,10 @@ private:
 };
 
 /** The window sizes that a resizable page may have, given the largest width and height that any display has free. */
-void limitWindowSize (juce::ComponentBoundsConstrainer&, juce::Point<int> largestDisplay, bool hasRightPane);
+void limitWindowSize (juce::ComponentBoundsConstrainer&,
+                      juce::Point<int> largestDisplay,
+                      bool hasRightPane,
+                      int minimumHeight = RiffPageHost::defaultMinimumHeight);
 
 /** The EditorFactory for the editor with its standard pages. */
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);

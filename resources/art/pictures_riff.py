@@ -1,0 +1,49 @@
+"""The riff page's pictures."""
+import riff_page as riff
+import white
+from style import AMBER, GREEN, TEXT
+from svg import Picture
+from techniques import BADGES, MUTED, PLUCKED, SLID, SLURRED
+
+KEYS = {
+    "RiffButtonSelect": riff.ARROW, "RiffButtonMove": riff.MOVE, "RiffButtonMute": riff.MUTE,
+    "RiffButtonDraw": riff.PENCIL, "RiffButtonErase": riff.ERASER, "RiffButtonSplit": riff.SPLIT,
+    "RiffButtonGlue": riff.GLUE, "RiffButtonAcoustic": riff.ACOUSTIC, "RiffButtonMetro": riff.METRONOME,
+    # The play key is drawn with the preset bars' keys.
+    "RiffButtonGrid": riff.GRID, "RiffButtonTempo": riff.TEMPO,
+    "RiffButtonScroll": riff.SCROLL, "TabButtonLoop": riff.LOOP, "TabButtonHost": riff.HOST,
+}
+
+PUSH_KEYS = {"TabButtonFirst": riff.FIRST_BAR, "TabButtonDrag": riff.DRAG_OUT}
+
+TOGGLES = {"PianoStyle": riff.STYLE, "PianoFullsize": riff.FULL_SIZE, "PianoWinTop": riff.TOP_PANE}
+
+CURSORS = {
+    "CursorMove": riff.cursor(riff.MOVE), "CursorMute": riff.pointer_with(riff.MUTE),
+    "CursorDraw": riff.cursor(riff.PENCIL), "CursorErase": riff.cursor(riff.ERASER),
+    "CursorDuplicate": riff.pointer_with(riff.DUPLICATE), "CursorSplit": riff.cursor(riff.SPLIT),
+    "CursorGlue": riff.cursor(riff.GLUE),
+}
+
+# Drawn at 10 by 10 over a note's head in the timeline.
+MARKS = {
+    "ArticulationSus": (PLUCKED, BADGES["Sus"][1]), "ArticulationAcc": (PLUCKED, riff.ACCENT_MARK),
+    "ArticulationNH": BADGES["NH"], "ArticulationPM": BADGES["PM"], "ArticulationDN": (MUTED, riff.DEAD),
+    "ArticulationSliIB": (SLID, riff.SLIDE_IN_BELOW), "ArticulationSliIA": (SLID, riff.SLIDE_IN_ABOVE),
+    "ArticulationSliU": (SLID, riff.SLIDE_OUT), "ArticulationSlap": BADGES["Slap"], "ArticulationPop": BADGES["Pop"],
+    "ArticulationTap": BADGES["Tap"], "ArticulationRepeat": BADGES["Repeat"], "ArticulationBuzz": (SLURRED, riff.BUZZ),
+    "ArticulationHO": BADGES["HO"],
+}
+
+SETS = {"SharedImages": [
+    *(Picture(name, 26, 26, 2, riff.key(outline)) for name, outline in KEYS.items()),
+    *(Picture(name, 26, 26, 2, riff.push_key(outline)) for name, outline in PUSH_KEYS.items()),
+    *(Picture(name, 26, 26, 2, riff.toggle(outline)) for name, outline in TOGGLES.items()),
+    *(Picture(name, 26, 26, 1, draw) for name, draw in CURSORS.items()),
+    *(Picture(name, 10, 10, 1, riff.mark(*look)) for name, look in MARKS.items()),
+    Picture("RiffIconInsert", 26, 26, 1, riff.icon(riff.INSERT)),
+    Picture("AuxAux", 19, 19, 1, riff.row_label(riff.AUX, TEXT)),
+    Picture("AuxFX", 19, 19, 1, riff.row_label(riff.FX, AMBER)),
+    Picture("AuxLegato", 19, 19, 1, riff.row_label(riff.LEGATO, GREEN)),
+    Picture("WhiteIconDuplicate", 26, 26, 2, white.icon(white.TWO_WINDOWS)),
+]}

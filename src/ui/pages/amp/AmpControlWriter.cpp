@@ -1,0 +1,45 @@
+#include "ui/pages/amp/AmpControlWriter.h"
+
+#include "core/params/QAParameterList.h"
+
+namespace zevrin
+{
+
+AmpControlWriter::AmpControlWriter (QAPluginExtAPI& target, QASliderAndKnobLabel& label)
+    : ParameterWriter (target, OffValue::minusOne),
+      processor (target),
+      valueLabel (label)
+{
+    valueLabel.addListener (this);
+}
+
+AmpControlWriter::~AmpControlWriter()
+{
+    valueLabel.removeListener (this);
+}
+
+void AmpControlWriter::sliderDragStarted (juce::Slider* slider)
+{
+    ParameterWriter::sliderDragStarted (slider);
+    valueLabel.attachToSlider (dynamic_cast<QASliderAndKnob*> (slider));
+}
+
+void AmpControlWriter::labelTextChanged (juce::Label*)
+{
+    auto* control = valueLabel.getAttachedSlider();
+
+    if (control == nullptr)
+        return;
+
+    // The control keeps the number within its range and on its step.
+    control->setValue (valueLabel.getText().getDoubleValue(), juce::dontSendNotification);
+    valueLabel.setText (control->getValueText(), juce::dontSendNotification);
+
+    auto& parameters = processor.getParameterList();
+    const auto index = control->getParameterIndex();
+    parameters.beginParameterGesture (index);
+    processor.setParameterFromControl (index, static_cast<float> (control->getValue()), nullptr);
+    parameters.endParameterGesture (index);
+}
+
+} // namespace zevrin

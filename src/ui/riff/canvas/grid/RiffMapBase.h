@@ -1,0 +1,168 @@
+#pragma once
+
+#include "ui/controls/views/QAViewport.h"
+#include "ui/riff/canvas/head/MapHeadComponent.h"
+#include "ui/riff/common/EditTools.h"
+
+namespace zevrin
+{
+
+/** A row and a tick of a note grid; (-1, -1) for none. */
+struct GridCell
+{
+    bool isValid() const noexcept { return row >= 0 && tick >= 0; }
+    bool operator== (const GridCell&) const = default;
+
+    int row = -1, tick = -1;
+};
+
+/** Where each selected note was when a move began: every step of the drag is measured from here. */
+struct NoteDragRecord
+{
+    int row, string, fretOrKind, begin, end;
+    bool isHarmonic;
+};
+
+/** What the two note grids share: the time axis and zoom, hit testing, editing with the nine tools, and painting.
+
+    A grid only reads the riff; every change goes through the edit controller, one named step at a time. The grids
+    supply their rows. Message thread.
+*/
+class RiffMapBase : public QAViewPortContentComponent,
+                    public DragToSelectFeature,
+                    public RiffHorizontalComponent,
+                    private juce::MultiTimer
+{
+public:
+    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&);
+    ~RiffMapBase() override;
+
+    //==============================================================================
+    /** Height of one note band, and the vertical scale of a drag. */
+    virtual int getRowHeight() const = 0;
+
+    /** Where the notes of a riff track are drawn. */
+    virtual juce::Range<int> getTrackRowRange (int track) const = 0;
+
+    virtual GridCell getCellAt (int x, int y) const = 0;
+
+    /** The label of a tone note in the present label mode. */
+    virtual juce::String getNoteText (const QARiffNote&) const = 0;
+
+    /** The height that the grid takes: its left pane's. */
+    virtual int getGridHeight() const = 0;
+
+    /** Draws a note at the hovered cell ("Add Note"), or selects the note there. */
+    virtual void addNoteAt (int x) = 0;
+
+    /** The riff tracks that the grid shows, top to bottom. */
+    virtual std::span<const int> getShownTracks() const = 0;
+
+    //==============================================================================
+    /** Keeps the zoom within its limits, sizes the grid to the riff, and tells the viewer. */
+    void updateZoom();
+
+    /** Zooms by one notch at an x of the grid, keeping the tick under it in place. */
+    bool zoomAtPoint (int mouseX, bool zoomIn);
+
+    void ensureTickVisible (int tick);
+    void setHorizontalScrollPosition (int x);
+
+    void selectNotesOfTrack (int track);
+
+    /** Whether a gesture is under way, in which case commands that change the selection wait. */
+    bool isGestureInProgress() const noexcept { return gestureInProgress; }
+
+    std::function<void()> onWidthChanged;
+
+    //==============================================================================
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    juce::MouseCursor getMouseCursor() override;
+
+protected:
+    RiffData& getRiff() const noexcept { return context.getRiff(); }
+    RiffEditController& getEdits() const noexcept { return context.getEdits(); }
+    int getRiffLength() const noexcept { return context.getRiffLength(); }
+    int getGridStep() const noexcept { return context.phrasor.getGridTicks(); }
+    bool isSnapping() const noexcept { return context.phrasor.getTools().snapEnabled; }
+    bool isPressExclusive() const noexcept { return ! toolManager.isCtrlOrShiftDown(); }
+
+    /** After an edit: the lanes that show notes repaint, and the page hears of it. */
+    void afterEdit (bool timingChanged);
+
+    /** Sounds a note, stopped after 250 ms or, without the timer, at the release. */
+    void audition (const QARiffNote&, bool timed);
+    void stopAudition();
+
+    /** The visible ticks, from the clip. */
+    TickRange getVisibleTicks (const juce::Graphics&) const;
+
+    void paintGridLines (juce::Graphics&, int top, int bottom) const;
+    void paintNotes (juce::Graphics&, TickRange ticks, juce::Range<int> ys);
+    void paintSelectedNotes (juce::Graphics&, TickRange ticks);
+    void paintOverlapZones (juce::Graphics&, TickRange ticks, juce::Range<int> ys, std::span<const int> tracks);
+    void paintSplitLine (juce::Graphics&) const;
+    void paintNote (juce::Graphics&, const QARiffNote&, juce::Range<int> rowRange);
+
+    NoteEditToolManager& toolManager;
+    MapHeadComponent& head;
+
+    GridCell hoverCell;
+    NotePtr anchorNote;
+    bool drawDrag = false;
+
+private:
+    void refreshHover (juce::Point<int>);
+    void testEdges (const NotePtr&, float mouseX);
+    NotePtr findHoveredNote (GridCell) const;
+
+    void pressOnNote (const juce::MouseEvent&);
+    void deleteSelectedNotes();
+    void splitNotesAtCursor();
+    void glueSelectedNotes();
+    void toggleMute (const NotePtr&);
+
+    void dragMoveTo (juce::Point<int> offset);
+    void moveSelectionBy (int rowSteps, int ticks);
+    int clampTickDelta (int ticks) const;
+    void makeCopiesForCopyMove();
+    void dragNoteEdges (int x);
+    void dragDrawnNote (juce::Point<int> offset);
+    void finishMove();
+    void scrollByDrag (juce::Point<int> offset);
+
+    void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);
+    void paintNoteLabel (juce::Graphics&, const juce::String&, juce::Rectangle<float>) const;
+    void drawShadow (juce::Graphics&, juce::Rectangle<float>);
+
+    void timerCallback (int timerId) override;
+
+    struct Gesture
+    {
+        juce::Point<int> press, lastOffset { std::numeric_limits<int>::min(), 0 }, scrollAtPress;
+        TickRange selectionAtPress;
+        std::vector<NoteDragRecord> records;
+        std::optional<bool> horizontalAxis; // with Shift, fixed at the first step
+        int anchorIndex = 0;
+        bool middleDrag = false, copyMove = false, copiesMade = false, resizing = false;
+    };
+
+    Gesture gesture;
+    bool gestureInProgress = false;
+
+    juce::Font labelFont { 11.0f };
+    std::map<std::pair<int, int>, juce::Image> shadowCache;
+
+    std::array<int, 100> auditionedKeys;
+    int heldKey = -1;
+    int nextAuditionTimer = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (RiffMapBase)
+};
+
+} // namespace zevrin

@@ -1,0 +1,308 @@
+#include "ui/riff/canvas/grid/StringMap.h"
+
+#include "riff/tools/NoteNames.h"
+#include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/common/RiffColours.h"
+#include "ui/riff/common/RiffStepNames.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr std::array shownTracks { RiffData::trackOfString (4),
+                                   RiffData::trackOfString (3),
+                                   RiffData::trackOfString (2),
+                                   RiffData::trackOfString (1),
+                                   RiffData::trackOfString (0),
+                                   Row::legato,
+                                   Row::fx };
+
+/** A natural harmonic's fret on its string, and whether it sounds above or below the harmonic; "*" where the pitch
+    has none.
+*/
+juce::String getHarmonicText (const QARiffNote& note)
+{
+    const auto* harmonic = findNaturalHarmonic (note.row);
+
+    if (harmonic == nullptr)
+        return "*";
+
+    juce::String text;
+
+    if (note.string == harmonic->first.string)
+        text = juce::String (harmonic->first.fret);
+    else if (harmonic->second.isValid() && note.string == harmonic->second.string)
+        text = juce::String (harmonic->second.fret);
+
+    return text + (harmonic->offset > 0 ? "+" : harmonic->offset < 0 ? "-" : "");
+}
+} // namespace
+
+StringMap::StringMap (RiffViewContext& sharedContext,
+                      NoteEditToolManager& tools,
+                      MapHeadComponent& timelineHead,
+                      StringViewLeftPane& pane)
+    : RiffMapBase (sharedContext, tools, timelineHead),
+      leftPane (pane)
+{
+    setTitle (TRANS ("__stringMap"));
+    setHelpText (TRANS ("__stringMapHelp"));
+}
+
+std::span<const int> StringMap::getShownTracks() const
+{
+    return shownTracks;
+}
+
+juce::Range<int> StringMap::getRowBounds (int string) const
+{
+    return leftPane.getStringBand (string);
+}
+
+juce::Range<int> StringMap::getTrackRowRange (int track) const
+{
+    if (track >= RiffData::trackOfString (0))
+        return getRowBounds (track - RiffData::trackOfString (0));
+
+    const auto& aux = leftPane.getAux();
+    const auto row = track == Row::legato ? aux.getLegatoRow() : aux.getFxRow();
+    const auto top = getHeight() - aux.getHeight() + row.getStart() + (row.getLength() - getRowHeight()) / 2;
+    return { top, top + getRowHeight() };
+}
+
+GridCell StringMap::getCellAt (int x, int y) const
+{
+    const auto tick = juce::roundToInt (context.axis.xToTick (x));
+
+    if (y < 0)
+        return { -1, tick };
+
+    const auto& aux = leftPane.getAux();
+    const auto auxTop = getHeight() - aux.getHeight();
+
+    if (y < auxTop)
+    {
+        for (auto string = highestRiffString; string >= 0; --string)
+        {
+            const auto band = getRowBounds (string);
+
+            if (y < band.getStart())
+                return { -1, tick };
+
+            if (y < band.getEnd())
+                return { string, tick };
+        }
+
+        return { -1, tick };
+    }
+
+    const auto inAux = y - auxTop;
+
+    if (inAux < aux.getLegatoRow().getEnd())
+        return { Row::legato, tick };
+
+    if (inAux < aux.getFxRow().getEnd())
+        return { Row::fx, tick };
+
+    return { -1, tick };
+}
+
+juce::String StringMap::getNoteText (const QARiffNote& note) const
+{
+    const auto* tone = note.asTone();
+
+    if (tone == nullptr)
+        return {};
+
+    const auto fretText = [&]
+    {
+        return tone->articulation == RiffArticulation::naturalHarmonic ? getHarmonicText (note)
+                                                                       : juce::String (tone->fret);
+    };
+    const auto& phrasor = context.phrasor;
+
+    switch (context.settings.riffNoteLabel)
+    {
+        case 0: return fretText();
+        case 1: return getNoteName (note.getPitch());
+        case 2: return getNoteName (note.getPitch()) + "," + fretText();
+        case 3: return juce::String (note.velocity);
+        case 4: return juce::String (tone->offVelocity);
+        case 5:
+        {
+            const auto beat = phrasor.getTicksPerBeat();
+            const auto inBar = note.begin % phrasor.getTicksPerBar();
+            const auto beatInBar = (note.begin / beat) % phrasor.getTimeSignature().numerator;
+            return juce::String ((inBar - beat * beatInBar) % ticksPerSixteenth);
+        }
+        default: return {};
+    }
+}
+
+//==============================================================================
+void StringMap::addNoteAt (int x)
+{
+    auto& tools = toolManager;
+    auto note = tools.hoveredNote;
+
+    if (note == nullptr)
+    {
+        auto& phrasor = context.phrasor;
+        const auto length = getRiffLength();
+        const auto tick = context.axis.roundedTickAt (x, length);
+        const auto begin = isSnapping() ? phrasor.floorToGrid (tick) : tick;
+
+        // Right of the riff's last tick there is nowhere for a note to begin.
+        if (begin >= length || ! hoverCell.isValid())
+            return;
+
+        auto& edits = getEdits();
+        edits.beginNewTransaction (StepName::addNote, true);
+
+        if (hoverCell.row == Row::legato || hoverCell.row == Row::fx)
+        {
+            note = edits.insertNote (hoverCell.row, tick);
+        }
+        else
+        {
+            const auto string = hoverCell.row;
+            const auto earlier = getRiff().getStringTrack (string).findNoteBefore (tick, true);
+            const auto* earlierTone = earlier != nullptr ? earlier->asTone() : nullptr;
+            note = edits.insertNoteOnString (string, earlierTone != nullptr ? earlierTone->fret : 0, tick);
+
+            if (note != nullptr)
+            {
+                const auto previous = getRiff().getStringTrack (string).findNoteBefore (note->begin, false, note.get());
+                const auto* previousTone = previous != nullptr ? previous->asTone() : nullptr;
+
+                if (previousTone != nullptr && previousTone->legato != LegatoKind::none
+                    && previous->end <= note->begin + 1)
+                    edits.setNoteEnd (previous, note->begin + 20);
+            }
+        }
+
+        if (note == nullptr)
+            return;
+
+        tools.hoveredNote = note;
+
+        if (auto* host = RiffCanvasHost::findInParents (*this))
+            host->valuesChanged();
+
+        audition (*note, true);
+        drawDrag = true;
+    }
+
+    tools.awayFromEdge = false;
+    tools.edgeIsBegin = false;
+    anchorNote = note;
+    context.selection.setNoteSelected (true, isPressExclusive(), note);
+    repaint();
+    head.repaint();
+    context.selection.sendChangeMessage();
+
+    if (drawDrag)
+        if (auto* host = RiffCanvasHost::findInParents (*this))
+            host->notifyEdited();
+}
+
+//==============================================================================
+RiffNoteList StringMap::findNotesInArea() const
+{
+    const auto from = context.axis.xToTick (selectionArea.getX());
+    const auto to = context.axis.xToTick (selectionArea.getRight());
+
+    if (from + 1.0 > to)
+        return {};
+
+    const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
+    std::vector<int> rows;
+
+    for (const auto track : shownTracks)
+    {
+        const auto band = getTrackRowRange (track);
+
+        if (band.getEnd() > top && band.getStart() < bottom)
+            rows.push_back (track);
+    }
+
+    RiffNoteList found;
+    const TickRange span { static_cast<int> (from), static_cast<int> (to) };
+
+    for (auto track = rows.rbegin(); track != rows.rend(); ++track)
+        for (const auto& note : getRiff().getTrack (*track).getNotesInRange (span, false))
+            found.push_back (note);
+
+    return found;
+}
+
+void StringMap::selectElementsInArea()
+{
+    auto& selection = context.selection;
+    const auto notes = findNotesInArea();
+    RiffNoteList added;
+
+    for (const auto& note : notes)
+    {
+        if (note->selected)
+            selection.removeNote (note);
+        else
+            added.push_back (note);
+    }
+
+    selection.addNotes (added);
+    repaint();
+    selection.sendChangeMessage();
+}
+
+void StringMap::applyToolInArea()
+{
+    const auto notes = findNotesInArea();
+
+    if (notes.empty())
+        return;
+
+    getEdits().beginNewTransaction (StepName::muteNote, true);
+    getEdits().toggleMuteNotes (notes);
+    afterEdit (false);
+}
+
+//==============================================================================
+void StringMap::paint (juce::Graphics& g)
+{
+    const auto& theme = RiffColours::getTheme (context.isDark());
+    const auto clip = g.getClipBounds();
+    g.setColour (theme.background);
+    g.fillRect (clip);
+
+    const auto& aux = leftPane.getAux();
+    const auto fxLine = getHeight() - 5 - aux.getFxRow().getLength();
+    const auto lineStart = static_cast<int> (tickToX (0));
+    const auto lineEnd = std::min (clip.getRight(), static_cast<int> (tickToX (getRiffLength())));
+
+    g.setColour (theme.separator);
+    g.fillRect (lineStart, fxLine, lineEnd - lineStart, 1);
+    g.fillRect (lineStart, fxLine - aux.getLegatoRow().getLength(), lineEnd - lineStart, 1);
+
+    paintGridLines (g, 0, getHeight());
+
+    for (auto string = 0; string < numRiffStrings; ++string)
+    {
+        g.setColour (string == 0 ? theme.lowString : theme.string);
+        g.fillRect (lineStart, leftPane.getStringCentre (string), lineEnd - lineStart, 1);
+    }
+
+    const auto ticks = getVisibleTicks (g);
+    const juce::Range<int> ys { clip.getY(), std::max (clip.getY(), clip.getBottom()) };
+    paintNotes (g, ticks, ys);
+    paintSelectedNotes (g, ticks);
+
+    if (context.axis.zoom > 0.2f)
+        paintOverlapZones (g, ticks, ys, std::span (shownTracks).last (2));
+
+    paintSelectionArea (g);
+    paintSplitLine (g);
+}
+
+} // namespace zevrin

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "riff/edit/RiffEditController.h"
+
+#include <juce_events/juce_events.h>
+
+namespace zevrin
+{
+
+/** What is selected on the riff canvas: notes, controller points and chord blocks, and the canvas's clipboard.
+
+    An element is in the selection exactly while its `selected` flag is set. Notes are kept in the order of (begin, row,
+    end), the points of a lane by tick, chord blocks in the order in which they were chosen. Edits move notes and so
+    change their keys in place: removal finds a note by identity whatever its key, and resort() puts the order right
+    once an edit is over. The clipboard holds copies that belong to no riff.
+
+    Its change message tells the page that the selection changed; the callbacks tell the canvas which part to repaint.
+    Message thread.
+*/
+class SortedSelectedElements : public juce::ChangeBroadcaster
+{
+public:
+    SortedSelectedElements (std::function<void()> onNotesChanged,
+                            std::function<void()> onChordBlocksChanged,
+                            std::function<void()> onPointsChanged);
+
+    //==============================================================================
+    const RiffNoteList& getNotes() const noexcept { return notes; }
+    bool hasNotes() const noexcept { return ! notes.empty(); }
+
+    void addNote (const NotePtr&);
+    void removeNote (const NotePtr&);
+    void clearNotes();
+    void selectOnlyNote (const NotePtr&);
+
+    /** Appends the unselected ones and sorts once, so that thousands cost no more than a sort. */
+    void addNotes (std::span<const NotePtr>);
+
+    /** Selecting exclusively deselects everything else first. */
+    void setNoteSelected (bool select, bool exclusive, const NotePtr&);
+
+    /** Call once an edit that moved selected notes is over. */
+    void resort();
+
+    /** The first begin, and the last end of an unmuted note but no earlier than that; none without notes. */
+    TickRange getNotesTickRange() const;
+
+    //==============================================================================
+    /** Lane::velocity gives the velocity lane's own selection. */
+    PointList& getLane (int lane);
+    const PointList& getLane (int lane) const;
+
+    void addPoint (int lane, const PointPtr&);
+    void addPoints (int lane, std::span<const PointPtr>);
+    void clearPoints (int lane);
+    bool clearAllPoints();
+    bool hasPoints() const;
+    TickRange getLaneTickRange (int lane) const;
+    TickRange getPointsTickRange() const;
+
+    //==============================================================================
+    const ChordBlockList& getChordBlocks() const noexcept { return chordBlocks; }
+    void addChordBlock (const ChordBlockPtr&);
+    void deselectChordBlock (const ChordBlockPtr&);
+    bool clearChordBlocks();
+    TickRange getChordBlocksTickRange() const;
+
+    //==============================================================================
+    /** Nothing in notes, chord blocks or lanes 0..128; the velocity lane does not count. */
+    bool isEmpty() const;
+    void deselectAll();
+    TickRange getSelectionTickRange() const;
+
+    /** Drops what the riff no longer holds, after undo, redo or a new riff, and sends the change message. */
+    void revalidate (const RiffData&);
+
+    /** One step, named after the kinds it removes. The change message is left to the caller. */
+    void deleteSelected (RiffEditController&);
+
+    //==============================================================================
+    void copyToClipboard (RiffContext&);
+    bool isClipboardEmpty() const noexcept;
+    RiffNoteList copySelectedNotes (RiffContext&) const;
+
+private:
+    static bool comesBefore (const QARiffNote&, const QARiffNote&) noexcept;
+    RiffNoteList::iterator findNote (const QARiffNote&);
+    void prunePoints (int lane, const RiffData&);
+
+    const std::function<void()> onNotesChanged, onChordBlocksChanged, onPointsChanged;
+
+    RiffNoteList notes;
+    std::array<PointList, Lane::count> points;
+    PointList velocityLanePoints;
+    ChordBlockList chordBlocks;
+
+    ChordBlockList clipboardChordBlocks;
+    RiffNoteList clipboardNotes;
+    std::vector<PointList> clipboardPoints;
+};
+
+} // namespace zevrin

@@ -1,0 +1,408 @@
+// The part of QARiffPanel that answers its controls: the transport, the tools and the riff's timing and key.
+
+#include "riff/tools/RiffTransposer.h"
+#include "ui/riff/page/QARiffPanel.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr auto tempoStep = "Change Phrasor's Tempo", barsStep = "Change Number Of Bars";
+constexpr int highestTypedNumerator = 99;
+} // namespace
+
+std::optional<TimeSignature> parseTypedTimeSignature (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+
+    if (! trimmed.containsOnly ("0123456789/") || trimmed.indexOfChar ('/') <= 0)
+        return {};
+
+    const auto numeratorText = trimmed.upToFirstOccurrenceOf ("/", false, false);
+    const auto denominatorText = trimmed.fromFirstOccurrenceOf ("/", false, false);
+
+    // Long digit strings would overflow before they could be judged.
+    if (numeratorText.length() > 3 || denominatorText.isEmpty() || denominatorText.length() > 3)
+        return {};
+
+    const TimeSignature meter { numeratorText.getIntValue(), denominatorText.getIntValue() };
+
+    if (meter.numerator > highestTypedNumerator || ! isValidTimeSignature (meter.numerator, meter.denominator))
+        return {};
+
+    return meter;
+}
+
+//==============================================================================
+void QARiffPanel::buttonClicked (juce::Button* button)
+{
+    for (size_t i = 0; i < toolButtons.size(); ++i)
+        if (button == toolButtons[i].get())
+            return onToolButton (static_cast<int> (i));
+
+    if (button == playButton.get())
+        onPlayButton();
+    else if (button == loopButton.get())
+        onLoopButton();
+    else if (button == hostPlaybackButton.get())
+        onHostPlaybackButton();
+    else if (button == syncButton.get())
+        onSyncButton();
+    else if (button == feedbackButton.get() || button == metronomeButton.get())
+        processor.setParameterFromControl (button == feedbackButton.get() ? Param::riffFeedback : Param::riffMetronome,
+                                           button->getToggleState() ? 1.0f : 0.0f,
+                                           static_cast<FXStateButton*> (button));
+    else if (button == snapButton.get())
+        phrasor.getTools().snapEnabled = button->getToggleState();
+    else
+        onViewToggle (*button);
+}
+
+void QARiffPanel::onToolButton (int index)
+{
+    if (! toolButtons[static_cast<size_t> (index)]->getToggleState())
+        return;
+
+    viewer.setEditToolQuiet (toolIdForButton (index));
+    syncToolButtons();
+}
+
+void QARiffPanel::onPlayButton()
+{
+    playing = playButton->getToggleState();
+
+    if (playing)
+    {
+        follow.set (true);
+        viewer.setFollowTimerRunning (true);
+    }
+
+    processor.setParameterFromControl (Param::riffPlay, playing ? 1.0f : 0.0f, playButton.get());
+}
+
+void QARiffPanel::onLoopButton()
+{
+    const auto isOn = loopButton->getToggleState();
+    phrasor.setLoopEnabled (isOn);
+
+    if (isOn && viewer.getLoopRange().getLength() < 1)
+    {
+        const TickRange whole { 0, std::max (0, phrasor.getLength()) };
+        viewer.setLoopRange (whole);
+        phrasor.setLoopRange (whole);
+    }
+
+    viewer.repaintHead();
+}
+
+void QARiffPanel::onHostPlaybackButton()
+{
+    const auto isOn = hostPlaybackButton->getToggleState();
+    processor.setParameterFromControl (Param::riffFollowsHost, isOn ? 1.0f : 0.0f, hostPlaybackButton.get());
+    syncButton->setEnabled (! isOn);
+    viewer.setHostSyncTimerRunning (isOn);
+    updateTempoDisplay();
+}
+
+void QARiffPanel::onSyncButton()
+{
+    const auto isOn = syncButton->getToggleState();
+    auto& edits = phrasor.getEditController();
+    edits.beginNewTransaction (juce::String ("Change Sync State to ") + (isOn ? "true" : "false"), true);
+    edits.changeSyncState (isOn,
+                           [&owner = processor] (bool synced)
+                           {
+                               owner.setParameterFromControl (Param::riffSync, synced ? 1.0f : 0.0f, nullptr);
+
+                               if (auto* page = findRiffPanel (owner))
+                                   page->updateTempoDisplay();
+                           });
+}
+
+//==============================================================================
+void QARiffPanel::sliderDragStarted (juce::Slider* slider)
+{
+    if (slider == tempoSlider.get())
+        phrasor.getEditController().beginNewTransaction (tempoStep, true);
+    else if (slider == insertVelocitySlider.get())
+        parameters.beginParameterGesture (Param::riffInsertVelocity);
+}
+
+void QARiffPanel::sliderDragEnded (juce::Slider* slider)
+{
+    if (slider == insertVelocitySlider.get())
+    {
+        parameters.endParameterGesture (Param::riffInsertVelocity);
+        grabKeyboardFocus();
+        return;
+    }
+
+    updateTitle();
+    viewer.repaintNoteMap();
+}
+
+void QARiffPanel::sliderValueChanged (juce::Slider* slider)
+{
+    if (slider == insertVelocitySlider.get())
+        processor.setParameterFromControl (Param::riffInsertVelocity, static_cast<float> (slider->getValue()),
+                                           insertVelocitySlider.get());
+    else if (slider == tempoSlider.get())
+        onTempoValue (static_cast<float> (slider->getValue()));
+    else if (slider == measuresSlider.get())
+        onMeasuresValue (juce::roundToInt (slider->getValue()));
+}
+
+void QARiffPanel::onTempoValue (float bpm)
+{
+    auto& edits = phrasor.getEditController();
+    edits.beginNewTransaction (tempoStep, false);
+    edits.changeTempo (bpm,
+                       [&owner = processor] (float tempo)
+                       {
+                           owner.getPhrasor().setTempo (tempo, true);
+
+                           if (auto* page = findRiffPanel (owner))
+                           {
+                               page->updateTitle();
+                               page->tempoSlider->setValue (std::round (tempo), juce::dontSendNotification);
+                           }
+                       });
+}
+
+void QARiffPanel::onMeasuresValue (int bars)
+{
+    auto& edits = phrasor.getEditController();
+    edits.beginNewTransaction (barsStep, false);
+    edits.setMeasures (bars, measuresChangedCallback);
+    updateTitle();
+}
+
+//==============================================================================
+void QARiffPanel::comboBoxChanged (juce::ComboBox* box)
+{
+    if (box == quantizeBox.get())
+        onQuantizeChosen (box->getSelectedItemIndex());
+    else if (box == keyBox.get())
+        askForKeyChange (box->getSelectedItemIndex());
+}
+
+void QARiffPanel::onQuantizeChosen (int index)
+{
+    if (index < 0)
+        return;
+
+    phrasor.setQuantize (index);
+    updateTitle();
+    viewer.refreshGrid();
+}
+
+void QARiffPanel::askForKeyChange (int key)
+{
+    if (key < 0 || key == phrasor.getRiff().key)
+        return;
+
+    const auto apply = [&owner = processor, key] (bool transpose)
+    {
+        auto& sequencer = owner.getPhrasor();
+        auto& edits = sequencer.getEditController();
+        const auto oldKey = sequencer.getRiff().key;
+
+        edits.beginNewTransaction (transpose ? "Transpose Key" : "Change Key", true);
+        edits.changeKey (key,
+                         [&owner] (int newKey)
+                         {
+                             auto& riff = owner.getPhrasor().getRiff();
+
+                             {
+                                 const juce::ScopedLock scope (riff.getLock());
+                                 riff.key = newKey;
+                             }
+
+                             if (auto* page = findRiffPanel (owner))
+                                 page->keyBox->setSelectedItemIndex (newKey, juce::dontSendNotification);
+                         });
+
+        if (transpose)
+            RiffTransposer (edits).transposeNotesToKey (oldKey, key);
+
+        if (auto* page = findRiffPanel (owner))
+        {
+            page->viewer.revalidateSelection();
+            page->viewer.repaintNoteViews();
+            page->updateTitle();
+        }
+    };
+
+    // A question that is closed without an answer counts as No.
+    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+                                      .withIconType (juce::MessageBoxIconType::QuestionIcon)
+                                      .withTitle (TRANS ("Info"))
+                                      .withMessage (TRANS ("RiffKeyChange"))
+                                      .withButton (TRANS ("Yes"))
+                                      .withButton (TRANS ("No"))
+                                      .withAssociatedComponent (this),
+                                  [apply] (int answer) { apply (answer == 1); });
+}
+
+void QARiffPanel::changeTimeSignature()
+{
+    const auto meter = parseTypedTimeSignature (timeSignatureLabel->getText());
+
+    if (! meter.has_value())
+    {
+        timeSignatureLabel->setText (phrasor.getTimeSignatureText(), juce::dontSendNotification);
+        return;
+    }
+
+    if (*meter == phrasor.getTimeSignature())
+        return;
+
+    auto& edits = phrasor.getEditController();
+    edits.beginNewTransaction ("Change Timesignature to " + meter->toString(), true);
+    edits.changeTimeSignature (*meter,
+                               [&owner = processor] (TimeSignature newMeter)
+                               {
+                                   auto& sequencer = owner.getPhrasor();
+                                   sequencer.setTimeSignature (newMeter, true);
+
+                                   if (auto* page = findRiffPanel (owner))
+                                   {
+                                       page->updateTitle();
+                                       page->viewer.updateLength();
+                                       page->timeSignatureLabel->setText (sequencer.getTimeSignatureText(),
+                                                                          juce::dontSendNotification);
+                                   }
+                               });
+}
+
+//==============================================================================
+void QARiffPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &viewer.getSelection())
+    {
+        updateTitle();
+        return;
+    }
+
+    if (source == static_cast<juce::ChangeBroadcaster*> (playButton.get()))
+    {
+        playing = playButton->getToggleState();
+
+        if (playing)
+            follow.set (true);
+
+        viewer.setFollowTimerRunning (playing);
+    }
+    else if (source == static_cast<juce::ChangeBroadcaster*> (syncButton.get()))
+    {
+        updateTempoDisplay();
+        viewer.updateLength();
+    }
+    else if (source == static_cast<juce::ChangeBroadcaster*> (hostPlaybackButton.get()))
+    {
+        viewer.setHostSyncTimerRunning (hostPlaybackButton->getToggleState());
+        syncButton->setEnabled (! hostPlaybackButton->getToggleState());
+    }
+}
+
+bool QARiffPanel::keyPressed (const juce::KeyPress& key)
+{
+    const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (key.getKeyCode()));
+
+    if (letter == 'F' && ! key.getModifiers().isCommandDown())
+    {
+        follow.set (! follow.isOn);
+        return true;
+    }
+
+    if (letter == 'J')
+        snapButton->triggerClick();
+
+    if (key.getKeyCode() == juce::KeyPress::spaceKey)
+    {
+        playButton->triggerClick();
+        return true;
+    }
+
+    return viewer.keyPressed (key);
+}
+
+void QARiffPanel::modifierKeysChanged (const juce::ModifierKeys& modifiers)
+{
+    viewer.modifierKeysChanged (modifiers);
+}
+
+//==============================================================================
+void QARiffPanel::resized()
+{
+    const auto w = getWidth(), h = getHeight();
+    const auto full = host.getFullSize();
+    const auto isFull = w == full.x && h == full.y;
+
+    fullsizeButton->setToggleState (isFull, juce::dontSendNotification);
+    settings.riffFullSize = isFull;
+
+    riffNameLabel->setBounds (10, 50, w - 90, 40);
+    viewer.setBounds (0, 90, w, h - 140);
+    keyBox->setBounds (w - 70, 57, 60, 26);
+
+    fullsizeButton->setBounds (w - 36, 12, 26, 26);
+    topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
+    themeButton->setBounds (w - 36 * 5, 12, 26, 26);
+
+    autoScrollButton->setBounds (w - 190 + 160, h - 81, 26, 26);
+    measuresSlider->setBounds (19, h - 81, 60, 26);
+
+    const auto y = h - 38;
+    exportButton->setBounds (19, y, 26, 26);
+    const auto m = (w - 1048) >> 1;
+
+    for (size_t i = 0; i < toolButtons.size(); ++i)
+        toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, 26, 26);
+
+    const auto o = toolButtons.back()->getX();
+    feedbackButton->setBounds (o + 47, y, 26, 26);
+    insertVelocityIcon->setTopLeftPosition (o + 83, y);
+    insertVelocitySlider->setBounds (o + 110, y, 60, 26);
+    firstBarButton->setBounds (o + 300, y, 26, 26);
+    playButton->setBounds (o + 346, y, 26, 26);
+    loopButton->setBounds (o + 392, y, 26, 26);
+    hostPlaybackButton->setBounds (o + 438, y, 26, 26);
+    syncButton->setBounds (o + 495, y, 26, 26);
+    tempoSlider->setBounds (o + 522, y, 60, 26);
+    metronomeButton->setBounds (o + 585, y, 26, 26);
+    timeSignatureLabel->setBounds (o + 612, y, 60, 26);
+    snapButton->setBounds (o + 675, y, 26, 26);
+    quantizeBox->setBounds (o + 704, y, 80, 26);
+}
+
+void QARiffPanel::paint (juce::Graphics& g)
+{
+    const auto w = getWidth(), h = getHeight();
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0xff101010), 0.0f, 50.0f, juce::Colour (0xff191919), 0.0f, 58.0f, false));
+    g.fillRect (0, 0, w, 58);
+    g.setColour (juce::Colour (0xff1e1e1e));
+    g.fillRect (0, 0, w, 50);
+    g.setColour (juce::Colour (0xff191919));
+    g.fillRect (0, 58, w, 32);
+    g.setColour (juce::Colour (0xff0f0f0f));
+    g.fillRect (0, h - 50, w, 50);
+
+    g.setColour (juce::Colours::white.withAlpha (0.25f));
+
+    for (const auto x : { toolButtons.front()->getX() - 11, toolButtons.back()->getX() + 36,
+                          firstBarButton->getX() - 21, hostPlaybackButton->getX() + 46 })
+        g.fillRect (x, h - 40, 1, 30);
+}
+
+void QARiffPanel::paintOverChildren (juce::Graphics& g)
+{
+    const auto box = keyBox->getBounds().toFloat();
+    g.setColour (juce::Colour (0xff006088));
+    g.drawRoundedRectangle (box.getX() + 0.5f, box.getY() + 0.5f, std::max (box.getWidth() - 1.0f, 0.0f),
+                            std::max (box.getHeight() - 1.0f, 0.0f), 3.0f, 1.0f);
+}
+
+} // namespace zevrin

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/riff/canvas/grid/StringMap.h"
+#include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/viewer/ViewerParts.h"
+
+namespace zevrin
+{
+
+/** The riff canvas: the timeline head over the string view, the top pane with the second bass, the scroll bar and the
+    position line, with the selection and the edit tools that they share.
+
+    It keeps every lane on one time axis, follows the play position, and turns keys and the wheel into commands. It
+    owns no riff data: it reads the sequencer's riff and edits it through its controller. Message thread.
+*/
+class RiffViewer final : public juce::Component, public RiffCanvasHost, private juce::ScrollBar::Listener
+{
+public:
+    struct Callbacks
+    {
+        std::function<void()> toolChanged, edited, historyMoved;
+    };
+
+    RiffViewer (QAPhrasor&,
+                QAPluginController&,
+                QAParameterList&,
+                InterfaceSettings&,
+                const bool& playing,
+                FollowSwitch&,
+                InstrumentBody&,
+                juce::ChangeListener* selectionListener,
+                Callbacks);
+    ~RiffViewer() override;
+
+    /** Until the editor sets it, the viewer lays nothing out. */
+    void setLayoutEnabled (bool isEnabled);
+
+    //==============================================================================
+    void notifyEdited() override;
+    void repaintNoteViews() override;
+    bool runCommand (int command) override;
+    int getEditTool() const override { return toolManager.getCurrentTool(); }
+    void setEditTool (int tool) override;
+    void valuesChanged() override {}
+    void closeSelector() override {}
+
+    /** As setEditTool(), without telling the page. */
+    void setEditToolQuiet (int tool);
+    int getRequestedTool() const noexcept { return toolManager.getRequestedTool(); }
+
+    //==============================================================================
+    void updateTopPaneVisibility();
+    void refreshAll();
+    void updateLength();
+    void updateZoomLimits();
+    void updatePositionLine();
+    void refreshGrid();
+    void repaintHead() { head.repaint(); }
+    void repaintNoteMap() { stringMap.repaint(); }
+    void setDarkMode (bool isDark);
+    void jumpToStart();
+    void setFollowTimerRunning (bool);
+    void setHostSyncTimerRunning (bool);
+
+    void setLoopRange (TickRange range) { head.setLoopRange (range); }
+    TickRange getLoopRange() const { return head.getLoopRange(); }
+
+    /** After undo and redo: drops from the selection what the riff no longer holds. */
+    void revalidateSelection();
+
+    RiffViewContext& getContext() noexcept { return context; }
+    SortedSelectedElements& getSelection() noexcept { return selection; }
+    ScoreHeadComponent& getHead() noexcept { return head; }
+    StringMap& getCurrentMap() noexcept { return stringMap; }
+    int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
+
+    //==============================================================================
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void modifierKeysChanged (const juce::ModifierKeys&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+private:
+    void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
+    void afterZoom();
+    void selectAll();
+    void deleteSelection();
+    void moveHistory (bool forwards);
+    void placeFrame();
+
+    SortedSelectedElements selection;
+    RiffViewContext context;
+    const Callbacks callbacks;
+
+    NoteEditToolManager toolManager;
+    juce::ScrollBar horizontalBar { false };
+
+    ScoreHeadComponent head;
+    QAViewport headViewport { &head, &horizontalBar, nullptr };
+
+    StringViewLeftPane stringLeftPane;
+    StringMap stringMap;
+    QAViewport mapViewport { &stringMap, &horizontalBar, nullptr };
+
+    InstrumentBodyContainer bodyContainer;
+    RiffViewerFrame frame;
+
+    juce::Rectangle<int> chordArea;
+    bool layoutEnabled = false, scrollRangesSet = false;
+
+    JUCE_DECLARE_NON_COPYABLE (RiffViewer)
+};
+
+} // namespace zevrin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/pages/EditorRig.h"
+#include "ui/riff/page/RiffPageFactory.h"
+
+namespace zevrin
+{
+
+/** The editor on its riff page, a new riff of 16 bars in 4/4 with a grid of 120 ticks, and the mouse on its grid. */
+class RiffPageRig : public EditorRig
+{
+protected:
+    void SetUp() override
+    {
+        pageFactories = getPagesWithRiff();
+        EditorRig::SetUp();
+
+        if (IsSkipped())
+            return;
+
+        click ({ 70, 24 });
+        ASSERT_NE (findRiffPanel (processor), nullptr);
+    }
+
+    QARiffPanel& page() { return *findRiffPanel (processor); }
+    RiffViewer& viewer() { return page().getRiffViewer(); }
+    StringMap& grid() { return viewer().getCurrentMap(); }
+    ZVEPhrasor& phrasor() { return processor.getPhrasor(); }
+    RiffEditController& edits() { return phrasor().getEditController(); }
+    RiffData& riff() { return phrasor().getRiff(); }
+
+    /** Where a tick of a string lies, in the editor. */
+    Point onString (int string, int tick)
+    {
+        const auto band = grid().getRowBounds (string);
+        const auto x = juce::roundToInt (viewer().getContext().axis.tickToX (tick));
+        return editor->getLocalPoint (&grid(), Point (x, band.getStart() + band.getLength() / 2));
+    }
+
+    void key (const juce::KeyPress& press) { page().keyPressed (press); }
+    void key (int code, juce::ModifierKeys mods = {}) { key (juce::KeyPress (code, mods, 0)); }
+
+    /** Drags from one point to another in steps, as a hand would, holding the keys. */
+    void drag (Point from, Point to, juce::ModifierKeys keys = {}, int steps = 4)
+    {
+        mouse (from, keys);
+        mouse (from, keys.withFlags (juce::ModifierKeys::leftButtonModifier));
+
+        for (auto step = 1; step <= steps; ++step)
+            mouse (from + (to - from) * step / steps, keys.withFlags (juce::ModifierKeys::leftButtonModifier));
+
+        mouse (to, keys);
+        settle();
+    }
+
+    void clickWith (Point where, juce::ModifierKeys keys = {}) { drag (where, where, keys, 0); }
+
+    /** A mouse event with its buttons and keys, as the system sends it. */
+    void mouse (Point position, juce::ModifierKeys mods)
+    {
+        static auto time = juce::Time::currentTimeMillis();
+        juce::ModifierKeys::currentModifiers = mods;
+        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), mods,
+                                             juce::MouseInputSource::defaultPressure,
+                                             juce::MouseInputSource::defaultOrientation, time += 1000);
+    }
+
+    juce::String lastStepName() { return edits().getTransactionName (edits().getHistoryPosition() - 1); }
+
+    NotePtr onlyNoteOf (int string)
+    {
+        const auto& notes = riff().getStringTrack (string).getNotes();
+        return notes.size() == 1 ? notes.front() : nullptr;
+    }
+};
+
+} // namespace zevrin

@@ -1,0 +1,154 @@
+#include "ui/riff/RiffPageRig.h"
+
+namespace zevrin
+{
+
+namespace
+{
+using RiffPageTest = RiffPageRig;
+} // namespace
+
+TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBackToIt)
+{
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
+    EXPECT_TRUE (page().isVisible());
+    EXPECT_TRUE (viewer().isShowing());
+
+    click ({ 23, 24 });
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
+
+    click ({ 70, 24 });
+    open();
+    ASSERT_NE (findRiffPanel (processor), nullptr);
+    EXPECT_TRUE (page().isVisible());
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
+}
+
+TEST_F (RiffPageTest, ThePencilDrawsOneGridStepOnTheStringAndADragUpRaisesItsVelocity)
+{
+    key ('6');
+    EXPECT_EQ (viewer().getEditTool(), drawTool);
+
+    drag (onString (2, 250), onString (2, 250) + Point (0, -28));
+
+    const auto note = onlyNoteOf (2);
+    ASSERT_NE (note, nullptr);
+    EXPECT_EQ (note->getSpan(), (TickRange { 240, 360 }));
+    EXPECT_EQ (note->asTone()->fret, 0);
+    EXPECT_EQ (note->velocity, 82);
+    EXPECT_EQ (lastStepName(), "Add Note");
+    EXPECT_EQ (edits().getHistoryPosition(), 1);
+    EXPECT_TRUE (dynamic_cast<juce::Label&> (page().getPart ("title")).getText().endsWith ("*"));
+}
+
+} // namespace zevrin
+
+namespace zevrin
+{
+
+namespace
+{
+/** One note drawn at 240..360 on string 2 and lengthened to 840, with the Select tool back in hand. */
+struct DrawnNoteTest : RiffPageRig
+{
+    void SetUp() override
+    {
+        RiffPageRig::SetUp();
+
+        if (IsSkipped())
+            return;
+
+        key ('6');
+        clickWith (onString (2, 250));
+        key ('1');
+        note = onlyNoteOf (2);
+        ASSERT_NE (note, nullptr);
+        drag (onString (2, 358), onString (2, 730));
+    }
+
+    Point middleOfNote() { return onString (2, 540); }
+
+    NotePtr note;
+};
+
+constexpr auto alt = juce::ModifierKeys::altModifier, ctrl = juce::ModifierKeys::ctrlModifier,
+               shift = juce::ModifierKeys::shiftModifier;
+} // namespace
+
+TEST_F (DrawnNoteTest, DraggingTheEndLengthensTheNoteToTheGridLineAfterTheMouse)
+{
+    EXPECT_EQ (note->getSpan(), (TickRange { 240, 840 }));
+    EXPECT_EQ (lastStepName(), "Change Notes' End");
+}
+
+TEST_F (DrawnNoteTest, AFretNeedsTwentyPixelsUpAndTheOriginalStaysOnACopyMove)
+{
+    drag (middleOfNote(), middleOfNote() + Point (0, -19));
+    EXPECT_EQ (note->asTone()->fret, 0);
+    EXPECT_EQ (edits().getHistoryPosition(), 2);
+
+    drag (middleOfNote(), middleOfNote() + Point (0, -20));
+    EXPECT_EQ (note->asTone()->fret, 1);
+    EXPECT_EQ (lastStepName(), "Move Notes");
+
+    drag (middleOfNote(), onString (2, 2000), juce::ModifierKeys (alt));
+    EXPECT_EQ (lastStepName(), "Copy-Move Notes");
+    EXPECT_EQ (riff().getStringTrack (2).getNotes().size(), 2u);
+    EXPECT_EQ (note->begin, 240);
+    EXPECT_FALSE (note->selected);
+}
+
+TEST_F (DrawnNoteTest, EachToolIsOneNamedStep)
+{
+    key ('3');
+    clickWith (onString (2, 470));
+    EXPECT_EQ (lastStepName(), "Split Notes");
+    ASSERT_EQ (riff().getStringTrack (2).getNotes().size(), 2u);
+    EXPECT_EQ (riff().getStringTrack (2).getNotes().back()->begin, 480);
+
+    key ('1');
+    clickWith (onString (2, 360));
+    clickWith (onString (2, 660), juce::ModifierKeys (ctrl));
+    key ('4');
+    clickWith (onString (2, 360));
+    EXPECT_EQ (lastStepName(), "Glue Notes");
+    ASSERT_EQ (riff().getStringTrack (2).getNotes().size(), 1u);
+
+    const auto glued = onlyNoteOf (2);
+    key ('7');
+    clickWith (onString (2, 540));
+    EXPECT_EQ (lastStepName(), "Mute Note");
+    EXPECT_TRUE (glued->muted);
+
+    key ('5');
+    clickWith (onString (2, 540));
+    EXPECT_EQ (lastStepName(), "Delete Selected Notes");
+    EXPECT_TRUE (riff().getStringTrack (2).isEmpty());
+}
+
+TEST_F (DrawnNoteTest, UndoAndRedoOfEveryStepComeBackToTheSameRiff)
+{
+    drag (middleOfNote(), middleOfNote() + Point (0, -20));
+    key ('7');
+    clickWith (middleOfNote());
+
+    const auto steps = edits().getHistoryPosition();
+    ASSERT_EQ (steps, 4);
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl));
+
+    EXPECT_TRUE (riff().getStringTrack (2).isEmpty());
+    EXPECT_FALSE (dynamic_cast<juce::Label&> (page().getPart ("title")).getText().endsWith ("*"));
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl | shift));
+
+    const auto redone = onlyNoteOf (2);
+    ASSERT_NE (redone, nullptr);
+    EXPECT_EQ (redone->getSpan(), (TickRange { 240, 840 }));
+    EXPECT_EQ (redone->asTone()->fret, 1);
+    EXPECT_TRUE (redone->muted);
+}
+
+} // namespace zevrin

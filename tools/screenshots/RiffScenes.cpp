@@ -1,0 +1,54 @@
+#include "Scenes.h"
+#include "core/app/Language.h"
+#include "instrument/ProcessorRig.h"
+#include "ui/riff/DenseRiff.h"
+#include "ui/riff/page/RiffPageFactory.h"
+
+namespace zevrin
+{
+
+void shootRiffPage (const Camera& camera)
+{
+    const ScopedUserFolders folders;
+    const auto libraryFolder = TestLibraries { .groups = { 95, 96, 97 }, .roots = { 45, 52, 57 } }.install (folders);
+    folders.setSettings ("info", { { "Language", getLanguage() == Language::chinese ? "Chinese" : "English" } });
+
+    ProcessorRig host ({},
+                       [] (Zvr2AudioProcessor& owner) -> std::unique_ptr<juce::AudioProcessorEditor>
+                       { return std::make_unique<Zvr2AudioProcessorEditor> (owner, getPagesWithRiff()); });
+    auto& processor = host.processor;
+    auto& phrasor = processor.getPhrasor();
+    writeGroove (phrasor, 16);
+    phrasor.getRiff().name = "Funk in E";
+
+    auto& settings = processor.getParameterList().getSettings();
+    settings.riffStringView = true;
+    processor.getParameterList().editorMemory.currentPage = "riff";
+
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    auto* page = findRiffPanel (processor);
+
+    if (page == nullptr)
+        return;
+
+    auto& viewer = page->getRiffViewer();
+    auto& selection = viewer.getSelection();
+    const auto& bar3 =
+        phrasor.getRiff().getStringTrack (2).getNotesInRange ({ 2 * ticksPerWhole, 3 * ticksPerWhole }, true);
+    selection.addNotes (bar3);
+    viewer.setLoopRange ({ ticksPerWhole, 2 * ticksPerWhole });
+    phrasor.setLoopRange ({ ticksPerWhole, 2 * ticksPerWhole });
+    phrasor.setLoopEnabled (true);
+    viewer.getHead().setPosition (ticksPerWhole + 720, true);
+    page->refreshControls();
+    selection.addNotes (bar3);
+    viewer.repaintNoteViews();
+
+    for (const auto isDark : { true, false })
+    {
+        viewer.setDarkMode (isDark);
+        camera.save (isDark ? "riff-page" : "riff-page-light", *editor);
+    }
+}
+
+} // namespace zevrin
