@@ -36,5 +36,6 @@ void shootAmp (const Camera&);
 void shootRiffPage (const Camera&);
 void shootSettings (const Camera&);
 void shootSampleEditor (const Camera&);
+void shootEffects (const Camera&);
 
 } // namespace zevrin
