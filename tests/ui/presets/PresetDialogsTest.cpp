@@ -88,6 +88,27 @@ TEST_F (PresetDialogsTest, AnExistingNameIsReplacedOnlyAfterOK)
     EXPECT_EQ (getBarText(), "Alpha") << "a save clears the mark";
 }
 
+TEST_F (PresetDialogsTest, AQuestionOutlivesTheWindowThatAskedItHarmlessly)
+{
+    const auto files = savePresets ({ "Alpha" });
+    const auto before = files[0].loadFileAsString();
+    turnKnob();
+
+    getBar().showSaveDialog();
+    EXPECT_EQ (saveAs (*getBar().getWindows().getSaveDialog(), "Alpha"), juce::translate ("FileAlreadyExisted"));
+    getBar().showSaveDialog(); // replaces the dialog that asked
+    answer ("OK");
+    EXPECT_EQ (files[0].loadFileAsString(), before);
+
+    getBar().getWindows().getSaveDialog()->setVisible (false);
+    click (centreOf (getBar().getNextButton()));
+    ASSERT_NE (findAlert(), nullptr);
+    editor.reset();
+    answer ("OK");
+    EXPECT_EQ (global.getCurrentEntry().name, "Alpha");
+    EXPECT_NE (getVolume(), 0.5f) << "the changes are still there";
+}
+
 TEST_F (PresetDialogsTest, EffectPresetsWithoutACategoryAreRockAndEscapeCloses)
 {
     auto& echoes = *processor.getPresets().getPresetManagerOfKind (PresetKind::echo);
