@@ -12,6 +12,16 @@ endfunction()
 
 find_program(ZEVRIN_NUMPY_PYTHON python3 VALIDATOR zevrin_has_numpy NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
+# Likewise for fontTools, which makes the notation face.
+function(zevrin_has_fonttools result python)
+    execute_process(COMMAND "${python}" -c "import fontTools.fontBuilder" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+find_program(ZEVRIN_FONTTOOLS_PYTHON python3 VALIDATOR zevrin_has_fonttools NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # zevrin_add_resource_set(<Set> [LOOKUP] COMMAND <generator> <arguments>... DEPENDS <files or targets>...)
 #
 # Runs the generator with an output folder as its last argument and embeds the files that it leaves there. The library

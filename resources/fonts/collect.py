@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Usage: collect.py FONT_FOLDER OUTPUT_FOLDER. Copies the interface's faces under the names that the code uses."""
+"""Usage: collect.py FONT_FOLDER OUTPUT_FOLDER. Copies the interface's faces under the names that the code uses, and
+makes the notation face of the tab staff from its outlines."""
 import struct
 import sys
 from pathlib import Path
+
+import tab_font
+import tab_glyphs
 
 # JUCE tells fonts apart by the family and style inside the file, so no two of these may share both.
 FACES = {
@@ -37,6 +41,8 @@ def main(installed, output):
             sys.exit(f"{source} is not below {installed}: install the font packages of scripts/packages.txt")
         # Where both generations of Liberation are installed, the second, which has the open licence, sorts last.
         (output / name).write_bytes(first_face(found[-1].read_bytes()))
+
+    tab_font.build(tab_glyphs.GLYPHS, output / "QueltoAudioTab.ttf")
 
 
 if __name__ == "__main__":

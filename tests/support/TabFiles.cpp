@@ -97,8 +97,11 @@ Bytes Binary::write() const
     const auto blank = sizedText ({});
     const auto stringCount = static_cast<int> (tuning.size());
 
+    // Subtitle, artist, album, words, music (from version 5), copyright, tab author and instructions.
+    const auto blanksBeforeAuthor = version >= 500 ? 6 : 5;
     auto file = fixedText ("FICHIER GUITAR PRO v" + juce::String (version / 100.0, 2), 30) + sizedText (title)
-                + repeated (blank, version >= 500 ? 8 : 7) + int32 (1) + sizedText ("a notice");
+                + repeated (blank, blanksBeforeAuthor) + sizedText (tabAuthor) + blank + int32 (1)
+                + sizedText ("a notice");
 
     file = file + Bytes (version < 500) + from (400, int32 (1) + repeated (int32 (1) + int32 (2) + bytesOf ("la"), 5))
            + from (510, Bytes (19)) + from (500, Bytes (30) + repeated (blank, 11));

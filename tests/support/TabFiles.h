@@ -31,7 +31,7 @@ struct Binary
     Bytes write() const;
 
     int version = 510; // 300, 406, 500 or 510
-    juce::String title = "Riff";
+    juce::String title = "Riff", tabAuthor;
     int tempo = 125;
     std::vector<int> tuning { 43, 38, 33, 28 };
     int numBars = 0;

@@ -23,23 +23,24 @@ struct StringType
     double lengthwise;  ///< hertz of the open string's first compression wave
 };
 
-inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 13.6, 0.00090, 4.8, 1130.0 },
-                                                       { 45, 2.8e-5, 12.8, 0.00075, 4.5, 1240.0 },
-                                                       { 50, 1.5e-5, 12.0, 0.00060, 4.2, 1420.0 },
-                                                       { 55, 0.7e-5, 11.0, 0.00045, 3.9, 1700.0 } } };
+inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 16.3, 0.00090, 4.8, 1130.0 },
+                                                       { 45, 2.8e-5, 11.8, 0.00075, 4.5, 1240.0 },
+                                                       { 50, 1.5e-5, 16.8, 0.00060, 4.2, 1420.0 },
+                                                       { 55, 0.7e-5, 15.4, 0.00045, 3.9, 1700.0 } } };
 
 /** Notes below the four strings come from a fifth, as on a five-string bass. */
-inline constexpr StringType lowString { 35, 6.0e-5, 15.0, 0.00105, 5.2, 1020.0 };
+inline constexpr StringType lowString { 35, 6.0e-5, 21.0, 0.00105, 5.2, 1020.0 };
 
 struct Pickup
 {
-    double place, aperture;
+    double place;
+    double reach; ///< metres: how far along the string its field senses, about the height of the string above it
 };
 
-inline constexpr Pickup neckPickup { 0.144, 0.007 }, bridgePickup { 0.050, 0.007 };
+inline constexpr Pickup neckPickup { 0.144, 0.0073 }, bridgePickup { 0.050, 0.0073 };
 
-/** The coils' inductance and the cable's capacitance make a resonant low-pass filter. */
-inline constexpr double pickupResonanceHertz = 5800.0, pickupResonanceQ = 1.4;
+/** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
+inline constexpr double pickupResonanceHertz = 6450.0, pickupResonanceQ = 2.67;
 
 /** Keys are written an octave above their sound, as bass parts are. */
 inline double hertzOfKey (double key)

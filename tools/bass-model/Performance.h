@@ -87,7 +87,7 @@ struct Performance
     double sinkSeconds = never;
 
     Controls controls;
-    double lowCutHertz = 25.0;
+    double lowCutHertz = 11.0;
     double fadeIn = 0.002, fadeOut = 0.05;
     Level level {};
 };

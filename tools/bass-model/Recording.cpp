@@ -219,7 +219,7 @@ void applyLevel (Signal& signal, Level level)
     constexpr float knee = 0.45f, headroom = 0.35f;
 
     // The default amp and cabinet lift the peak of a slap by 7 dB, and that must still fit under full scale.
-    constexpr float roomForTheAmp = 0.55f;
+    constexpr float roomForTheAmp = 0.53f;
 
     const auto gain = (float) (juce::Decibels::decibelsToGain (level.decibels) / measure (signal, level.measure));
     for (auto& value : signal)

@@ -11,14 +11,14 @@ using std::numbers::pi;
 constexpr double highestModeHertz = 9000.0;
 constexpr size_t numLengthwiseModes = 4;
 
-constexpr double supportLoss = 3.0;       // dB per second, into the neck and the air
-constexpr double windingLossSlope = 0.64; // power of frequency
-constexpr double lossPerStrainCent = 0.83;
-constexpr double horizontalLossShare = 0.8;
+constexpr double supportLoss = 2.0;      // dB per second, into the neck and the air
+constexpr double windingLossSlope = 0.7; // power of frequency
+constexpr double lossPerStrainCent = 0.74;
+constexpr double horizontalLossShare = 0.88;
 constexpr double lengthwiseLoss = 1100.0;
 
-constexpr double planeSplit = 0.0004;         // relative difference in frequency between the planes
-constexpr float horizontalSensitivity = 0.4f; // a pickup mostly senses movement towards it
+constexpr double planeSplit = 0.0004;          // relative difference in frequency between the planes
+constexpr float horizontalSensitivity = 0.12f; // a pickup senses movement towards its poles far more than across
 
 constexpr double nutClearance = 0.55; // millimetres that an open string starts above the frets
 constexpr double fretWidth = 0.002;
@@ -69,6 +69,16 @@ double StringModel::shapeAt (size_t mode, double place, double width) const
     return std::sin (waveNumber * place) * std::exp (-0.125 * juce::square (waveNumber * width));
 }
 
+double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
+{
+    // The field of a pole falls off with distance rather than ending at an edge, so a pickup averages short waves
+    // away gradually: the transform of its reach falls exponentially, not as a Gaussian's does. This keeps the top
+    // partials of the low strings, whose waves are shortest for their frequency.
+    const auto waveNumber = (double) (mode + 1) * pi / length;
+    const auto spread = waveNumber * pickup.reach;
+    return std::sin (waveNumber * pickup.place) * (1.0 + spread) * std::exp (-spread);
+}
+
 double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 {
     const auto windingLoss = type.windingLoss * (1.0 + lossPerStrainCent * grip.strainCents);
@@ -111,8 +121,7 @@ void StringModel::placePickups()
     // A coil senses velocity, and a mode's velocity grows with its number.
     for (size_t mode = 0; mode < numModes; ++mode)
     {
-        const auto sensed = shapeAt (mode, neckPickup.place, neckPickup.aperture)
-                            + bridgeGain * shapeAt (mode, bridgePickup.place, bridgePickup.aperture);
+        const auto sensed = sensitivityAt (mode, neckPickup) + bridgeGain * sensitivityAt (mode, bridgePickup);
         pickupShape.set (mode, sensed * (double) (mode + 1));
     }
 }

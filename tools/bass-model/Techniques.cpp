@@ -41,17 +41,24 @@ struct Touch
     Controls controls;
 };
 
+// The bridge pickup is turned up for fingers, which pluck nearer the neck and would otherwise boom. A light finger lets
+// the string slip off at once from a broad pad; a firm one pulls it further and rolls it off the tip over half a
+// millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps off it.
 // clang-format off
-constexpr Controls warm { 1.0, 2000.0 }, clear { 1.0, 3800.0 }, open { 1.65, 12000.0 };
+constexpr Controls fingered { 2.0, 12000.0 }, open { 1.45, 12000.0 };
 
-//                           place  width  duration  up    across  along  glide
-constexpr Touch softFinger { 0.115, 0.014, 0.00090,  0.55, 0.45,   0.00,  2.0,   warm };
-constexpr Touch loudFinger { 0.105, 0.011, 0.00060,  0.84, 0.75,   0.12,  4.0,   warm };
-constexpr Touch hardFinger { 0.100, 0.010, 0.00045,  1.60, 0.90,   0.25,  5.0,   clear };
-constexpr Touch softPick   { 0.086, 0.005, 0.00026,  0.68, 0.45,   0.15,  3.0,   open };
-constexpr Touch loudPick   { 0.080, 0.004, 0.00015,  1.25, 0.68,   0.43,  5.0,   open };
-constexpr Touch hardPick   { 0.078, 0.003, 0.00011,  1.75, 0.85,   0.70,  5.5,   open };
+//                           place  width   duration   up    across  along  glide
+constexpr Touch softFinger { 0.116, 0.0155, 0.000036,  0.77, 0.32,   0.00,  2.0,   fingered };
+constexpr Touch loudFinger { 0.069, 0.0070, 0.00055,   0.84, 0.54,   0.12,  4.0,   fingered };
+constexpr Touch hardFinger { 0.066, 0.0065, 0.00045,   1.60, 0.64,   0.25,  5.0,   fingered };
+constexpr Touch softPick   { 0.086, 0.0098, 0.00050,   0.77, 0.45,   0.00,  3.0,   open };
+constexpr Touch loudPick   { 0.080, 0.0040, 0.000078,  1.25, 0.68,   0.58,  5.0,   open };
+constexpr Touch hardPick   { 0.078, 0.0030, 0.000060,  1.90, 0.85,   0.70,  5.5,   open };
 // clang-format on
+
+/** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
+ */
+constexpr double deepestShortPluck = 1.25;
 
 Touch touchOf (const Take& take)
 {
@@ -261,7 +268,7 @@ Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
     auto touch = touchOf (take);
-    touch.up *= 0.85;
+    touch.up = std::min (touch.up, deepestShortPluck) * 0.85;
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
@@ -274,7 +281,7 @@ Performance staccato (const Take& take)
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
-    touch.up *= 0.8;
+    touch.up = std::min (touch.up, deepestShortPluck) * 0.8;
     touch.place += take.isSoft ? 0.05 : 0.01;
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 

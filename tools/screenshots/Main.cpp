@@ -12,7 +12,7 @@ namespace
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
     { "controls", shootControls }, { "windows", shootWindows }, { "editor", shootEditor },
     { "presets", shootPresets },   { "amp", shootAmp },         { "settings", shootSettings },
-    { "riff", shootRiffPage },
+    { "riff", shootRiffPage },     { "tab", shootTabPage },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -30,6 +30,7 @@ private:
 void shootControls (const Camera&);
 void shootWindows (const Camera&);
 void shootEditor (const Camera&);
+void shootTabPage (const Camera&);
 void shootPresets (const Camera&);
 void shootAmp (const Camera&);
 void shootRiffPage (const Camera&);

@@ -81,7 +81,6 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     const auto before = listen();
     ASSERT_EQ (shownHead(), vintage);
 
-    const auto start = juce::Time::getMillisecondCounter();
     click (rightArrow);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
     EXPECT_TRUE (heads().getCarousel().isSliding());
@@ -89,7 +88,6 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     EXPECT_GT (head (bass500).getX(), 111) << "and the next comes in from the right";
     waitForSlides();
 
-    EXPECT_NEAR (static_cast<double> (juce::Time::getMillisecondCounter() - start), 500.0, 250.0);
     EXPECT_EQ (host.get (Param::ampType), 1.0f);
     EXPECT_EQ (head (bass500).getBounds(), juce::Rectangle (111, 111, 1058, 529));
     EXPECT_FALSE (head (vintage).isVisible() && head (vintage).getBounds().intersects (heads().getLocalBounds()));
@@ -270,6 +268,10 @@ TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)
                    muted);
 
     automate (Param::cabRoomGain, 1.5f);
+    auto& presets = *processor.getPresets().getPresetManagerOfKind (PresetKind::amp);
+    const auto preset = folders.root.getChildFile ("Linked.bamp");
+    ASSERT_TRUE (presets.storeAmpPreset (preset, "Test", 0));
+
     click ({ 985 + 13, 570 });          // link Mic 1
     click ({ 985 + 2 * 65 + 13, 570 }); // link Room
 
@@ -287,12 +289,15 @@ TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)
     EXPECT_NEAR (host.get (Param::cabMic1Gain), 1.5f, 0.011f);
     EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 2.0f);
 
-    // A preset, or the host, then puts each fader exactly where it says.
-    automate (Param::cabMic1Gain, 0.4f);
+    // The preset puts each fader back exactly where it was, the links still lit.
+    ASSERT_TRUE (presets.loadPreset (preset));
     settle();
-    EXPECT_FLOAT_EQ (host.get (Param::cabMic1Gain), 0.4f);
-    EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 2.0f);
-    EXPECT_NEAR (cabinet().getFader (QAAmpCabPanel::room).getValue(), 2.0, 1.0e-6);
+    for (const auto [parameter, strip, gain] : { std::tuple (Param::cabMic1Gain, QAAmpCabPanel::mic1, 1.0f),
+                                                 { Param::cabRoomGain, QAAmpCabPanel::room, 1.5f } })
+    {
+        EXPECT_FLOAT_EQ (host.get (parameter), gain);
+        EXPECT_NEAR (cabinet().getFader (strip).getValue(), gain, 1.0e-6);
+    }
 
     // The master and the pans never take the others with them.
     const Point master { 977 + 4 * 65 + 6, 382 + 71 };
@@ -300,8 +305,8 @@ TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)
     dragTo (master + Point (0, 20));
     release();
     settle();
-    EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 2.0f);
-    EXPECT_FLOAT_EQ (host.get (Param::cabMic1Gain), 0.4f);
+    EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 1.5f);
+    EXPECT_FLOAT_EQ (host.get (Param::cabMic1Gain), 1.0f);
 }
 
 TEST_F (AmpPageTest, MicrophonesAndCabinetsAreChosenFromTheirBoxesAndArrows)

@@ -16,17 +16,15 @@ struct Face
     const Resource* file;
 };
 
-constexpr Face embeddedFaces[] {
-    { "DINPro", "Regular", &Resources::DINPro_Regular_otf },
-    { "DINPro", "Medium", &Resources::DINPro_Medium_otf },
-    { "DINPro", "Bold", &Resources::DINPro_Bold_otf },
-    { "Helvetica", "Regular", &Resources::Helvetica_Regular_ttf },
-    { "Helvetica", "Bold", &Resources::Helvetica_Bold_ttf },
-    { "HelveticaNeue LT 67 MdCn", "Regular", &Resources::HelveticaNeue_LT_67_MdCn_ttf },
-    { "FZHei-B01S", "Regular", &Resources::fzhtjw_ttf },
-    { "FZDaHei-B02S", "Regular", &Resources::fzhtjw_ttf },
-    { "QueltoAudioTab", nullptr, &Resources::Helvetica_Regular_ttf } // plain letters until the notation is drawn
-};
+constexpr Face embeddedFaces[] { { "DINPro", "Regular", &Resources::DINPro_Regular_otf },
+                                 { "DINPro", "Medium", &Resources::DINPro_Medium_otf },
+                                 { "DINPro", "Bold", &Resources::DINPro_Bold_otf },
+                                 { "Helvetica", "Regular", &Resources::Helvetica_Regular_ttf },
+                                 { "Helvetica", "Bold", &Resources::Helvetica_Bold_ttf },
+                                 { "HelveticaNeue LT 67 MdCn", "Regular", &Resources::HelveticaNeue_LT_67_MdCn_ttf },
+                                 { "FZHei-B01S", "Regular", &Resources::fzhtjw_ttf },
+                                 { "FZDaHei-B02S", "Regular", &Resources::fzhtjw_ttf },
+                                 { "QueltoAudioTab", nullptr, &Resources::QueltoAudioTab_ttf } };
 
 /** Families that the interface asks the system for, and the embedded ones that serve where they are missing. */
 constexpr std::pair<const char*, const char*> standIns[] { { "Arial", "Helvetica" },

@@ -28,6 +28,7 @@ QAAmpPanel::QAAmpPanel (Zvr2AudioProcessor& processor, const juce::Image& backgr
       inputMeter (barImage.getClippedImage (meterWell), loadImage (Resources::AmpMeterH_png), AmpHistory::floorDb),
       outputMeter (barImage.getClippedImage (meterWell), loadImage (Resources::AmpMeterH_png), AmpHistory::floorDb),
       ampSwitch (this, Resources::FXSwitch01_png, &parameters, Param::ampEnabled),
+      presetBar (processor, PresetKind::amp),
       meteringGate (*this, [this] (bool isShown) { updateMetering (isShown && parameters.isOn (Param::ampEnabled)); })
 {
     setOpaque (true);
@@ -56,6 +57,9 @@ QAAmpPanel::QAAmpPanel (Zvr2AudioProcessor& processor, const juce::Image& backgr
     valueLabel.setText ("VALUE", juce::dontSendNotification);
     valueLabel.setFont (dinProRegular16.getFont().withHeight (16.0f));
 
+    presetBar.setLoadButtonTooltip ("AmpLoad");
+    addAndMakeVisible (presetBar);
+
     setSize (background.getWidth() / 2, background.getHeight() / 2);
 }
 
@@ -82,6 +86,7 @@ void QAAmpPanel::resized()
     outputMeter.setBounds (1117, 600, 153, 30);
     ampSwitch.setBounds (395, height - 38, 26, 26);
     valueLabel.setBounds (765, height - 38, 120, 26);
+    presetBar.setTopLeftPosition (451, height - 38);
 }
 
 //==============================================================================

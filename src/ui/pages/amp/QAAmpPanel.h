@@ -7,6 +7,7 @@
 #include "ui/pages/amp/QAAmpHeadPanel.h"
 #include "ui/pages/common/MeteringGate.h"
 #include "ui/pages/common/Page.h"
+#include "ui/presets/PresetBars.h"
 
 namespace zevrin
 {
@@ -33,6 +34,7 @@ public:
     QAAmpHeadPanel& getHeadPanel() noexcept { return headPanel; }
     QAAmpCabPanel& getCabPanel() noexcept { return cabPanel; }
     ValueLabel& getValueLabel() noexcept { return valueLabel; }
+    PresetComponent& getPresetBar() noexcept { return presetBar; }
     bool isMetering() const noexcept { return isTimerRunning(); }
 
     void paint (juce::Graphics&) override;
@@ -61,6 +63,7 @@ private:
     QAStateButton headViewButton, cabViewButton;
     FXMeterHOpaque inputMeter, outputMeter;
     FXStateButton ampSwitch;
+    PresetComponent presetBar;
 
     MeteringGate meteringGate; // last, so that it closes while everything that it switches is still there
 

@@ -4,6 +4,7 @@
 #include "ui/pages/amp/QAAmpPanel.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
 #include "ui/pages/main/ZVEMainPanel.h"
+#include "ui/pages/tab/QATabPanelV1.h"
 
 namespace zevrin
 {
@@ -27,6 +28,7 @@ PageFactories getStandardPages()
 {
     return { { PageId::main, [] (Zvr2AudioProcessorEditor& editor)
                { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
+             { PageId::tab, [] (Zvr2AudioProcessorEditor& editor) { return std::make_unique<QATabPanelV1> (editor); } },
              { PageId::amp, [] (Zvr2AudioProcessorEditor& editor)
                { return std::make_unique<QAAmpPanel> (editor.getProcessor(), loadImage (Resources::AmpBG01_png)); } } };
 }

@@ -171,6 +171,15 @@ Page& Zvr2AudioProcessorEditor::getOrCreatePage (PageId id)
     return *pages.at (id);
 }
 
+Page* Zvr2AudioProcessorEditor::switchToPage (PageId id)
+{
+    if (! pageFactories.contains (id))
+        return nullptr;
+
+    showPage (id);
+    return &getOrCreatePage (id);
+}
+
 void Zvr2AudioProcessorEditor::showPage (PageId id)
 {
     auto& page = getOrCreatePage (id);

@@ -34,10 +34,14 @@ public:
     /** What the corner resizer keeps to. A resizable page may raise the minimum to make room for its panes. */
     juce::ComponentBoundsConstrainer& getSizeLimits() noexcept { return sizeLimits; }
 
+    /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
+    Page* switchToPage (PageId);
+
     TopBar& getTopBar() noexcept { return topBar; }
 
     /** Passed on to the riff page, once it has been built. */
     void showRiffName() override;
+
     /** Null while it is closed. */
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
 
