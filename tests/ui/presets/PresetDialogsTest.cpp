@@ -1,4 +1,5 @@
 #include "ui/presets/PresetScreenRig.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -20,7 +21,39 @@ struct PresetDialogsTest : PresetScreenRig, juce::ChangeListener
 
     int saves = 0;
 };
+
+/** A riff page that counts how often it is told to show the riff's name. */
+struct RiffNamePage final : Page, RiffNameListener
+{
+    explicit RiffNamePage (int& counter) : shown (counter) {}
+
+    void handleCommand (UiCommand) override {}
+    void showRiffName() override { ++shown; }
+
+    int& shown;
+};
+
+struct RiffNameTest : PresetDialogsTest
+{
+    RiffNameTest()
+    {
+        pageFactories[PageId::riff] = [this] (auto&) { return std::make_unique<RiffNamePage> (riffNamesShown); };
+    }
+
+    int riffNamesShown = 0;
+};
 } // namespace
+
+TEST_F (RiffNameTest, AGlobalSaveRenamesTheRiffOnceTheRiffPageExists)
+{
+    GlobalPresetSaveDialog dialog (this, processor);
+    saveAs (dialog, "Before");
+    EXPECT_EQ (riffNamesShown, 0);
+
+    find<TopBar>().onPageChosen (PageId::riff);
+    saveAs (dialog, "After");
+    EXPECT_EQ (riffNamesShown, 1);
+}
 
 TEST_F (PresetDialogsTest, AFirstDialogOffersTheStartingPresetInTheRootFolder)
 {
