@@ -356,8 +356,10 @@ def microphone_item(name):
 
     def draw(canvas, is_highlighted):
         _item_frame(canvas, is_highlighted)
-        with canvas.group(transform="translate(28 23) scale(0.27) translate(-236 -150)"):
-            draw_mic(canvas, 236 + 40, 150, -90 if name.startswith("Dyn") else 0)
+        is_dynamic = name.startswith("Dyn")
+        placing = "translate(28 9) scale(0.3)" if is_dynamic else "translate(28 17) scale(0.26)"
+        with canvas.group(transform=f"{placing} translate(-236 -150)"):
+            draw_mic(canvas, 236, 150, -90 if is_dynamic else 0)
         canvas.text(28, 49, name, TEXT if not is_highlighted else WHITE, 7.5, CONDENSED, font_weight=600)
     return draw
 

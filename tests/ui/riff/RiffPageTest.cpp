@@ -39,6 +39,20 @@ TEST_F (RiffPageTest, ThePencilDrawsOneGridStepOnTheStringAndADragUpRaisesItsVel
     EXPECT_EQ (lastStepName(), "Add Note");
     EXPECT_EQ (edits().getHistoryPosition(), 1);
     EXPECT_TRUE (dynamic_cast<juce::Label&> (page().getPart ("title")).getText().endsWith ("*"));
+
+    // What plays is the new velocity, though only the velocity changed.
+    settings.midiOut = true;
+    key (juce::KeyPress::spaceKey);
+    settle();
+    const auto take = host.render (0.5);
+    std::vector<int> velocities;
+
+    for (const auto metadata : take.midi)
+        if (const auto message = metadata.getMessage();
+            message.isNoteOn() && message.getNoteNumber() == note->getPitch())
+            velocities.push_back (message.getVelocity());
+
+    EXPECT_EQ (velocities, std::vector { 82 });
 }
 
 } // namespace zevrin
