@@ -23,7 +23,8 @@ WEAVE = effect(
 CABINETS = {
     "1x15": dict(box=(106, 118, 360, 417), grid=(1, 1), speaker=136, cloth="#8d9097", badge=(286, 150),
                  vinyl="#3a4a5c", piping=True),
-    "2x10": dict(box=(96, 268, 380, 267), grid=(2, 1), speaker=78, cloth=None, badge=(286, 296), vinyl="#17181a"),
+    "2x10": dict(box=(96, 140, 380, 267), grid=(2, 1), speaker=78, cloth=None, badge=(286, 168), vinyl="#17181a",
+                 stand=True),
     "4x10": dict(box=(86, 96, 400, 439), grid=(2, 2), speaker=82, cloth="#2b2c30", badge=(286, 124),
                  vinyl="#141517"),
     "8x10": dict(box=(106, 6, 360, 529), grid=(2, 4), speaker=54, cloth="#26272a", badge=(286, 30),
@@ -49,9 +50,12 @@ def cabinet(name):
 
     def draw(canvas, _):
         x, y, width, height = spec["box"]
+        floor = 535
         # The floor under it, then the box in black vinyl with steel corners.
-        canvas.ellipse(x + width / 2, y + height, width * 0.62, 14, BLACK, opacity=0.65,
+        canvas.ellipse(x + width / 2, floor, width * 0.62, 14, BLACK, opacity=0.65,
                        filter=effect(element("feGaussianBlur", stdDeviation=8), margin=1))
+        if spec.get("stand"):
+            _amp_stand(canvas, x + 30, x + width - 30, y + height, floor)
         vinyl = spec["vinyl"]
         canvas.rect(x, y, width, height, vinyl, 10)
         canvas.rect(x, y, width, height, mix(vinyl, WHITE, 0.04), 10, filter=TOLEX)
@@ -113,6 +117,21 @@ def cabinet(name):
         for sx in (x + width * 0.25, x + width * 0.75):
             canvas.rect(sx - 14, y + height - 4, 28, 6, RUBBER, 2)
     return draw
+
+
+def _amp_stand(canvas, left, right, top, floor):
+    """A stand of steel tube that lifts a small cabinet to the height of the player's ears."""
+    tube = linear("#1a1b1e", "#6a6f76", "#1a1b1e", start=(0, 0), end=(1, 0))
+    for x, lean in ((left, -18), (right, 18)):
+        for offset in (0, 1):
+            leg = polyline([(x, top), (x + lean * (1 if offset else -0.3), floor)])
+            canvas.stroke(leg, "#08090a", 7)
+            canvas.stroke(leg, tube, 4.5)
+        canvas.ellipse(x + lean, floor, 9, 3, RUBBER)
+        canvas.ellipse(x - lean * 0.3, floor, 9, 3, RUBBER)
+    for y in (top + 6, floor - 40):
+        canvas.stroke(polyline([(left, y), (right, y)]), "#08090a", 6)
+        canvas.stroke(polyline([(left, y), (right, y)]), linear("#7a7f86", "#2a2d31"), 3.5)
 
 
 def _perforated_steel(canvas, x, y, width, height, pitch=6.5):
