@@ -46,17 +46,17 @@ def _speaker(canvas, x, y, radius):
 
 
 def cabinet(name):
-    spec = CABINETS[name]
+    look = CABINETS[name]
 
     def draw(canvas, _):
-        x, y, width, height = spec["box"]
+        x, y, width, height = look["box"]
         floor = 535
         # The floor under it, then the box in black vinyl with steel corners.
         canvas.ellipse(x + width / 2, floor, width * 0.62, 14, BLACK, opacity=0.65,
                        filter=effect(element("feGaussianBlur", stdDeviation=8), margin=1))
-        if spec.get("stand"):
+        if look.get("stand"):
             _amp_stand(canvas, x + 30, x + width - 30, y + height, floor)
-        vinyl = spec["vinyl"]
+        vinyl = look["vinyl"]
         canvas.rect(x, y, width, height, vinyl, 10)
         canvas.rect(x, y, width, height, mix(vinyl, WHITE, 0.04), 10, filter=TOLEX)
         canvas.rect(x, y, width, height, linear((0, WHITE, 0.08), (0.1, WHITE, 0.02), (0.92, BLACK, 0.1),
@@ -67,8 +67,8 @@ def cabinet(name):
         inset = 20
         gx, gy, gw, gh = x + inset, y + inset + 22, width - 2 * inset, height - 2 * inset - 22
         canvas.rect(gx - 3, gy - 3, gw + 6, gh + 6, RECESS, 6)
-        columns, rows = spec["grid"]
-        radius = spec["speaker"]
+        columns, rows = look["grid"]
+        radius = look["speaker"]
         canvas.rect(gx, gy, gw, gh, "#0b0b0c", 4)
         with canvas.group(clip_path=clip("rect", x=gx, y=gy, width=gw, height=gh)):
             for row in range(rows):
@@ -76,24 +76,24 @@ def cabinet(name):
                     sx = gx + gw * (column + 0.5) / columns
                     sy = gy + gh * (row + 0.5) / rows
                     _speaker(canvas, sx, sy, radius)
-        cloth = spec["cloth"]
+        cloth = look["cloth"]
         if cloth is None:
             _perforated_steel(canvas, gx, gy, gw, gh)
         else:
             canvas.rect(gx, gy, gw, gh, cloth, 4, opacity=0.32)
             canvas.rect(gx, gy, gw, gh, cloth, 4, filter=WEAVE, opacity=0.55)
             canvas.rect(gx, gy, gw, gh, linear((0, WHITE, 0.12), (0.5, WHITE, 0.03), (1, BLACK, 0.3)), 4)
-        if spec.get("divider"):
+        if look.get("divider"):
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, vinyl)
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, mix(vinyl, WHITE, 0.04), filter=TOLEX)
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 1, WHITE, opacity=0.1)
         canvas.rect(gx, gy, gw, gh, radius=4, stroke=BLACK, stroke_width=2, stroke_opacity=0.7)
-        if spec.get("piping"):
+        if look.get("piping"):
             canvas.rect(gx - 6, gy - 6, gw + 12, gh + 12, radius=7, stroke="#e4e8ec", stroke_width=1.6,
                         stroke_opacity=0.8)
 
         # The badge, on the strip above the grille, and the handles on the sides.
-        bx, by = spec["badge"]
+        bx, by = look["badge"]
         canvas.rect(bx - 48, by - 9, 96, 18, BLACK, 3, opacity=0.5, transform="translate(0 1)")
         canvas.rect(bx - 48, by - 9, 96, 18, CHROME, 3)
         canvas.rect(bx - 46, by - 7, 92, 14, "#15161a", 2)

@@ -212,7 +212,7 @@ def _meter_well(canvas, x, caption, caption_x):
         canvas.rect(tick_x - 0.5, 13.5, 1, 2 if step % 3 else 3, UNLIT)
         canvas.rect(tick_x - 0.5, 34.5 - (0 if step % 3 else 1), 1, 2 if step % 3 else 3, UNLIT)
     for step, words in ((0, "-60"), (3, "-30"), (6, "0")):
-        canvas.text(x + step * 152 / 6 + (6 if step == 0 else -6 if step == 6 else 0), 28, words, UNLIT, 6, CONDENSED)
+        canvas.text(x + step * 152 / 6 + (6 if step == 0 else -6 if step == 6 else 0), 27.2, words, UNLIT, 5.5, CONDENSED)
     canvas.text(caption_x, 29, caption, TEXT_DIM, 9, CONDENSED, "start" if caption == "IN" else "end",
                 letter_spacing=1.2, font_weight=600)
 
@@ -229,7 +229,7 @@ def bottom_bar(canvas, _):
 
     # The amp's switch, the preset bar and the value label sit in a tray of their own.
     recess(canvas, 385.5, 7.5, 510, 35, 8)
-    canvas.text(428, 29, "AMP", TEXT_DIM, 9, CONDENSED, "start", letter_spacing=1.2, font_weight=600)
+    canvas.text(425, 29, "AMP", TEXT_DIM, 8.5, CONDENSED, "start", letter_spacing=0.6, font_weight=600)
     for x in (445.5, 742.5):
         canvas.rect(x, 13, 1, 24, BLACK, opacity=0.6)
         canvas.rect(x + 1, 13, 1, 24, WHITE, opacity=0.05)

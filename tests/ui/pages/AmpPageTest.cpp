@@ -235,6 +235,7 @@ TEST_F (AmpPageTest, ATypedValueGoesToTheKnobLastTouched)
     const auto& treble = AmpHeadBA500::controls[3].bounds;
     click ({ 111 + treble.x + treble.width / 2, 111 + treble.y + treble.height / 2 });
 
+    ASSERT_TRUE (page().getValueLabel().getBounds().contains (valueLabel));
     page().getValueLabel().showEditor();
     typeInto (page().getValueLabel(), "7.24");
     settle();
