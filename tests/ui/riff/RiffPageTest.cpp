@@ -27,6 +27,14 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_FALSE (page().getInstrumentBody().isShowing());
     EXPECT_GT (grid().getHeight(), gridHeight);
 
+    // Full size and back: the bass comes back with the page's smallest size.
+    const auto fullSize = [this] { return editor->getLocalPoint (&page().getPart ("fullSize"), Point (13, 13)); };
+    click (fullSize());
+    EXPECT_EQ (editor->getLocalBounds().getBottomRight(), editor->getFullSize());
+    click (fullSize());
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
+    EXPECT_TRUE (settings.riffTopPanelVisible);
+
     click ({ 23, 24 });
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
 
