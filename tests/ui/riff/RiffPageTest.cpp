@@ -35,7 +35,7 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
     EXPECT_TRUE (settings.riffTopPanelVisible);
 
-    click ({ 23, 24 });
+    click ({ 164, 24 }); // the amp
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
 
     click ({ 70, 24 });
