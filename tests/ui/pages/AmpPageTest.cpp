@@ -81,11 +81,14 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     const auto before = listen();
     ASSERT_EQ (shownHead(), vintage);
 
-    click (rightArrow);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
-    EXPECT_TRUE (heads().getCarousel().isSliding());
-    EXPECT_LT (head (vintage).getX(), 111) << "going forward, the shown head leaves to the left";
-    EXPECT_GT (head (bass500).getX(), 111) << "and the next comes in from the right";
+    press (rightArrow);
+    release();
+    auto& carousel = heads().getCarousel();
+    EXPECT_TRUE (carousel.isSliding());
+    EXPECT_EQ (head (bass500).getPosition(), Point (1280, 111)) << "the next comes in from the right";
+    EXPECT_EQ (carousel.getDestination (bass500), juce::Rectangle (111, 111, 1058, 529));
+    EXPECT_EQ (carousel.getDestination (vintage), juce::Rectangle (-1058, 111, 1058, 529))
+        << "going forward, the shown head leaves to the left";
     waitForSlides();
 
     EXPECT_EQ (host.get (Param::ampType), 1.0f);
@@ -232,6 +235,7 @@ TEST_F (AmpPageTest, ATypedValueGoesToTheKnobLastTouched)
     const auto& treble = AmpHeadBA500::controls[3].bounds;
     click ({ 111 + treble.x + treble.width / 2, 111 + treble.y + treble.height / 2 });
 
+    ASSERT_TRUE (page().getValueLabel().getBounds().contains (valueLabel));
     page().getValueLabel().showEditor();
     typeInto (page().getValueLabel(), "7.24");
     settle();
