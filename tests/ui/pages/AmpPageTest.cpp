@@ -77,6 +77,10 @@ std::vector<double> harmonicsOf (Samples samples, double fundamental)
 
 TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
 {
+    // Each head driven as hard, so that the character of its drive shows.
+    for (const auto index : { Param::vintage66Volume, Param::bass500Gain, Param::bassProGain })
+        host.set (index, 8.0f);
+
     host.keyDown (40);
     const auto before = listen();
     ASSERT_EQ (shownHead(), vintage);
@@ -103,11 +107,11 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     const auto was = harmonicsOf (before.between (0.0, 0.3), pitch), is = harmonicsOf (after.between (0.0, 0.3), pitch);
     auto largestChange = 0.0;
 
-    for (size_t harmonic = 0; harmonic < was.size(); ++harmonic)
-        largestChange = std::max (largestChange, std::abs (is[harmonic] - was[harmonic]));
+    // Against the fundamental, so that a change of level alone does not count.
+    for (size_t harmonic = 1; harmonic < was.size(); ++harmonic)
+        largestChange = std::max (largestChange, std::abs ((is[harmonic] - is[0]) - (was[harmonic] - was[0])));
 
-    EXPECT_GT (largestChange, 3.0) << "the two heads colour the same note alike";
-    EXPECT_GT (rmsOf (after.between (0.0, 0.3)), 0.01);
+    EXPECT_GT (largestChange, 6.0) << "the two heads colour the same note alike";
 }
 
 TEST_F (AmpPageTest, ArrowsDotsAndAutomationChooseHeads)
