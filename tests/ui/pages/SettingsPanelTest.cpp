@@ -22,6 +22,11 @@ struct SettingsPanelTest : EditorRig
     {
         EditorRig::SetUp();
         folders.setSettings ("info", {});
+
+        // The panel opens in the middle of the screen. Were the real pointer there, what it did as the panel came
+        // up beneath it would mingle with the gestures of a test.
+        const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
+        juce::Desktop::setMousePosition (screen.getBottomRight() - juce::Point (1, 1));
     }
 
     void TearDown() override
@@ -36,6 +41,14 @@ struct SettingsPanelTest : EditorRig
         click ({ 305, 24 });
         auto* panel = editor->getSettingsPanel();
         EXPECT_NE (panel, nullptr);
+
+        // So that the tab can take the next click (see clickButton).
+        const auto tabs = findAll<juce::Button> (find<TopBar>());
+        EXPECT_TRUE (waitFor (
+            [&tabs] {
+                return std::ranges::all_of (tabs,
+                                            [] (auto* tab) { return tab->getState() == juce::Button::buttonNormal; });
+            }));
         return *panel;
     }
 
@@ -43,20 +56,30 @@ struct SettingsPanelTest : EditorRig
     Page& openPage (PageIndex index)
     {
         auto& panel = openPanel();
-        Mouse (panel.getTab (index)).click();
+        clickButton (panel.getTab (index));
         return dynamic_cast<Page&> (panel.getPage (index));
     }
 
     bool isSettingsTabOn() { return find<TopBar>().isWindowTabOn (TopBar::WindowTab::settings); }
 
-    /** Lets the page's timer tick. */
-    /** Lets the page's timer tick until the condition holds; a busy machine may delay a tick. */
-    static bool waitForReadouts (const std::function<bool()>& condition)
+    /** Delivers messages and lets timers tick until the condition holds, for a few seconds at most: a busy machine
+        may hold back a tick, an asynchronous notification or the end of a load. */
+    static bool waitFor (const std::function<bool()>& condition)
     {
-        for (int tick = 0; tick < 30 && ! condition(); ++tick)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        for (const auto end = juce::Time::getMillisecondCounter() + 10000;
+             ! condition() && juce::Time::getMillisecondCounter() < end;)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
         return condition();
+    }
+
+    /** Clicks a button and waits until it looks released again. A click flashes the button until it has been painted
+        and its timer has fired, which then asks the real pointer whether it is still down: a second click before that
+        would lose its press and be no click at all. */
+    static void clickButton (juce::Button& button)
+    {
+        Mouse (button).click();
+        EXPECT_TRUE (waitFor ([&button] { return button.getState() == juce::Button::buttonNormal; }));
     }
 };
 
@@ -84,13 +107,14 @@ TEST_F (SettingsPanelTest, TheTabOpensThePanelOnItsSystemPageAndEscapeClosesIt)
         EXPECT_FALSE (panel.getPage (PageIndex::midi).isVisible());
         EXPECT_TRUE (panel.getTab (PageIndex::system).getToggleState());
 
-        Mouse (panel.getTab (PageIndex::about)).click();
+        clickButton (panel.getTab (PageIndex::about));
         EXPECT_TRUE (panel.getPage (PageIndex::about).isVisible());
         EXPECT_FALSE (panel.getPage (PageIndex::system).isVisible());
         EXPECT_FALSE (panel.getTab (PageIndex::system).getToggleState());
 
+        // Escape clicks the close button, whose message to the editor comes later still.
         pressKey (panel, juce::KeyPress::escapeKey);
-        EXPECT_EQ (editor->getSettingsPanel(), nullptr);
+        EXPECT_TRUE (waitFor ([this] { return editor->getSettingsPanel() == nullptr; }));
         EXPECT_FALSE (isSettingsTabOn());
     }
 
@@ -127,7 +151,7 @@ TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsSh
     auto& limit = *findAll<QATextSlider> (page).at (1);
     ASSERT_EQ (limit.getName(), "Max Voices");
 
-    EXPECT_TRUE (waitForReadouts ([&] { return page.getMemoryReadout().getText().endsWith ("MB"); }));
+    EXPECT_TRUE (waitFor ([&] { return page.getMemoryReadout().getText().endsWith ("MB"); }));
     EXPECT_TRUE (limit.isEnabled());
     EXPECT_EQ (page.getVoicesReadout().getText(), "0");
 
@@ -135,13 +159,13 @@ TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsSh
     host.keyDown (40);
     host.render (0.1);
     ASSERT_GT (processor.getEngine().getActiveVoiceCount(), 0);
-    EXPECT_TRUE (waitForReadouts ([&] { return ! limit.isEnabled(); }));
+    EXPECT_TRUE (waitFor ([&] { return ! limit.isEnabled(); }));
     EXPECT_NE (page.getVoicesReadout().getText(), "0");
 
     host.keyUp (40);
     host.render (1.0);
     ASSERT_EQ (processor.getEngine().getActiveVoiceCount(), 0);
-    EXPECT_TRUE (waitForReadouts ([&] { return limit.isEnabled(); }));
+    EXPECT_TRUE (waitFor ([&] { return limit.isEnabled(); }));
 }
 
 TEST_F (SettingsPanelTest, AMissingSampleFolderShowsNothingAndBrowsingStartsWhereTheInstallerPutsSamples)
@@ -171,9 +195,9 @@ TEST_F (SettingsPanelTest, SwitchesWriteMinusOneForOff)
     auto& page = openPage<SystemPage> (PageIndex::system);
     auto& polyBend = *findAll<FXStateButton> (page).at (0);
 
-    Mouse (polyBend).click();
+    clickButton (polyBend);
     EXPECT_EQ (processor.getParameterList().getParameterValue (Param::polyBender), 1.0f);
-    Mouse (polyBend).click();
+    clickButton (polyBend);
     EXPECT_FALSE (processor.getParameterList().isOn (Param::polyBender));
     EXPECT_LT (processor.getParameterList().getParameterValue (Param::polyBender), 0.5f);
 }
@@ -191,19 +215,29 @@ TEST_F (SettingsPanelTest, InvertingTheChannelsIsKeptAfterARestart)
         return channels;
     };
 
+    auto& invert = *findAll<FXClickTextButton> (page).at (0);
     EXPECT_EQ (shownChannels(), (std::vector { 4, 3, 2, 1 }));
-    Mouse (*findAll<FXClickTextButton> (page).at (0)).click();
+    clickButton (invert);
     EXPECT_EQ (shownChannels(), (std::vector { 1, 2, 3, 4 }));
 
-    for (int string = 1; string <= 4; ++string)
-        EXPECT_EQ (readInfoSetting ("midiGuitarChannel" + juce::String (string)), juce::String (5 - string));
+    // The boxes tell of their new channels asynchronously, and only then are they stored.
+    const auto storedChannels = []
+    {
+        std::vector<juce::String> channels;
+
+        for (int string = 1; string <= 4; ++string)
+            channels.push_back (readInfoSetting ("midiGuitarChannel" + juce::String (string)));
+
+        return channels;
+    };
+    EXPECT_TRUE (waitFor ([&] { return storedChannels() == std::vector<juce::String> { "4", "3", "2", "1" }; }));
 
     InterfaceSettings restarted;
     restarted.load();
     EXPECT_EQ (restarted.stringChannels[0], 0);
     EXPECT_EQ (restarted.stringChannels[3], 3);
 
-    Mouse (*findAll<FXClickTextButton> (page).at (0)).click();
+    clickButton (invert);
     EXPECT_EQ (shownChannels(), (std::vector { 4, 3, 2, 1 }));
 }
 
@@ -215,13 +249,13 @@ TEST_F (SettingsPanelTest, ClickingTheLitExportModeSelectsTheOther)
     auto& keyswitchMode = *buttons.at (1);
     ASSERT_TRUE (keyswitchMode.getToggleState());
 
-    Mouse (keyswitchMode).click();
+    clickButton (keyswitchMode);
     EXPECT_TRUE (channelMode.getToggleState());
     EXPECT_FALSE (keyswitchMode.getToggleState());
     EXPECT_EQ (readInfoSetting ("midiExportMode"), "channel");
     EXPECT_TRUE (settings.perStringChannels);
 
-    Mouse (keyswitchMode).click();
+    clickButton (keyswitchMode);
     EXPECT_FALSE (channelMode.getToggleState());
     EXPECT_EQ (readInfoSetting ("midiExportMode"), "strman");
     EXPECT_FALSE (settings.perStringChannels);
@@ -229,10 +263,10 @@ TEST_F (SettingsPanelTest, ClickingTheLitExportModeSelectsTheOther)
 
 TEST_F (SettingsPanelTest, AThresholdWithoutNeighboursMovesBothWays)
 {
-    // The engine of a library with two layers has a single threshold.
+    // The engine of a library with two layers has a single threshold, once the library has loaded.
+    ASSERT_TRUE (waitFor ([this] { return processor.getEngine().getVelocityLayers().size() == 1; }));
     auto& page = openPage<MidiPage> (PageIndex::midi);
     auto& handles = *findAll<QAMultipleSlidersV1> (page).at (0);
-    ASSERT_EQ (processor.getEngine().getVelocityLayers().size(), 1);
 
     const auto start = processor.getEngine().getVelocityLayers().get (0);
     const auto handleX = (handles.getWidth() - 15) * (127 - start) / 127 + 7;
