@@ -7,7 +7,7 @@ controls.
 import math
 
 from indicators import lit_symbol, round_button
-from style import (ACCENT, BLACK, BRUSHED_METAL, HAIRLINE, PANEL, PANEL_DARK, PANEL_LIGHT, RAISED_EDGE, RECESS,
+from style import (ACCENT, BLACK, CHINESE_TYPEFACE, BRUSHED_METAL, HAIRLINE, PANEL, PANEL_DARK, PANEL_LIGHT, RAISED_EDGE, RECESS,
                    RUBBER, SUNK_EDGE, TEXT_DIM, TYPEFACE, UNLIT, WHITE, glow, recess)
 from svg import arc, linear, mix, polar, polyline, radial
 
@@ -135,9 +135,8 @@ def reverb_background(canvas, _):
     _display_well(canvas, *REVERB_WELL)
     for row in range(12):
         canvas.rect(REVERB_WELL[0] + 11 - row, REVERB_WELL[1] + 124 + 5 * row, 357 + 11, 0.5, WHITE, opacity=0.03)
-    for x, y, symbol in ((945, 88, SIZE), (945, 176, PRE_DELAY), (1031, 88, BASS), (1031, 176, TREBLE)):
+    for x, y in ((945, 88), (945, 176), (1031, 88), (1031, 176)):
         _knob_seat(canvas, x, y)
-        canvas.stroke(symbol, PRINT, 1.1, transform=f"translate({x - 16} {y + 29})")
     _groove(canvas, 910, 60, 180)
     _value_row(canvas, 372, 536)
     _groove(canvas, 1140, 36, 236)
@@ -145,13 +144,9 @@ def reverb_background(canvas, _):
     _meter_column(canvas, METER_COLUMNS[2], 64, 265, False, False)
     recess(canvas, 1232, 36, 10, 233, 3)
     canvas.rect(1236.5, 40, 1, 225, BLACK)
-    canvas.text(1213, 52, "IN", TEXT_DIM, 7.5, TYPEFACE)
-    canvas.text(1259, 52, "OUT", TEXT_DIM, 7.5, TYPEFACE)
 
 
 # Symbols around (0, 0), about 16 pixels across.
-SIZE = "M-6 -6 L-2 -2 M-6 -6 H-3 M-6 -6 V-3 M6 6 L2 2 M6 6 H3 M6 6 V3 M6 -6 L2 -2 M6 -6 H3 M6 -6 V-3 " \
-       "M-6 6 L-2 2 M-6 6 H-3 M-6 6 V3"
 PRE_DELAY = "M-7 4 H-3 V-4 M-3 4 H7 M-1 4 V-2 M2 4 V0 M5 4 V2"
 BASS = "M-7 -3 C-3 -3 -3 4 1 4 H7"
 TREBLE = "M-7 4 H-1 C3 4 3 -3 7 -3"
@@ -270,4 +265,27 @@ def room_key(outline):
             if is_on:
                 canvas.stroke(outline, ACCENT, 2, **glow(1.4, 0.8))
             canvas.stroke(outline, mix(ACCENT, WHITE, 0.5) if is_on else TEXT_DIM, 1.1)
+    return draw
+
+
+# What the plates print, in English and in Chinese, at the centre of each caption's baseline.
+ENGLISH, CHINESE = 0, 1
+SWITCH_CAPTIONS = ((98, 104, "FX", "效果"), (98, 156, "ON", "开关"))
+CAPTIONS = {
+    "EQ": (*SWITCH_CAPTIONS, (1259, 33, "OUT", "输出")),
+    "Reverb": (*SWITCH_CAPTIONS, (972, 83, "SIZE", "尺寸"), (972, 171, "PRE-DELAY", "预延迟"),
+               (1058, 83, "BASS", "低音"), (1058, 171, "TREBLE", "高音"), (230, 151, "ROOM", "房间"),
+               (310, 151, "SMALL HALL", "小厅"), (230, 231, "HALL", "大厅"), (310, 231, "LARGE HALL", "音乐厅"),
+               (1213, 58, "IN", "输入"), (1259, 58, "OUT", "输出")),
+}
+
+
+def captions(page, language):
+    """The words of a plate, printed over it as the main page prints its own."""
+    size, family = ((8.5, f"{TYPEFACE} Condensed"), (9, CHINESE_TYPEFACE))[language]
+
+    def draw(canvas, _):
+        for x, baseline, *words in CAPTIONS[page]:
+            for drop, colour in ((1, RECESS), (0, PRINT)):
+                canvas.text(x, baseline + drop, words[language], colour, size, family, font_weight=500)
     return draw

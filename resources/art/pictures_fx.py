@@ -6,6 +6,8 @@ SETS = {
     "SharedImages": [
         Picture("FXBGEQ", 1280, 310, 1, fx_rack.eq_background),
         Picture("FXBGReverb", 1280, 310, 1, fx_rack.reverb_background),
+        *(Picture(f"FXText{page}{suffix}", 1280, 310, 1, fx_rack.captions(page, language))
+          for page in fx_rack.CAPTIONS for suffix, language in (("EN", fx_rack.ENGLISH), ("CN", fx_rack.CHINESE))),
         *(Picture(f"FXMenu{name}", 35, 35, 2, fx_rack.page_key(symbol))
           for name, symbol in (("Comp", fx_rack.COMPRESSOR), ("EQ", fx_rack.EQUALISER), ("Delay", fx_rack.ECHO),
                                ("Reverb", fx_rack.REVERB))),

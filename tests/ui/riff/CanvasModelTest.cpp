@@ -3,6 +3,7 @@
 
 #include "riff/FakeRiffContext.h"
 #include "ui/riff/common/EditTools.h"
+#include "ui/riff/common/RiffImageSet.h"
 #include "ui/riff/common/RiffStepNames.h"
 #include "ui/riff/common/RiffTimeAxis.h"
 #include "ui/riff/common/SortedSelectedElements.h"
@@ -218,6 +219,24 @@ TEST (TypedTimeSignatureTest, OnlyMetersThatTheRiffCanTakeAreAccepted)
     for (const auto* text :
          { "3/3", "0/4", "3/1", "x", "1/2048", "999/4", "99999/2", "4/", "/4", "-3/4", "3/256", "100/4", "4//4" })
         EXPECT_EQ (parseTypedTimeSignature (text), std::nullopt) << text;
+}
+
+TEST (RiffImageSetTest, EverySlotButTheEmptyOnesHoldsItsPictureOnce)
+{
+    const auto& set = getRiffImageSet();
+    EXPECT_EQ (&set, &getRiffImageSet());
+
+    for (auto slot = 0; slot < RiffImageSet::numSlots; ++slot)
+    {
+        const auto isEmpty = slot == 14 || slot == 19 || slot == 23 || slot == 26;
+        EXPECT_EQ (set[slot].isValid(), ! isEmpty) << "slot " << slot;
+    }
+
+    for (auto slot = RiffImageSet::firstMenuIcon + 1; slot < RiffImageSet::firstMenuIcon + 18; ++slot)
+        EXPECT_EQ (set[slot].getBounds(), juce::Rectangle<int> (52, 52)) << "slot " << slot;
+
+    EXPECT_EQ (set[0].getBounds(), juce::Rectangle<int> (20, 20)); // drawn at 10 by 10
+    EXPECT_FALSE (set[RiffImageSet::numSlots].isValid());
 }
 
 } // namespace zevrin

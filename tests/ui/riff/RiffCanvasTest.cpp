@@ -90,6 +90,31 @@ TEST_F (RiffCanvasTest, ALoopDraggedOnTheTimelineRepeatsWhilePlaying)
     EXPECT_FALSE (parameters().isOn (Param::riffPlay));
 }
 
+TEST_F (RiffCanvasTest, ALoopDraggedPastTheViewScrollsAndEndsInView)
+{
+    auto& head = viewer().getHead();
+    const auto viewEnd = editor->getLocalArea (head.getViewport(), head.getViewport()->getLocalBounds()).getRight();
+    const auto beyond = Point (viewEnd + 40, onTimeline (1920, true).y);
+    const auto buttons = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+
+    mouse (onTimeline (1920, true), {});
+    mouse (onTimeline (1920, true), buttons);
+    mouse (onTimeline (3000, true), buttons);
+    mouse (beyond, buttons);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
+    mouse (beyond, {});
+    settle();
+
+    const auto loop = phrasor().getLoopRange();
+    const auto lastTickInView =
+        juce::roundToInt (viewer().getContext().axis.xToTick (head.getViewport()->getWidth() - head.getX()));
+    EXPECT_EQ (loop.begin, 1920);
+    EXPECT_GT (loop.end, 10000); // past the five bars that were in view
+    EXPECT_LT (loop.end, lastTickInView);
+    EXPECT_GT (head.getX(), -head.getWidth());
+    EXPECT_LT (head.getX(), 0);
+}
+
 TEST_F (RiffCanvasTest, CtrlWheelZoomsAroundTheMouseAndStopsFollowingPlayback)
 {
     auto& axis = viewer().getContext().axis;
@@ -136,6 +161,17 @@ TEST_F (RiffCanvasTest, TheRiffsSettingsAreUndoStepsAndBadMetersAreRefused)
     key ('Z', juce::ModifierKeys (ctrl));
     EXPECT_EQ (phrasor().getTimeSignature(), TimeSignature {});
     EXPECT_EQ (timeSignatureLabel().getText(), "4/4");
+
+    auto& bars = dynamic_cast<juce::Slider&> (page().getPart ("measures"));
+    drag (editor->getLocalPoint (&bars, Point (30, 13)), editor->getLocalPoint (&bars, Point (30, -30)));
+    EXPECT_EQ (lastStepName(), "Change Number Of Bars");
+    EXPECT_GT (phrasor().getMeasures(), 16);
+    EXPECT_EQ (bars.getValue(), phrasor().getMeasures());
+    EXPECT_EQ (viewer().getHead().getBarLineXs().empty(), false);
+
+    key ('Z', juce::ModifierKeys (ctrl));
+    EXPECT_EQ (phrasor().getMeasures(), 16);
+    EXPECT_EQ (bars.getValue(), 16.0);
 }
 
 TEST_F (RiffCanvasTest, ANewKeyAsksWhetherToTransposeAndClosingTheEditorFirstIsSafe)
@@ -311,6 +347,70 @@ TEST_F (RiffCanvasTest, ClosingTheEditorInTheMiddleOfADragDuringPlaybackIsClean)
     }
 
     EXPECT_TRUE (parameters().isOn (Param::riffPlay));
+}
+
+} // namespace zevrin
+
+namespace zevrin
+{
+
+namespace
+{
+/** Stands in for the editor's own painting, and keeps every area that is to be painted again. */
+struct RepaintRecorder final : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return invalidate ({ 0, 0, 1 << 16, 1 << 16 }); }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        areas.push_back (area);
+        return true;
+    }
+    void releaseResources() override {}
+
+    std::vector<juce::Rectangle<int>> areas;
+};
+
+using RepaintTest = RiffPageRig;
+} // namespace
+
+TEST_F (RepaintTest, AnIdlePagePaintsNothingAndPlaybackOnlyTheStripsOfThePositionLine)
+{
+    // A note to play past, put there without sounding it, so that the bass has no string to let ring.
+    edits().beginNewTransaction ("Add Note");
+    auto note = phrasor().createToneNote (240, 80, 2, 0);
+    note->end = 960;
+    edits().addNote (note);
+    settle();
+
+    auto* recorder = new RepaintRecorder();
+    editor->setCachedComponentImage (recorder);
+    recorder->areas.clear();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    EXPECT_THAT (recorder->areas, testing::IsEmpty());
+
+    key (juce::KeyPress::spaceKey);
+    deliverMessages();
+    recorder->areas.clear();
+
+    const auto lanes = editor->getLocalArea (&grid(), grid().getLocalBounds())
+                           .getUnion (editor->getLocalArea (&viewer().getHead(), viewer().getHead().getLocalBounds()));
+
+    for (auto step = 0; step < 25; ++step)
+    {
+        host.render (0.02);
+        processor.getController().deliverUpdates();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
+
+    ASSERT_GT (viewer().getContext().positionTick, 0);
+
+    for (const auto& area : recorder->areas)
+        if (area.intersects (lanes))
+            EXPECT_LE (area.getWidth(), 11) << area.toString();
+
+    EXPECT_FALSE (recorder->areas.empty());
+    editor->setCachedComponentImage (nullptr);
 }
 
 } // namespace zevrin

@@ -14,6 +14,27 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_TRUE (page().isVisible());
     EXPECT_TRUE (viewer().isShowing());
 
+    // The keys work before anything on the page has been clicked.
+    settle();
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('6'));
+    EXPECT_EQ (viewer().getEditTool(), drawTool);
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('1'));
+
+    // Without the bass above them, the strings take the height that it leaves.
+    const auto gridHeight = grid().getHeight();
+    click (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13)));
+    EXPECT_FALSE (settings.riffTopPanelVisible);
+    EXPECT_FALSE (page().getInstrumentBody().isShowing());
+    EXPECT_GT (grid().getHeight(), gridHeight);
+
+    // Full size and back: the bass comes back with the page's smallest size.
+    const auto fullSize = [this] { return editor->getLocalPoint (&page().getPart ("fullSize"), Point (13, 13)); };
+    click (fullSize());
+    EXPECT_EQ (editor->getLocalBounds().getBottomRight(), editor->getFullSize());
+    click (fullSize());
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
+    EXPECT_TRUE (settings.riffTopPanelVisible);
+
     click ({ 23, 24 });
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
 
@@ -163,6 +184,49 @@ TEST_F (DrawnNoteTest, UndoAndRedoOfEveryStepComeBackToTheSameRiff)
     EXPECT_EQ (redone->getSpan(), (TickRange { 240, 840 }));
     EXPECT_EQ (redone->asTone()->fret, 1);
     EXPECT_TRUE (redone->muted);
+}
+
+TEST_F (DrawnNoteTest, WhatPlaysAfterUndoingAndRedoingEverythingIsWhatPlayedBefore)
+{
+    drag (middleOfNote(), middleOfNote() + Point (0, -20));
+    key ('6');
+    clickWith (onString (3, 1300));
+    settings.midiOut = true;
+
+    const auto play = [this]
+    {
+        host.render (0.5); // what was heard while editing has ended
+        phrasor().getPlayer().setPosition (0);
+        key (juce::KeyPress::spaceKey);
+        settle();
+        auto take = host.render (1.6);
+        key (juce::KeyPress::spaceKey);
+        settle();
+
+        std::vector<std::pair<int, juce::String>> played;
+
+        // Starting silences whatever was still ringing; what the riff plays comes after.
+        for (const auto metadata : take.midi)
+            if (metadata.getMessage().isNoteOnOrOff() && metadata.samplePosition > 0)
+                played.emplace_back (metadata.samplePosition / 64, metadata.getMessage().getDescription());
+
+        return played;
+    };
+
+    const auto before = play();
+    ASSERT_FALSE (before.empty());
+
+    const auto steps = edits().getHistoryPosition();
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl));
+
+    EXPECT_TRUE (play().empty());
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl | shift));
+
+    EXPECT_EQ (play(), before);
 }
 
 } // namespace zevrin

@@ -1,5 +1,6 @@
 #include "ui/pages/fx/QAFXPanelV1.h"
 
+#include "core/app/Language.h"
 #include "core/app/Settings.h"
 #include "resources/InstrumentImages.h"
 #include "resources/SharedImages.h"
@@ -37,11 +38,15 @@ const std::array<PageButton, QAFXPanelV1::numPages>& getPageButtons()
 constexpr int pageButtonSize = 35, openGLDelayMs = 300;
 } // namespace
 
-juce::Image QAFXPanelV1::composePageImage (const juce::Image& skin, Resource pageBackground)
+juce::Image QAFXPanelV1::composePageImage (const juce::Image& skin, Resource pageBackground, Resource captions)
 {
     auto image = skin.createCopy();
     juce::Graphics g (image);
     g.drawImageAt (loadImage (pageBackground), 0, 0);
+
+    if (! captions.empty())
+        g.drawImageAt (loadImage (captions), 0, 0);
+
     return image;
 }
 
@@ -53,11 +58,17 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
     setLookAndFeel (&getSharedLookAndFeelV1());
 
     const juce::Rectangle<int> pageBounds (skin.getWidth() / 2, skin.getHeight() / 2);
-    equaliserPage = std::make_unique<QAEQUIV1> (processor, effects.getEqualiser(),
-                                                composePageImage (skin, Resources::FXBGEQ_png), context, pageBounds);
+    const auto isEnglish = getLanguage() == Language::english;
+    equaliserPage = std::make_unique<QAEQUIV1> (
+        processor, effects.getEqualiser(),
+        composePageImage (skin, Resources::FXBGEQ_png,
+                          isEnglish ? Resources::FXTextEQEN_png : Resources::FXTextEQCN_png),
+        context, pageBounds);
 
-    reverbPage = std::make_unique<QAReverbUIV1> (processor, effects.getReverb(),
-                                                 composePageImage (skin, Resources::FXBGReverb_png));
+    reverbPage = std::make_unique<QAReverbUIV1> (
+        processor, effects.getReverb(),
+        composePageImage (skin, Resources::FXBGReverb_png,
+                          isEnglish ? Resources::FXTextReverbEN_png : Resources::FXTextReverbCN_png));
 
     pages[static_cast<size_t> (PageIndex::equaliser)] = equaliserPage.get();
     pages[static_cast<size_t> (PageIndex::reverb)] = reverbPage.get();

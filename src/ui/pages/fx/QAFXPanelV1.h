@@ -36,8 +36,8 @@ public:
     QAEQUIV1& getEqualiserPage() noexcept { return *equaliserPage; }
     QAReverbUIV1* getReverbPage() noexcept { return reverbPage.get(); }
 
-    /** A copy of the skin with the page's own background drawn over it. */
-    static juce::Image composePageImage (const juce::Image& skin, Resource pageBackground);
+    /** A copy of the skin with the page's own background drawn over it, and its captions over that. */
+    static juce::Image composePageImage (const juce::Image& skin, Resource pageBackground, Resource captions = {});
 
     void enableOpenGL() override;
     void disableOpenGL() override;
