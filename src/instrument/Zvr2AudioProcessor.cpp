@@ -314,6 +314,18 @@ void Zvr2AudioProcessor::setEditorPort (EditorPort* port)
     controller.setEditorPort (port);
 }
 
+void Zvr2AudioProcessor::libraryAboutToGo()
+{
+    // From another thread, waiting for the message thread could wait for ever: a host may hold it until this thread
+    // is done. The editor then hears of the new library when the load has ended, and whatever of the old library it
+    // shows keeps that alive until then.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    if (auto* port = controller.getEditorPort())
+        port->libraryAboutToGo();
+}
+
 void Zvr2AudioProcessor::warn (const juce::String& message)
 {
     showMessage (juce::MessageBoxIconType::WarningIcon,

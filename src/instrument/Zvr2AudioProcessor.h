@@ -49,6 +49,10 @@ public:
     /** Message thread. An editor gives its port when it is built, and null before it goes. */
     void setEditorPort (EditorPort*);
 
+    /** Any thread but the audio thread: before a load may let go of a library. On the message thread the editor is told
+        at once; from any other, by the command that ends the load. */
+    void libraryAboutToGo();
+
     /** Message thread. Shows a message box over the editor; without a screen it stays unanswered. */
     void showMessage (juce::MessageBoxIconType, PresetHost::Question);
 
