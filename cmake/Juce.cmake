@@ -15,7 +15,7 @@ endforeach()
 juce_set_vst2_sdk_path("${PROJECT_BINARY_DIR}/vst2")
 
 add_library(zevrin_juce STATIC)
-target_link_libraries(zevrin_juce PRIVATE juce::juce_audio_utils juce::juce_dsp juce_vst2_sdk)
+target_link_libraries(zevrin_juce PRIVATE juce::juce_audio_utils juce::juce_dsp juce::juce_opengl juce_vst2_sdk)
 target_compile_options(zevrin_juce PRIVATE -w)
 
 target_compile_definitions(zevrin_juce PRIVATE

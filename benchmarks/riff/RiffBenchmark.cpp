@@ -62,9 +62,32 @@ void generateRiff (benchmark::State& state)
         benchmark::DoNotOptimize (GeneratedRiff::from (context.getRiff()));
 }
 
+/** An older riff of one note, bent up and down again over the given number of ticks. Its bend is converted into a
+    point wherever the value changes, but no more than every ten ticks.
+*/
+void loadOlderBentRiff (benchmark::State& state)
+{
+    const auto text = R"(<Riff Measures="999" Time-Signature="4/4" Quantize="1/16" Tempo="120" Ver="1.0"><Measure>
+        <String ID="2"><Note Velocity="100" Begin="0" End=")"
+                      + juce::String (state.range (0)) + R"(" Fret="3" Bend-Type="Bend">
+            <Point Position="0" Value="0"/><Point Position="0.5" Value="4"/><Point Position="1" Value="0"/>
+        </Note></String></Measure></Riff>)";
+    const auto element = juce::parseXML (text);
+    FakeRiffContext context;
+
+    for (auto _ : state)
+    {
+        readRiffXml (context.getRiff(), context, *element, RiffFileExtension);
+        benchmark::DoNotOptimize (createRiffXml (context.getRiff()));
+    }
+
+    state.counters["points"] = static_cast<double> (context.getRiff().getLane (Lane::bend)->getPoints().size());
+}
+
 BENCHMARK (loadRiff)->Arg (2000)->Arg (20000)->Unit (benchmark::kMillisecond);
 BENCHMARK (saveRiff)->Arg (2000)->Arg (20000)->Unit (benchmark::kMillisecond);
 BENCHMARK (generateRiff)->Arg (2000)->Arg (20000)->Unit (benchmark::kMillisecond);
+BENCHMARK (loadOlderBentRiff)->Arg (10'000)->Arg (100'000)->Unit (benchmark::kMillisecond);
 
 } // namespace
 } // namespace zevrin

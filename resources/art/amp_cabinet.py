@@ -8,7 +8,7 @@ from knobs import SWEEP, fader_cap, travel
 from style import (ACCENT, AMBER, BLACK, CHROME, GREEN, HAIRLINE, ICON_STROKE, PANEL, PANEL_DARK, PANEL_LIGHT,
                    RAISED_EDGE, RECESS, RED, RUBBER, SUNK_EDGE, TEXT, TEXT_DIM, UNLIT, WHITE, glow, grain, recess,
                    shadow)
-from svg import arc, effect, element, linear, mix, polar, polyline, radial
+from svg import arc, clip, effect, element, linear, mix, polar, polyline, radial
 
 TOLEX = grain(0.5, 0.5, 0.55, seed=11)
 # Grille cloth: a weave of fine threads, lit from above.
@@ -21,21 +21,27 @@ WEAVE = effect(
 
 # Each cabinet within its 572 x 545 picture: the box, the rows and columns of speakers, their size, and its cloth.
 CABINETS = {
-    "1x15": dict(box=(106, 118, 360, 417), grid=(1, 1), speaker=136, cloth="#2a2b2e", badge=(286, 150)),
-    "2x10": dict(box=(96, 248, 380, 287), grid=(2, 1), speaker=82, cloth="#2c2a27", badge=(286, 276)),
-    "4x10": dict(box=(86, 96, 400, 439), grid=(2, 2), speaker=86, cloth="#25272a", badge=(286, 124)),
-    "8x10": dict(box=(106, 6, 360, 529), grid=(2, 4), speaker=68, cloth="#232427", badge=(286, 30)),
+    "1x15": dict(box=(106, 118, 360, 417), grid=(1, 1), speaker=136, cloth="#8d9097", badge=(286, 150),
+                 vinyl="#3a4a5c", piping=True),
+    "2x10": dict(box=(96, 268, 380, 267), grid=(2, 1), speaker=78, cloth=None, badge=(286, 296), vinyl="#17181a"),
+    "4x10": dict(box=(86, 96, 400, 439), grid=(2, 2), speaker=82, cloth="#2b2c30", badge=(286, 124),
+                 vinyl="#141517"),
+    "8x10": dict(box=(106, 6, 360, 529), grid=(2, 4), speaker=54, cloth="#26272a", badge=(286, 30),
+                 vinyl="#141517", divider=True),
 }
 
 
 def _speaker(canvas, x, y, radius):
-    """A speaker as it shows through the cloth: its basket, its cone and its dust cap, all in shadow."""
-    canvas.circle(x, y, radius + 4, BLACK, opacity=0.35)
-    canvas.circle(x, y, radius, radial((0, "#303236"), (0.3, "#141517"), (0.75, "#1d1e21"), (0.92, "#0a0a0b"),
-                                       (1, "#1c1d20")))
-    canvas.circle(x, y, radius * 0.93, stroke="#000000", stroke_width=radius * 0.06, stroke_opacity=0.5)
-    canvas.circle(x, y, radius * 0.32, radial("#3a3c40", "#1a1b1d", centre=(0.45, 0.35)))
-    canvas.circle(x, y - radius * 0.05, radius * 0.6, stroke=WHITE, stroke_width=0.7, stroke_opacity=0.05)
+    """A speaker as it shows through the cloth: the frame of its basket, its surround, its cone and its dust cap."""
+    canvas.circle(x, y, radius + 5, "#050506")
+    canvas.circle(x, y, radius + 3.5, stroke="#55595f", stroke_width=1.4, stroke_opacity=0.8)
+    for bolt in range(8):
+        canvas.circle(*polar(x, y, radius + 1.5, 22.5 + 45 * bolt), 1.4, "#6b7076")
+    canvas.circle(x, y, radius, radial((0, "#5a5d62"), (0.28, "#2a2c30"), (0.34, "#1a1b1e"), (0.8, "#34363a"),
+                                       (0.88, "#17181a"), (0.95, "#4a4d52"), (1, "#1a1b1d"), centre=(0.5, 0.45)))
+    canvas.circle(x, y, radius * 0.9, stroke=WHITE, stroke_width=radius * 0.04, stroke_opacity=0.08)
+    canvas.circle(x, y, radius * 0.3, radial("#7a7e84", "#3a3c40", "#1a1b1d", centre=(0.45, 0.3)))
+    canvas.ellipse(x - radius * 0.2, y - radius * 0.45, radius * 0.35, radius * 0.16, WHITE, opacity=0.06)
 
 
 def cabinet(name):
@@ -46,8 +52,9 @@ def cabinet(name):
         # The floor under it, then the box in black vinyl with steel corners.
         canvas.ellipse(x + width / 2, y + height, width * 0.62, 14, BLACK, opacity=0.65,
                        filter=effect(element("feGaussianBlur", stdDeviation=8), margin=1))
-        canvas.rect(x, y, width, height, "#141517", 10)
-        canvas.rect(x, y, width, height, "#17181a", 10, filter=TOLEX)
+        vinyl = spec["vinyl"]
+        canvas.rect(x, y, width, height, vinyl, 10)
+        canvas.rect(x, y, width, height, mix(vinyl, WHITE, 0.04), 10, filter=TOLEX)
         canvas.rect(x, y, width, height, linear((0, WHITE, 0.08), (0.1, WHITE, 0.02), (0.92, BLACK, 0.1),
                                                 (1, BLACK, 0.45)), 10)
         canvas.rect(x + 0.5, y + 0.5, width - 1, height - 1, radius=10, stroke=RAISED_EDGE, stroke_width=1)
@@ -59,29 +66,37 @@ def cabinet(name):
         columns, rows = spec["grid"]
         radius = spec["speaker"]
         canvas.rect(gx, gy, gw, gh, "#0b0b0c", 4)
-        for row in range(rows):
-            for column in range(columns):
-                sx = gx + gw * (column + 0.5) / columns
-                sy = gy + gh * (row + 0.5) / rows
-                _speaker(canvas, sx, sy, radius)
+        with canvas.group(clip_path=clip("rect", x=gx, y=gy, width=gw, height=gh)):
+            for row in range(rows):
+                for column in range(columns):
+                    sx = gx + gw * (column + 0.5) / columns
+                    sy = gy + gh * (row + 0.5) / rows
+                    _speaker(canvas, sx, sy, radius)
         cloth = spec["cloth"]
-        canvas.rect(gx, gy, gw, gh, cloth, 4, opacity=0.62)
-        canvas.rect(gx, gy, gw, gh, cloth, 4, filter=WEAVE, opacity=0.75)
-        canvas.rect(gx, gy, gw, gh, linear((0, WHITE, 0.1), (0.5, WHITE, 0.02), (1, BLACK, 0.3)), 4)
-        for row in range(rows):
-            for column in range(columns):
-                sx = gx + gw * (column + 0.5) / columns
-                sy = gy + gh * (row + 0.5) / rows
-                canvas.circle(sx, sy - radius * 0.35, radius * 0.5, WHITE, opacity=0.025)
+        if cloth is None:
+            _perforated_steel(canvas, gx, gy, gw, gh)
+        else:
+            canvas.rect(gx, gy, gw, gh, cloth, 4, opacity=0.32)
+            canvas.rect(gx, gy, gw, gh, cloth, 4, filter=WEAVE, opacity=0.55)
+            canvas.rect(gx, gy, gw, gh, linear((0, WHITE, 0.12), (0.5, WHITE, 0.03), (1, BLACK, 0.3)), 4)
+        if spec.get("divider"):
+            canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, vinyl)
+            canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, mix(vinyl, WHITE, 0.04), filter=TOLEX)
+            canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 1, WHITE, opacity=0.1)
         canvas.rect(gx, gy, gw, gh, radius=4, stroke=BLACK, stroke_width=2, stroke_opacity=0.7)
+        if spec.get("piping"):
+            canvas.rect(gx - 6, gy - 6, gw + 12, gh + 12, radius=7, stroke="#e4e8ec", stroke_width=1.6,
+                        stroke_opacity=0.8)
 
         # The badge, on the strip above the grille, and the handles on the sides.
         bx, by = spec["badge"]
         canvas.rect(bx - 48, by - 9, 96, 18, BLACK, 3, opacity=0.5, transform="translate(0 1)")
         canvas.rect(bx - 48, by - 9, 96, 18, CHROME, 3)
         canvas.rect(bx - 46, by - 7, 92, 14, "#15161a", 2)
-        top_bar.wordmark(canvas, bx - 38, by - 3.5, "#e4e7ea", 1.1, gap=3.6)
-        canvas.text(bx + 33, by + 3.3, name, "#e4e7ea", 8, CONDENSED, font_weight=700)
+        with canvas.group(transform=f"translate({bx - 40} {by - 3}) scale(0.62)"):
+            top_bar.wordmark(canvas, 0, 0, "#e4e7ea", 1.5, gap=4)
+        canvas.rect(bx + 17, by - 5, 0.8, 10, "#8a9098")
+        canvas.text(bx + 32, by + 3.3, name, "#e4e7ea", 8.5, CONDENSED, font_weight=700)
 
         for corner_x, corner_y, fx, fy in ((x, y, 1, 1), (x + width, y, -1, 1), (x, y + height, 1, -1),
                                            (x + width, y + height, -1, -1)):
@@ -100,6 +115,21 @@ def cabinet(name):
     return draw
 
 
+def _perforated_steel(canvas, x, y, width, height, pitch=6.5):
+    """A grille of painted steel punched with round holes, through which the speakers show plainly."""
+    canvas.rect(x, y, width, height, BLACK, 4, opacity=0.2)
+    holes = []
+    for row in range(int(height / (pitch * 0.866)) + 1):
+        py = y + 3 + row * pitch * 0.866
+        for column in range(int(width / pitch) + 1):
+            px = x + 3 + column * pitch + (row % 2) * pitch / 2
+            if px < x + width - 2 and py < y + height - 2:
+                holes.append(f"M{px + 2.1} {py} a2.1 2.1 0 1 0 -4.2 0 a2.1 2.1 0 1 0 4.2 0 ")
+    steel = f"M{x} {y} h{width} v{height} h{-width} Z " + "".join(holes)
+    canvas.path(steel, linear("#3a3d42", "#25272b", "#151619"), fill_rule="evenodd")
+    canvas.path(steel, WHITE, opacity=0.05, fill_rule="evenodd", transform="translate(0 -0.5)")
+
+
 def _corner(canvas, x, y, flip_x, flip_y, size=26):
     with canvas.group(transform=f"translate({x} {y}) scale({flip_x} {flip_y})"):
         outline = f"M0 {size} V7 Q0 0 7 0 H{size} Q{size * 0.5} {size * 0.3} {size * 0.42} {size * 0.42} " \
@@ -110,24 +140,36 @@ def _corner(canvas, x, y, flip_x, flip_y, size=26):
 
 
 # ---------------------------------------------------------------- microphones
-def _stand(canvas, base_x, mic_x, mic_y, facing):
-    """A tripod stand from the floor, with a boom that reaches to the microphone."""
+def _stand(canvas, foot_x, clip, facing):
+    """A tripod stand on the floor, its mast, and a boom through the pivot at the mast's top to the microphone's clip,
+    with its counterweight at the other end."""
     floor = 352
-    mast_x, mast_top = base_x, 218
-    for spread in (-36, 0, 36):
-        canvas.stroke(polyline([(mast_x, floor - 34), (mast_x + spread, floor)]), "#0d0e10", 4)
-        canvas.stroke(polyline([(mast_x, floor - 34), (mast_x + spread, floor)]), "#4a4e54", 1.4,
-                      transform="translate(-0.6 -0.8)")
-    canvas.ellipse(mast_x, floor + 2, 46, 5, BLACK, opacity=0.5)
-    canvas.stroke(polyline([(mast_x, floor - 34), (mast_x, mast_top)]), "#111214", 5.5)
-    canvas.stroke(polyline([(mast_x, floor - 34), (mast_x, mast_top)]), linear("#2c2f33", "#8f959c", "#2c2f33",
-                                                                               start=(0, 0), end=(1, 0)), 3.4)
-    canvas.circle(mast_x, mast_top, 5.5, linear("#44484e", "#141517"))
-    # The boom leans up and towards the cabinet, with a counterweight behind.
-    back = (mast_x - facing * 60, mast_top + 26)
-    canvas.stroke(polyline([back, (mic_x, mic_y)]), "#0f1012", 4.5)
-    canvas.stroke(polyline([back, (mic_x, mic_y)]), "#6a6f76", 1.5, transform="translate(0 -0.8)")
-    canvas.circle(*back, 8, radial("#4a4e54", "#16171a", centre=(0.4, 0.3)))
+    pivot = (foot_x, 206)
+    canvas.ellipse(foot_x, floor + 1, 50, 5, BLACK, opacity=0.55,
+                   filter=effect(element("feGaussianBlur", stdDeviation=2), margin=0.5))
+    for spread in (-44, 44, -14):
+        leg = polyline([(foot_x, floor - 40), (foot_x + spread, floor)])
+        canvas.stroke(leg, "#0b0c0d", 4.2)
+        canvas.stroke(leg, "#5a5f66", 1.2, transform="translate(-0.5 -0.8)")
+    canvas.circle(foot_x, floor - 40, 4.5, linear("#5a5f66", "#141517"))
+    mast = polyline([(foot_x, floor - 40), pivot])
+    canvas.stroke(mast, "#0d0e10", 6)
+    canvas.stroke(mast, linear("#23262a", "#9aa0a7", "#23262a", start=(0, 0), end=(1, 0)), 3.6)
+    canvas.rect(foot_x - 4.5, 262, 9, 16, linear("#3d4147", "#111214"), 2)  # the clutch
+
+    along = (clip[0] - pivot[0], clip[1] - pivot[1])
+    weight = (pivot[0] - 0.32 * along[0], pivot[1] - 0.32 * along[1])
+    boom = polyline([weight, clip])
+    canvas.stroke(boom, "#0d0e10", 5)
+    canvas.stroke(boom, linear("#9aa0a7", "#2a2d31"), 2.2, transform="translate(0 -0.6)")
+    canvas.circle(*weight, 9.5, radial("#5a5f66", "#1a1b1e", "#08090a", centre=(0.4, 0.3)))
+    canvas.circle(*pivot, 6, radial("#6a6f76", "#1c1d20", centre=(0.4, 0.3)))
+    canvas.circle(*pivot, 2, "#08090a")
+
+
+def _cable(canvas, start, foot_x):
+    canvas.stroke(f"M{start[0]} {start[1]} C{start[0] - 30} {start[1] + 90} {foot_x + 30} {start[1] + 100} "
+                  f"{foot_x + 12} 300 S{foot_x + 40} 352 {foot_x + 70} 352", "#050506", 2.4, fill="none")
 
 
 def _dynamic_slim(canvas, x, y, angle):
@@ -162,7 +204,7 @@ def _dynamic_broad(canvas, x, y, angle):
 
 def _condenser_oval(canvas, x, y, angle):
     """A large-diaphragm condenser in a cradle: a tall body with an oval head of double mesh."""
-    with canvas.group(transform=f"rotate({angle - 90} {x} {y})"):
+    with canvas.group(transform=f"rotate({angle / 2} {x} {y})"):
         # The cradle of elastic.
         canvas.circle(x, y + 38, 30, stroke="#16171a", stroke_width=3.2)
         canvas.circle(x, y + 38, 30, stroke="#575c63", stroke_width=1, transform="translate(-0.5 -0.5)")
@@ -182,7 +224,9 @@ def _condenser_oval(canvas, x, y, angle):
 
 def _condenser_square(canvas, x, y, angle):
     """A large-diaphragm condenser with a broad, flat-topped head and a slim square body."""
-    with canvas.group(transform=f"rotate({angle - 90} {x} {y})"):
+    with canvas.group(transform=f"rotate({angle / 2} {x} {y})"):
+        canvas.circle(x, y + 38, 26, stroke="#16171a", stroke_width=3)
+        canvas.circle(x, y + 38, 26, stroke="#575c63", stroke_width=0.9, transform="translate(-0.5 -0.5)")
         canvas.rect(x - 11, y + 10, 22, 70, linear("#4a4d52", "#23252a", "#101113", start=(0, 0), end=(1, 0)), 3)
         canvas.rect(x - 11, y + 10, 22, 70, radius=3, stroke=WHITE, stroke_width=0.5, stroke_opacity=0.15)
         canvas.circle(x, y + 30, 2.4, "#ffbf3a", **glow(1.2, 0.8))
@@ -196,27 +240,35 @@ def _condenser_square(canvas, x, y, angle):
         canvas.rect(x - 23, y - 12, 46, 4, "#2a2c30", 1)
 
 
+# Each drawing, where its clip and the end of its cable lie from the head before it is turned, and whether it is
+# turned by the whole angle (a microphone that points at the speaker) or by half (one that stands in a cradle).
 MICROPHONES = {
-    "Dyn57": (_dynamic_slim, 0),
-    "Dyn421": (_dynamic_broad, 0),
-    "Con87": (_condenser_oval, 0),
-    "Con414": (_condenser_square, 0),
+    "Dyn57": (_dynamic_slim, (-60, 0), (-96, 0), 1),
+    "Dyn421": (_dynamic_broad, (-64, 13), (-104, 0), 1),
+    "Con87": (_condenser_oval, (0, 38), (0, 82), 0.5),
+    "Con414": (_condenser_square, (0, 38), (0, 94), 0.5),
 }
 
 
+def _placed(head, offset, degrees, scale):
+    turn = math.radians(degrees)
+    dx, dy = offset
+    return (head[0] + scale * (dx * math.cos(turn) - dy * math.sin(turn)),
+            head[1] + scale * (dx * math.sin(turn) + dy * math.cos(turn)))
+
+
 def microphone(name, side):
-    """The left microphone faces right, towards the middle of the cabinet; the right one is its mirror image."""
-    draw_mic, _ = MICROPHONES[name]
+    """The left microphone leans in from the left towards the cabinet; the right one is its mirror image."""
+    draw_mic, clip, back, turning = MICROPHONES[name]
+    head, angle, scale = (262, 150), 14, 1.45
 
     def draw(canvas, _frame):
-        facing = 1
         with canvas.group(transform=None if side == 0 else f"translate({canvas.width} 0) scale(-1 1)"):
-            mic_x, mic_y = 236, 150
-            _stand(canvas, 92, mic_x - 70, mic_y + 26, facing)
-            # Its cable, hanging from the back of the body to the floor.
-            canvas.stroke(f"M{mic_x - 92} {mic_y + 30} C{mic_x - 140} {mic_y + 120} {mic_x - 190} {mic_y + 160} "
-                          f"{mic_x - 150} 350", "#070708", 2.2, fill="none")
-            draw_mic(canvas, mic_x, mic_y, -8)
+            _stand(canvas, 78, _placed(head, clip, angle * turning, scale), 1)
+            _cable(canvas, _placed(head, back, angle * turning, scale), 78)
+            with canvas.group(transform=f"translate({head[0]} {head[1]}) scale({scale}) "
+                                        f"translate({-head[0]} {-head[1]})"):
+                draw_mic(canvas, *head, angle)
     return draw
 
 
@@ -249,10 +301,13 @@ def pan_knob(canvas, frame):
     x, y = canvas.width / 2, canvas.height / 2 - 2
     angle = SWEEP * (2 * travel(canvas, frame) - 1)
     canvas.stroke(arc(x, y, 21, -SWEEP, SWEEP), RECESS, 3)
-    lit = arc(x, y, 21, min(0, angle), max(0, angle) + 0.01)
-    canvas.stroke(lit, ACCENT, 2, **glow(1, 0.7))
-    canvas.stroke(lit, mix(ACCENT, WHITE, 0.2), 1.6)
-    canvas.circle(*polar(x, y, 21, 0), 1, TEXT_DIM)
+    for tick in range(11):
+        degrees = SWEEP * (tick / 5 - 1)
+        canvas.stroke(polyline([polar(x, y, 20, degrees), polar(x, y, 22, degrees)]),
+                      TEXT_DIM if tick in (0, 5, 10) else UNLIT, 0.8)
+    tip = polar(x, y, 21, angle)
+    canvas.circle(*tip, 2, ACCENT, **glow(1, 0.8))
+    canvas.circle(*tip, 1.3, mix(ACCENT, WHITE, 0.4))
     knurled_knob(canvas, x, y, 15, angle, "#1c1d20", pointer=mix(ACCENT, WHITE, 0.4), knurls=28)
 
 
@@ -297,12 +352,14 @@ def _item_frame(canvas, is_highlighted):
 
 def microphone_item(name):
     """The chosen microphone as its combo box shows it: a small drawing of it standing up, and its name."""
-    draw_mic, _ = MICROPHONES[name]
+    draw_mic = MICROPHONES[name][0]
 
     def draw(canvas, is_highlighted):
         _item_frame(canvas, is_highlighted)
-        with canvas.group(transform="translate(28 23) scale(0.27) translate(-236 -150)"):
-            draw_mic(canvas, 236 + 40, 150, -90 if name.startswith("Dyn") else 0)
+        is_dynamic = name.startswith("Dyn")
+        placing = "translate(28 9) scale(0.3)" if is_dynamic else "translate(28 17) scale(0.26)"
+        with canvas.group(transform=f"{placing} translate(-236 -150)"):
+            draw_mic(canvas, 236, 150, -90 if is_dynamic else 0)
         canvas.text(28, 49, name, TEXT if not is_highlighted else WHITE, 7.5, CONDENSED, font_weight=600)
     return draw
 

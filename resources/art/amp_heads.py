@@ -161,12 +161,11 @@ def bass_pro_face(canvas, _):
 
     # Between the equaliser and the power switch: the vents of the output stage.
     _vents(canvas, 694, 116, 138, 100, 14, "#2a2d31")
-    _text(canvas, 763, 228, "MADE FOR LOW END", "#4b5158", 6, spacing=2.2)
     _text(canvas, 882.5, 128, "POWER", ink, 7, spacing=1.4)
 
     # The lower half: knobs with their scales and captions, and the switches in pairs.
     for x, caption in BP_KNOBS:
-        _scale(canvas, x, 296, 25, BP_PRINT, size=6)
+        _scale(canvas, x, 296, 22.5, BP_PRINT, numbers=range(0, 11, 2), size=5.6, number_radius=29.5)
         _text(canvas, x, 260.5, caption, BP_PRINT, 7.5, spacing=1.2)
     _scale(canvas, 594.5, 304, 25, BP_PRINT, numbers=(), ticks=0)
     for position, number in enumerate(range(1, 6)):
@@ -261,7 +260,7 @@ def bass_500_face(canvas, _):
 V_PRINT, V_CHROME = "#202226", "#d9dde2"
 V_KNOBS = ((353.5, "VOLUME"), (423.5, "BASS"), (493.5, "TREBLE"), (563.5, "VOLUME"), (633.5, "BASS"),
            (703.5, "TREBLE"))
-V_TUBES = ((392, 14, 64), (440, 14, 64), (488, 14, 64), (560, 22, 104), (626, 22, 104))  # x, half width, height
+V_TUBES = ((392, 15, 86), (438, 15, 86), (484, 15, 86), (556, 25, 142), (622, 25, 142))  # x, half width, height
 V_TUBE_FLOOR = 212
 
 
@@ -297,8 +296,15 @@ def _tube(canvas, x, half, height, floor):
 
 def vintage_face(canvas, _):
     # The combo's top: blue-grey vinyl with a white piping, round corners and a chrome strip.
-    _case(canvas, 270, 18, 656, 392, 22, "#3a4a5c")
-    canvas.rect(282, 30, 632, 368, radius=16, stroke="#dfe4ea", stroke_width=1.6, stroke_opacity=0.7)
+    _case(canvas, 196, 18, 730, 392, 22, "#3a4a5c")
+    canvas.rect(208, 30, 706, 368, radius=16, stroke="#dfe4ea", stroke_width=1.6, stroke_opacity=0.7)
+
+    # A vent for the rectifier's heat, beside the valves.
+    recess(canvas, 226, 40, 108, 186, 10)
+    canvas.rect(228, 42, 104, 182, linear("#15130f", "#0a0908"), 9)
+    for x in range(236, 330, 10):
+        canvas.rect(x, 48, 3, 170, linear("#5d6268", "#e8ebee", "#6b7077", start=(0, 0), end=(1, 0)), 1.5,
+                    opacity=0.7)
 
     # Through the open back of the chassis: the valves, standing on their plate.
     recess(canvas, 350, 40, 360, 186, 10)
@@ -306,23 +312,37 @@ def vintage_face(canvas, _):
     canvas.rect(352, V_TUBE_FLOOR, 356, 12, linear("#9aa0a7", "#5a5f66", "#2c2f33"))
     for x, half, height in V_TUBES:
         _tube(canvas, x, half, height, V_TUBE_FLOOR)
-    for x in (520, 672):
-        canvas.circle(x, 200, 7, linear("#3e5b86", "#142540"))  # filter capacitors' ends
-        canvas.circle(x, 200, 7, stroke=WHITE, stroke_width=0.5, stroke_opacity=0.3)
+    # The output transformer, black iron with its bells.
+    canvas.rect(662, 142, 40, 70, linear("#2a2b2e", "#121314", start=(0, 0), end=(1, 0)), 3)
+    for y in (142, 196):
+        canvas.rect(658, y, 48, 16, linear("#3a3c40", "#151618"), 4)
+        hardware.screw(canvas, 664, y + 8, 1.8)
+        hardware.screw(canvas, 700, y + 8, 1.8)
     # A grille of chrome bars in front of the valves.
-    for x in range(364, 700, 14):
-        canvas.rect(x, 44, 2.4, 176, linear("#5d6268", "#e8ebee", "#6b7077", start=(0, 0), end=(1, 0)),
-                    opacity=0.55)
+    for x in range(366, 700, 16):
+        canvas.rect(x, 44, 1.8, 176, linear("#5d6268", "#e8ebee", "#6b7077", start=(0, 0), end=(1, 0)),
+                    opacity=0.45)
     canvas.rect(352, 42, 356, 182, radius=9, stroke=BLACK, stroke_width=2, stroke_opacity=0.6)
 
+    # The maker's plate, beside the valves.
+    canvas.rect(728, 58, 168, 150, BLACK, 8, opacity=0.5, transform="translate(0 2)")
+    canvas.rect(728, 58, 168, 150, CHROME, 8)
+    canvas.rect(733, 63, 158, 140, linear("#1f2a36", "#141c25"), 6)
+    canvas.circle(812, 106, 26, stroke="#d9dde2", stroke_width=2)
+    canvas.circle(812, 106, 21, stroke="#d9dde2", stroke_width=0.8, stroke_opacity=0.6)
+    canvas.stroke("M801 95 H823 L801 117 H823", "#e9edf1", 3.2)
+    _text(canvas, 812, 154, "VINTAGE 15", "#e9edf1", 11, weight=800, spacing=3)
+    _text(canvas, 812, 170, "VALVE BASS AMPLIFIER", "#9fb0c2", 6.5, spacing=1.6)
+    _text(canvas, 812, 188, "TWO CHANNELS · ONE FIFTEEN", "#7f90a2", 5.8, spacing=1.2)
+
     # The badge, above the controls.
-    canvas.rect(292, 232, 612, 4, CHROME)
+    canvas.rect(220, 232, 684, 4, CHROME)
     canvas.text(600, 258, "Zevrin", "#e9edf1", 20, "DejaVu Serif", font_style="italic", font_weight=700)
-    _text(canvas, 318, 256, "VINTAGE 15", "#c8d0d9", 8, "start", 700, 2.4)
+    _text(canvas, 232, 256, "VINTAGE 15", "#c8d0d9", 8, "start", 700, 2.4)
     _text(canvas, 880, 256, "FLIP TOP", "#c8d0d9", 8, "end", 700, 2.4)
 
     # The control panel: polished steel with black print.
-    left, top, right, bottom = 298, 266, 900, 388
+    left, top, right, bottom = 222, 266, 900, 388
     canvas.rect(left, top + 2, right - left, bottom - top, BLACK, 4, opacity=0.5)
     canvas.rect(left, top, right - left, bottom - top, linear("#f2f4f6", "#c9ced4", "#a9afb6"), 4)
     canvas.rect(left, top, right - left, bottom - top, "#d2d6db", 4, filter=BRUSHED_METAL, opacity=0.9)
@@ -333,7 +353,7 @@ def vintage_face(canvas, _):
             hardware.screw(canvas, x, y, 2.5)
 
     for x, caption in V_KNOBS:
-        _scale(canvas, x, 326, 27, V_PRINT, size=5.8, number_radius=35)
+        _scale(canvas, x, 326, 25, V_PRINT, numbers=range(0, 11, 2), ticks=11, size=5.8, number_radius=31.5)
         _text(canvas, x, 283, caption, V_PRINT, 7, spacing=1.3)
     canvas.rect(528, 282, 1, 92, V_PRINT, opacity=0.45)
     # The channels' plates, unlit; the lit one lies over its own.
@@ -347,8 +367,10 @@ def vintage_face(canvas, _):
     _text(canvas, 813, 352, "'64", V_PRINT, 6.5, spacing=1)
     _text(canvas, 860, 301, "ON", V_PRINT, 6.5, spacing=1)
     _text(canvas, 860, 352, "POWER", V_PRINT, 6.5, spacing=1)
-    _jack(canvas, 318, 318, "", V_PRINT)
-    _text(canvas, 318, 345, "IN", V_PRINT, 6.5)
+    for x, caption in ((254, "HIGH"), (292, "LOW")):
+        _jack(canvas, x, 318, "", V_PRINT)
+        _text(canvas, x, 345, caption, V_PRINT, 6.5)
+    _text(canvas, 273, 290, "INPUTS", V_PRINT, 6.5, spacing=1.3)
 
 
 def vintage_glow(canvas, _):

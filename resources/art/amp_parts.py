@@ -2,6 +2,7 @@
 import math
 
 import stage
+import top_bar
 from knobs import SWEEP, travel
 from style import (ACCENT, AMBER, BLACK, BRUSHED_METAL, CHROME, GREEN, HAIRLINE, ICON_STROKE, PANEL, PANEL_DARK,
                    PANEL_LIGHT, RAISED_EDGE, RECESS, RED, RUBBER, SUNK_EDGE, TEXT, TEXT_DIM, TYPEFACE, UNLIT, WHITE,
@@ -176,10 +177,10 @@ def view_button(outline):
     return draw
 
 
-HEAD_ICON = ("M-9 -6 H9 V4 H-9 Z M-6.5 -1 a1.6 1.6 0 1 0 0.01 0 M-2 -1 a1.6 1.6 0 1 0 0.01 0 "
-             "M2.5 -1 a1.6 1.6 0 1 0 0.01 0 M6 -3 V1 M-9 4 L-8 7 M9 4 L8 7")
-CABINET_ICON = ("M-7 -9 H7 V9 H-7 Z M-3.2 -4.5 a3 3 0 1 0 0.01 0 M3.2 -4.5 a3 3 0 1 0 0.01 0 "
-                "M-3.2 4.5 a3 3 0 1 0 0.01 0 M3.2 4.5 a3 3 0 1 0 0.01 0")
+HEAD_ICON = ("M-9 -3.5 H9 V5.5 H-9 Z M-4 -3.5 V-6.5 H4 V-3.5 " + top_bar.ring(-5, 1, 1.4) + top_bar.ring(-0.5, 1, 1.4)
+             + top_bar.ring(4, 1, 1.4))
+CABINET_ICON = ("M-7.5 -9 H7.5 V9 H-7.5 Z " + top_bar.ring(-3.3, -4.3, 2.6) + top_bar.ring(3.3, -4.3, 2.6)
+                + top_bar.ring(-3.3, 4.3, 2.6) + top_bar.ring(3.3, 4.3, 2.6))
 
 
 def meter_ladder(vertical):

@@ -18,7 +18,7 @@ from svg import Picture
 
 CONTROLS = [
     Picture("Knob01", 54, 58, 31, knobs.mixer_knob),
-    Picture("Knob02", 54, 58, 61, knobs.effect_knob),
+    Picture("Knob02", 54, 58, 62, knobs.effect_knob),
     Picture("Slider02", 13, 74, 31, knobs.mixer_fader),
     Picture("Wheel01", 11, 66, 31, knobs.wheel),
     Picture("FXSlider01", 14, 26, 1, knobs.fader_thumb),

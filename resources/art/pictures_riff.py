@@ -35,6 +35,13 @@ MARKS = {
     "ArticulationHO": BADGES["HO"],
 }
 
+MENU_ICONS = {
+    "WhiteIconUndo": riff.UNDO, "WhiteIconRedo": riff.REDO, "WhiteIconCut": riff.CUT, "WhiteIconCopy": riff.COPY,
+    "WhiteIconDuplicate": riff.DUPLICATE_NOTES, "WhiteIconPaste": riff.PASTE, "WhiteIconRemove": riff.REMOVE,
+    "WhiteIconNew": riff.NEW, "WhiteIconDeoverlap": riff.DEOVERLAP,
+    "WhiteIconRounding": riff.ROUNDING, "WhiteIconLegato": riff.LEGATO_MENU, "WhiteIconRestrict": riff.RESTRICT,
+}
+
 SETS = {"SharedImages": [
     *(Picture(name, 26, 26, 2, riff.key(outline)) for name, outline in KEYS.items()),
     *(Picture(name, 26, 26, 2, riff.push_key(outline)) for name, outline in PUSH_KEYS.items()),
@@ -45,5 +52,5 @@ SETS = {"SharedImages": [
     Picture("AuxAux", 19, 19, 1, riff.row_label(riff.AUX, TEXT)),
     Picture("AuxFX", 19, 19, 1, riff.row_label(riff.FX, AMBER)),
     Picture("AuxLegato", 19, 19, 1, riff.row_label(riff.LEGATO, GREEN)),
-    Picture("WhiteIconDuplicate", 26, 26, 2, white.icon(white.TWO_WINDOWS)),
+    *(Picture(name, 26, 26, 2, white.icon(outline)) for name, outline in MENU_ICONS.items()),
 ]}

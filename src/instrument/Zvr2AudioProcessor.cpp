@@ -105,8 +105,26 @@ void Zvr2AudioProcessor::setRates (double hostRate)
     tabPlayer.updateTempoSync();
 }
 
+void Zvr2AudioProcessor::handleVstHostCallbackAvailable (std::function<VstHostCallbackType>&& host)
+{
+    vstHost = std::move (host);
+}
+
+void Zvr2AudioProcessor::askHostWhetherOffline()
+{
+    // The host call that asks for the process level, and its answer during an export. Any other answer is live, as
+    // JUCE's wrapper takes it when it resumes.
+    constexpr juce::int32 getCurrentProcessLevel = 23;
+    constexpr juce::pointer_sized_int offlineLevel = 4;
+
+    if (vstHost != nullptr)
+        setNonRealtime (vstHost (getCurrentProcessLevel, 0, 0, nullptr, 0.0f) == offlineLevel);
+}
+
 bool Zvr2AudioProcessor::isHeldOff()
 {
+    askHostWhetherOffline();
+
     if (loader.isLoading())
     {
         // Live, a block during a load is let go at once. A bounce waits, or it would lose its first notes; should the

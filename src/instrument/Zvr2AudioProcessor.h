@@ -20,7 +20,10 @@ namespace zevrin
     Each block is rendered under the engine's lock. A change message goes out when a library load begins and when it
     has ended. While a library loads, a live block returns at once and a bounce's block waits for the load.
 */
-class Zvr2AudioProcessor final : public QAPluginExtAPI, public juce::ChangeBroadcaster, private PlayerHooks
+class Zvr2AudioProcessor final : public QAPluginExtAPI,
+                                 public juce::ChangeBroadcaster,
+                                 public juce::VSTCallbackHandler,
+                                 private PlayerHooks
 {
 public:
     /** Without a factory there is no editor. */
@@ -63,6 +66,13 @@ public:
     using juce::AudioProcessor::processBlock;
     using juce::AudioProcessor::processBlockBypassed;
 
+    /** The VST 2.4 module tells an export from live playing only as it resumes, so it asks the host at each block. */
+    void handleVstHostCallbackAvailable (std::function<VstHostCallbackType>&&) override;
+    juce::pointer_sized_int handleVstManufacturerSpecific (juce::int32, juce::pointer_sized_int, void*, float) override
+    {
+        return 0;
+    }
+
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int size) override;
 
@@ -90,11 +100,13 @@ private:
     void setRates (double hostRate);
     void render (juce::AudioBuffer<float>&, bool mayWaitForDisk);
     bool isHeldOff();
+    void askHostWhetherOffline();
     void warn (const juce::String& message);
 
     const EditorFactory editorFactory;
     std::atomic<int> numSuspensions { 0 };
     std::atomic<bool> startsNewRender { true };
+    std::function<VstHostCallbackType> vstHost;
 
     ZVEParameterList parameters { *this };
     QAInstrument engine;

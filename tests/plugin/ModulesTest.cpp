@@ -136,29 +136,22 @@ TEST_P (ModulesTest, AnExportRightAfterTheInstrumentIsAddedPlaysEveryNote)
     const auto plugin = OfflineHost::loadModule (juce::File (GetParam()), { .sampleRate = 48000.0 });
     const Song line { oddLine() };
 
-    // The default preset's library is still loading: a live host would hear the first notes go missing.
+    // The default preset's library is still loading: a live host would hear the first notes go missing. A running
+    // workstation plays the instrument live from the moment it is added, which the VST 2.4 wrapper takes to last.
     plugin->prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> live (2, 512);
+    juce::MidiBuffer none;
+    plugin->processBlock (live, none);
+
     const auto first = exportAtOnce (*plugin, line);
 
     const auto levels = levelsOfNotes (first, line, 48000.0);
     for (size_t note = 0; note < levels.size(); ++note)
         EXPECT_GT (levels[note], 0.003) << "note " << note; // -50 dBFS
 
-    // The VST 2.4 module hears of an export only when it is resumed, as the workstations that export with it do.
-    const auto exportAgain = [&]
-    {
-        if (juce::String (GetParam()) == ZEVRIN_VST_MODULE)
-        {
-            plugin->releaseResources();
-            plugin->prepareToPlay (48000.0, 512);
-        }
-
-        return exportAtOnce (*plugin, line);
-    };
-
     // Where the recordings alternate, an export must not begin where the one before left off. What the reverb leaves
     // of that one, 150 dB down, is no difference.
-    const auto second = exportAgain(), third = exportAgain();
+    const auto second = exportAtOnce (*plugin, line), third = exportAtOnce (*plugin, line);
     auto largestDifference = 0.0f;
     for (int i = 0; i < second.getNumSamples(); ++i)
         largestDifference = std::max (largestDifference, std::abs (second.getSample (0, i) - third.getSample (0, i)));

@@ -209,22 +209,24 @@ TEST_F (RiffFile, OlderBendsVibratosAndPedalsBecomePoints)
     EXPECT_THAT (getPoints (Lane::volume), IsEmpty());
 }
 
-TEST_F (RiffFile, OlderBendsAreWholeThroughTheLongestRiffButAForgedFileRunsOutOfThem)
+TEST_F (RiffFile, AnOlderBendCostsPointsForHowFarItGoesNotForHowLongItTakes)
 {
     const auto bendingNote = [] (juce::String attributes) {
         return "<Note " + attributes
                + " Bend-Type='Bend'><P Position='0' Value='0'/><P Position='1' Value='4'/></Note>";
     };
-    const auto longestRiff = juce::String (maxRiffMeasures * 4 * ticksPerQuarter);
+    const auto longestRiff = maxRiffMeasures * 4 * ticksPerQuarter;
 
     juce::String everyString;
     for (int id = 1; id <= 4; ++id)
-        everyString += onString (id, bendingNote ("Begin='0' End='" + longestRiff + "'"));
+        everyString += onString (id, bendingNote ("Begin='0' End='" + juce::String (longestRiff) + "'"));
 
+    // Each note climbs through the lane's hundred steps, one point a step, and comes back to rest at its end.
     read ("Ver='2.0'", everyString);
-    const auto pointsOfOneNote = getPoints (Lane::bend).size() / 4;
-    EXPECT_GT (pointsOfOneNote, 49000u);
-    EXPECT_EQ (getPoints (Lane::bend).back(), std::pair (maxRiffMeasures * 4 * ticksPerQuarter - 1, 0));
+    const auto points = getPoints (Lane::bend);
+    EXPECT_EQ (points.size(), 4 * 101u);
+    EXPECT_EQ (std::ranges::max (points, {}, [] (const auto& point) { return point.second; }).second, 99);
+    EXPECT_EQ (points.back(), std::pair (longestRiff - 1, 0));
 
     // Forty notes of a few bytes each once asked for a million points, and took seconds to load and to save.
     juce::String forged;
@@ -232,7 +234,7 @@ TEST_F (RiffFile, OlderBendsAreWholeThroughTheLongestRiffButAForgedFileRunsOutOf
         forged += bendingNote ("Begin='1' End='100' Duration-Percentage='10000'");
 
     read ("Ver='1.0' Quantize='1/16'", "<Measure>" + onString (4, forged) + "</Measure>");
-    EXPECT_LE (getPoints (Lane::bend).size(), 6 * pointsOfOneNote);
+    EXPECT_LE (getPoints (Lane::bend).size(), 40 * 101u);
 }
 
 TEST_F (RiffFile, HostileValuesAreDefaultedOrLeftOut)

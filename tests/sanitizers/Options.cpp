@@ -2,11 +2,14 @@
 
 #include <initializer_list>
 
-/** JUCE unloads the window system's libraries before the search for leaks, which would then find all their caches. */
+/** JUCE unloads the window system's libraries before the search for leaks, which would then find all their caches.
+    OpenGL's driver is unloaded the same way, and would leave its caches with no name to suppress them by.
+*/
 [[gnu::constructor]] static void keepWindowSystemLoaded()
 {
     for (const auto* name :
-         { "libX11.so.6", "libXcursor.so.1", "libXext.so.6", "libXinerama.so.1", "libXrandr.so.2", "libXrender.so.1" })
+         { "libX11.so.6", "libXcursor.so.1", "libXext.so.6", "libXinerama.so.1", "libXrandr.so.2", "libXrender.so.1",
+           "libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so" })
         dlopen (name, RTLD_LAZY);
 }
 

@@ -24,8 +24,7 @@ void shootAmp (const Camera& camera)
         host.send (juce::MidiMessage::allNotesOff (1));
         host.render (0.1);
 
-        for (const auto key : { 40, 52 })
-            host.keyDown (key, 120);
+        host.keyDown (40, 45);
 
         // The meters show what the last few blocks measured.
         for (int block = 0; block < 6; ++block)

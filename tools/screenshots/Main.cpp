@@ -12,7 +12,7 @@ namespace
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
     { "controls", shootControls }, { "windows", shootWindows }, { "editor", shootEditor },
     { "presets", shootPresets },   { "amp", shootAmp },         { "settings", shootSettings },
-    { "riff", shootRiffPage },     { "tab", shootTabPage },
+    { "riff", shootRiffPage },     { "tab", shootTabPage },     { "effects", shootEffects },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

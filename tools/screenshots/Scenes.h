@@ -35,5 +35,6 @@ void shootPresets (const Camera&);
 void shootAmp (const Camera&);
 void shootRiffPage (const Camera&);
 void shootSettings (const Camera&);
+void shootEffects (const Camera&);
 
 } // namespace zevrin

@@ -165,10 +165,13 @@ void OldExpression::convertOldBend (std::span<const BendStep> steps, TickRange s
         bendStepsLeft -= static_cast<int> (steps.size() / 4 + 1);
         const auto value = getBendAt (steps, static_cast<double> (offset) / span.getLength());
 
-        if (value != last && std::isfinite (value))
+        // A point where the bend reaches another whole step of the lane, the finest that it tells apart, so that a
+        // long bend costs points for how far it goes, not for how long it takes.
+        if (const auto step = std::trunc (std::clamp (value, -MidiController::maxBend, MidiController::maxBend));
+            std::isfinite (value) && step != last)
         {
             bendPoints.push_back (context.createControlPoint (Lane::bend, span.begin + offset, value, CurveType::hold));
-            last = std::trunc (value);
+            last = step;
         }
     }
 

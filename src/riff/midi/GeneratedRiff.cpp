@@ -1,5 +1,7 @@
 #include "riff/midi/GeneratedRiff.h"
 
+#include "riff/midi/TickSort.h"
+
 namespace zevrin
 {
 namespace
@@ -84,7 +86,7 @@ RiffEventList GeneratedRiff::collectAllEvents() const
     for (const auto& list : { toneNotes, fxNotes, legatoNotes })
         std::ranges::copy (list->events, std::back_inserter (all));
 
-    std::ranges::stable_sort (all, {}, &RiffEvent::tick);
+    sortByTick (all, [] (const RiffEvent& event) { return event.tick; });
     return all;
 }
 

@@ -1,5 +1,7 @@
 #include "riff/midi/NoteEvents.h"
 
+#include "riff/midi/TickSort.h"
+
 #include <numeric>
 
 namespace zevrin
@@ -15,7 +17,7 @@ void addNotePair (RiffEventList& events, const RiffEvent& noteOn, int endTick, i
 
 RiffEventList sortedByTick (RiffEventList events)
 {
-    std::ranges::stable_sort (events, {}, &RiffEvent::tick);
+    sortByTick (events, [] (const RiffEvent& event) { return event.tick; });
     return events;
 }
 
@@ -242,7 +244,7 @@ std::vector<NoteToPlay> gatherNotes (const RiffData& riff, NoteKind kind)
                                    static_cast<std::int8_t> (note->getProperty (NoteProperty::articulation)),
                                    note->buildMidi() });
 
-    std::ranges::stable_sort (notes, {}, &NoteToPlay::begin);
+    sortByTick (notes, [] (const NoteToPlay& note) { return note.begin; });
     return notes;
 }
 

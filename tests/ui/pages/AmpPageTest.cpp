@@ -333,6 +333,48 @@ TEST_F (AmpPageTest, MicrophonesAndCabinetsAreChosenFromTheirBoxesAndArrows)
     EXPECT_TRUE (page().getCabPanel().isVisible()) << "the page opens again in the view last chosen";
 }
 
+TEST_F (AmpPageTest, TheClipLampLightsWhenTheInputReachesFullScaleAndGoesOutWhenClicked)
+{
+    automate (Param::ampType, static_cast<float> (bassPro));
+    auto& lamp = *head (bassPro).getClipLamp();
+    EXPECT_EQ (head (vintage).getClipLamp(), nullptr);
+
+    host.keyDown (40, 20);
+    host.render (0.3);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (120);
+    ASSERT_LT (processor.getAmp().getHistory().getInputLevel (0), 0.0f);
+    EXPECT_FALSE (lamp.getState()) << "a quiet note";
+
+    // As loud as the instrument goes.
+    for (const auto index : { Param::mic1Volume, Param::mic2Volume, Param::masterVolume })
+        host.set (index, 2.0f);
+
+    host.set (Param::playMode, 1.0f); // the keyboard's, which plays any number of notes at once
+
+    for (int key = 40; key <= 47; ++key)
+        host.keyDown (key, 100);
+
+    for (int block = 0; block < 10 && ! lamp.getState(); ++block)
+    {
+        host.render (0.05);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    }
+
+    ASSERT_GE (
+        std::max (processor.getAmp().getHistory().getInputLevel (0), processor.getAmp().getHistory().getInputLevel (1)),
+        0.0f);
+    EXPECT_TRUE (lamp.getState());
+
+    host.send (juce::MidiMessage::allNotesOff (1));
+    host.render (0.5);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (120);
+    EXPECT_TRUE (lamp.getState()) << "it stays lit after the level falls";
+
+    const auto bounds = AmpHeadSVT4::controls[17].bounds;
+    click ({ 111 + bounds.x + 5, 111 + bounds.y + 5 });
+    EXPECT_FALSE (lamp.getState());
+}
+
 TEST_F (AmpPageTest, TheAmpMeasuresOnlyWhileThePageIsShownAndTheAmpIsOn)
 {
     auto& amp = processor.getAmp();

@@ -323,6 +323,55 @@ TEST_F (TabPageTest, ConvertsTheTrackIntoTheRiffAndDragsItOutAsTheSameNotes)
     }
 }
 
+TEST_F (TabPageTest, ListsEveryTrackButOffersOnlyThoseThatABassCanPlay)
+{
+    Score score;
+    const auto drums =
+        Score::track ("28 33 38 43").replace ("<Track>", "<Track><InstrumentSet><Type>drumKit</Type></InstrumentSet>");
+    score.tracks =
+        drums + Score::track ("28 33 38 43") + Score::track ("23 28 33 38 43 47 52") + Score::track ("23 28 33 38 43");
+    const Score::Staff bar { { .notes = { on (1, 5) } } };
+    score.barOfStaves ({ bar, bar, bar, bar });
+    open (score);
+
+    auto& trackList = *findAll<FXComboBox> (*page).at (0);
+    ASSERT_EQ (trackList.getNumItems(), 4);
+    EXPECT_THAT ((std::array { trackList.isItemEnabled (1), trackList.isItemEnabled (2), trackList.isItemEnabled (3),
+                               trackList.isItemEnabled (4) }),
+                 ElementsAre (false, true, false, true));
+    EXPECT_EQ (trackList.getText(), "Track 2");
+
+    trackList.setSelectedId (4, juce::sendNotificationSync);
+    settle();
+    EXPECT_EQ (player().getSelectedTrack(), 3);
+    EXPECT_EQ (staff().getShownTrack(), &player().getView().song->tracks[3]);
+    EXPECT_EQ (trackList.getText(), "Track 4");
+}
+
+TEST_F (TabPageTest, ReloadsTheFileItOpenedAndKeepsTheSongWhenThatFails)
+{
+    auto file = quarters (4);
+    const auto path = save (file.write(), "Reloaded.gp5");
+    open (path);
+    player().jumpTo (2, 1);
+    settle();
+
+    file.title = "Edited";
+    save (file.write(), "Reloaded.gp5");
+    click ({ 561, 617 });
+    EXPECT_EQ (labelText (0), "Edited");
+    EXPECT_EQ (player().getView().position, (TabPosition { 2, 0 }));
+
+    juce::File (path).deleteFile();
+    click ({ 561, 617 });
+    auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getName(), "Open Tab Failed");
+    alert->exitModalState (0);
+    deliverMessages();
+    EXPECT_EQ (labelText (0), "Edited");
+}
+
 TEST_F (TabPageTest, StartsTheChooserInTheTabsFolderWhateverTheSettingCouldNotSay)
 {
     const auto tabs = getLocalAppInfo().getTabsFolder();

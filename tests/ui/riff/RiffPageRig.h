@@ -26,6 +26,7 @@ protected:
     RiffViewer& viewer() { return page().getRiffViewer(); }
     StringMap& grid() { return viewer().getCurrentMap(); }
     ZVEPhrasor& phrasor() { return processor.getPhrasor(); }
+    ZVEParameterList& parameters() { return processor.getParameterList(); }
     RiffEditController& edits() { return phrasor().getEditController(); }
     RiffData& riff() { return phrasor().getRiff(); }
 

@@ -14,6 +14,19 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_TRUE (page().isVisible());
     EXPECT_TRUE (viewer().isShowing());
 
+    // The keys work before anything on the page has been clicked.
+    settle();
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('6'));
+    EXPECT_EQ (viewer().getEditTool(), drawTool);
+    editor->getPeer()->handleKeyPress (juce::KeyPress ('1'));
+
+    // Without the bass above them, the strings take the height that it leaves.
+    const auto gridHeight = grid().getHeight();
+    click (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13)));
+    EXPECT_FALSE (settings.riffTopPanelVisible);
+    EXPECT_FALSE (page().getInstrumentBody().isShowing());
+    EXPECT_GT (grid().getHeight(), gridHeight);
+
     click ({ 23, 24 });
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
 
@@ -39,6 +52,20 @@ TEST_F (RiffPageTest, ThePencilDrawsOneGridStepOnTheStringAndADragUpRaisesItsVel
     EXPECT_EQ (lastStepName(), "Add Note");
     EXPECT_EQ (edits().getHistoryPosition(), 1);
     EXPECT_TRUE (dynamic_cast<juce::Label&> (page().getPart ("title")).getText().endsWith ("*"));
+
+    // What plays is the new velocity, though only the velocity changed.
+    settings.midiOut = true;
+    key (juce::KeyPress::spaceKey);
+    settle();
+    const auto take = host.render (0.5);
+    std::vector<int> velocities;
+
+    for (const auto metadata : take.midi)
+        if (const auto message = metadata.getMessage();
+            message.isNoteOn() && message.getNoteNumber() == note->getPitch())
+            velocities.push_back (message.getVelocity());
+
+    EXPECT_EQ (velocities, std::vector { 82 });
 }
 
 } // namespace zevrin
@@ -149,6 +176,49 @@ TEST_F (DrawnNoteTest, UndoAndRedoOfEveryStepComeBackToTheSameRiff)
     EXPECT_EQ (redone->getSpan(), (TickRange { 240, 840 }));
     EXPECT_EQ (redone->asTone()->fret, 1);
     EXPECT_TRUE (redone->muted);
+}
+
+TEST_F (DrawnNoteTest, WhatPlaysAfterUndoingAndRedoingEverythingIsWhatPlayedBefore)
+{
+    drag (middleOfNote(), middleOfNote() + Point (0, -20));
+    key ('6');
+    clickWith (onString (3, 1300));
+    settings.midiOut = true;
+
+    const auto play = [this]
+    {
+        host.render (0.5); // what was heard while editing has ended
+        phrasor().getPlayer().setPosition (0);
+        key (juce::KeyPress::spaceKey);
+        settle();
+        auto take = host.render (1.6);
+        key (juce::KeyPress::spaceKey);
+        settle();
+
+        std::vector<std::pair<int, juce::String>> played;
+
+        // Starting silences whatever was still ringing; what the riff plays comes after.
+        for (const auto metadata : take.midi)
+            if (metadata.getMessage().isNoteOnOrOff() && metadata.samplePosition > 0)
+                played.emplace_back (metadata.samplePosition / 64, metadata.getMessage().getDescription());
+
+        return played;
+    };
+
+    const auto before = play();
+    ASSERT_FALSE (before.empty());
+
+    const auto steps = edits().getHistoryPosition();
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl));
+
+    EXPECT_TRUE (play().empty());
+
+    for (auto step = 0; step < steps; ++step)
+        key ('Z', juce::ModifierKeys (ctrl | shift));
+
+    EXPECT_EQ (play(), before);
 }
 
 } // namespace zevrin

@@ -240,6 +240,14 @@ QAImageIndexButton::QAImageIndexButton (const std::vector<Resource>& pictures,
     setVisible (true);
 }
 
+void QAImageIndexButton::setSelectedIndex (int index)
+{
+    selectedIndex = index;
+
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setToggleState (i == index, juce::dontSendNotification);
+}
+
 void QAImageIndexButton::setItemTooltip (int item, const juce::String& tooltip)
 {
     if (auto* button = items[item])

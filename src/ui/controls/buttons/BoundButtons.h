@@ -191,6 +191,10 @@ public:
     QAImageIndexButton (const std::vector<Resource>& pictures, QAParameterList*, int index, juce::ChangeListener*);
 
     int getSelectedIndex() const noexcept { return selectedIndex; }
+
+    /** Lights that item alone, without a change message. */
+    void setSelectedIndex (int index);
+
     void setItemTooltip (int item, const juce::String&);
 
     /** The item's normal frame, or a null image. */

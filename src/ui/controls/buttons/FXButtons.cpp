@@ -142,7 +142,7 @@ FXRadioButton::FXRadioButton (juce::Button::Listener* listener, Resource picture
 
 void FXRadioButton::paintButton (juce::Graphics& g, bool, bool)
 {
-    drawFrame (g, image, Frame::ofTwo (getToggleState()), getLocalBounds());
+    drawFrame (g, image, Frame::ofTwo (getToggleState()), getLocalBounds(), Hover::none, getOpacityFor (*this));
 }
 
 QASimpleStateButton::QASimpleStateButton (juce::Button::Listener* listener, Resource picture, bool hasHoverOverlay)

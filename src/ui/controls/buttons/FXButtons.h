@@ -69,7 +69,7 @@ private:
     juce::Image image;
 };
 
-/** Shows its state, off above on, and leaves it to its owner to change that on a click. */
+/** Shows its state, off above on, and leaves it to its owner to change that on a click. Dimmed while disabled. */
 class FXRadioButton : public juce::ToggleButton
 {
 public:

@@ -1,5 +1,6 @@
 #include "ui/pages/amp/AmpHead.h"
 
+#include "core/params/ParameterText.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/sliders/QAKnob.h"
 #include "ui/controls/sliders/QASlider.h"
@@ -92,6 +93,11 @@ constexpr FaceplateControl vintage[] {
     { picture, Param::vintage66Enabled, AmpVintagePlate66_png, { 335, 356, 177, 13 } },
     { picture, Param::vintage66Enabled, AmpVintagePlate64_png, { 544, 356, 177, 13 }, 0, -1, false },
 };
+/** What the head panel shows as the tooltip of the head's dot. */
+juce::String getHeadName (size_t head)
+{
+    return juce::String ("AMP Head ") + ampModelNames[head];
+}
 } // namespace
 
 const std::span<const FaceplateControl> AmpHeadSVT4::controls { bassPro };
@@ -187,17 +193,17 @@ void AmpHead::buttonClicked (juce::Button* button)
 }
 
 AmpHeadSVT4::AmpHeadSVT4 (QAPluginExtAPI& processor, QASliderAndKnobLabel& valueLabel)
-    : AmpHead ("AMP Head BassPro", Resources::AmpBassProFace_png, controls, processor, valueLabel)
+    : AmpHead (getHeadName (2), Resources::AmpBassProFace_png, controls, processor, valueLabel)
 {
 }
 
 AmpHeadBA500::AmpHeadBA500 (QAPluginExtAPI& processor, QASliderAndKnobLabel& valueLabel)
-    : AmpHead ("AMP Head Bass500", Resources::AmpBass500Face_png, controls, processor, valueLabel)
+    : AmpHead (getHeadName (1), Resources::AmpBass500Face_png, controls, processor, valueLabel)
 {
 }
 
 AmpHeadB15::AmpHeadB15 (QAPluginExtAPI& processor, QASliderAndKnobLabel& valueLabel)
-    : AmpHead ("AMP Head Vintage15", Resources::AmpVintageFace_png, controls, processor, valueLabel)
+    : AmpHead (getHeadName (0), Resources::AmpVintageFace_png, controls, processor, valueLabel)
 {
 }
 

@@ -1,8 +1,10 @@
 #include "ui/pages/editor/PageTable.h"
 
+#include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/pages/amp/QAAmpPanel.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
+#include "ui/pages/fx/QAFXPanelV1.h"
 #include "ui/pages/main/ZVEMainPanel.h"
 #include "ui/pages/tab/QATabPanelV1.h"
 
@@ -30,7 +32,12 @@ PageFactories getStandardPages()
                { return std::make_unique<ZVEMainPanel> (editor.getProcessor()); } },
              { PageId::tab, [] (Zvr2AudioProcessorEditor& editor) { return std::make_unique<QATabPanelV1> (editor); } },
              { PageId::amp, [] (Zvr2AudioProcessorEditor& editor)
-               { return std::make_unique<QAAmpPanel> (editor.getProcessor(), loadImage (Resources::AmpBG01_png)); } } };
+               { return std::make_unique<QAAmpPanel> (editor.getProcessor(), loadImage (Resources::AmpBG01_png)); } },
+             { PageId::fx, [] (Zvr2AudioProcessorEditor& editor)
+               {
+                   return std::make_unique<FXPanelWrapped> (editor.getProcessor(), FXPanelWrapped::composeSkin(),
+                                                            FXPanelWrapped::isOpenGLAllowed());
+               } } };
 }
 
 } // namespace zevrin

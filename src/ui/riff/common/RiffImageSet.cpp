@@ -51,6 +51,19 @@ const RiffImageSet& getRiffImageSet()
 
         for (const auto& [slot, picture] : pictures)
             made.images[static_cast<size_t> (slot)] = loadImage (picture);
+
+        // The menu's icons are the first frame of their pictures. Item 0 has none; the four roundings share one.
+        const std::array<Resource, 17> menuIcons {
+            WhiteIconUndo_png,      WhiteIconRedo_png,       WhiteIconCut_png,       WhiteIconCopy_png,
+            WhiteIconDuplicate_png, WhiteIconPaste_png,      WhiteIconDelete_png,    WhiteIconRemove_png,
+            WhiteIconNew_png,       WhiteIconSelectAll1_png, WhiteIconDeoverlap_png, WhiteIconRounding_png,
+            WhiteIconRounding_png,  WhiteIconRounding_png,   WhiteIconRounding_png,  WhiteIconLegato_png,
+            WhiteIconRestrict_png
+        };
+
+        for (size_t item = 0; item < menuIcons.size(); ++item)
+            made.images[RiffImageSet::firstMenuIcon + 1 + item] =
+                loadImage (menuIcons[item]).getClippedImage ({ 0, 0, 52, 52 });
         return made;
     }();
 

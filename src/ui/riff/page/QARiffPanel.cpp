@@ -256,7 +256,6 @@ void QARiffPanel::handleCommand (UiCommand command)
         case UiCommand::riffPlayStateChanged:
             playing = parameters.isOn (Param::riffPlay);
             viewer.setFollowTimerRunning (playing);
-            viewer.repaintNoteMap();
             break;
         default: break;
     }

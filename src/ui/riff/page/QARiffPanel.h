@@ -49,6 +49,7 @@ public:
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
+    void visibilityChanged() override;
 
     /** Names the parts that tests and screenshots reach. */
     juce::Component& getPart (const juce::String& name);

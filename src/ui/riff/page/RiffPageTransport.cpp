@@ -333,6 +333,18 @@ void QARiffPanel::modifierKeysChanged (const juce::ModifierKeys& modifiers)
     viewer.modifierKeysChanged (modifiers);
 }
 
+void QARiffPanel::visibilityChanged()
+{
+    // The tool keys and the space bar work as soon as the page is opened, before anything on it is clicked.
+    if (isVisible())
+        juce::MessageManager::callAsync (
+            [page = juce::Component::SafePointer<QARiffPanel> (this)]
+            {
+                if (page != nullptr && page->isShowing())
+                    page->viewer.grabKeyboardFocus();
+            });
+}
+
 //==============================================================================
 void QARiffPanel::resized()
 {

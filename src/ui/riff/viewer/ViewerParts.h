@@ -29,6 +29,9 @@ public:
 private:
     int getMarkerTop() const noexcept;
 
+    /** The marker, pointing down at x + 5, and its line below it. */
+    void drawSeparator (juce::Graphics&, int x, int top, int length) const;
+
     static constexpr int border = 4;
 
     Layout layout;

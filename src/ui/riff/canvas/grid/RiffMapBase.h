@@ -137,7 +137,7 @@ private:
     void scrollByDrag (juce::Point<int> offset);
 
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);
-    void paintNoteLabel (juce::Graphics&, const juce::String&, juce::Rectangle<float>) const;
+    void paintNoteLabel (juce::Graphics&, const juce::String&, juce::Rectangle<float>);
     void drawShadow (juce::Graphics&, juce::Rectangle<float>);
 
     void timerCallback (int timerId) override;
@@ -156,6 +156,8 @@ private:
     bool gestureInProgress = false;
 
     juce::Font labelFont { 11.0f };
+    std::map<std::tuple<juce::String, juce::uint32, float>, juce::Image> labelPictures;
+    juce::Colour labelColour;
     std::map<std::pair<int, int>, juce::Image> shadowCache;
 
     std::array<int, 100> auditionedKeys;

@@ -293,22 +293,52 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
             g.fillRect (body);
         }
 
-        g.setColour (outline);
-        g.drawRect (body, 1.0f);
+        // A note narrower than its outline would be all outline.
+        if (body.getWidth() >= 3.0f || note.selected)
+        {
+            g.setColour (outline);
+            g.drawRect (body, 1.0f);
+        }
     }
 
-    g.setColour (isSounding && ! note.muted ? juce::Colours::black : juce::Colours::white);
+    labelColour = isSounding && ! note.muted ? juce::Colours::black : juce::Colours::white;
 }
 
-void RiffMapBase::paintNoteLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> note) const
+void RiffMapBase::paintNoteLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> note)
 {
     if (note.getWidth() < 6.0f || text.isEmpty())
         return;
 
-    g.setFont (labelFont);
-    const auto width = std::min (static_cast<float> (labelFont.getStringWidth (text)), note.getWidth() - 3.0f);
-    g.drawText (text, juce::Rectangle<float> (note.getX() + 3.0f, note.getY() + 1.0f, width, note.getHeight() - 2.0f),
-                juce::Justification::centredLeft, false);
+    // A riff has few different labels, and drawing text glyph by glyph costs far more than copying a picture: each
+    // label is drawn once for each colour and scale, and then only copied. What passes the note's end is cut off.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto colour = labelColour;
+    auto& picture = labelPictures[{ text, colour.getARGB(), scale }];
+
+    if (! picture.isValid())
+    {
+        if (labelPictures.size() > 2048)
+            labelPictures.clear();
+
+        const auto width = std::max (1, juce::roundToInt (std::ceil (labelFont.getStringWidthFloat (text)) * scale));
+        const auto height = std::max (1, juce::roundToInt (std::ceil (labelFont.getHeight()) * scale));
+        picture = juce::Image (juce::Image::ARGB, width, height, true);
+        juce::Graphics pictureGraphics (picture);
+        pictureGraphics.addTransform (juce::AffineTransform::scale (scale));
+        pictureGraphics.setColour (colour);
+        pictureGraphics.setFont (labelFont);
+        pictureGraphics.drawSingleLineText (text, 0, juce::roundToInt (labelFont.getAscent()));
+    }
+
+    const auto area = juce::Rectangle<float> (note.getX() + 3.0f, note.getY() + 1.0f, note.getWidth() - 3.0f,
+                                              note.getHeight() - 2.0f);
+    const auto shownPixels = std::min (picture.getWidth(), static_cast<int> (area.getWidth() * scale));
+    const auto height = static_cast<float> (picture.getHeight()) / scale;
+
+    if (shownPixels > 0)
+        g.drawImage (picture, juce::roundToInt (area.getX()), juce::roundToInt (area.getCentreY() - height / 2.0f),
+                     juce::roundToInt (static_cast<float> (shownPixels) / scale), juce::roundToInt (height), 0, 0,
+                     shownPixels, picture.getHeight());
 }
 
 } // namespace zevrin

@@ -286,22 +286,12 @@ void MapHeadComponent::dragLoopTo (int tick)
     }
     else
     {
+        // A new range between the press and the mouse, whichever is left. Setting its edges one after the other would
+        // clamp the first to the old range, so that a range dragged out of an empty loop would begin at 0.
         const auto pressTick = static_cast<int> ((pressPoint.x - RiffTimeAxis::margin) / getPixelsPerTick());
-
-        if (tick < pressTick)
-        {
-            setLoopBegin (tick);
-
-            if (pressTick != loopRange.end)
-                setLoopEnd (pressTick);
-        }
-        else
-        {
-            if (pressTick != loopRange.begin)
-                setLoopBegin (pressTick);
-
-            setLoopEnd (tick);
-        }
+        const auto length = context.getRiffLength();
+        const auto begin = juce::jlimit (0, length, snapped (std::min (tick, pressTick)));
+        loopRange = { begin, juce::jlimit (begin, length, snapped (std::max (tick, pressTick))) };
     }
 
     repaint();
@@ -346,7 +336,17 @@ void MapHeadComponent::mouseUp (const juce::MouseEvent&)
     if (inPositionStrip && positionPressed)
         setPosition (context.positionTick);
 
-    dragInProgress = false;
+    // A drag that ended beyond the view leaves what it moved in view, with 10 px to spare.
+    if (std::exchange (dragInProgress, false))
+    {
+        const auto endOfLoop = std::min (loopRange.end, context.getRiffLength());
+        const auto width = static_cast<float> (getViewWidth());
+
+        if (mouseInViewport.x > getViewWidth())
+            scrollViewTo (std::max (0.0f, tickToX (inLoopStrip ? endOfLoop : context.positionTick) + 10.0f - width));
+        else if (mouseInViewport.x < 0)
+            scrollViewTo (std::max (0.0f, tickToX (inLoopStrip ? loopRange.begin : context.positionTick) - 10.0f));
+    }
 
     auto& phrasor = context.phrasor;
 

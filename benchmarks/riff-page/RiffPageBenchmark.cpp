@@ -1,0 +1,151 @@
+// The riff page with 20,000 notes: what a screenful costs to paint, what one step of dragging 500 notes costs with its
+// repaint, and what selecting everything costs. Each figure is one frame's worth of work on the message thread.
+
+#include "ui/riff/DenseRiff.h"
+#include "ui/riff/page/QARiffPanel.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zevrin
+{
+namespace
+{
+constexpr int numNotes = 20000;
+
+/** A window that is only as large as the page asks. */
+struct FakeWindow final : RiffPageHost
+{
+    juce::Point<int> getFullSize() const override { return { 1920, 1080 }; }
+    int getMinimumHeight() const override { return minimumHeight; }
+    void setMinimumHeight (int height) override { minimumHeight = height; }
+    void resizeWindow (int, int) override {}
+    PageId getCurrentPage() const override { return PageId::riff; }
+    Page* findPage (PageId) const override { return nullptr; }
+
+    int minimumHeight = defaultMinimumHeight;
+};
+
+/** The page, at its smallest size without the bass, over a riff of 20,000 notes. */
+struct CrowdedPage
+{
+    CrowdedPage()
+    {
+        processor.getParameterList().getSettings().riffTopPanelVisible = false;
+        auto& phrasor = processor.getPhrasor();
+        phrasor.setMeasures (maxRiffMeasures);
+        writeCrowd (phrasor, numNotes);
+
+        page = std::make_unique<QARiffPanel> (processor, window);
+        page->setBounds (0, 0, 1280, 748);
+        page->getRiffViewer().refreshAll();
+    }
+
+    RiffViewer& viewer() { return page->getRiffViewer(); }
+    StringMap& grid() { return viewer().getCurrentMap(); }
+
+    /** What the screen shows of the lanes, painted as the system would after a repaint of all of them. */
+    void paintScreenful()
+    {
+        juce::Graphics g (canvas);
+        viewer().paintEntireComponent (g, false);
+    }
+
+    juce::MouseEvent mouseAt (juce::Point<int> position, juce::ModifierKeys mods, bool dragged)
+    {
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        return { source,
+                 position.toFloat(),
+                 mods,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 &grid(),
+                 &grid(),
+                 juce::Time::getCurrentTime(),
+                 pressPoint.toFloat(),
+                 juce::Time::getCurrentTime(),
+                 1,
+                 dragged };
+    }
+
+    const juce::ScopedJuceInitialiser_GUI gui;
+    Zvr2AudioProcessor processor;
+    FakeWindow window;
+    std::unique_ptr<QARiffPanel> page;
+    juce::Image canvas { juce::Image::ARGB, 1280, 658, true };
+    juce::Point<int> pressPoint;
+};
+
+CrowdedPage& getPage()
+{
+    static CrowdedPage page;
+    return page;
+}
+
+void paintScreenful (benchmark::State& state)
+{
+    auto& page = getPage();
+    auto& axis = page.viewer().getContext().axis;
+    axis.setZoom (state.range (0) == 0 ? 1.0f : axis.minZoom);
+    page.grid().updateZoom();
+    page.viewer().getSelection().deselectAll();
+
+    for (auto _ : state)
+        page.paintScreenful();
+
+    state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
+}
+
+void dragFiveHundredNotes (benchmark::State& state)
+{
+    auto& page = getPage();
+    auto& grid = page.grid();
+    auto& axis = page.viewer().getContext().axis;
+    axis.setZoom (1.0f);
+    grid.updateZoom();
+
+    auto& selection = page.viewer().getSelection();
+    selection.deselectAll();
+    const auto notes = page.processor.getPhrasor().getRiff().collectNotes (true, true, true);
+    selection.addNotes (std::span (notes).subspan (2000, 500));
+
+    // Pressed in the middle of the first selected note, well away from its edges.
+    const auto& anchor = *selection.getNotes().front();
+    const auto band = grid.getRowBounds (anchor.string);
+    page.pressPoint = { juce::roundToInt (axis.tickToX ((anchor.begin + anchor.end) / 2)), band.getStart() + 7 };
+    grid.mouseMove (page.mouseAt (page.pressPoint, {}, false));
+    grid.mouseDown (page.mouseAt (page.pressPoint, juce::ModifierKeys::leftButtonModifier, false));
+
+    auto step = 0;
+
+    for (auto _ : state)
+    {
+        step = (step + 1) % 8;
+        const auto to = page.pressPoint + juce::Point<int> (7 * (step < 4 ? step : 8 - step), 0);
+        grid.mouseDrag (page.mouseAt (to, juce::ModifierKeys::leftButtonModifier, true));
+        page.paintScreenful();
+    }
+
+    grid.mouseUp (page.mouseAt (page.pressPoint, {}, true));
+}
+
+void selectAll (benchmark::State& state)
+{
+    auto& page = getPage();
+
+    for (auto _ : state)
+        page.viewer().runCommand (RiffCommand::selectAll);
+
+    state.SetItemsProcessed (state.iterations() * numNotes);
+}
+
+BENCHMARK (paintScreenful)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (dragFiveHundredNotes)->Unit (benchmark::kMillisecond);
+BENCHMARK (selectAll)->Unit (benchmark::kMillisecond);
+
+} // namespace
+} // namespace zevrin
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#include "ui/gl/GLShaderHolder.h"
+
+namespace zevrin
+{
+
+using namespace juce::gl;
+
+GLShaderHolder::GLShaderHolder (juce::String what,
+                                std::vector<juce::String> attributesWanted,
+                                std::vector<juce::String> uniformsWanted)
+    : description (std::move (what)),
+      attributeNames (std::move (attributesWanted)),
+      uniformNames (std::move (uniformsWanted))
+{
+}
+
+bool GLShaderHolder::build (juce::OpenGLContext& context,
+                            const juce::String& vertexShader,
+                            const juce::String& fragmentShader)
+{
+    release();
+
+    auto built = std::make_unique<juce::OpenGLShaderProgram> (context);
+
+    if (! built->addVertexShader (juce::OpenGLHelpers::translateVertexShaderToV3 (vertexShader))
+        || ! built->addFragmentShader (juce::OpenGLHelpers::translateFragmentShaderToV3 (fragmentShader))
+        || ! built->link())
+    {
+        reportOnce (built->getLastError());
+        return false;
+    }
+
+    built->use();
+
+    for (const auto& name : attributeNames)
+    {
+        attributes.push_back (std::make_unique<Attribute> (*built, name.toRawUTF8()));
+
+        if (attributes.back()->attributeID < 0)
+            reportOnce ("no attribute " + name);
+    }
+
+    for (const auto& name : uniformNames)
+    {
+        uniforms.push_back (std::make_unique<Uniform> (*built, name.toRawUTF8()));
+
+        if (uniforms.back()->uniformID < 0)
+            reportOnce ("no uniform " + name);
+    }
+
+    const auto isWhole = std::ranges::all_of (attributes, [] (const auto& a) { return a->attributeID >= 0; })
+                         && std::ranges::all_of (uniforms, [] (const auto& u) { return u->uniformID >= 0; });
+
+    if (! isWhole)
+    {
+        attributes.clear();
+        uniforms.clear();
+        return false;
+    }
+
+    program = std::move (built);
+    return true;
+}
+
+void GLShaderHolder::release()
+{
+    attributes.clear();
+    uniforms.clear();
+    program.reset();
+}
+
+void GLShaderHolder::reportOnce (const juce::String& error)
+{
+    lastError = error;
+
+    if (! std::exchange (hasReported, true))
+        juce::Logger::writeToLog (description + " draws nothing: " + error.trim());
+}
+
+//==============================================================================
+std::vector<GLuint> buildBandIndices (int numPoints)
+{
+    std::vector<GLuint> indices;
+    indices.reserve (static_cast<size_t> (std::max (0, 6 * (numPoints - 1))));
+
+    for (GLuint i = 1, n = static_cast<GLuint> (numPoints); i < n; ++i)
+        for (const auto index : { i - 1, i, n + i - 1, n + i - 1, n + i, i })
+            indices.push_back (index);
+
+    return indices;
+}
+
+GLVertexBuffer::GLVertexBuffer (std::span<const float> vertices, std::span<const GLuint> indices)
+    : numIndices (static_cast<GLsizei> (indices.size()))
+{
+    glGenBuffers (1, &vertexBuffer);
+    glBindBuffer (GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData (GL_ARRAY_BUFFER, static_cast<GLsizeiptr> (vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+
+    if (! indices.empty())
+    {
+        glGenBuffers (1, &indexBuffer);
+        glBindBuffer (GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData (GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr> (indices.size_bytes()), indices.data(),
+                      GL_STATIC_DRAW);
+    }
+}
+
+GLVertexBuffer::~GLVertexBuffer()
+{
+    glBindBuffer (GL_ARRAY_BUFFER, 0);
+    glDeleteBuffers (1, &vertexBuffer);
+
+    if (indexBuffer != 0)
+    {
+        glBindBuffer (GL_ELEMENT_ARRAY_BUFFER, 0);
+        glDeleteBuffers (1, &indexBuffer);
+    }
+}
+
+void GLVertexBuffer::enableFloatAttribute (const GLShaderHolder::Attribute& attribute, int floatOffset, int stride)
+{
+    const auto id = static_cast<GLuint> (attribute.attributeID);
+    glVertexAttribPointer (id, 1, GL_FLOAT, GL_FALSE, static_cast<GLsizei> (stride * sizeof (float)),
+                           reinterpret_cast<const void*> (static_cast<size_t> (floatOffset) * sizeof (float)));
+    glEnableVertexAttribArray (id);
+}
+
+void GLVertexBuffer::disableAttribute (const GLShaderHolder::Attribute& attribute)
+{
+    glDisableVertexAttribArray (static_cast<GLuint> (attribute.attributeID));
+}
+
+void GLVertexBuffer::drawIndexedStrip() const
+{
+    glDrawElements (GL_TRIANGLE_STRIP, numIndices, GL_UNSIGNED_INT, nullptr);
+}
+
+} // namespace zevrin

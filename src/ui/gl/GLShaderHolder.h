@@ -1,0 +1,83 @@
+#pragma once
+
+#include <juce_opengl/juce_opengl.h>
+
+#include <optional>
+
+namespace zevrin
+{
+
+/** One shader program of a drawing core, with the attributes and uniforms that it draws with.
+
+    Built on the OpenGL thread each time a context is created, and dropped in that context's closing callback. A
+    program that does not compile or link is not kept: the core then draws nothing, and the reason is traced once.
+    OpenGL thread only.
+*/
+class GLShaderHolder
+{
+public:
+    using Attribute = juce::OpenGLShaderProgram::Attribute;
+    using Uniform = juce::OpenGLShaderProgram::Uniform;
+
+    /** Names what the core needs, in the order in which it looks them up. */
+    GLShaderHolder (juce::String description,
+                    std::vector<juce::String> attributeNames,
+                    std::vector<juce::String> uniformNames);
+
+    /** Drops any earlier program, then compiles the two shaders, translated for the context's language, and links.
+        Returns whether a program is held, with every attribute and uniform found.
+    */
+    bool build (juce::OpenGLContext&, const juce::String& vertexShader, const juce::String& fragmentShader);
+
+    /** Deletes the program, which must belong to the current context. */
+    void release();
+
+    bool isBuilt() const noexcept { return program != nullptr; }
+    void use() const { program->use(); }
+
+    const Attribute& attribute (size_t index) const { return *attributes[index]; }
+    const Uniform& uniform (size_t index) const { return *uniforms[index]; }
+
+    /** The text of the last failure, or nothing. */
+    const juce::String& getLastError() const noexcept { return lastError; }
+
+private:
+    void reportOnce (const juce::String& error);
+
+    const juce::String description;
+    const std::vector<juce::String> attributeNames, uniformNames;
+    std::unique_ptr<juce::OpenGLShaderProgram> program;
+    std::vector<std::unique_ptr<Attribute>> attributes;
+    std::vector<std::unique_ptr<Uniform>> uniforms;
+    juce::String lastError;
+    bool hasReported = false;
+};
+
+/** The triangles that fill the band between a curve of n points and its base line of n more, as a strip of indices:
+    for each pair of neighbours i-1 and i, the quad (i-1, i, n+i-1) (n+i-1, n+i, i).
+*/
+std::vector<GLuint> buildBandIndices (int numPoints);
+
+/** A vertex buffer, and perhaps an index buffer, that lives for one draw. OpenGL thread only. */
+class GLVertexBuffer
+{
+public:
+    /** Uploads the vertices, and binds both buffers. */
+    GLVertexBuffer (std::span<const float> vertices, std::span<const GLuint> indices = {});
+    ~GLVertexBuffer();
+
+    /** Points an attribute at one float of each vertex of `stride` floats, and enables it. */
+    static void enableFloatAttribute (const GLShaderHolder::Attribute&, int floatOffset, int stride);
+    static void disableAttribute (const GLShaderHolder::Attribute&);
+
+    /** Draws the index buffer as a triangle strip. */
+    void drawIndexedStrip() const;
+
+private:
+    GLuint vertexBuffer = 0, indexBuffer = 0;
+    GLsizei numIndices = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (GLVertexBuffer)
+};
+
+} // namespace zevrin

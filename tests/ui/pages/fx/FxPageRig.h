@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/params/QAParameterList.h"
+#include "ui/pages/EditorRig.h"
+#include "ui/pages/fx/QAEQUIV1.h"
+#include "ui/pages/fx/QAFXPanelV1.h"
+#include "ui/pages/fx/QAReverbUIV1.h"
+
+namespace zevrin
+{
+
+/** The editor opened on the FX page. */
+class FxPageRig : public EditorRig
+{
+protected:
+    static constexpr juce::Point<int> fxTab { 23 + 47 * static_cast<int> (PageId::fx), 24 }, mainTab { 23, 24 };
+    static constexpr int pageTop = 330;
+
+    void SetUp() override
+    {
+        EditorRig::SetUp();
+
+        if (! IsSkipped())
+            showFx();
+    }
+
+    void showFx() { click (fxTab); }
+
+    FXPanelWrapped& getFxPage() { return find<FXPanelWrapped>(); }
+    QAFXPanelV1& getPanel() { return getFxPage().getPanel(); }
+    QAEQUIV1& getEqPage() { return getPanel().getEqualiserPage(); }
+    QAReverbUIV1& getReverbPage() { return *getPanel().getReverbPage(); }
+    EQControlPanel& getCurve() { return getEqPage().getCurvePanel(); }
+    QAEQV1& getEqualiser() { return processor.getFx().getEqualiser(); }
+
+    void showEffect (QAFXPanelV1::PageIndex page)
+    {
+        getPanel().getPageButton (page).triggerClick();
+        settle();
+    }
+
+    float get (int index) const { return processor.getParameterList().getParameterValue (index); }
+
+    void set (int index, float value)
+    {
+        processor.setParameterValue (index, value, true);
+        processor.getParameterList().refreshControls();
+        settle();
+    }
+
+    /** Waits for the OpenGL context to show a frame, and returns what OpenGL drew of it. */
+    juce::Image waitForFrame()
+    {
+        auto frame = getPanel().captureNextFrame();
+
+        for (int wait = 0; wait < 400; ++wait)
+        {
+            if (frame.wait_for (std::chrono::milliseconds (0)) == std::future_status::ready)
+                return frame.get();
+
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        }
+
+        return {};
+    }
+
+    /** Attaches OpenGL as the page's timer would, and waits for its first frame. */
+    bool attachOpenGL()
+    {
+        getFxPage().timerCallback();
+        return waitForFrame().isValid();
+    }
+};
+
+} // namespace zevrin

@@ -1,0 +1,86 @@
+#include "ui/pages/fx/FxPageRig.h"
+
+#include <thread>
+
+namespace zevrin
+{
+
+namespace
+{
+using PageIndex = QAFXPanelV1::PageIndex;
+
+/** The rack's page, with a host playing notes on a thread of its own. */
+struct FxPageThreadTest : FxPageRig
+{
+    void SetUp() override
+    {
+        FxPageRig::SetUp();
+
+        if (IsSkipped())
+            return;
+
+        set (Param::fxRunning, 1.0f);
+        set (Param::eqToggle, 1.0f);
+
+        audio = std::jthread (
+            [this] (std::stop_token stop)
+            {
+                for (int block = 0; ! stop.stop_requested(); ++block)
+                {
+                    if (block % 20 == 0)
+                        host.keyDown (40 + (block / 20) % 8);
+
+                    host.render (0.01);
+                }
+            });
+    }
+
+    void TearDown() override
+    {
+        audio = {};
+        FxPageRig::TearDown();
+    }
+
+    std::jthread audio;
+};
+} // namespace
+
+TEST_F (FxPageThreadTest, SwitchingPagesWhileTheContextRendersTouchesNoPageThatIsGone)
+{
+    ASSERT_TRUE (attachOpenGL());
+
+    for (int round = 0; round < 20; ++round)
+    {
+        getPanel().getPageButton (round % 2 == 0 ? PageIndex::reverb : PageIndex::equaliser).triggerClick();
+        ASSERT_TRUE (waitForFrame().isValid());
+
+        if (round % 5 == 4)
+        {
+            // Away from the rack and back, as the tabs do it.
+            getFxPage().setVisible (false);
+            getFxPage().setVisible (true);
+            ASSERT_TRUE (attachOpenGL());
+        }
+    }
+
+    editor.reset();
+}
+
+TEST_F (FxPageThreadTest, OpeningAndClosingTheEditorOnTheRackWhileNotesPlay)
+{
+    for (int round = 0; round < 50; ++round)
+    {
+        editor.reset();
+        open();
+        ASSERT_TRUE (getFxPage().isVisible());
+
+        if (round % 2 == 0)
+            ASSERT_TRUE (attachOpenGL());
+    }
+
+    editor.reset();
+    EXPECT_FALSE (processor.getFx().getEqualiser().isAnalysisOn());
+    EXPECT_FALSE (processor.getFx().getReverb().getDisplay().isOn);
+}
+
+} // namespace zevrin
