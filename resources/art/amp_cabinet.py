@@ -23,7 +23,8 @@ WEAVE = effect(
 CABINETS = {
     "1x15": dict(box=(106, 118, 360, 417), grid=(1, 1), speaker=136, cloth="#8d9097", badge=(286, 150),
                  vinyl="#3a4a5c", piping=True),
-    "2x10": dict(box=(96, 268, 380, 267), grid=(2, 1), speaker=78, cloth=None, badge=(286, 296), vinyl="#17181a"),
+    "2x10": dict(box=(96, 140, 380, 267), grid=(2, 1), speaker=78, cloth=None, badge=(286, 168), vinyl="#17181a",
+                 stand=True),
     "4x10": dict(box=(86, 96, 400, 439), grid=(2, 2), speaker=82, cloth="#2b2c30", badge=(286, 124),
                  vinyl="#141517"),
     "8x10": dict(box=(106, 6, 360, 529), grid=(2, 4), speaker=54, cloth="#26272a", badge=(286, 30),
@@ -45,14 +46,17 @@ def _speaker(canvas, x, y, radius):
 
 
 def cabinet(name):
-    spec = CABINETS[name]
+    look = CABINETS[name]
 
     def draw(canvas, _):
-        x, y, width, height = spec["box"]
+        x, y, width, height = look["box"]
+        floor = 535
         # The floor under it, then the box in black vinyl with steel corners.
-        canvas.ellipse(x + width / 2, y + height, width * 0.62, 14, BLACK, opacity=0.65,
+        canvas.ellipse(x + width / 2, floor, width * 0.62, 14, BLACK, opacity=0.65,
                        filter=effect(element("feGaussianBlur", stdDeviation=8), margin=1))
-        vinyl = spec["vinyl"]
+        if look.get("stand"):
+            _amp_stand(canvas, x + 30, x + width - 30, y + height, floor)
+        vinyl = look["vinyl"]
         canvas.rect(x, y, width, height, vinyl, 10)
         canvas.rect(x, y, width, height, mix(vinyl, WHITE, 0.04), 10, filter=TOLEX)
         canvas.rect(x, y, width, height, linear((0, WHITE, 0.08), (0.1, WHITE, 0.02), (0.92, BLACK, 0.1),
@@ -63,8 +67,8 @@ def cabinet(name):
         inset = 20
         gx, gy, gw, gh = x + inset, y + inset + 22, width - 2 * inset, height - 2 * inset - 22
         canvas.rect(gx - 3, gy - 3, gw + 6, gh + 6, RECESS, 6)
-        columns, rows = spec["grid"]
-        radius = spec["speaker"]
+        columns, rows = look["grid"]
+        radius = look["speaker"]
         canvas.rect(gx, gy, gw, gh, "#0b0b0c", 4)
         with canvas.group(clip_path=clip("rect", x=gx, y=gy, width=gw, height=gh)):
             for row in range(rows):
@@ -72,24 +76,24 @@ def cabinet(name):
                     sx = gx + gw * (column + 0.5) / columns
                     sy = gy + gh * (row + 0.5) / rows
                     _speaker(canvas, sx, sy, radius)
-        cloth = spec["cloth"]
+        cloth = look["cloth"]
         if cloth is None:
             _perforated_steel(canvas, gx, gy, gw, gh)
         else:
             canvas.rect(gx, gy, gw, gh, cloth, 4, opacity=0.32)
             canvas.rect(gx, gy, gw, gh, cloth, 4, filter=WEAVE, opacity=0.55)
             canvas.rect(gx, gy, gw, gh, linear((0, WHITE, 0.12), (0.5, WHITE, 0.03), (1, BLACK, 0.3)), 4)
-        if spec.get("divider"):
+        if look.get("divider"):
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, vinyl)
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 10, mix(vinyl, WHITE, 0.04), filter=TOLEX)
             canvas.rect(gx - 3, gy + gh / 2 - 5, gw + 6, 1, WHITE, opacity=0.1)
         canvas.rect(gx, gy, gw, gh, radius=4, stroke=BLACK, stroke_width=2, stroke_opacity=0.7)
-        if spec.get("piping"):
+        if look.get("piping"):
             canvas.rect(gx - 6, gy - 6, gw + 12, gh + 12, radius=7, stroke="#e4e8ec", stroke_width=1.6,
                         stroke_opacity=0.8)
 
         # The badge, on the strip above the grille, and the handles on the sides.
-        bx, by = spec["badge"]
+        bx, by = look["badge"]
         canvas.rect(bx - 48, by - 9, 96, 18, BLACK, 3, opacity=0.5, transform="translate(0 1)")
         canvas.rect(bx - 48, by - 9, 96, 18, CHROME, 3)
         canvas.rect(bx - 46, by - 7, 92, 14, "#15161a", 2)
@@ -113,6 +117,21 @@ def cabinet(name):
         for sx in (x + width * 0.25, x + width * 0.75):
             canvas.rect(sx - 14, y + height - 4, 28, 6, RUBBER, 2)
     return draw
+
+
+def _amp_stand(canvas, left, right, top, floor):
+    """A stand of steel tube that lifts a small cabinet to the height of the player's ears."""
+    tube = linear("#1a1b1e", "#6a6f76", "#1a1b1e", start=(0, 0), end=(1, 0))
+    for x, lean in ((left, -18), (right, 18)):
+        for offset in (0, 1):
+            leg = polyline([(x, top), (x + lean * (1 if offset else -0.3), floor)])
+            canvas.stroke(leg, "#08090a", 7)
+            canvas.stroke(leg, tube, 4.5)
+        canvas.ellipse(x + lean, floor, 9, 3, RUBBER)
+        canvas.ellipse(x - lean * 0.3, floor, 9, 3, RUBBER)
+    for y in (top + 6, floor - 40):
+        canvas.stroke(polyline([(left, y), (right, y)]), "#08090a", 6)
+        canvas.stroke(polyline([(left, y), (right, y)]), linear("#7a7f86", "#2a2d31"), 3.5)
 
 
 def _perforated_steel(canvas, x, y, width, height, pitch=6.5):

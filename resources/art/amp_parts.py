@@ -86,8 +86,8 @@ def lamp(colour):
     return draw
 
 
-def push_button(face, cap_light, print_colour=None):
-    """A square push button in a bezel, lower when pressed in; the lamp of the switch is elsewhere."""
+def push_button(face, cap_light, print_colour=None, lit_colour=ACCENT):
+    """A square push button in a bezel, lower when latched in, with a light in its cap that is lit while it is."""
     def draw(canvas, is_in):
         width, height = canvas.width, canvas.height
         bezel = (width / 2 - 12, height / 2 - 9.5, 24, 19)
@@ -98,8 +98,12 @@ def push_button(face, cap_light, print_colour=None):
         canvas.rect(*cap, linear(mix(face, WHITE, cap_light), face, mix(face, BLACK, 0.35)), 2)
         canvas.rect(*cap, radius=2, stroke=RAISED_EDGE, stroke_width=HAIRLINE)
         canvas.rect(cap[0] + 3, cap[1] + 2, cap[2] - 6, 1.2, WHITE, 0.6, opacity=0.2)
-        if print_colour:
-            canvas.rect(cap[0] + 6, cap[1] + cap[3] / 2 - 0.6, cap[2] - 12, 1.2, print_colour, 0.6, opacity=0.6)
+        window = (cap[0] + 5, cap[1] + cap[3] / 2 - 1.1, cap[2] - 10, 2.2)
+        if is_in:
+            canvas.rect(*window, lit_colour, 1.1, **glow(1.4, 0.9))
+            canvas.rect(*window, mix(lit_colour, WHITE, 0.45), 1.1)
+        else:
+            canvas.rect(*window, print_colour or mix(face, BLACK, 0.5), 1.1, opacity=0.55)
     return draw
 
 
@@ -208,7 +212,7 @@ def _meter_well(canvas, x, caption, caption_x):
         canvas.rect(tick_x - 0.5, 13.5, 1, 2 if step % 3 else 3, UNLIT)
         canvas.rect(tick_x - 0.5, 34.5 - (0 if step % 3 else 1), 1, 2 if step % 3 else 3, UNLIT)
     for step, words in ((0, "-60"), (3, "-30"), (6, "0")):
-        canvas.text(x + step * 152 / 6 + (6 if step == 0 else -6 if step == 6 else 0), 28, words, UNLIT, 6, CONDENSED)
+        canvas.text(x + step * 152 / 6 + (6 if step == 0 else -6 if step == 6 else 0), 27.2, words, UNLIT, 5.5, CONDENSED)
     canvas.text(caption_x, 29, caption, TEXT_DIM, 9, CONDENSED, "start" if caption == "IN" else "end",
                 letter_spacing=1.2, font_weight=600)
 
@@ -225,7 +229,7 @@ def bottom_bar(canvas, _):
 
     # The amp's switch, the preset bar and the value label sit in a tray of their own.
     recess(canvas, 385.5, 7.5, 510, 35, 8)
-    canvas.text(428, 29, "AMP", TEXT_DIM, 9, CONDENSED, "start", letter_spacing=1.2, font_weight=600)
+    canvas.text(425, 29, "AMP", TEXT_DIM, 8.5, CONDENSED, "start", letter_spacing=0.6, font_weight=600)
     for x in (445.5, 742.5):
         canvas.rect(x, 13, 1, 24, BLACK, opacity=0.6)
         canvas.rect(x + 1, 13, 1, 24, WHITE, opacity=0.05)

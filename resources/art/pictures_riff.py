@@ -14,9 +14,17 @@ KEYS = {
     "RiffButtonScroll": riff.SCROLL, "TabButtonLoop": riff.LOOP, "TabButtonHost": riff.HOST,
 }
 
+PUSH_KEYS_LATER = {"RiffButtonFile": riff.FILE, "RiffButtonFixed": riff.FIXED_VELOCITY, "RiffButtonQon": riff.QUANTIZE_ON,
+                   "RiffButtonQoff": riff.QUANTIZE_OFF}
+
+ICONS = {"RiffIconNoteOn": riff.NOTE_ON, "RiffIconNoteOff": riff.NOTE_OFF, "RiffIconPitch": riff.PITCH,
+         "RiffIconVelOff": riff.VELOCITY_OFF, "RiffIconString": riff.STRING_MARK}
+
 PUSH_KEYS = {"TabButtonFirst": riff.FIRST_BAR, "TabButtonDrag": riff.DRAG_OUT}
 
-TOGGLES = {"PianoStyle": riff.STYLE, "PianoFullsize": riff.FULL_SIZE, "PianoWinTop": riff.TOP_PANE}
+TOGGLES = {"PianoStyle": riff.STYLE, "PianoFullsize": riff.FULL_SIZE, "PianoWinTop": riff.TOP_PANE,
+           "PianoWinbottom": riff.LANES_BELOW, "PianoWinright": riff.PANE_RIGHT, "RiffSwitchTab": riff.STRINGS_VIEW,
+           "RiffSwitchStrings": riff.SAME_STRING, "RiffSwitchColor": riff.STRING_COLOURS}
 
 CURSORS = {
     "CursorMove": riff.cursor(riff.MOVE), "CursorMute": riff.pointer_with(riff.MUTE),
@@ -44,7 +52,9 @@ MENU_ICONS = {
 
 SETS = {"SharedImages": [
     *(Picture(name, 26, 26, 2, riff.key(outline)) for name, outline in KEYS.items()),
-    *(Picture(name, 26, 26, 2, riff.push_key(outline)) for name, outline in PUSH_KEYS.items()),
+    *(Picture(name, 26, 26, 2, riff.push_key(outline)) for name, outline in {**PUSH_KEYS, **PUSH_KEYS_LATER}.items()),
+    *(Picture(name, 26, 26, 1, riff.icon(outline)) for name, outline in ICONS.items()),
+    Picture("BlackControlButton01", 90, 20, 3, riff.text_key),
     *(Picture(name, 26, 26, 2, riff.toggle(outline)) for name, outline in TOGGLES.items()),
     *(Picture(name, 26, 26, 1, draw) for name, draw in CURSORS.items()),
     *(Picture(name, 10, 10, 1, riff.mark(*look)) for name, look in MARKS.items()),

@@ -19,6 +19,9 @@ public:
     virtual ~EditorPort() = default;
 
     virtual void handleCommand (UiCommand) = 0;
+
+    /** A library may be let go of as soon as this returns: whatever holds on to its samples must go now. */
+    virtual void libraryAboutToGo() = 0;
 };
 
 using EditorFactory = std::function<std::unique_ptr<juce::AudioProcessorEditor> (Zvr2AudioProcessor&)>;

@@ -1,5 +1,6 @@
 #include "instrument/HostTransport.h"
 
+#include "core/app/ThreadChecks.h"
 #include "instrument/Zvr2AudioProcessor.h"
 
 namespace zevrin
@@ -35,6 +36,8 @@ struct HostTransport::Position : HostPosition
 
 const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHead, int numSamples)
 {
+    expectAudioThread();
+
     const auto info = playHead != nullptr ? playHead->getPosition() : juce::nullopt;
     const auto position = info ? Position (*info) : Position();
 

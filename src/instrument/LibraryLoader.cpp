@@ -31,6 +31,9 @@ LibraryLoader::~LibraryLoader()
 
 void LibraryLoader::load (const juce::String& name)
 {
+    // Before the lock, since the message thread may be waiting for it.
+    processor.libraryAboutToGo();
+
     const std::scoped_lock request (requestLock);
     waitForThreadToExit (-1);
     chooseTuningFile (name);
@@ -41,6 +44,8 @@ void LibraryLoader::load (const juce::String& name)
 
 void LibraryLoader::reload()
 {
+    processor.libraryAboutToGo();
+
     const std::scoped_lock request (requestLock);
     waitForThreadToExit (-1);
     start (getLibraryName(), false);

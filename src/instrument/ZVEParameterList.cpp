@@ -1,6 +1,7 @@
 #include "instrument/ZVEParameterList.h"
 
 #include "core/app/LocalAppInfo.h"
+#include "core/app/ThreadChecks.h"
 #include "engine/Articulation.h"
 #include "engine/PitchRatio.h"
 #include "instrument/Zvr2AudioProcessor.h"
@@ -282,6 +283,8 @@ float ZVEParameterList::getValueToSave (int index) const noexcept
 
 void ZVEParameterList::setHostTempo (double bpm, int numerator, int denominator)
 {
+    expectAudioThread();
+
     setTempo (bpm, numerator, denominator);
     processor.getPhrasor().hostTempoChanged();
     processor.getFx().setTempo (bpm, denominator);

@@ -1,5 +1,6 @@
 #include "instrument/ZVLocalPluginController.h"
 
+#include "core/app/ThreadChecks.h"
 #include "instrument/Zvr2AudioProcessor.h"
 
 namespace zevrin
@@ -13,6 +14,8 @@ ZVLocalPluginController::ZVLocalPluginController (Zvr2AudioProcessor& owner)
 
 void ZVLocalPluginController::processQueuedEvents()
 {
+    expectAudioThread();
+
     auto& engine = processor.getEngine();
 
     while (const auto event = popEngineEvent())
@@ -29,6 +32,7 @@ void ZVLocalPluginController::processQueuedEvents()
 
 void ZVLocalPluginController::setEditorPort (EditorPort* newEditor)
 {
+    expectMessageThread();
     editor = newEditor;
 
     // Keyswitches played while no editor was open have posted nothing.

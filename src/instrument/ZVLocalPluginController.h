@@ -17,6 +17,7 @@ public:
 
     /** Message thread. Null when the editor closes. */
     void setEditorPort (EditorPort*);
+    EditorPort* getEditorPort() const noexcept { return editor; }
 
 private:
     void dispatchCommand (UiCommand) override;

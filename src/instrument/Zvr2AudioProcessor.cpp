@@ -4,6 +4,7 @@
 #include "core/app/LocalAppInfo.h"
 #include "core/app/SafeFiles.h"
 #include "core/app/Settings.h"
+#include "core/app/ThreadChecks.h"
 #include "core/app/Trace.h"
 #include "core/app/VersionCheck.h"
 #include "engine/samples/LibraryFormat.h"
@@ -110,26 +111,31 @@ void Zvr2AudioProcessor::handleVstHostCallbackAvailable (std::function<VstHostCa
     vstHost = std::move (host);
 }
 
-void Zvr2AudioProcessor::askHostWhetherOffline()
+bool Zvr2AudioProcessor::askHostWhetherOffline (int numSamples)
 {
-    // The host call that asks for the process level, and its answer during an export. Any other answer is live, as
-    // JUCE's wrapper takes it when it resumes.
+    // The host call that asks for the process level, and its answers for a host that does not say and for an export.
     constexpr juce::int32 getCurrentProcessLevel = 23;
-    constexpr juce::pointer_sized_int offlineLevel = 4;
+    constexpr juce::pointer_sized_int unknownLevel = 0, offlineLevel = 4;
 
-    if (vstHost != nullptr)
-        setNonRealtime (vstHost (getCurrentProcessLevel, 0, 0, nullptr, 0.0f) == offlineLevel);
+    if (vstHost == nullptr)
+        return false;
+
+    const auto level = vstHost (getCurrentProcessLevel, 0, 0, nullptr, 0.0f);
+    setNonRealtime (level == offlineLevel);
+    return level == unknownLevel
+           && pace.isFasterThanRealTime (numSamples, getHostSampleRate(), juce::Time::getMillisecondCounterHiRes());
 }
 
-bool Zvr2AudioProcessor::isHeldOff()
+bool Zvr2AudioProcessor::isHeldOff (int numSamples)
 {
-    askHostWhetherOffline();
+    // A host that does not say whether it exports gives itself away by asking for blocks far faster than they play.
+    const auto isRacing = askHostWhetherOffline (numSamples);
 
     if (loader.isLoading())
     {
         // Live, a block during a load is let go at once. A bounce waits, or it would lose its first notes; should the
         // load never end, the bounce plays what it can.
-        if (! isRenderingOffline())
+        if (! isRenderingOffline() && ! isRacing)
             return true;
 
         loader.waitDuringBounce();
@@ -140,7 +146,9 @@ bool Zvr2AudioProcessor::isHeldOff()
 
 void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (isHeldOff())
+    const AudioThreadScope audioThread;
+
+    if (isHeldOff (buffer.getNumSamples()))
         return;
 
     const juce::ScopedLock lock (engine.getLock());
@@ -175,7 +183,9 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
 void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (isHeldOff())
+    const AudioThreadScope audioThread;
+
+    if (isHeldOff (buffer.getNumSamples()))
         return;
 
     const juce::ScopedLock lock (engine.getLock());
@@ -196,6 +206,7 @@ void Zvr2AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer,
 
 void Zvr2AudioProcessor::renderOffline (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi)
 {
+    const AudioThreadScope audioThread;
     loader.waitUntilLoaded();
     const ScopedSuspension suspension (*this);
     const juce::ScopedLock lock (engine.getLock());
@@ -246,6 +257,7 @@ bool Zvr2AudioProcessor::loadStateFromFile (const juce::File& file)
 
 bool Zvr2AudioProcessor::setInstrumentFolder (const juce::File& folder)
 {
+    expectMessageThread();
     const auto& app = getLocalAppInfo();
     const auto key = app.getInstrumentFolderKey();
 
@@ -297,8 +309,21 @@ juce::AudioProcessorEditor* Zvr2AudioProcessor::createEditor()
 
 void Zvr2AudioProcessor::setEditorPort (EditorPort* port)
 {
+    expectMessageThread();
     setEditorOpen (port != nullptr);
     controller.setEditorPort (port);
+}
+
+void Zvr2AudioProcessor::libraryAboutToGo()
+{
+    // From another thread, waiting for the message thread could wait for ever: a host may hold it until this thread
+    // is done. The editor then hears of the new library when the load has ended, and whatever of the old library it
+    // shows keeps that alive until then.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    if (auto* port = controller.getEditorPort())
+        port->libraryAboutToGo();
 }
 
 void Zvr2AudioProcessor::warn (const juce::String& message)
@@ -309,6 +334,8 @@ void Zvr2AudioProcessor::warn (const juce::String& message)
 
 void Zvr2AudioProcessor::showMessage (juce::MessageBoxIconType icon, PresetHost::Question question)
 {
+    expectMessageThread();
+
     // JUCE's message box crashes without a screen to centre on. Nobody could answer it there anyway.
     if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         return trace (question.title + ": " + question.message);

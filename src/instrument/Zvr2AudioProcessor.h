@@ -3,6 +3,7 @@
 #include "core/host/QAPluginExtAPI.h"
 #include "engine/QAInstrument.h"
 #include "engine/control/ZVELocalCtrlModule.h"
+#include "instrument/HostPace.h"
 #include "instrument/HostTransport.h"
 #include "instrument/LibraryLoader.h"
 #include "instrument/SignalChain.h"
@@ -48,6 +49,10 @@ public:
     /** Message thread. An editor gives its port when it is built, and null before it goes. */
     void setEditorPort (EditorPort*);
 
+    /** Any thread but the audio thread: before a load may let go of a library. On the message thread the editor is told
+        at once; from any other, by the command that ends the load. */
+    void libraryAboutToGo();
+
     /** Message thread. Shows a message box over the editor; without a screen it stays unanswered. */
     void showMessage (juce::MessageBoxIconType, PresetHost::Question);
 
@@ -66,7 +71,9 @@ public:
     using juce::AudioProcessor::processBlock;
     using juce::AudioProcessor::processBlockBypassed;
 
-    /** The VST 2.4 module tells an export from live playing only as it resumes, so it asks the host at each block. */
+    /** JUCE's VST 2.4 wrapper tells an export from live playing only as it resumes, so the processor asks the host
+        at each block. Some hosts never say: then an export shows in the pace of the blocks.
+    */
     void handleVstHostCallbackAvailable (std::function<VstHostCallbackType>&&) override;
     juce::pointer_sized_int handleVstManufacturerSpecific (juce::int32, juce::pointer_sized_int, void*, float) override
     {
@@ -99,14 +106,15 @@ private:
 
     void setRates (double hostRate);
     void render (juce::AudioBuffer<float>&, bool mayWaitForDisk);
-    bool isHeldOff();
-    void askHostWhetherOffline();
+    bool isHeldOff (int numSamples);
+    bool askHostWhetherOffline (int numSamples);
     void warn (const juce::String& message);
 
     const EditorFactory editorFactory;
     std::atomic<int> numSuspensions { 0 };
     std::atomic<bool> startsNewRender { true };
     std::function<VstHostCallbackType> vstHost;
+    HostPace pace; // audio thread
 
     ZVEParameterList parameters { *this };
     QAInstrument engine;

@@ -137,6 +137,11 @@ void TestLibraries::writeTo (const juce::File& folder) const
         writeLibrary (*this, folder, app.getLibraryName (index), firstOfPlayingLibrary, Articulation::count - 1);
 }
 
+void TestLibraries::writeCompanionTo (const juce::File& folder, const juce::String& name) const
+{
+    writeLibrary (*this, folder, name, firstOfPlayingLibrary, Articulation::count - 1);
+}
+
 juce::File TestLibraries::install (const ScopedUserFolders& folders) const
 {
     const auto folder = folders.root.getChildFile ("Samples");

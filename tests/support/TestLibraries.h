@@ -20,6 +20,9 @@ struct TestLibraries
     /** Writes the finger, pick and common libraries. */
     void writeTo (const juce::File& folder) const;
 
+    /** Writes one more library of that name, with the playing libraries' groups. */
+    void writeCompanionTo (const juce::File& folder, const juce::String& name) const;
+
     /** Writes them below the user's folders, with the settings that lead to them, and returns their folder. */
     juce::File install (const ScopedUserFolders&) const;
 

@@ -10,9 +10,11 @@ namespace zevrin
 namespace
 {
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
-    { "controls", shootControls }, { "windows", shootWindows }, { "editor", shootEditor },
-    { "presets", shootPresets },   { "amp", shootAmp },         { "settings", shootSettings },
-    { "riff", shootRiffPage },     { "tab", shootTabPage },     { "effects", shootEffects },
+    { "controls", shootControls }, { "windows", shootWindows },
+    { "editor", shootEditor },     { "presets", shootPresets },
+    { "amp", shootAmp },           { "settings", shootSettings },
+    { "riff", shootRiffPage },     { "tab", shootTabPage },
+    { "effects", shootEffects },   { "sample-editor", shootSampleEditor },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -1,5 +1,6 @@
 #include "core/messaging/QAPluginController.h"
 
+#include "core/app/ThreadChecks.h"
 #include "core/host/QAPluginExtAPI.h"
 #include "core/params/QAParameterList.h"
 
@@ -32,6 +33,8 @@ void QAPluginController::postNoteToDisplays (const NoteCommand& command) noexcep
 
 void QAPluginController::deliverUpdates()
 {
+    expectMessageThread();
+
     // Taken first, so that the notes posted before a command are in the list when it is dispatched.
     auto commands = postedCommands.exchange (0);
 
@@ -76,6 +79,7 @@ void QAPluginController::updateSoundingNotes (const NoteCommand& command)
 
 void QAPluginController::periodicRefresh()
 {
+    expectMessageThread();
     processor.getParameterList().refreshControls();
 }
 

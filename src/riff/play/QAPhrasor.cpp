@@ -1,6 +1,7 @@
 #include "riff/play/QAPhrasor.h"
 
 #include "core/app/SafeFiles.h"
+#include "core/app/ThreadChecks.h"
 #include "core/host/QAPluginExtAPI.h"
 #include "core/messaging/QAPluginController.h"
 #include "core/params/QAParameterList.h"
@@ -163,6 +164,8 @@ void QAPhrasor::importMidiFile (const juce::String& pathOrName, const juce::Midi
 
 juce::String QAPhrasor::exportToFile (Mode mode)
 {
+    expectMessageThread();
+
     handleUpdateNowIfNeeded();
     return mode == Mode::midi ? exportMidi() : exportAudio();
 }

@@ -1,6 +1,7 @@
 #include "tab/play/QATabPlayer.h"
 
 #include "core/app/SafeFiles.h"
+#include "core/app/ThreadChecks.h"
 #include "core/host/QAPluginExtAPI.h"
 #include "core/messaging/QAPluginController.h"
 #include "core/params/QAParameterList.h"
@@ -301,6 +302,8 @@ bool QATabPlayer::onTick()
 //==============================================================================
 juce::String QATabPlayer::exportToFile (Mode mode)
 {
+    expectMessageThread();
+
     return exportToFile (mode, nullptr);
 }
 

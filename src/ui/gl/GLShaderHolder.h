@@ -3,6 +3,7 @@
 #include <juce_opengl/juce_opengl.h>
 
 #include <optional>
+#include <span>
 
 namespace zevrin
 {

@@ -7,16 +7,10 @@ namespace zevrin
 
 juce::String getLibraryTagName (const juce::String& libraryName)
 {
-    static const std::map<juce::String, juce::String> names {
-        { "nk", "Neck" },          { "bg", "Bridge" }, { "md", "Middle" }, { "nm", "Neck+Middle" },
-        { "mb", "Middle+Bridge" }, { "pk", "Pick" },   { "fg", "Finger" }, { "th", "Thumb" },
-        { "st", "Strum" },         { "hi", "High G" }, { "lo", "Low G" },  { "exp", "Modern" },
-        { "mas", "Classical" },    { "bt", "Both" },   { "sl", "Slide" }
-    };
-
     const auto tag = libraryName.substring (getLocalAppInfo().getProductCode().length()).toLowerCase();
-    const auto found = names.find (tag);
-    return found != names.end() ? found->second : juce::String();
+    const auto found =
+        std::ranges::find (libraryTagNames, tag, [] (const auto& row) { return juce::String (row.first); });
+    return found != libraryTagNames.end() ? juce::String (found->second) : juce::String();
 }
 
 //==============================================================================

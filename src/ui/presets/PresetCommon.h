@@ -11,7 +11,26 @@ namespace zevrin
 inline constexpr std::array presetTypeNames { "Lead", "Rhythm", "Strum", "Ambience", "Slap", "Other" };
 inline constexpr std::array presetDistNames { "Clean", "Overdrive", "Distortion", "Metal" };
 
-/** What a library's tag, such as "fg" for "ZVRFg", is called in the browser; empty for a tag without a name. */
+/** What the browsers call a library by its tag, the part of its name after the product code ("fg" of "ZVRFg"). */
+inline constexpr std::array<std::pair<const char*, const char*>, 15> libraryTagNames { {
+    { "nk", "Neck" },
+    { "bg", "Bridge" },
+    { "md", "Middle" },
+    { "nm", "Neck+Middle" },
+    { "mb", "Middle+Bridge" },
+    { "pk", "Pick" },
+    { "fg", "Finger" },
+    { "th", "Thumb" },
+    { "st", "Strum" },
+    { "hi", "High G" },
+    { "lo", "Low G" },
+    { "exp", "Modern" },
+    { "mas", "Classical" },
+    { "bt", "Both" },
+    { "sl", "Slide" },
+} };
+
+/** The name of a library's tag, ignoring its case; empty for a tag without a name. */
 juce::String getLibraryTagName (const juce::String& libraryName);
 
 //==============================================================================

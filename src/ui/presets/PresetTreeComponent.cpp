@@ -83,10 +83,10 @@ public:
     void mouseExit (const juce::MouseEvent&) override { logMouse ("mouse exit:"); }
 
 private:
-    class AccessibilityHandler final : public juce::AccessibilityHandler
+    class TreeItemAccessibilityHandler final : public juce::AccessibilityHandler
     {
     public:
-        explicit AccessibilityHandler (TreeItemComponent& row)
+        explicit TreeItemAccessibilityHandler (TreeItemComponent& row)
             : juce::AccessibilityHandler (
                 row, juce::AccessibilityRole::label, {}, { std::make_unique<LabelValueInterface> (row.item) })
         {
@@ -111,7 +111,7 @@ private:
 
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
     {
-        return std::make_unique<AccessibilityHandler> (*this);
+        return std::make_unique<TreeItemAccessibilityHandler> (*this);
     }
 
     void buttonClicked (juce::Button*) override
@@ -165,11 +165,17 @@ public:
 };
 
 //==============================================================================
-PresetTreeItem::PresetTreeItem (PresetTreeComponent& owner, const PresetFolder& folder)
-    : tree (owner),
-      name (folder.getName()),
+PresetTreeItemBase::PresetTreeItemBase (const PresetFolder& folder)
+    : name (folder.getName()),
       path (folder.getDirectory().getFullPathName()),
       subFoldersExist (! folder.getSubFolders().empty())
+{
+    setDrawsInLeftMargin (true);
+}
+
+PresetTreeItem::PresetTreeItem (PresetTreeComponent& owner, const PresetFolder& folder)
+    : PresetTreeItemBase (folder),
+      tree (owner)
 {
 }
 

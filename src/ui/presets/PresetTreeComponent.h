@@ -8,13 +8,21 @@ namespace zevrin
 
 class PresetTreeItem;
 
+/** A tree of folders that hears from its items when they are opened, closed or clicked. */
+class PresetTreeComponentBase : public juce::TreeView
+{
+public:
+    virtual void onItemOpennessChanged (PresetTreeItem&, bool isNowOpen) = 0;
+    virtual void onItemClicked (PresetTreeItem&) = 0;
+};
+
 /** The folders of one kind of preset, root first, opened and closed with an arrow in each row.
 
     A click on a folder makes it the selected folder, whose presets the browser lists, and broadcasts a change. Preset
     files dropped on a row are moved into that folder through the manager, and dropped folders are copied in. Items
     exist only below open folders. Message thread only.
 */
-class PresetTreeComponent final : public juce::TreeView, public juce::ChangeBroadcaster
+class PresetTreeComponent final : public PresetTreeComponentBase, public juce::ChangeBroadcaster
 {
 public:
     static constexpr int rowHeight = 26;
@@ -53,8 +61,8 @@ private:
     friend class PresetTreeItem;
     class TargetGroupHighlight;
 
-    void onItemOpennessChanged (PresetTreeItem&, bool isNowOpen);
-    void onItemClicked (PresetTreeItem&);
+    void onItemOpennessChanged (PresetTreeItem&, bool isNowOpen) override;
+    void onItemClicked (PresetTreeItem&) override;
     PresetTreeItem* findItemByRelativePath (PresetTreeItem&, const juce::String& relativePath) const;
     PresetTreeItem* findItemForFolder (const juce::String& path) const;
     PresetTreeItem* findDropTarget (juce::Point<int> position) const;
@@ -70,16 +78,27 @@ private:
     PresetTreeItem* highlighted = nullptr;
 };
 
-/** One folder of the tree. */
-class PresetTreeItem final : public juce::TreeViewItem
+/** A folder as a row of a tree: its name, its path and whether it has sub-folders. Its row covers the indent. */
+class PresetTreeItemBase : public juce::TreeViewItem
 {
 public:
-    PresetTreeItem (PresetTreeComponent&, const PresetFolder&);
-    ~PresetTreeItem() override;
+    explicit PresetTreeItemBase (const PresetFolder&);
 
     const juce::String& getPath() const noexcept { return path; }
     const juce::String& getFolderName() const noexcept { return name; }
     bool hasSubFolders() const noexcept { return subFoldersExist; }
+
+protected:
+    const juce::String name, path;
+    bool subFoldersExist = false;
+};
+
+/** One folder of a preset tree, which builds its sub-folders' items when it opens. */
+class PresetTreeItem final : public PresetTreeItemBase
+{
+public:
+    PresetTreeItem (PresetTreeComponent&, const PresetFolder&);
+    ~PresetTreeItem() override;
 
     /** Reads from the manager whether the folder has sub-folders now, and shows the arrow if so. */
     void updateExpandButton();
@@ -109,8 +128,6 @@ private:
     friend class PresetTreeComponent;
 
     PresetTreeComponent& tree;
-    const juce::String name, path;
-    bool subFoldersExist = false;
 };
 
 } // namespace zevrin

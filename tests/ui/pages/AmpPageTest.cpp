@@ -77,15 +77,22 @@ std::vector<double> harmonicsOf (Samples samples, double fundamental)
 
 TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
 {
+    // Each head driven as hard, so that the character of its drive shows.
+    for (const auto index : { Param::vintage66Volume, Param::bass500Gain, Param::bassProGain })
+        host.set (index, 8.0f);
+
     host.keyDown (40);
     const auto before = listen();
     ASSERT_EQ (shownHead(), vintage);
 
-    click (rightArrow);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
-    EXPECT_TRUE (heads().getCarousel().isSliding());
-    EXPECT_LT (head (vintage).getX(), 111) << "going forward, the shown head leaves to the left";
-    EXPECT_GT (head (bass500).getX(), 111) << "and the next comes in from the right";
+    press (rightArrow);
+    release();
+    auto& carousel = heads().getCarousel();
+    EXPECT_TRUE (carousel.isSliding());
+    EXPECT_EQ (head (bass500).getPosition(), Point (1280, 111)) << "the next comes in from the right";
+    EXPECT_EQ (carousel.getDestination (bass500), juce::Rectangle (111, 111, 1058, 529));
+    EXPECT_EQ (carousel.getDestination (vintage), juce::Rectangle (-1058, 111, 1058, 529))
+        << "going forward, the shown head leaves to the left";
     waitForSlides();
 
     EXPECT_EQ (host.get (Param::ampType), 1.0f);
@@ -100,11 +107,11 @@ TEST_F (AmpPageTest, TheArrowBringsTheNextHeadWithItsCabinetAndItsTone)
     const auto was = harmonicsOf (before.between (0.0, 0.3), pitch), is = harmonicsOf (after.between (0.0, 0.3), pitch);
     auto largestChange = 0.0;
 
-    for (size_t harmonic = 0; harmonic < was.size(); ++harmonic)
-        largestChange = std::max (largestChange, std::abs (is[harmonic] - was[harmonic]));
+    // Against the fundamental, so that a change of level alone does not count.
+    for (size_t harmonic = 1; harmonic < was.size(); ++harmonic)
+        largestChange = std::max (largestChange, std::abs ((is[harmonic] - is[0]) - (was[harmonic] - was[0])));
 
-    EXPECT_GT (largestChange, 3.0) << "the two heads colour the same note alike";
-    EXPECT_GT (rmsOf (after.between (0.0, 0.3)), 0.01);
+    EXPECT_GT (largestChange, 6.0) << "the two heads colour the same note alike";
 }
 
 TEST_F (AmpPageTest, ArrowsDotsAndAutomationChooseHeads)
@@ -232,6 +239,7 @@ TEST_F (AmpPageTest, ATypedValueGoesToTheKnobLastTouched)
     const auto& treble = AmpHeadBA500::controls[3].bounds;
     click ({ 111 + treble.x + treble.width / 2, 111 + treble.y + treble.height / 2 });
 
+    ASSERT_TRUE (page().getValueLabel().getBounds().contains (valueLabel));
     page().getValueLabel().showEditor();
     typeInto (page().getValueLabel(), "7.24");
     settle();

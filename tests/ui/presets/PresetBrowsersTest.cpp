@@ -92,10 +92,47 @@ TEST_F (PresetBrowsersTest, OpensAtItsSizeAndSearchesOverFoldersByWholeCategorie
         EXPECT_EQ (getRows(), expected) << text;
     }
 
+    // Dates are searched as they are shown.
+    presetsFolder.getChildFile ("apple.zvrstate").setLastModificationTime (juce::Time (2025, 2, 14, 9, 30));
+    global.rescan();
+    search ("03/14");
+    EXPECT_EQ (getRows(), std::vector<std::string> { "apple" });
+
+    // A box keeps whole matches of its choice, in any case.
+    for (const auto& [name, type] : { std::pair { "Low", "lead" }, { "Lower", "Lead 2" } })
+        ASSERT_TRUE (
+            global.saveGlobalPreset (presetsFolder.getChildFile (juce::String (name) + ".zvrstate"), { .type = type }));
+
     search ("");
-    getBrowser().getTypeBox().setSelectedId (3, juce::sendNotificationSync); // Rhythm
-    EXPECT_THAT (getRows(), IsEmpty());
+    getBrowser().getTypeBox().setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_EQ (getRows(), std::vector<std::string> { "Low" });
     getBrowser().getTypeBox().setSelectedId (1, juce::sendNotificationSync);
+}
+
+TEST_F (PresetBrowsersTest, TheWindowIsKeptAndItsListAndTreeFollowTheDisk)
+{
+    auto* window = getBar().getWindows().getBrowserWindow();
+    window->setVisible (false);
+    ASSERT_TRUE (presetsFolder.getChildFile ("Later.zvrstate").replaceWithText ("<ZVE_STATE Rating='9'/>"));
+    ASSERT_TRUE (presetsFolder.getChildFile ("Odd.zvrstate").replaceWithText ("<ZVE_STATE Rating='3.7'/>"));
+    ASSERT_TRUE (presetsFolder.getChildFile ("Low.zvrstate").replaceWithText ("<ZVE_STATE Rating='-2'/>"));
+
+    getBar().getWindows().showBrowser();
+    EXPECT_EQ (getBar().getWindows().getBrowserWindow(), window);
+    EXPECT_TRUE (window->isVisible());
+
+    for (const auto& [name, stars] : { std::pair { "Later", 5 }, { "Odd", 3 }, { "Low", 0 } })
+        EXPECT_EQ (getStars (name).getRating(), stars) << name;
+
+    // The tree's edge snaps to its limits.
+    auto& browser = getBrowser();
+    auto& tree = browser.getTree();
+    for (const auto& [dragged, kept] : { std::pair { 120, 190 }, { 400, 400 }, { 1000, (1320 - 20) / 2 } })
+    {
+        tree.setSize (dragged, tree.getHeight());
+        EXPECT_EQ (tree.getWidth(), kept) << dragged;
+        EXPECT_EQ (browser.getTable().getX(), tree.getRight() + 1);
+    }
 }
 
 TEST_F (PresetBrowsersTest, SortingComparesCodePointsAndReversesOnASecondClick)
@@ -162,6 +199,11 @@ TEST_F (PresetBrowsersTest, TheTreeTakesDroppedPresetFilesButNotFolders)
     tree.filesDropped ({ outsideFolder.getFile().getFullPathName() }, subRow.x, subRow.y);
     EXPECT_TRUE (dropped.existsAsFile());
 
+    // Below the last row the root takes the drop.
+    tree.fileDragMove ({ dropped.getFullPathName() }, subRow.x, tree.getHeight() - 5);
+    ASSERT_NE (tree.getDragHighlight(), nullptr);
+    EXPECT_EQ (tree.getDragHighlight()->getY(), tree.getRootItem()->getItemPosition (true).getY());
+
     tree.fileDragMove ({ dropped.getFullPathName() }, subRow.x, subRow.y);
     ASSERT_NE (tree.getDragHighlight(), nullptr);
     EXPECT_EQ (tree.getDragHighlight()->getY(), sub->getItemPosition (true).getY());
@@ -169,6 +211,15 @@ TEST_F (PresetBrowsersTest, TheTreeTakesDroppedPresetFilesButNotFolders)
     EXPECT_EQ (tree.getDragHighlight(), nullptr);
     EXPECT_FALSE (dropped.exists());
     EXPECT_TRUE (presetsFolder.getChildFile ("Sub/Dropped.zvrstate").existsAsFile());
+
+    // Of a mixed drop only the presets move.
+    const auto notes = outsideFolder.getFile().getChildFile ("notes.txt");
+    const auto another = outsideFolder.getFile().getChildFile ("Another.zvrstate");
+    ASSERT_TRUE (notes.replaceWithText ("bring the pick") && global.saveGlobalPreset (another, {}));
+    tree.filesDropped ({ notes.getFullPathName(), another.getFullPathName() }, subRow.x, subRow.y);
+    EXPECT_TRUE (notes.existsAsFile());
+    EXPECT_TRUE (presetsFolder.getChildFile ("Sub/Another.zvrstate").existsAsFile());
+    notes.deleteFile();
 
     // One dropped on its own folder stays where it is.
     const auto moved = presetsFolder.getChildFile ("Sub/Dropped.zvrstate");

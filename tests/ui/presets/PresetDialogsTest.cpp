@@ -1,4 +1,5 @@
 #include "ui/presets/PresetScreenRig.h"
+#include "ui/presets/RiffNameListener.h"
 
 namespace zevrin
 {
@@ -20,7 +21,39 @@ struct PresetDialogsTest : PresetScreenRig, juce::ChangeListener
 
     int saves = 0;
 };
+
+/** A riff page that counts how often it is told to show the riff's name. */
+struct RiffNamePage final : Page, RiffNameListener
+{
+    explicit RiffNamePage (int& counter) : shown (counter) {}
+
+    void handleCommand (UiCommand) override {}
+    void showRiffName() override { ++shown; }
+
+    int& shown;
+};
+
+struct RiffNameTest : PresetDialogsTest
+{
+    RiffNameTest()
+    {
+        pageFactories[PageId::riff] = [this] (auto&) { return std::make_unique<RiffNamePage> (riffNamesShown); };
+    }
+
+    int riffNamesShown = 0;
+};
 } // namespace
+
+TEST_F (RiffNameTest, AGlobalSaveRenamesTheRiffOnceTheRiffPageExists)
+{
+    GlobalPresetSaveDialog dialog (this, processor);
+    saveAs (dialog, "Before");
+    EXPECT_EQ (riffNamesShown, 0);
+
+    find<TopBar>().onPageChosen (PageId::riff);
+    saveAs (dialog, "After");
+    EXPECT_EQ (riffNamesShown, 1);
+}
 
 TEST_F (PresetDialogsTest, AFirstDialogOffersTheStartingPresetInTheRootFolder)
 {
@@ -86,6 +119,27 @@ TEST_F (PresetDialogsTest, AnExistingNameIsReplacedOnlyAfterOK)
     EXPECT_FALSE (dialog.isVisible());
     EXPECT_EQ (saves, 1);
     EXPECT_EQ (getBarText(), "Alpha") << "a save clears the mark";
+}
+
+TEST_F (PresetDialogsTest, AQuestionOutlivesTheWindowThatAskedItHarmlessly)
+{
+    const auto files = savePresets ({ "Alpha" });
+    const auto before = files[0].loadFileAsString();
+    turnKnob();
+
+    getBar().showSaveDialog();
+    EXPECT_EQ (saveAs (*getBar().getWindows().getSaveDialog(), "Alpha"), juce::translate ("FileAlreadyExisted"));
+    getBar().showSaveDialog(); // replaces the dialog that asked
+    answer ("OK");
+    EXPECT_EQ (files[0].loadFileAsString(), before);
+
+    getBar().getWindows().getSaveDialog()->setVisible (false);
+    click (centreOf (getBar().getNextButton()));
+    ASSERT_NE (findAlert(), nullptr);
+    editor.reset();
+    answer ("OK");
+    EXPECT_EQ (global.getCurrentEntry().name, "Alpha");
+    EXPECT_NE (getVolume(), 0.5f) << "the changes are still there";
 }
 
 TEST_F (PresetDialogsTest, EffectPresetsWithoutACategoryAreRockAndEscapeCloses)

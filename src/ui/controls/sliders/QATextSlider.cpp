@@ -113,7 +113,24 @@ juce::String QATextSlider::getDisplayedText() const
 
 double QATextSlider::getSnappedValue() const
 {
-    return getInterval() < 1.0e-14 ? lastChange : std::round (lastChange / getInterval()) * getInterval();
+    // JUCE reports a turn of the wheel as a drag of its own, which the listener must see for what it moved.
+    const auto change = wheelStart ? changeSince (*wheelStart) : lastChange;
+    return getInterval() < 1.0e-14 ? change : std::round (change / getInterval()) * getInterval();
+}
+
+void QATextSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    wheelStart = getValue();
+    juce::Slider::mouseWheelMove (e, wheel);
+    lastChange = changeSince (*std::exchange (wheelStart, std::nullopt));
+}
+
+double QATextSlider::changeSince (double start) const
+{
+    if (! isLogarithmic)
+        return getValue() - start;
+
+    return start != 0.0 ? getValue() / start : 1.0;
 }
 
 void QATextSlider::parameterChanged()

@@ -58,7 +58,8 @@ public:
     /** What the slider shows: the value and its suffix, or "--" while it is disabled. */
     juce::String getDisplayedText() const;
 
-    /** How far the present drag, or the last typed value, has moved it, in whole intervals. */
+    /** How far the present drag, the last typed value or the last turn of the wheel has moved it, in whole intervals.
+     */
     double getSnappedValue() const;
 
     void parameterChanged() override;
@@ -69,6 +70,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override {}
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
     void labelTextChanged (juce::Label*) override;
@@ -77,6 +79,7 @@ private:
     juce::String getValueText() const;
     void paintBackground (juce::Graphics&);
     void dragBy (double proportion);
+    double changeSince (double start) const;
     void setValueAsGesture (double newValue);
     void tellListener (void (juce::Slider::Listener::*callback) (juce::Slider*));
 
@@ -90,6 +93,7 @@ private:
     bool pressWasSpecial = false, isDragging = false;
     double pressValue = 0.0;
     double lastChange = 0.0; // a ratio after a logarithmic drag
+    std::optional<double> wheelStart;
 };
 
 /** A text slider in a small dark box, for use over the instrument's body. */

@@ -30,6 +30,12 @@ bool Carousel::isSliding() const noexcept
     return std::any_of (slides.begin(), slides.end(), [this] (auto* slide) { return animator.isAnimating (slide); });
 }
 
+juce::Rectangle<int> Carousel::getDestination (int index)
+{
+    auto* slide = slides.at (static_cast<size_t> (index));
+    return animator.isAnimating (slide) ? animator.getComponentDestination (slide) : slide->getBounds();
+}
+
 void Carousel::slideTo (int index, Direction direction)
 {
     if (! isValid (index) || index == current)

@@ -44,6 +44,9 @@ public:
 
     bool isSliding() const noexcept;
 
+    /** Where that one is going, or where it is when it is not moving. */
+    juce::Rectangle<int> getDestination (int index);
+
 private:
     juce::Rectangle<int> getRestingBounds (const juce::Component&) const;
     bool isValid (int index) const noexcept { return juce::isPositiveAndBelow (index, size()); }

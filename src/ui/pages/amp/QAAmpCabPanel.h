@@ -52,7 +52,7 @@ public:
     /** The levels of the four channels and then those given for the master, or the floor of the meters. */
     void showLevels (std::optional<std::array<float, 2>> master);
 
-    const Carousel& getCarousel() const noexcept { return carousel; }
+    Carousel& getCarousel() noexcept { return carousel; }
     QAKnob& getFader (int strip) const noexcept { return *faders[strip]; }
     juce::Label& getStripName (int strip) const noexcept { return *names[strip]; }
     juce::ComboBox& getCabinetBox() noexcept { return cabinetBox; }

@@ -23,7 +23,7 @@ public:
     /** In the order of the head's parameter. */
     std::array<AmpHead*, 3> getHeads() noexcept { return { &vintage, &bass500, &bassPro }; }
     AmpHead& getShownHead() noexcept { return *getHeads()[static_cast<size_t> (carousel.getCurrent())]; }
-    const Carousel& getCarousel() const noexcept { return carousel; }
+    Carousel& getCarousel() noexcept { return carousel; }
 
     void resized() override;
     void buttonClicked (juce::Button*) override;

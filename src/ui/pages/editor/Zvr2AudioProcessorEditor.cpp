@@ -57,6 +57,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
 
 Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 {
+    sampleWindow.reset();
     settingsPanel.reset();
     instrument.removeChangeListener (this);
     instrument.setEditorPort (nullptr);
@@ -65,9 +66,12 @@ Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
     if (command == UiCommand::libraryChanged)
+    {
         topBar.showLibrary (instrument.getLoader().getLibraryName());
+        closeSampleEditor();
+    }
     else if (command == UiCommand::tooltipsChanged)
-        updateTooltips();
+        setTooltipsEnabled (settings.tooltipsEnabled);
     else if (command == UiCommand::alwaysOnTopChanged)
         updateAlwaysOnTop();
 
@@ -84,6 +88,10 @@ void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* 
         settingsPanel.reset();
         topBar.showWindowOpen (TopBar::WindowTab::settings, false);
     }
+    else if (source == sampleWindow.get())
+    {
+        closeSampleEditor();
+    }
     else if (source == &instrument)
     {
         showLoadState();
@@ -95,6 +103,35 @@ void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
 {
     if (tab == TopBar::WindowTab::settings)
         settingsPanel != nullptr ? closeSettings() : openSettings();
+    else if (sampleWindow == nullptr)
+        openSampleEditor();
+    else
+    {
+        // With unsaved tunings the window asks first, and stays open until the user agrees.
+        sampleWindow->closeButtonPressed();
+        topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+    }
+}
+
+void Zvr2AudioProcessorEditor::openSampleEditor()
+{
+    sampleWindow = std::make_unique<QASampleEditorWindowV1> (instrument, instrument.getLoader().getLibraryName());
+    auto& window = *sampleWindow;
+
+    window.centreOnMainDisplay();
+    window.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    window.addToDesktop (window.getDesktopWindowStyleFlags());
+    window.addChangeListener (this);
+    window.setVisible (true);
+    window.toFront (true);
+    window.setTooltipsEnabled (settings.tooltipsEnabled);
+    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+}
+
+void Zvr2AudioProcessorEditor::closeSampleEditor()
+{
+    sampleWindow.reset();
+    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, false);
 }
 
 void Zvr2AudioProcessorEditor::openSettings()
@@ -110,7 +147,7 @@ void Zvr2AudioProcessorEditor::openSettings()
     panel.toFront (true);
     panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
     panel.addChangeListener (this);
-    panel.updateTooltips();
+    panel.setTooltipsEnabled (settings.tooltipsEnabled);
 
     if (settings.animationsEnabled)
         juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
@@ -133,19 +170,26 @@ void Zvr2AudioProcessorEditor::closeSettings()
     topBar.showWindowOpen (TopBar::WindowTab::settings, false);
 }
 
-void Zvr2AudioProcessorEditor::updateTooltips()
+void Zvr2AudioProcessorEditor::setTooltipsEnabled (bool shouldShow)
 {
     // The tooltip windows ask the settings before each tip.
-    tooltipWindow.hideTip();
+    if (! shouldShow)
+        tooltipWindow.hideTip();
 
     if (settingsPanel != nullptr)
-        settingsPanel->updateTooltips();
+        settingsPanel->setTooltipsEnabled (shouldShow);
+
+    if (sampleWindow != nullptr)
+        sampleWindow->setTooltipsEnabled (shouldShow);
 }
 
 void Zvr2AudioProcessorEditor::updateAlwaysOnTop()
 {
     if (settingsPanel != nullptr)
         settingsPanel->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+
+    if (sampleWindow != nullptr)
+        sampleWindow->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================

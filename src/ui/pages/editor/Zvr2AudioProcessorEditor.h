@@ -7,6 +7,7 @@
 #include "ui/pages/editor/PageTable.h"
 #include "ui/pages/editor/RiffPageHost.h"
 #include "ui/pages/editor/TopBar.h"
+#include "ui/pages/samples/QASampleEditorWindowV1.h"
 #include "ui/pages/settings/QASettingsPanelV1.h"
 #include "ui/presets/RiffNameListener.h"
 
@@ -44,6 +45,7 @@ public:
 
     /** Null while it is closed. */
     QASettingsPanelV1* getSettingsPanel() const noexcept { return settingsPanel.get(); }
+    QASampleEditorWindowV1* getSampleEditorWindow() const noexcept { return sampleWindow.get(); }
 
     void setScaleFactor (float hostScale) override;
 
@@ -59,12 +61,15 @@ public:
 
 private:
     void handleCommand (UiCommand) override;
+    void libraryAboutToGo() override { closeSampleEditor(); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void windowTabClicked (TopBar::WindowTab);
+    void openSampleEditor();
+    void closeSampleEditor();
     void openSettings();
     void closeSettings();
-    void updateTooltips();
+    void setTooltipsEnabled (bool shouldShow);
     void updateAlwaysOnTop();
 
     PageId findLastPage() const;
@@ -97,6 +102,7 @@ private:
     std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
 
     std::unique_ptr<QASettingsPanelV1> settingsPanel;
+    std::unique_ptr<QASampleEditorWindowV1> sampleWindow;
 
     JUCE_DECLARE_NON_COPYABLE (Zvr2AudioProcessorEditor)
 };

@@ -142,12 +142,12 @@ void AboutPage::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-AboutPage::UpgradeButton::UpgradeButton()
+AboutPage::upgradeButton::upgradeButton()
 {
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
-void AboutPage::UpgradeButton::followMouse (juce::Button::ButtonState hovered)
+void AboutPage::upgradeButton::followMouse (juce::Button::ButtonState hovered)
 {
     const auto* parent = getParentComponent();
     const auto isReachable = isEnabled() && isVisible() && parent != nullptr && parent->isShowing()
@@ -156,17 +156,17 @@ void AboutPage::UpgradeButton::followMouse (juce::Button::ButtonState hovered)
     setState (! isReachable ? buttonNormal : isDown() ? buttonDown : hovered);
 }
 
-void AboutPage::UpgradeButton::mouseEnter (const juce::MouseEvent&)
+void AboutPage::upgradeButton::mouseEnter (const juce::MouseEvent&)
 {
     followMouse (buttonOver);
 }
 
-void AboutPage::UpgradeButton::mouseExit (const juce::MouseEvent&)
+void AboutPage::upgradeButton::mouseExit (const juce::MouseEvent&)
 {
     followMouse (buttonNormal);
 }
 
-void AboutPage::UpgradeButton::paintButton (juce::Graphics& g, bool isMouseOver, bool)
+void AboutPage::upgradeButton::paintButton (juce::Graphics& g, bool isMouseOver, bool)
 {
     if (getButtonText().isEmpty())
         return;

@@ -28,10 +28,10 @@ public:
 
 private:
     /** The update state, drawn as a link would be, brighter while the mouse is away. */
-    class UpgradeButton final : public juce::TextButton
+    class upgradeButton final : public juce::TextButton
     {
     public:
-        UpgradeButton();
+        upgradeButton();
 
         void mouseEnter (const juce::MouseEvent&) override;
         void mouseExit (const juce::MouseEvent&) override;
@@ -44,7 +44,7 @@ private:
     void buttonClicked (juce::Button*) override;
 
     juce::OwnedArray<FXClickButton> buttons;
-    UpgradeButton updateButton;
+    upgradeButton updateButton;
 };
 
 } // namespace zevrin

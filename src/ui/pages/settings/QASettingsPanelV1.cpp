@@ -73,9 +73,10 @@ QASettingsPanelV1::QASettingsPanelV1 (QAPluginExtAPI& processor,
     setSize (width, height);
 }
 
-void QASettingsPanelV1::updateTooltips()
+void QASettingsPanelV1::setTooltipsEnabled (bool shouldShow)
 {
-    tooltipWindow.hideTip();
+    if (! shouldShow)
+        tooltipWindow.hideTip();
 }
 
 void QASettingsPanelV1::resized()

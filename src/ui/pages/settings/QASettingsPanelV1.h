@@ -37,8 +37,9 @@ public:
                        int numStrings,
                        std::function<bool()> isUpdateAvailable = {});
 
-    /** Hides the tip that shows, and shows none while the settings say that tooltips are off. */
-    void updateTooltips();
+    /** Off hides the tip that shows. Its tooltip window asks the settings before every tip, so none shows while they
+        are off. */
+    void setTooltipsEnabled (bool shouldShow);
 
     juce::Component& getPage (PageIndex index) const { return *pages[static_cast<size_t> (index)]; }
     juce::Component* getCurrentPage() const noexcept { return currentPage; }
