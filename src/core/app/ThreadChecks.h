@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <source_location>
 
-/** Builds that check threads: debug builds, and any built with ZEVRIN_CHECK_THREADS, as the sanitized tests are. */
+/** Builds that check threads: debug builds, and any built with ZEVRIN_CHECK_THREADS=1. */
 #if ! defined(ZEVRIN_CHECK_THREADS) && JUCE_DEBUG
     #define ZEVRIN_CHECK_THREADS 1
 #endif
@@ -56,12 +56,14 @@ public:
     AudioThreadScope& operator= (const AudioThreadScope&) = delete;
 };
 
-/** Only where a message thread exists: a program without one has no such thread to keep to. */
+/** Only where a message thread exists: a program without one has no such thread to keep to. A thread that holds the
+    message manager's lock counts as the message thread, as it does for JUCE.
+*/
 inline void expectMessageThread ([[maybe_unused]] std::source_location where = std::source_location::current())
 {
 #if ZEVRIN_CHECK_THREADS
     if (auto* messages = juce::MessageManager::getInstanceWithoutCreating();
-        messages != nullptr && ! messages->isThisTheMessageThread())
+        messages != nullptr && ! messages->currentThreadHasLockedMessageManager())
         ThreadChecks::fail ("message thread", where);
 #endif
 }

@@ -50,7 +50,14 @@ struct SettingsPanelTest : EditorRig
     bool isSettingsTabOn() { return find<TopBar>().isWindowTabOn (TopBar::WindowTab::settings); }
 
     /** Lets the page's timer tick. */
-    static void waitForReadouts() { juce::MessageManager::getInstance()->runDispatchLoopUntil (600); }
+    /** Lets the page's timer tick until the condition holds; a busy machine may delay a tick. */
+    static bool waitForReadouts (const std::function<bool()>& condition)
+    {
+        for (int tick = 0; tick < 30 && ! condition(); ++tick)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+
+        return condition();
+    }
 };
 
 const juce::File project (ZEVRIN_SOURCE_DIR);
@@ -95,12 +102,20 @@ TEST_F (SettingsPanelTest, TheTabOpensThePanelOnItsSystemPageAndEscapeClosesIt)
 
 TEST_F (SettingsPanelTest, DraggingAnEmptyPlaceOfAPageMovesThePanel)
 {
+    // Off the desktop, so that no window manager has a say in where it goes.
     auto& panel = openPanel();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200); // the window manager may place it first
-    const auto before = panel.getScreenPosition();
+    panel.removeFromDesktop();
+    const auto before = panel.getPosition();
 
-    Mouse (panel.getPage (PageIndex::midi)).moveTo ({ 500, 400 }).press().dragBy (-40, 25).release();
-    EXPECT_NE (panel.getScreenPosition(), before);
+    for (const auto page : { PageIndex::system, PageIndex::midi, PageIndex::about })
+    {
+        Mouse (panel.getTab (page)).click();
+        const auto start = panel.getPosition();
+        Mouse (panel.getPage (page)).moveTo ({ 500, 480 }).press().dragBy (-40, 25).release();
+        EXPECT_EQ (panel.getPosition(), start + juce::Point (-40, 25));
+    }
+
+    EXPECT_EQ (panel.getPosition(), before + juce::Point (-120, 75));
 }
 
 TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsShowMegabytes)
@@ -112,24 +127,21 @@ TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsSh
     auto& limit = *findAll<QATextSlider> (page).at (1);
     ASSERT_EQ (limit.getName(), "Max Voices");
 
-    waitForReadouts();
+    EXPECT_TRUE (waitForReadouts ([&] { return page.getMemoryReadout().getText().endsWith ("MB"); }));
     EXPECT_TRUE (limit.isEnabled());
-    EXPECT_TRUE (page.getMemoryReadout().getText().endsWith ("MB"));
     EXPECT_EQ (page.getVoicesReadout().getText(), "0");
 
     processor.getLoader().waitUntilLoaded();
     host.keyDown (40);
     host.render (0.1);
     ASSERT_GT (processor.getEngine().getActiveVoiceCount(), 0);
-    waitForReadouts();
-    EXPECT_FALSE (limit.isEnabled());
+    EXPECT_TRUE (waitForReadouts ([&] { return ! limit.isEnabled(); }));
     EXPECT_NE (page.getVoicesReadout().getText(), "0");
 
     host.keyUp (40);
     host.render (1.0);
     ASSERT_EQ (processor.getEngine().getActiveVoiceCount(), 0);
-    waitForReadouts();
-    EXPECT_TRUE (limit.isEnabled());
+    EXPECT_TRUE (waitForReadouts ([&] { return limit.isEnabled(); }));
 }
 
 TEST_F (SettingsPanelTest, AMissingSampleFolderShowsNothingAndBrowsingStartsWhereTheInstallerPutsSamples)
@@ -147,8 +159,8 @@ TEST_F (SettingsPanelTest, AMissingSampleFolderShowsNothingAndBrowsingStartsWher
             getSettingsFile ("inst", getLocalAppInfo().getProductCode()).deleteFile();
 
         ASSERT_EQ (readInstSetting (key), missing);
-        click ({ 305, 24 });
-        auto& page = openPage<SystemPage> (PageIndex::system);
+        juce::Component panel;
+        const SystemPage page (panel, processor, processor.getParameterList(), processor.getEngine());
         EXPECT_EQ (page.getPathLabel().getText(), "");
         EXPECT_EQ (page.getBrowseStart(), getLocalAppInfo().getProductFolder().getChildFile ("Samples"));
     }

@@ -68,7 +68,7 @@ TEST_F (RiffCanvasTest, ALoopDraggedOnTheTimelineRepeatsWhilePlaying)
     EXPECT_EQ (phrasor().getLoopRange(), (TickRange { 1920, 3840 }));
     EXPECT_EQ (edits().getHistoryPosition(), 1); // the loop is no undo step
 
-    click (editor->getLocalPoint (&page().getPart ("loop"), Point (13, 13)));
+    clickWith (editor->getLocalPoint (&page().getPart ("loop"), Point (13, 13)));
     EXPECT_TRUE (phrasor().isLoopEnabled());
 
     drag (onTimeline (1920, false), onTimeline (1920, false));
@@ -327,7 +327,7 @@ TEST_F (RiffCanvasTest, ClosingTheEditorInTheMiddleOfADragDuringPlaybackIsClean)
     for (auto round = 0; round < 50; ++round)
     {
         open();
-        click ({ 70, 24 });
+        clickWith ({ 70, 24 });
         viewer().refreshAll();
 
         if (round == 0)

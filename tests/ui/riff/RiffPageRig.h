@@ -56,10 +56,12 @@ protected:
 
     void clickWith (Point where, juce::ModifierKeys keys = {}) { drag (where, where, keys, 0); }
 
-    /** A mouse event with its buttons and keys, as the system sends it. */
+    /** A mouse event with its buttons and keys, as the system sends it. Its clock runs well ahead of the one that the
+        editor's own clicks use, and a second apart, so that no two presses make a double click.
+    */
     void mouse (Point position, juce::ModifierKeys mods)
     {
-        static auto time = juce::Time::currentTimeMillis();
+        static auto time = juce::Time::currentTimeMillis() + 100'000'000;
         juce::ModifierKeys::currentModifiers = mods;
         editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), mods,
                                              juce::MouseInputSource::defaultPressure,

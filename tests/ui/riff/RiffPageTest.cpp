@@ -22,23 +22,23 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
 
     // Without the bass above them, the strings take the height that it leaves.
     const auto gridHeight = grid().getHeight();
-    click (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13)));
+    clickWith (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13)));
     EXPECT_FALSE (settings.riffTopPanelVisible);
     EXPECT_FALSE (page().getInstrumentBody().isShowing());
     EXPECT_GT (grid().getHeight(), gridHeight);
 
     // Full size and back: the bass comes back with the page's smallest size.
     const auto fullSize = [this] { return editor->getLocalPoint (&page().getPart ("fullSize"), Point (13, 13)); };
-    click (fullSize());
+    clickWith (fullSize());
     EXPECT_EQ (editor->getLocalBounds().getBottomRight(), editor->getFullSize());
-    click (fullSize());
+    clickWith (fullSize());
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
     EXPECT_TRUE (settings.riffTopPanelVisible);
 
-    click ({ 23, 24 });
+    clickWith ({ 164, 24 }); // the amp
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
 
-    click ({ 70, 24 });
+    clickWith ({ 70, 24 });
     open();
     ASSERT_NE (findRiffPanel (processor), nullptr);
     EXPECT_TRUE (page().isVisible());
