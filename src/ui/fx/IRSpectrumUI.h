@@ -5,6 +5,9 @@
 #include <juce_dsp/juce_dsp.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <span>
+#include <vector>
+
 namespace zevrin
 {
 
