@@ -189,6 +189,30 @@ TEST (Equaliser, AnalysesTheSignalOnBothSides)
     EXPECT_NEAR (equaliser.eq.getOutputLevels().right.readNext(), -14.0f, 0.1f);
 }
 
+TEST (Equaliser, AReaderThatFellBehindCatchesUpAtOnce)
+{
+    // A second of sound with nobody reading, as when the message thread was busy: reading the newest frame must show
+    // what reading every frame in turn would show by now, and leave nothing behind that would trail later reads.
+    Equaliser oneByOne ({ boost }), atOnce ({ boost });
+    std::vector<float> expectedPre (2 * SpectrumAnalyser::pointCount), expectedPost (expectedPre);
+    std::vector<float> pre (expectedPre.size()), post (pre);
+
+    for (auto* equaliser : { &oneByOne, &atOnce })
+    {
+        equaliser->eq.setAnalysisOn (true);
+        equaliser->gainAt (1000.0);
+    }
+
+    while (oneByOne.eq.readSpectra (expectedPre, expectedPost))
+        ;
+
+    EXPECT_TRUE (atOnce.eq.readLatestSpectra (pre, post));
+    EXPECT_FALSE (atOnce.eq.readSpectra (pre, post)) << "every frame was read";
+    EXPECT_EQ (pre, expectedPre);
+    EXPECT_EQ (post, expectedPost);
+    EXPECT_FALSE (atOnce.eq.readLatestSpectra (pre, post));
+}
+
 TEST (Equaliser, TracesChangesFromTheMessageThread)
 {
     struct : juce::Logger

@@ -23,8 +23,8 @@ struct StringType
     double lengthwise;  ///< hertz of the open string's first compression wave
 };
 
-inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 16.3, 0.00090, 4.8, 1130.0 },
-                                                       { 45, 2.8e-5, 11.8, 0.00075, 4.5, 1240.0 },
+inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 14.6, 0.00090, 4.8, 1130.0 },
+                                                       { 45, 2.8e-5, 11.7, 0.00075, 4.5, 1240.0 },
                                                        { 50, 1.5e-5, 16.8, 0.00060, 4.2, 1420.0 },
                                                        { 55, 0.7e-5, 15.4, 0.00045, 3.9, 1700.0 } } };
 
@@ -37,10 +37,10 @@ struct Pickup
     double reach; ///< metres: how far along the string its field senses, about the height of the string above it
 };
 
-inline constexpr Pickup neckPickup { 0.144, 0.0073 }, bridgePickup { 0.050, 0.0073 };
+inline constexpr Pickup neckPickup { 0.144, 0.0091 }, bridgePickup { 0.050, 0.0091 };
 
 /** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
-inline constexpr double pickupResonanceHertz = 6450.0, pickupResonanceQ = 2.67;
+inline constexpr double pickupResonanceHertz = 5600.0, pickupResonanceQ = 3.6;
 
 /** Keys are written an octave above their sound, as bass parts are. */
 inline double hertzOfKey (double key)

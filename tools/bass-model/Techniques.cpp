@@ -41,18 +41,19 @@ struct Touch
     Controls controls;
 };
 
-// The bridge pickup is turned up for fingers, which pluck nearer the neck and would otherwise boom. A light finger lets
-// the string slip off at once from a broad pad; a firm one pulls it further and rolls it off the tip over half a
-// millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps off it.
+// The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
+// A light finger lets the string slip off a broad pad at once; a firm one pulls it with the tip and rolls it off over a
+// quarter of a millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
+// off.
 // clang-format off
-constexpr Controls fingered { 2.0, 12000.0 }, open { 1.45, 12000.0 };
+constexpr Controls fingered { 2.3, 12000.0 }, open { 1.8, 12000.0 };
 
 //                           place  width   duration   up    across  along  glide
-constexpr Touch softFinger { 0.116, 0.0155, 0.000036,  0.77, 0.32,   0.00,  2.0,   fingered };
-constexpr Touch loudFinger { 0.069, 0.0070, 0.00055,   0.84, 0.54,   0.12,  4.0,   fingered };
-constexpr Touch hardFinger { 0.066, 0.0065, 0.00045,   1.60, 0.64,   0.25,  5.0,   fingered };
-constexpr Touch softPick   { 0.086, 0.0098, 0.00050,   0.77, 0.45,   0.00,  3.0,   open };
-constexpr Touch loudPick   { 0.080, 0.0040, 0.000078,  1.25, 0.68,   0.58,  5.0,   open };
+constexpr Touch softFinger { 0.116, 0.0200, 0.000036,  0.77, 0.25,   0.00,  2.0,   fingered };
+constexpr Touch loudFinger { 0.057, 0.0060, 0.00026,   0.80, 0.59,   0.19,  3.0,   fingered };
+constexpr Touch hardFinger { 0.055, 0.0055, 0.00020,   1.50, 0.70,   0.30,  4.0,   fingered };
+constexpr Touch softPick   { 0.094, 0.0098, 0.00050,   0.77, 0.45,   0.00,  3.8,   open };
+constexpr Touch loudPick   { 0.080, 0.0040, 0.000078,  1.25, 0.68,   0.58,  4.2,   open };
 constexpr Touch hardPick   { 0.078, 0.0030, 0.000060,  1.90, 0.85,   0.70,  5.5,   open };
 // clang-format on
 
@@ -81,7 +82,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     // The same force moves a short string less, and the player digs in to make up for it.
     const auto length = placeOfFret (performance.fret);
     const auto give = (place / touch.place) * (1.0 - place / length) / (1.0 - place / scaleLength)
-                      * std::pow (scaleLength / length, 0.62);
+                      * std::pow (scaleLength / length, 0.74);
 
     performance.controls = touch.controls;
     performance.glideCents = touch.glideCents;
@@ -348,6 +349,8 @@ Performance slap (const Take& take)
                                      .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     performance.glideCents = 3.0;
+    performance.controls = open; // the bridge pickup up, for the crack
+
     addSettling (performance);
     return performance;
 }

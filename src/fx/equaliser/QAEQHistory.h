@@ -27,6 +27,13 @@ public:
         return postRing.readNext (postPoints) || readPre;
     }
 
+    /** SpectrumRing::readLatest() on both sides; true when either had a frame. */
+    bool readLatestSpectra (std::span<float> prePoints, std::span<float> postPoints)
+    {
+        const auto readPre = preRing.readLatest (prePoints);
+        return postRing.readLatest (postPoints) || readPre;
+    }
+
     int getFftSize() const noexcept { return preRing.getFftSize(); }
     StereoHistory<QAWaveHistory>& getOutputLevels() noexcept { return outputLevels; }
 

@@ -54,6 +54,16 @@ bool SpectrumRing::readNext (std::span<float> points)
     return true;
 }
 
+bool SpectrumRing::readLatest (std::span<float> points)
+{
+    auto hasRead = false;
+
+    while (readNext (points))
+        hasRead = true;
+
+    return hasRead;
+}
+
 void SpectrumRing::clear()
 {
     const std::scoped_lock lock (readerMutex);

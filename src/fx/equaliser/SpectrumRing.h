@@ -32,6 +32,11 @@ public:
     */
     bool readNext (std::span<float> points);
 
+    /** As readNext(), but reads every unread frame, so that a reader who fell behind shows the newest spectrum at once.
+        The smoothing still steps through each frame, as if they had been read one by one.
+    */
+    bool readLatest (std::span<float> points);
+
     /** Drops the unread frames and lets the spectrum start again from silence. */
     void clear();
 

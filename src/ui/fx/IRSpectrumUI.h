@@ -3,6 +3,10 @@
 #include "dsp/basic/InterpolatedTable.h"
 
 #include <juce_dsp/juce_dsp.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <span>
+#include <vector>
 
 namespace zevrin
 {

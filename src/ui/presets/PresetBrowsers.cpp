@@ -116,7 +116,7 @@ void GlobalPresetContent::loadPreset (const juce::File& file, std::function<void
 
 void GlobalPresetContent::resized()
 {
-    layOutTreeAndTable();
+    layOutTreeAndTable (21);
 
     const auto t = getCaptionWidth ("Cat"), u = getCaptionWidth ("Type"), a = getCaptionWidth ("Lib"),
                d = getCaptionWidth ("Dist");

@@ -452,19 +452,23 @@ int PresetContent::getCaptionWidth (const char* key)
     return juce::roundToInt (std::ceil (withFaceFor (text, getLocalisedTextFont()).getStringWidthFloat (text)));
 }
 
-void PresetContent::layOutTreeAndTable()
+void PresetContent::placeBesideTree (int rootFolderButtonY)
+{
+    treeResizer.setBounds (tree.getRight(), tree.getY(), 1, tree.getHeight());
+    table.setBounds (tree.getRight() + 1, tree.getY(), getWidth() - treeWidth - 23, tree.getHeight());
+    rootFolderButton.setBounds (table.getX(), rootFolderButtonY, 660, 26);
+    refreshButton.setBounds (rootFolderButton.getRight() + 10, rootFolderButton.getY(), 26, 26);
+}
+
+void PresetContent::layOutTreeAndTable (int rootFolderButtonY)
 {
     const auto height = getHeight() - 122;
 
     if (tree.getWidth() <= 0 || tree.getHeight() != height)
         tree.setBounds (11, 61, treeWidth, height);
 
-    treeResizer.setBounds (tree.getRight(), tree.getY(), 1, tree.getHeight());
-    table.setBounds (tree.getRight() + 1, tree.getY(), getWidth() - treeWidth - 23, tree.getHeight());
-
+    placeBesideTree (rootFolderButtonY);
     icon.setBounds (22, 21, 27, 27);
-    rootFolderButton.setBounds (table.getX(), 21, 660, 26);
-    refreshButton.setBounds (rootFolderButton.getRight() + 10, rootFolderButton.getY(), 26, 26);
 
     for (size_t index = 0; index < columns.size(); ++index)
         table.getHeader().setColumnWidth (
@@ -474,7 +478,7 @@ void PresetContent::layOutTreeAndTable()
 
 void PresetContent::resized()
 {
-    layOutTreeAndTable();
+    layOutTreeAndTable (23);
 
     // The caption, the box, the search button and the field, centred as one row.
     const auto captionWidth = getCaptionWidth ("Cat");
@@ -493,10 +497,11 @@ void PresetContent::childBoundsChanged (juce::Component* child)
     const auto dragged = tree.getWidth(), half = (getWidth() - 20) / 2;
     treeWidth = dragged > half ? std::max (half, minimumTreeWidth) : std::max (dragged, minimumTreeWidth);
 
+    // The columns keep their widths until the browser itself is resized.
     if (treeWidth != dragged)
         tree.setSize (treeWidth, tree.getHeight());
     else
-        layOutTreeAndTable();
+        placeBesideTree (21);
 }
 
 void PresetContent::paintBoxCaption (juce::Graphics& g, const char* key, const juce::Component& box) const

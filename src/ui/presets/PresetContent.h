@@ -119,8 +119,10 @@ protected:
 
     void setIcon (const juce::Image&);
 
-    /** The tree, the table and the row above them. */
-    void layOutTreeAndTable();
+    /** The tree, the table, the row above them and the table's columns. */
+    void layOutTreeAndTable (int rootFolderButtonY);
+    /** The resizer, the table, the root-folder button and the refresh button, after the tree's width. */
+    void placeBesideTree (int rootFolderButtonY);
 
     /** The label of a box, in the browsers' bottom row, at its left. */
     void paintBoxCaption (juce::Graphics&, const char* key, const juce::Component& box) const;

@@ -224,7 +224,7 @@ void PresetSaveDialog::paint (juce::Graphics& g)
     g.drawText (title, 65, 25, juce::roundToInt (std::ceil (font.getStringWidthFloat (title))), 18,
                 juce::Justification::centred, true);
 
-    paintCaption (g, "Path", { 42, 78, 36, 14 });
+    paintCaption (g, "Path", { 42, 78, 32, 14 });
     paintCaption (g, "Name", { 41, nameField.getY() + 6, captionWidth, 14 });
     paintCaption (g, "Author", { 41, authorField.getY() + 6, captionWidth, 14 });
     paintCaption (g, "Cat", { 41, categoryBox.getY() + 6, captionWidth, 14 });

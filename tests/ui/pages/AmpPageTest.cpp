@@ -297,7 +297,14 @@ TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)
     EXPECT_NEAR (host.get (Param::cabMic1Gain), 1.5f, 0.011f);
     EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 2.0f);
 
-    // The preset puts each fader back exactly where it was, the links still lit.
+    // Touching the Room fader puts it under the value label, and clicking a link button again ties it to Mic 1 once
+    // more: the preset meets linked faders, the higher one refreshed last, and still puts each back where it was.
+    click ({ 977 + 2 * 65 + 6, 382 + 71 });
+    EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 2.0f) << "a touch moves nothing";
+    click ({ 985 + 13, 570 });
+    click ({ 985 + 13, 570 });
+    ASSERT_TRUE (dynamic_cast<juce::Button&> (*editor->getComponentAt (985 + 13, 570)).getToggleState());
+    ASSERT_EQ (page().getValueLabel().getAttachedSlider(), &cabinet().getFader (QAAmpCabPanel::room));
     ASSERT_TRUE (presets.loadPreset (preset));
     settle();
     for (const auto [parameter, strip, gain] : { std::tuple (Param::cabMic1Gain, QAAmpCabPanel::mic1, 1.0f),
@@ -307,14 +314,20 @@ TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)
         EXPECT_NEAR (cabinet().getFader (strip).getValue(), gain, 1.0e-6);
     }
 
-    // The master and the pans never take the others with them.
-    const Point master { 977 + 4 * 65 + 6, 382 + 71 };
-    press (master);
-    dragTo (master + Point (0, 20));
-    release();
-    settle();
-    EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 1.5f);
-    EXPECT_FLOAT_EQ (host.get (Param::cabMic1Gain), 1.0f);
+    // Mic 2, whose link is off, and the master never take the linked ones with them.
+    for (const auto [strip, parameter] :
+         { std::pair (QAAmpCabPanel::mic2, Param::cabMic2Gain), { QAAmpCabPanel::master, Param::cabMasterGain } })
+    {
+        const auto before = host.get (parameter);
+        const Point grab { 977 + strip * 65 + 6, 382 + 71 };
+        press (grab);
+        dragTo (grab + Point (0, 20));
+        release();
+        settle();
+        EXPECT_LT (host.get (parameter), before) << "strip " << strip;
+        EXPECT_FLOAT_EQ (host.get (Param::cabRoomGain), 1.5f) << "strip " << strip;
+        EXPECT_FLOAT_EQ (host.get (Param::cabMic1Gain), 1.0f) << "strip " << strip;
+    }
 }
 
 TEST_F (AmpPageTest, MicrophonesAndCabinetsAreChosenFromTheirBoxesAndArrows)

@@ -575,5 +575,154 @@ TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
     EXPECT_EQ (dotsAt (beat (5, 0), 16.0f * 4 + 29), 2);
 }
 
+/** Stems, flags, beams and their stubs, tuplet brackets, a palm-muted run and a tie, in four bars of 4/4. */
+Score makeRhythms()
+{
+    const auto note = [] (int string, int fret, const char* value, const juce::String& properties = {},
+                          const juce::String& elements = {}) -> Score::Beat
+    {
+        return { .notes = { on (string, fret, properties, elements) },
+                 .rhythm = juce::String ("<NoteValue>") + value + "</NoteValue>" };
+    };
+    const auto tuplet = [] (Score::Beat beat, int enters, int times)
+    {
+        beat.rhythm += "<PrimaryTuplet num='" + juce::String (enters) + "' den='" + juce::String (times) + "'/>";
+        return beat;
+    };
+    const auto muted = Score::property ("PalmMuted");
+
+    Score score;
+    score.bar ({ { .notes = { on (1, 5), on (4, 3) } },
+                 note (1, 5, "16th"),
+                 rest ("16th"),
+                 note (1, 7, "16th"),
+                 rest ("16th"),
+                 note (2, 5, "16th"),
+                 note (2, 7, "16th"),
+                 note (2, 5, "Eighth"),
+                 note (3, 5, "Quarter") });
+
+    Score::Staff tuplets;
+
+    for (int i = 0; i < 5; ++i)
+        tuplets.push_back (tuplet (note (1, 5, "16th"), 5, 4));
+
+    for (int i = 0; i < 11; ++i)
+        tuplets.push_back (tuplet (note (1, 5, "32nd"), 11, 8));
+
+    tuplets.push_back (rest ("Half"));
+    score.bar (tuplets);
+
+    score.bar ({ note (3, 5, "Quarter", muted), note (3, 5, "Quarter", muted), note (3, 5, "Quarter", muted),
+                 note (3, 5, "Quarter") });
+    score.bar ({ note (3, 5, "Quarter", muted), note (2, 5, "Quarter", {}, "<Tie origin='true' destination='false'/>"),
+                 note (2, 5, "Quarter", {}, "<Tie origin='false' destination='true'/>"), rest ("Quarter") });
+    return score;
+}
+
+TEST_F (TabPageTest, DrawsStemsBeamsTupletsRunsAndTiesWhereTheBeatsAre)
+{
+    open (makeRhythms());
+    const auto recorder = record();
+    const auto beat = [this] (int bar, int index) { return static_cast<float> (beatAt (bar, index).layoutX); };
+
+    const auto filled = [&] (float x, float y, float width, float height, juce::uint32 colour = 0xFF000000)
+    {
+        const juce::Rectangle<float> wanted (x, y, width, height);
+        return std::ranges::count_if (recorder->fills, [&] (const auto& fill)
+                                      { return fill.bounds == wanted && fill.colour == juce::Colour (colour); });
+    };
+
+    struct Box
+    {
+        const char* what;
+        float x, y, width, height;
+        juce::uint32 colour = 0xFF000000;
+    };
+
+    const auto x = [&] (int index) { return beat (0, index); };
+    // The reader starts no run on the beat right after another run, so the second one begins a beat late.
+    const auto& runs = staff().getShownTrack()->getBar (1).tupletRuns;
+    ASSERT_EQ (runs.size(), 2u);
+    const auto [tupletFirst, tupletLast] = std::pair (beat (1, runs[0].first), beat (1, runs[0].second));
+    const auto [elevenFirst, elevenLast] = std::pair (beat (1, runs[1].first), beat (1, runs[1].second));
+    const auto quintupletMiddle = std::floor ((tupletFirst + tupletLast) / 2);
+    const auto elevenMiddle = std::floor ((elevenFirst + elevenLast) / 2);
+
+    for (const auto& [what, left, top, width, height, colour] :
+         { Box { "stem from the lowest of two strings", x (0), 91, 1, 33 },
+           Box { "stem from the top string", x (1), 43, 1, 81 },
+           Box { "one beam over a group of three beats", x (1), 123, x (3) + 1 - x (1), 2 },
+           Box { "its first sixteenth's stub", x (1), 120, 6, 2 },
+           Box { "its last sixteenth's stub", x (3) - 5, 120, 6, 2 },
+           Box { "a pair of sixteenths' first beam", x (5), 123, x (6) + 1 - x (5), 2 },
+           Box { "and its second", x (5), 120, x (6) + 1 - x (5), 2 },
+           Box { "the flag of an eighth alone", x (7), 123, 6, 2 },
+           Box { "the quintuplet's bracket", tupletFirst, 132, tupletLast + 1 - tupletFirst, 1 },
+           Box { "its ticks", tupletLast, 127, 1, 5 },
+           Box { "the narrow box behind its number", quintupletMiddle - 4, 126, 8, 12, 0xE6D2D2C3 },
+           Box { "the wide box behind eleven", elevenMiddle - 8, 126, 16, 12, 0xE6D2D2C3 },
+           Box { "the end tick of three palm-muted beats", beat (2, 2), 25, 1, 7 } })
+        EXPECT_EQ (filled (left, top, width, height, colour), 1) << what;
+
+    // The stubs and the flag are the only short strokes: the ends of a two-beat group get none.
+    EXPECT_EQ (filled (x (5), 120, 6, 2) + filled (x (6) - 5, 120, 6, 2), 0);
+    const auto numberAt = [&] (juce::juce_wchar digit, float centre)
+    {
+        return std::ranges::any_of (recorder->letters,
+                                    [&] (const auto& letter) {
+                                        return letter.character == digit && letter.ink.getY() > 126
+                                               && std::abs (letter.ink.getCentreX() - centre) < 4.0f;
+                                    });
+    };
+
+    EXPECT_TRUE (numberAt ('5', quintupletMiddle));
+    EXPECT_TRUE (numberAt ('1', elevenMiddle - 3) && numberAt ('1', elevenMiddle + 3));
+
+    // "PM" over each run's first beat; a run of one has no line.
+    const auto labelsAt = [&] (const juce::String& text, float centre)
+    {
+        auto count = 0;
+
+        for (size_t i = 0; i + 1 < recorder->letters.size(); ++i)
+            if (const auto& p = recorder->letters[i];
+                p.character == text[0] && recorder->letters[i + 1].character == text[1]
+                && std::abs ((p.ink.getX() + recorder->letters[i + 1].ink.getRight()) / 2 - centre) < 2.0f)
+                ++count;
+
+        return count;
+    };
+
+    EXPECT_EQ (labelsAt ("PM", beat (2, 0)), 1);
+    EXPECT_EQ (labelsAt ("PM", beat (2, 1)), 0);
+    EXPECT_EQ (labelsAt ("PM", beat (3, 0)), 1);
+    EXPECT_EQ (filled (beat (3, 0), 25, 1, 7), 0);
+
+    const auto shapeSpanning = [&] (float from, float to, float top, float bottom)
+    {
+        return std::ranges::count_if (recorder->shapes,
+                                      [&] (const auto& shape)
+                                      {
+                                          return std::abs (shape.bounds.getX() - from) < 1.5f
+                                                 && std::abs (shape.bounds.getRight() - to) < 1.5f
+                                                 && shape.bounds.getY() >= top && shape.bounds.getBottom() <= bottom;
+                                      });
+    };
+
+    EXPECT_EQ (shapeSpanning (beat (2, 0) + 13, beat (2, 2), 27.5f, 28.5f), 1); // the dashed line
+    EXPECT_EQ (shapeSpanning (beat (3, 1), beat (3, 2), 63.0f, 69.0f), 1);      // the tie, under string 2
+
+    // The tied note's fret is not written again.
+    const auto fretsOnString2 = std::ranges::count_if (recorder->letters,
+                                                       [&] (const auto& letter)
+                                                       {
+                                                           return letter.character == '5' && letter.height == 12.0f
+                                                                  && letter.ink.getCentreY() > 56
+                                                                  && letter.ink.getCentreY() < 62
+                                                                  && letter.ink.getCentreX() > beat (3, 0);
+                                                       });
+    EXPECT_EQ (fretsOnString2, 1);
+}
+
 } // namespace
 } // namespace zevrin

@@ -38,6 +38,27 @@ TEST (TranslationsTest, BothLanguagesHaveEveryKeyThatEitherHasOrTheCodeUses)
     }
 }
 
+TEST (TranslationsTest, NoKeyIsGivenTwoTexts)
+{
+    // A second line for a key silently replaces the first, so one of two places shows another's words.
+    const std::regex keyLine (R"re(^"((?:[^"\\]|\\.)*)"\s*=)re");
+
+    for (const auto* name : { "Translation_EN.txt", "Translation_CN.txt" })
+    {
+        juce::StringArray lines;
+        lines.addLines (project.getChildFile ("resources/translations/" + juce::String (name)).loadFileAsString());
+        std::set<std::string> seen;
+
+        for (const auto& line : lines)
+        {
+            const auto text = line.toStdString();
+
+            if (std::smatch match; std::regex_search (text, match, keyLine))
+                EXPECT_TRUE (seen.insert (match.str (1)).second) << name << " gives " << match.str (1) << " twice";
+        }
+    }
+}
+
 /** Finds the keys that the code keeps in tables, which no search of the source can tell from other texts. */
 struct ShownTextsTest : EditorRig
 {

@@ -295,6 +295,15 @@ TEST_F (PresetBrowsersTest, EffectBrowsersLoadWithoutAskingAndNameTheirCells)
     EXPECT_EQ (browser.getColumnName (1), "Reverb preset name");
     EXPECT_EQ (browser.getShownEntries().size(), 1);
 
+    // The root folder's button follows the table; dragging the tree lifts it to where the global browser has it.
+    const auto buttons = findAll<FXClickTextButton> (browser);
+    const auto url = std::ranges::find (buttons, juce::String ("url"), &juce::Component::getName);
+    ASSERT_NE (url, buttons.end());
+    EXPECT_EQ ((*url)->getBounds(), juce::Rectangle<int> (browser.getTable().getX(), 23, 660, 26));
+    browser.getTree().setSize (250, browser.getTree().getHeight());
+    EXPECT_EQ ((*url)->getBounds(), juce::Rectangle<int> (browser.getTable().getX(), 21, 660, 26));
+    EXPECT_EQ (browser.getTable().getX(), browser.getTree().getRight() + 1);
+
     turnKnob();
     browser.rowDoubleClicked (0);
     deliverMessages();

@@ -133,6 +133,67 @@ TEST_F (RiffCanvasTest, CtrlWheelZoomsAroundTheMouseAndStopsFollowingPlayback)
     key (juce::KeyPress::spaceKey);
 }
 
+TEST_F (RiffCanvasTest, ZoomingInAndOutKeepsItsLimitsAndTheTickItCentresOn)
+{
+    auto& axis = viewer().getContext().axis;
+    const auto viewWidth = [this] { return grid().getViewport()->getWidth(); };
+    const auto centreTick = [&] { return axis.xToTick (viewWidth() / 2.0 - grid().getX()); };
+
+    axis.setZoom (19.0f);
+    grid().zoomIn();
+    EXPECT_FLOAT_EQ (axis.zoom, 20.0f);
+
+    // Around the play position: it comes to the middle of the view.
+    viewer().getContext().positionTick = 9600;
+    grid().zoomOut();
+    EXPECT_FLOAT_EQ (axis.zoom, 20.0f * 0.8333333f);
+    EXPECT_NEAR (centreTick(), 9600.0, 10.0);
+
+    // A reset keeps the tick that was in the middle, wherever the play position is.
+    grid().setHorizontalScrollPosition (juce::roundToInt (axis.tickToX (20000)) - viewWidth() / 2);
+    const auto centred = centreTick();
+    grid().resetZoom();
+    EXPECT_FLOAT_EQ (axis.zoom, 1.0f);
+    EXPECT_NEAR (centreTick(), centred, 10.0);
+
+    const auto scroll = grid().getX();
+    grid().resetZoom();
+    EXPECT_EQ (grid().getX(), scroll);
+
+    axis.setZoom (axis.minZoom);
+    grid().refreshAfterZoom();
+    grid().zoomOut();
+    EXPECT_FLOAT_EQ (axis.zoom, axis.minZoom);
+    EXPECT_EQ (grid().getWidth(), juce::roundToInt (std::ceil (phrasor().getLength() * axis.pixelsPerTick)) + 20);
+}
+
+TEST_F (RiffCanvasTest, TheSelectionMovesAcrossStringsOnlyWhenEveryNoteHasAString)
+{
+    const auto low = draw (2, 960);
+
+    grid().moveSelectionVertically (-1);
+    EXPECT_EQ (low->string, 1);
+    EXPECT_EQ (lastStepName(), "Move Note's Position");
+
+    const auto high = draw (4, 2400);
+    key ('A', juce::ModifierKeys (ctrl));
+    const auto steps = edits().getHistoryPosition();
+
+    grid().moveSelectionVertically (1); // the note on string 4 has nowhere to go: nothing moves
+    EXPECT_EQ (edits().getHistoryPosition(), steps);
+    EXPECT_EQ (low->string, 1);
+    EXPECT_EQ (high->string, 4);
+
+    grid().moveSelectionVertically (-1);
+    EXPECT_EQ (lastStepName(), "Move Group Notes' Position");
+    EXPECT_EQ (low->string, 0);
+    EXPECT_EQ (high->string, 3);
+
+    key ('Z', juce::ModifierKeys (ctrl));
+    EXPECT_EQ (low->string, 1);
+    EXPECT_EQ (high->string, 4);
+}
+
 TEST_F (RiffCanvasTest, TheRiffsSettingsAreUndoStepsAndBadMetersAreRefused)
 {
     typeTimeSignature ("3/4");

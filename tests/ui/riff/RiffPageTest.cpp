@@ -13,6 +13,7 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
     EXPECT_TRUE (page().isVisible());
     EXPECT_TRUE (viewer().isShowing());
+    EXPECT_TRUE (find<CornerResizer>().isShowing());
 
     // The keys work before anything on the page has been clicked.
     settle();
@@ -37,6 +38,7 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
 
     clickWith ({ 164, 24 }); // the amp
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 640));
+    EXPECT_FALSE (find<CornerResizer>().isShowing());
 
     clickWith ({ 70, 24 });
     open();
@@ -195,6 +197,9 @@ TEST_F (DrawnNoteTest, WhatPlaysAfterUndoingAndRedoingEverythingIsWhatPlayedBefo
 
     const auto play = [this]
     {
+        // The last edit's sequence must be ready before anything is played: its generator runs on a thread of its own.
+        settle();
+        phrasor().waitUntilGenerated();
         host.render (0.5); // what was heard while editing has ended
         phrasor().getPlayer().setPosition (0);
         key (juce::KeyPress::spaceKey);

@@ -245,6 +245,11 @@ void QARiffPanel::onHistoryMoved()
     viewer.repaintNoteViews();
 }
 
+void QARiffPanel::confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath)
+{
+    zevrin::confirmDiscardChanges (phrasor, this, std::move (completion), midiPath);
+}
+
 void QARiffPanel::handleCommand (UiCommand command)
 {
     body.handleCommand (command);

@@ -5,6 +5,7 @@
 #include "ui/controls/buttons/QAClickButton.h"
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/text/Labels.h"
+#include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
 #include "ui/riff/viewer/RiffViewer.h"
 
@@ -21,7 +22,8 @@ class QARiffPanel final : public Page,
                           public juce::ChangeListener,
                           public juce::Button::Listener,
                           public juce::Slider::Listener,
-                          public juce::ComboBox::Listener
+                          public juce::ComboBox::Listener,
+                          public MidiRiffTarget
 {
 public:
     QARiffPanel (Zvr2AudioProcessor&, RiffPageHost&);
@@ -36,6 +38,9 @@ public:
 
     /** After an undo or a redo: what the history may have changed. */
     void onHistoryMoved();
+
+    /** Takes a MIDI file that another page made, such as the tab page's track, as the new riff. */
+    void confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath) override;
 
     RiffViewer& getRiffViewer() noexcept { return viewer; }
     InstrumentBody& getInstrumentBody() noexcept { return body; }

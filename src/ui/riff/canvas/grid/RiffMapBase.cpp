@@ -74,6 +74,48 @@ bool RiffMapBase::zoomAtPoint (int mouseX, bool zoomIn)
     return true;
 }
 
+void RiffMapBase::zoomIn()
+{
+    recentreAfterZoom (context.axis.zoom * 1.2f, true);
+}
+
+void RiffMapBase::zoomOut()
+{
+    recentreAfterZoom (context.axis.zoom * 0.8333333f, true);
+}
+
+void RiffMapBase::resetZoom()
+{
+    if (context.axis.zoom != 1.0f)
+        recentreAfterZoom (1.0f, false);
+}
+
+void RiffMapBase::recentreAfterZoom (float newZoom, bool aroundPlayPosition)
+{
+    auto& axis = context.axis;
+    const auto oldZoom = axis.zoom;
+    const auto* viewport = getViewport();
+    const auto viewWidth = viewport != nullptr ? viewport->getWidth() : getWidth();
+    const auto tick = aroundPlayPosition ? static_cast<double> (context.positionTick)
+                                         : (viewWidth / 2.0 - getX() - RiffTimeAxis::margin)
+                                               / static_cast<double> (axis.pixelsPerTick);
+
+    axis.setZoom (newZoom);
+
+    if (axis.zoom == oldZoom)
+        return;
+
+    updateZoom();
+    setHorizontalScrollPosition (juce::roundToInt (axis.tickToX (tick) - viewWidth / 2.0));
+}
+
+void RiffMapBase::refreshAfterZoom()
+{
+    updateZoom();
+    ensureTickVisible (context.positionTick);
+    repaint();
+}
+
 void RiffMapBase::setHorizontalScrollPosition (int x)
 {
     auto* viewport = getViewport();

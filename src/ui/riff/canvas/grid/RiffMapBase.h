@@ -55,6 +55,9 @@ public:
     /** Draws a note at the hovered cell ("Add Note"), or selects the note there. */
     virtual void addNoteAt (int x) = 0;
 
+    /** Moves the selection one row up (+1) or down (-1) from the keyboard, as one step, or not at all. */
+    virtual void moveSelectionVertically (int step) = 0;
+
     /** The riff tracks that the grid shows, top to bottom. */
     virtual std::span<const int> getShownTracks() const = 0;
 
@@ -64,6 +67,14 @@ public:
 
     /** Zooms by one notch at an x of the grid, keeping the tick under it in place. */
     bool zoomAtPoint (int mouseX, bool zoomIn);
+
+    /** One notch in or out around the play position, or back to the natural scale around the view's centre. */
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
+    /** After the zoom was changed from outside: sizes the grid again and keeps the play position in view. */
+    void refreshAfterZoom();
 
     void ensureTickVisible (int tick);
     void setHorizontalScrollPosition (int x);
@@ -117,6 +128,9 @@ protected:
     bool drawDrag = false;
 
 private:
+    /** Sets the zoom, then scrolls so that the play position, or the tick that was in the view's centre, is centred. */
+    void recentreAfterZoom (float newZoom, bool aroundPlayPosition);
+
     void refreshHover (juce::Point<int>);
     void testEdges (const NotePtr&, float mouseX);
     NotePtr findHoveredNote (GridCell) const;

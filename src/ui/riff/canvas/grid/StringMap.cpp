@@ -207,6 +207,37 @@ void StringMap::addNoteAt (int x)
             host->notifyEdited();
 }
 
+void StringMap::moveSelectionVertically (int step)
+{
+    const auto& notes = context.selection.getNotes();
+    auto tones = 0;
+
+    // The whole selection moves, or none of it: a note pushed off the strings would lose its place.
+    for (const auto& note : notes)
+    {
+        if (note->kind != NoteKind::tone)
+            continue;
+
+        if (! juce::isPositiveAndBelow (note->string + step, highestRiffString + 1))
+            return;
+
+        ++tones;
+    }
+
+    if (tones == 0)
+        return;
+
+    const auto first = notes.front();
+    auto& edits = getEdits();
+    edits.beginNewTransaction (tones == 1 ? StepName::moveNote : StepName::moveNotes, true);
+    edits.moveNotesToString (notes, step, 0);
+    context.selection.resort();
+    afterEdit (false);
+
+    if (! first->muted)
+        audition (*first, true);
+}
+
 //==============================================================================
 RiffNoteList StringMap::findNotesInArea() const
 {

@@ -22,6 +22,7 @@ public:
     int getGridHeight() const override { return leftPane.getHeight(); }
     std::span<const int> getShownTracks() const override;
     void addNoteAt (int x) override;
+    void moveSelectionVertically (int step) override;
 
     void selectNotesOfString (int string) { selectNotesOfTrack (RiffData::trackOfString (string)); }
 
