@@ -19,8 +19,8 @@ LINUX, WINDOWS = BUILD / "release", BUILD / "windows"
 
 USER = "贝斯 手"
 REGISTRY_KEY = r"HKCU\Software\Quelto Audio\Zevrin"
-SYSTEM_DLLS = set("""advapi32 comctl32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 rpcrt4 shell32 shlwapi
-                     user32 version wininet winmm ws2_32 wsock32""".split())
+SYSTEM_DLLS = set("""advapi32 comctl32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 opengl32 rpcrt4 shell32
+                     shlwapi user32 version wininet winmm ws2_32 wsock32""".split())
 
 
 def dos_path(path):
@@ -159,8 +159,15 @@ class WindowsTest(unittest.TestCase):
         # The other tests need their samples back, whatever happens here.
         self.addCleanup(choose, samples)
 
+        # A folder is taken only where the library that plays is found, so the other one gets its configurations.
+        other = self.work / "windows/.wine/drive_c/Elsewhere/Samples"
+        other.mkdir(parents=True, exist_ok=True)
+        for configuration in (LINUX / "libraries").glob("*_DBConfig.cf"):
+            shutil.copy(configuration, other)
+
         # What the value was, the folder chosen, whether the instrument takes it, and what the value is then.
-        cases = [(None, elsewhere, True, None),
+        cases = [(None, r"C:\Nowhere\Samples", False, None),
+                 (None, elsewhere, True, None),
                  (("REG_SZ", r"C:\Old"), samples, True, f'"{parent}"'),
                  (("REG_SZ", r"C:\Old"), samples, False, r'"C:\Old"'),
                  (("REG_DWORD", "7"), elsewhere, True, r'"C:\Elsewhere"'),
