@@ -56,9 +56,10 @@ bool SpectrumRing::readNext (std::span<float> points)
 
 bool SpectrumRing::readLatest (std::span<float> points)
 {
+    // No more than the ring holds: a reader slower than the writer would otherwise never return.
     auto hasRead = false;
 
-    while (readNext (points))
+    for (size_t frame = 0; frame < ringFrames && readNext (points); ++frame)
         hasRead = true;
 
     return hasRead;

@@ -46,7 +46,8 @@ public:
 private:
     void smoothTowards (const SpectrumAnalyser::Spectrum& newest) noexcept;
 
-    FrameRing<std::vector<float>, 32> frames;
+    static constexpr size_t ringFrames = 32;
+    FrameRing<std::vector<float>, ringFrames> frames;
     std::atomic<int> fftSize { 0 };
 
     std::vector<float> window;

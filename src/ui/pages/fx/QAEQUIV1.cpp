@@ -84,7 +84,7 @@ void QAEQUIV1::clearAnalysisDisplay()
 
 void QAEQUIV1::timerCallback()
 {
-    if (equaliser.isAnalysisOn() && equaliser.readLatestSpectra (preFrame, postFrame))
+    if (equaliser.isAnalysisOn() && equaliser.readSpectra (preFrame, postFrame))
         setSpectra (preFrame, postFrame);
 
     if (outputLevels.left.getNumAvailable() == 0)
