@@ -49,6 +49,21 @@ void shootRiffPage (const Camera& camera)
         viewer.setDarkMode (isDark);
         camera.save (isDark ? "riff-page" : "riff-page-light", *editor);
     }
+
+    // The same riff on the piano roll, with each string's path through its notes.
+    settings.riffConnectNotesOfSameString = true;
+    viewer.setViewMode (true);
+    viewer.getPianoRoll().setDisplayFlag (true);
+    selection.addNotes (bar3);
+    viewer.repaintNoteViews();
+
+    for (const auto isDark : { true, false })
+    {
+        viewer.setDarkMode (isDark);
+        camera.save (isDark ? "riff-piano-roll" : "riff-piano-roll-light", *editor);
+    }
+
+    viewer.setDarkMode (true);
 }
 
 } // namespace zevrin

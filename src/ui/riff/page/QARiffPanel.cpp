@@ -148,12 +148,14 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     fullsizeButton->setToggleState (settings.riffFullSize, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
     topPaneButton->setToggleState (settings.riffTopPanelVisible, juce::dontSendNotification);
+    addControl (viewModeButton, "riffViewMode", this, RiffSwitchTab_png, false);
+    viewModeButton->setToggleState (settings.riffStringView, juce::dontSendNotification);
     addControl (autoScrollButton, "autoScrollBtn", this, RiffButtonScroll_png);
     autoScrollButton->setToggleState (follow.isOn, juce::dontSendNotification);
 
-    for (auto* toggle :
-         std::initializer_list<juce::Button*> { themeButton.get(), fullsizeButton.get(), topPaneButton.get(),
-                                                autoScrollButton.get(), loopButton.get(), snapButton.get() })
+    for (auto* toggle : std::initializer_list<juce::Button*> {
+             themeButton.get(), fullsizeButton.get(), topPaneButton.get(), viewModeButton.get(), autoScrollButton.get(),
+             loopButton.get(), snapButton.get() })
         toggle->setClickingTogglesState (true);
 
     syncButton->setEnabled (! hostPlaybackButton->getToggleState());
@@ -175,21 +177,14 @@ QARiffPanel::~QARiffPanel()
 juce::Component& QARiffPanel::getPart (const juce::String& name)
 {
     const std::map<juce::String, juce::Component*> parts {
-        { "title", riffNameLabel.get() },
-        { "key", keyBox.get() },
-        { "play", playButton.get() },
-        { "loop", loopButton.get() },
-        { "tempo", tempoSlider.get() },
-        { "timeSignature", timeSignatureLabel.get() },
-        { "grid", quantizeBox.get() },
-        { "measures", measuresSlider.get() },
-        { "snap", snapButton.get() },
-        { "theme", themeButton.get() },
-        { "topPane", topPaneButton.get() },
-        { "fullSize", fullsizeButton.get() },
-        { "autoScroll", autoScrollButton.get() },
-        { "sync", syncButton.get() },
-        { "hostPlayback", hostPlaybackButton.get() },
+        { "title", riffNameLabel.get() },     { "key", keyBox.get() },
+        { "play", playButton.get() },         { "loop", loopButton.get() },
+        { "tempo", tempoSlider.get() },       { "timeSignature", timeSignatureLabel.get() },
+        { "grid", quantizeBox.get() },        { "measures", measuresSlider.get() },
+        { "snap", snapButton.get() },         { "theme", themeButton.get() },
+        { "topPane", topPaneButton.get() },   { "viewMode", viewModeButton.get() },
+        { "fullSize", fullsizeButton.get() }, { "autoScroll", autoScrollButton.get() },
+        { "sync", syncButton.get() },         { "hostPlayback", hostPlaybackButton.get() },
     };
 
     if (const auto found = parts.find (name); found != parts.end())
@@ -317,6 +312,10 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
         viewer.updateTopPaneVisibility();
         applyMinimumHeight();
         resized();
+    }
+    else if (&toggle == viewModeButton.get())
+    {
+        viewer.setViewMode (! isOn);
     }
     else if (&toggle == autoScrollButton.get())
     {

@@ -109,7 +109,7 @@ private:
     std::unique_ptr<QALabel> timeSignatureLabel;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
-    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, topPaneButton;
+    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, topPaneButton, viewModeButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)
 };
