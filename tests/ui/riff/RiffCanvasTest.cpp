@@ -281,6 +281,30 @@ TEST_F (RiffCanvasTest, ThePencilWithAKeyHeldDrawsOnlyOnARow)
     EXPECT_TRUE (riff().collectNotes (true, false, false).empty());
 }
 
+TEST_F (RiffCanvasTest, ARubberBandTakesTheRowsItTouchesAndBothRowsAroundAGap)
+{
+    const auto low = draw (1, 960), high = draw (2, 960), top = draw (4, 960);
+    const auto inGrid = [this] (int tick, int y)
+    { return editor->getLocalPoint (&grid(), Point (juce::roundToInt (viewer().getContext().axis.tickToX (tick)), y)); };
+    const auto gapTop = grid().getRowBounds (2).getEnd();
+    ASSERT_LT (gapTop + 3, grid().getRowBounds (1).getStart());
+
+    // Drawn wholly inside the gap between strings 2 and 1: both strings, and nothing above them.
+    drag (inGrid (700, gapTop + 1), inGrid (1300, gapTop + 3));
+    EXPECT_TRUE (low->selected);
+    EXPECT_TRUE (high->selected);
+    EXPECT_FALSE (top->selected);
+    EXPECT_EQ (viewer().getSelection().getNotes().size(), 2u);
+
+    // With Ctrl, from above string 4 into string 2: what it covers changes its state, and the rest stays.
+    const auto above = grid().getRowBounds (4).getStart() - 2;
+    drag (inGrid (700, above), inGrid (1300, grid().getRowBounds (2).getStart() + 2), juce::ModifierKeys (ctrl));
+    EXPECT_TRUE (low->selected);
+    EXPECT_TRUE (top->selected);
+    EXPECT_EQ (viewer().getSelection().getNotes().size(), 2u);
+    EXPECT_FALSE (high->selected);
+}
+
 TEST_F (RiffCanvasTest, NoNoteBeginsInTheMarginRightOfTheRiff)
 {
     edits().setMeasures (1, [this] (int bars) { phrasor().setMeasures (bars); });
