@@ -73,7 +73,7 @@ juce::Range<int> StringMap::getTrackRowRange (int track) const
 
 GridCell StringMap::getCellAt (int x, int y) const
 {
-    const auto tick = juce::roundToInt (context.axis.xToTick (x));
+    const auto tick = context.axis.nearestTickAt (x);
 
     if (y < 0)
         return { -1, tick };
