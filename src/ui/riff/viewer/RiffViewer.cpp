@@ -1,6 +1,7 @@
 #include "ui/riff/viewer/RiffViewer.h"
 
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/riff/common/RiffColours.h"
 
 namespace zevrin
 {
@@ -364,6 +365,13 @@ void RiffViewer::paint (juce::Graphics& g)
     g.fillRect (0, 0, getWidth(), getHeight() - bottomStrip);
     g.setColour (juce::Colour (0xff1e1e1e));
     g.fillRect (0, getHeight() - bottomStrip, getWidth(), bottomStrip);
+}
+
+void RiffViewer::paintOverChildren (juce::Graphics& g)
+{
+    // The frame of the page's bar count, which lies over this strip.
+    g.setColour (juce::Colour (RiffColours::accent));
+    g.drawRoundedRectangle (19.5f, static_cast<float> (getHeight()) - 30.5f, 59.0f, 25.0f, 3.0f, 1.0f);
 }
 
 void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -434,6 +434,10 @@ void RiffMapBase::mouseUp (const juce::MouseEvent& e)
         if (auto* host = RiffCanvasHost::findInParents (*this))
             host->notifyEdited();
     }
+    else if (drawDrag)
+    {
+        context.selection.resort(); // the pencil's drag moved the new note's end
+    }
 
     if (! selectionArea.isEmpty())
     {
