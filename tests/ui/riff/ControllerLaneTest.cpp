@@ -291,3 +291,38 @@ TEST_F (ControllerLaneTest, TheResizerSharesTheHeightButKeepsBothLanesTheirMinim
 }
 
 } // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
+{
+    const auto note = addNote (2, 480, 960, 90);
+    const auto point = phrasor().createControlPoint (Lane::modulation, 600, 70.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+    const auto block = phrasor().createChordBlock (0, 4, { 480, 960 });
+    edits().addChordBlock (block);
+
+    auto& selection = viewer().getSelection();
+    selection.addNote (note);
+    selection.addPoint (Lane::modulation, point);
+    selection.addChordBlock (block);
+    const auto before = edits().getHistoryPosition();
+
+    drag (onString (2, 700), onString (2, 700 + 960));
+    ASSERT_EQ (note->begin, 1440);
+    EXPECT_EQ (lastStepName(), "Move Notes & Chords & CC");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+    ASSERT_EQ (modPoints().size(), 1u);
+    EXPECT_EQ (modPoints().front()->getPosition(), (PointPosition { 1560, 70.0f }));
+    EXPECT_TRUE (modPoints().front()->selected);
+    EXPECT_EQ (block->begin, 1440);
+
+    edits().undo();
+    EXPECT_EQ (note->begin, 480);
+    ASSERT_EQ (modPoints().size(), 1u);
+    EXPECT_EQ (modPoints().front()->tick, 600);
+    EXPECT_EQ (block->begin, 480);
+}
+
+} // namespace zevrin
