@@ -3,6 +3,7 @@
 #include "core/messaging/EngineEvent.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/riff/common/RiffColours.h"
 
 namespace zevrin
 {
@@ -29,7 +30,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                         InstrumentBody& body,
                         juce::ChangeListener* selectionListener,
                         Callbacks pageCallbacks)
-    : selection ([this] { repaintNoteViews(); }, [] {}, [] {}),
+    : selection ([this] { repaintNoteViews(); }, [] {}, [this] { controllerMap.repaint(); }),
       context (phrasor, controller, parameters, settings, playing, follow, selection),
       callbacks (std::move (pageCallbacks)),
       toolManager ([] {},
@@ -50,6 +51,10 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
       pianoRollMap (context, toolManager, head, pianoLeftPane),
       connectNotesButton (nullptr, Resources::RiffSwitchStrings_png, false),
       stringColourButton (nullptr, Resources::RiffSwitchColor_png, false),
+      controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
+      controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
+      ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
+      laneResizer ([this] { resizerDragStartY = laneResizer.getY(); }, [this] (int dy) { dragLaneResizer (dy); }),
       bodyContainer (body)
 {
     // A new canvas starts with nothing selected, whatever an earlier one left flagged.
@@ -118,6 +123,12 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
     setViewMode (isPianoRollShown());
 
+    addChildComponent (controllerLeftPane);
+    addChildComponent (controllerViewport);
+    addChildComponent (ccPresets);
+    addChildComponent (laneResizer);
+    updateControllerLaneVisibility();
+
     addAndMakeVisible (frame);
 
     context.positionTick = phrasor.getCurrentTick();
@@ -155,6 +166,7 @@ void RiffViewer::repaintNoteViews()
 void RiffViewer::setEditToolQuiet (int tool)
 {
     toolManager.setTool (tool);
+    controllerMap.setTool (tool);
 }
 
 void RiffViewer::setEditTool (int tool)
@@ -327,6 +339,7 @@ void RiffViewer::placeFrame()
     layout.head = headViewport.getBounds();
     layout.grid = mapViewport.getBounds();
     layout.chord = chordArea;
+    layout.lanes = controllerViewport.isVisible() ? controllerViewport.getBounds() : juce::Rectangle<int> {};
     layout.markerX = frame.getLayout().markerX;
     frame.setBounds (getLocalBounds());
     frame.setLayout (layout);
@@ -356,8 +369,7 @@ void RiffViewer::resized()
     connectNotesButton.setBounds (13, buttonY, 26, 26);
     stringColourButton.setBounds (49, buttonY, 26, 26);
 
-    const auto available = h - 40;
-    const auto bottom = available - top > minimumGridHeight - 1 ? available : top + minimumGridHeight;
+    const auto bottom = layoutLanes (top, gridWidth);
     verticalBar.setBounds (right + 9, top, 9, bottom - top);
     placeGrids (top, bottom, gridWidth);
 
@@ -505,6 +517,7 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 
     headViewport.scrollBarMoved (bar, start);
     mapViewport.scrollBarMoved (bar, start);
+    controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
     getCurrentMap().repaint();
     updatePositionLine();
@@ -512,6 +525,7 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 
 void RiffViewer::afterZoom()
 {
+    controllerMap.setSize (getCurrentMap().getWidth(), context.settings.riffLanesHeight);
     head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
     head.updateBarMarks();
     updatePositionLine();
@@ -526,6 +540,13 @@ void RiffViewer::paint (juce::Graphics& g)
     g.fillRect (0, getHeight() - bottomStrip, getWidth(), bottomStrip);
 }
 
+void RiffViewer::paintOverChildren (juce::Graphics& g)
+{
+    // The frame of the page's bar count, which lies over this strip.
+    g.setColour (juce::Colour (RiffColours::accent));
+    g.drawRoundedRectangle (19.5f, static_cast<float> (getHeight()) - 30.5f, 59.0f, 25.0f, 3.0f, 1.0f);
+}
+
 void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     const auto position = e.getEventRelativeTo (this).getPosition();
@@ -537,13 +558,21 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
         return;
     }
 
-    if (isPianoRollShown() && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
+    const auto overLanes = controllerViewport.isVisible() && controllerViewport.getBounds().contains (position);
+
+    if (overLanes && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
+    {
+        controllerMap.nudgeSelectedValue (wheel.deltaY);
+        return;
+    }
+
+    if (isPianoRollShown() && ! overLanes && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
     {
         verticalBar.mouseWheelMove (e.getEventRelativeTo (&verticalBar), wheel);
         return;
     }
 
-    if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && mapViewport.getBounds().contains (position))
+    if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && (mapViewport.getBounds().contains (position) || overLanes))
     {
         if (wheel.deltaY == 0.0f)
             return;
@@ -558,6 +587,13 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
 void RiffViewer::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 {
     toolManager.setModifiers (modifiers);
+
+    auto& laneTools = controllerMap.getToolManager();
+    const auto wasShift = laneTools.isShiftDown();
+    laneTools.setModifiers (modifiers);
+
+    if (wasShift != laneTools.isShiftDown())
+        controllerMap.repaint();
 }
 
 bool RiffViewer::keyPressed (const juce::KeyPress& key)

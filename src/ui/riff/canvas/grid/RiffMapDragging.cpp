@@ -123,7 +123,7 @@ int RiffMapBase::clampTickDelta (int ticks) const
     auto target = juce::jlimit (0, std::max (0, length - (snapping ? grid : 1)), record.begin + ticks);
 
     if (snapping)
-        target = juce::roundToInt (static_cast<double> (target) / grid) * grid;
+        target = context.phrasor.snapToGrid (target);
 
     auto delta = target - record.begin;
 
@@ -319,7 +319,8 @@ void RiffMapBase::dragNoteEdges (int x)
 {
     auto& selection = context.selection;
 
-    if (! selection.hasNotes() || anchorNote == nullptr)
+    // As with a move, only a selected note leads: an edge pressed with Shift or given up with Ctrl changes nothing.
+    if (! selection.hasNotes() || anchorNote == nullptr || ! anchorNote->selected)
         return;
 
     const auto grid = getGridStep();
@@ -332,7 +333,7 @@ void RiffMapBase::dragNoteEdges (int x)
     if (toolManager.edgeIsBegin)
     {
         if (snapping)
-            t = juce::roundToInt (static_cast<double> (t) / grid) * grid;
+            t = context.phrasor.snapToGrid (t);
 
         auto delta = t - anchorNote->begin;
 
@@ -401,7 +402,14 @@ void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
         note.velocity = velocity;
 
         if (endChanges)
+        {
+            // A longer note may now overlap the next on its string, a shorter one no longer: the links must say so.
+            const TickRange touched { note.begin, std::max (note.end, end) };
             riff.setNoteEnd (note, end);
+
+            if (note.kind == NoteKind::tone)
+                riff.updateStringLinks (note.string, touched);
+        }
     }
 
     // A new velocity sounds only once the note's MIDI is made again.
@@ -419,7 +427,12 @@ void RiffMapBase::finishMove()
     if (gesture.records.empty())
         return;
 
-    context.selection.resort();
+    auto& selection = context.selection;
+    const auto delta = selection.hasNotes() ? selection.getNotes().front()->begin - gesture.records.front().begin : 0;
+    selection.resort();
+
+    if (delta != 0)
+        carrySelectionAlong (delta);
 
     if (auto* host = RiffCanvasHost::findInParents (*this))
     {
@@ -430,6 +443,39 @@ void RiffMapBase::finishMove()
     gesture.records.clear();
     repaint();
     head.repaint();
+}
+
+void RiffMapBase::carrySelectionAlong (int delta)
+{
+    // The selected points of the lanes in view and the selected chord blocks go with the notes, in the same step.
+    auto& selection = context.selection;
+    RiffEditController::CarriedElements carried;
+
+    for (const auto lane : context.getRiff().laneView.shownLanes)
+        if (lane != Lane::velocity && ! selection.getLane (lane).empty()
+            && std::ranges::none_of (carried.lanes, [lane] (const auto& entry) { return entry.first == lane; }))
+            carried.lanes.emplace_back (lane, selection.getLane (lane));
+
+    carried.chordBlocks = selection.getChordBlocks();
+
+    if (carried.isEmpty())
+        return;
+
+    const auto landed = getEdits().carryAlong (carried, delta, gesture.copyMove);
+
+    for (const auto& [lane, points] : landed.lanes)
+    {
+        selection.clearPoints (lane);
+        selection.addPoints (lane, points);
+    }
+
+    if (! carried.chordBlocks.empty())
+    {
+        selection.clearChordBlocks();
+
+        for (const auto& block : landed.chordBlocks)
+            selection.addChordBlock (block);
+    }
 }
 
 void RiffMapBase::mouseUp (const juce::MouseEvent& e)
@@ -455,6 +501,10 @@ void RiffMapBase::mouseUp (const juce::MouseEvent& e)
 
         if (auto* host = RiffCanvasHost::findInParents (*this))
             host->notifyEdited();
+    }
+    else if (drawDrag)
+    {
+        context.selection.resort(); // the pencil's drag moved the new note's end
     }
 
     if (! selectionArea.isEmpty())
