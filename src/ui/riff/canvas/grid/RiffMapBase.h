@@ -16,6 +16,12 @@ struct GridCell
     int row = -1, tick = -1;
 };
 
+/** Property ids of the note editors beyond those of NoteProperty. */
+namespace NotePropertyId
+{
+constexpr int pitchRow = 1;
+}
+
 /** Where each selected note was when a move began: every step of the drag is measured from here. */
 struct NoteDragRecord
 {
@@ -81,6 +87,12 @@ public:
 
     void selectNotesOfTrack (int track);
 
+    /** Gives the first selected note that has the property (a NoteProperty, or NotePropertyId::pitchRow) the value,
+        and the other selected notes of its kind the same change, in the caller's transaction. Pitch, velocity, fret and
+        off-velocity move by the difference, so that a group keeps its spread; the velocity can be set outright.
+    */
+    void setSelectedNotesProperty (int propertyId, int value, bool absoluteVelocity = false);
+
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
@@ -140,6 +152,7 @@ private:
     void splitNotesAtCursor();
     void glueSelectedNotes();
     void toggleMute (const NotePtr&);
+    void setArticulation (const NotePtr&, int articulation);
 
     void dragMoveTo (juce::Point<int> offset);
     void moveSelectionBy (int rowSteps, int ticks);
