@@ -96,12 +96,20 @@ void NoteAudition::stopAuditionNote()
 //==============================================================================
 void NoteAudition::noteOn (int key, int velocity)
 {
-    hooks.send (EngineEvent::make (EngineEvent::noteOn, key, velocity));
+    send (EngineEvent::noteOn, key, velocity);
 }
 
 void NoteAudition::noteOff (int key, int velocity)
 {
-    hooks.send (EngineEvent::make (EngineEvent::noteOff, key, velocity));
+    send (EngineEvent::noteOff, key, velocity);
+}
+
+void NoteAudition::send (std::uint8_t status, int key, int velocity)
+{
+    // On channel 1, and marked as the riff's own, as the sequencer's notes are.
+    auto event = EngineEvent::make (status, key, velocity);
+    event.generated = true;
+    hooks.send (event);
 }
 
 void NoteAudition::startReleaseTimer (int key)

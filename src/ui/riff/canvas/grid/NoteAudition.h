@@ -46,6 +46,7 @@ private:
 
     void noteOn (int key, int velocity);
     void noteOff (int key, int velocity);
+    void send (std::uint8_t status, int key, int velocity);
     void startReleaseTimer (int key);
     void releaseTimed (int timerId);
     void timerCallback (int timerId) override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/controls/views/QAViewport.h"
+#include "ui/riff/canvas/grid/NoteAudition.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
+#include "ui/riff/common/RiffCanvasHost.h"
 
 namespace zevrin
 {
@@ -15,6 +17,24 @@ struct GridCell
 
     int row = -1, tick = -1;
 };
+
+/** The codes of the grid's keys and context menu. Those up to selectAll are the viewer's own commands. */
+namespace GridCommand
+{
+constexpr int undo = RiffCommand::undo, redo = RiffCommand::redo, cut = RiffCommand::cut, copy = RiffCommand::copy,
+              duplicate = RiffCommand::duplicate, paste = RiffCommand::paste,
+              deleteSelection = RiffCommand::deleteSelection, clearRiff = RiffCommand::clearRiff,
+              selectAll = RiffCommand::selectAll;
+constexpr int deoverlapAll = 11, roundVelocities = 12, fixVelocities = 13, roundNoteOns = 14, roundNoteOffs = 15,
+              expandSelected = 16, restrictSelected = 17;
+constexpr int transposeUp = 18, transposeUpOctave = 19, transposeDown = 20, transposeDownOctave = 21;
+constexpr int rowUp = 22, rowDown = 23, stepLeft = 24, stepRight = 25;
+constexpr int velocityUp = 26, velocityUpTen = 27, velocityDown = 28, velocityDownTen = 29;
+constexpr int selectPrevious = 30, selectNext = 31;
+
+/** A menu code from here on chooses the edit tool of its remainder. */
+constexpr int toolCodeBase = 100;
+} // namespace GridCommand
 
 /** Property ids of the note editors beyond those of NoteProperty. */
 namespace NotePropertyId
@@ -34,10 +54,7 @@ struct NoteDragRecord
     A grid only reads the riff; every change goes through the edit controller, one named step at a time. The grids
     supply their rows. Message thread.
 */
-class RiffMapBase : public QAViewPortContentComponent,
-                    public DragToSelectFeature,
-                    public RiffHorizontalComponent,
-                    private juce::MultiTimer
+class RiffMapBase : public QAViewPortContentComponent, public DragToSelectFeature, public RiffHorizontalComponent
 {
 public:
     RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&);
@@ -67,6 +84,11 @@ public:
     /** The riff tracks that the grid shows, top to bottom. */
     virtual std::span<const int> getShownTracks() const = 0;
 
+    /** Whether the rows are pitches, as in the piano roll, rather than strings: Up and Down then transpose, and
+        the view follows a transposition.
+    */
+    virtual bool rowsArePitches() const = 0;
+
     //==============================================================================
     /** Keeps the zoom within its limits, sizes the grid to the riff, and tells the viewer. */
     void updateZoom();
@@ -93,6 +115,15 @@ public:
     */
     void setSelectedNotesProperty (int propertyId, int value, bool absoluteVelocity = false);
 
+    /** A command of the keys or the context menu, by its GridCommand code above selectAll. */
+    void performCommand (int code);
+
+    /** Builds the context menu afresh, its items enabled by what is selected and what the clipboard holds. */
+    void rebuildContextMenu();
+    const juce::PopupMenu& getContextMenu() const noexcept { return contextMenu; }
+    void showContextMenu();
+    void handleMenuResult (int code);
+
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
@@ -106,6 +137,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     juce::MouseCursor getMouseCursor() override;
+    bool keyPressed (const juce::KeyPress&) override;
 
 protected:
     RiffData& getRiff() const noexcept { return context.getRiff(); }
@@ -119,8 +151,8 @@ protected:
     void afterEdit (bool timingChanged);
 
     /** Sounds a note, stopped after 250 ms or, without the timer, at the release. */
-    void audition (const QARiffNote&, bool timed);
-    void stopAudition();
+    void audition (const QARiffNote& note, bool timed) { noteAudition.auditionNote (note, timed); }
+    void stopAudition() { noteAudition.stopAuditionNote(); }
 
     /** The visible ticks, from the clip. */
     TickRange getVisibleTicks (const juce::Graphics&) const;
@@ -154,6 +186,16 @@ private:
     void toggleMute (const NotePtr&);
     void setArticulation (const NotePtr&, int articulation);
 
+    /** False when some tone note would leave the pitch rows: then nothing moves. */
+    bool transposeSelection (int semitones);
+    void followTransposition (int semitones);
+    void moveSelectionByGridSteps (int steps);
+    void changeSelectedVelocity (int delta);
+    void changeNoteVelocity (int delta);
+    void selectAdjacentNote (bool previous);
+    void selectNeighbourNote (const NotePtr& reference, bool previous);
+    bool loopToSelection();
+
     void dragMoveTo (juce::Point<int> offset);
     void moveSelectionBy (int rowSteps, int ticks);
     int clampTickDelta (int ticks) const;
@@ -166,8 +208,6 @@ private:
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);
     void paintNoteLabel (juce::Graphics&, const juce::String&, juce::Rectangle<float>);
     void drawShadow (juce::Graphics&, juce::Rectangle<float>);
-
-    void timerCallback (int timerId) override;
 
     struct Gesture
     {
@@ -187,9 +227,11 @@ private:
     juce::Colour labelColour;
     std::map<std::pair<int, int>, juce::Image> shadowCache;
 
-    std::array<int, 100> auditionedKeys;
-    int heldKey = -1;
-    int nextAuditionTimer = 0;
+    NoteAudition noteAudition;
+
+    juce::PopupMenu contextMenu;
+    juce::int64 lastTransposeTime = 0;
+    bool newPitchTransaction = true; // a press, select all or a step to another note ends a run of transpositions
 
     JUCE_DECLARE_NON_COPYABLE (RiffMapBase)
 };
