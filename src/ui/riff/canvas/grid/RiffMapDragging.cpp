@@ -120,7 +120,7 @@ int RiffMapBase::clampTickDelta (int ticks) const
     auto target = juce::jlimit (0, std::max (0, length - (snapping ? grid : 1)), record.begin + ticks);
 
     if (snapping)
-        target = juce::roundToInt (static_cast<double> (target) / grid) * grid;
+        target = context.phrasor.snapToGrid (target);
 
     auto delta = target - record.begin;
 
@@ -289,7 +289,8 @@ void RiffMapBase::dragNoteEdges (int x)
 {
     auto& selection = context.selection;
 
-    if (! selection.hasNotes() || anchorNote == nullptr)
+    // As with a move, only a selected note leads: an edge pressed with Shift or given up with Ctrl changes nothing.
+    if (! selection.hasNotes() || anchorNote == nullptr || ! anchorNote->selected)
         return;
 
     const auto grid = getGridStep();
@@ -302,7 +303,7 @@ void RiffMapBase::dragNoteEdges (int x)
     if (toolManager.edgeIsBegin)
     {
         if (snapping)
-            t = juce::roundToInt (static_cast<double> (t) / grid) * grid;
+            t = context.phrasor.snapToGrid (t);
 
         auto delta = t - anchorNote->begin;
 
@@ -371,7 +372,14 @@ void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
         note.velocity = velocity;
 
         if (endChanges)
+        {
+            // A longer note may now overlap the next on its string, a shorter one no longer: the links must say so.
+            const TickRange touched { note.begin, std::max (note.end, end) };
             riff.setNoteEnd (note, end);
+
+            if (note.kind == NoteKind::tone)
+                riff.updateStringLinks (note.string, touched);
+        }
     }
 
     // A new velocity sounds only once the note's MIDI is made again.
