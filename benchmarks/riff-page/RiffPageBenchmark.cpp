@@ -1,6 +1,7 @@
-// The riff page with 20,000 notes: what a screenful costs to paint, what one step of dragging 500 notes costs with its
-// repaint, what selecting everything costs, and what pasting, quantising and deleting 5,000 selected notes cost. Each
-// figure is one frame's or one command's worth of work on the message thread.
+// The riff page with 20,000 notes: what a screenful costs to paint, on the strings and on the piano roll with its
+// string paths, what one step of dragging 500 notes costs with its repaint, what selecting everything costs, and what
+// pasting, quantising and deleting 5,000 selected notes cost. Each figure is one frame's or one command's worth of work
+// on the message thread.
 
 #include "ui/riff/DenseRiff.h"
 #include "ui/riff/page/QARiffPanel.h"
@@ -32,6 +33,7 @@ struct CrowdedPage
     CrowdedPage()
     {
         processor.getParameterList().getSettings().riffTopPanelVisible = false;
+        processor.getParameterList().getSettings().riffStringView = true;
         auto& phrasor = processor.getPhrasor();
         phrasor.setMeasures (maxRiffMeasures);
         writeCrowd (phrasor, numNotes);
@@ -42,7 +44,7 @@ struct CrowdedPage
     }
 
     RiffViewer& viewer() { return page->getRiffViewer(); }
-    StringMap& grid() { return viewer().getCurrentMap(); }
+    StringMap& grid() { return viewer().getStringMap(); }
 
     /** What the screen shows of the lanes, painted as the system would after a repaint of all of them. */
     void paintScreenful()
@@ -96,6 +98,27 @@ void paintScreenful (benchmark::State& state)
     for (auto _ : state)
         page.paintScreenful();
 
+    state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
+}
+
+void paintPianoRoll (benchmark::State& state)
+{
+    auto& page = getPage();
+    auto& viewer = page.viewer();
+    auto& settings = page.processor.getParameterList().getSettings();
+    settings.riffConnectNotesOfSameString = true;
+    viewer.setViewMode (true);
+    viewer.getPianoRoll().setDisplayFlag (true);
+
+    auto& axis = viewer.getContext().axis;
+    axis.setZoom (state.range (0) == 0 ? 1.0f : axis.minZoom);
+    viewer.getPianoRoll().updateZoom();
+    viewer.getSelection().deselectAll();
+
+    for (auto _ : state)
+        page.paintScreenful();
+
+    viewer.setViewMode (false);
     state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
 }
 
@@ -199,6 +222,7 @@ void deleteFiveThousandNotes (benchmark::State& state)
 }
 
 BENCHMARK (paintScreenful)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (paintPianoRoll)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (dragFiveHundredNotes)->Unit (benchmark::kMillisecond);
 BENCHMARK (selectAll)->Unit (benchmark::kMillisecond);
 BENCHMARK (pasteFiveThousandNotes)->Unit (benchmark::kMillisecond);

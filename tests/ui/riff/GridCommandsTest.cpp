@@ -102,6 +102,29 @@ TEST_F (GridCommandsTest, TranspositionsInQuickSuccessionAreOneStepAndAClickEnds
     EXPECT_EQ (note->getPitch(), pitch + 3);
 }
 
+TEST_F (GridCommandsTest, OnThePianoRollUpTransposesAndThreeQuickPressesAreOneStep)
+{
+    const auto note = addNote (2, 3, { 480, 720 });
+    const auto pitch = note->getPitch();
+    viewer().setViewMode (true);
+    ASSERT_TRUE (viewer().isPianoRollShown());
+    select ({ note });
+    const auto steps = edits().getHistoryPosition();
+
+    for (auto press = 0; press < 3; ++press)
+        EXPECT_TRUE (this->press (juce::KeyPress::upKey));
+
+    EXPECT_EQ (note->getPitch(), pitch + 3);
+    EXPECT_EQ (edits().getHistoryPosition(), steps + 1);
+    EXPECT_EQ (lastStepName(), "Change Notes' Pitch");
+
+    press (juce::KeyPress::downKey, juce::ModifierKeys (shift));
+    EXPECT_EQ (note->getPitch(), pitch - 9);
+
+    key ('Z', juce::ModifierKeys (ctrl));
+    EXPECT_EQ (note->getPitch(), pitch);
+}
+
 TEST_F (GridCommandsTest, ASelectionThatWouldLeaveThePitchRowsIsNotTransposedAtAll)
 {
     struct Case

@@ -34,7 +34,8 @@ PointList copyPoints (const PointList& points, RiffPools& pools)
 
 bool RiffViewer::isGestureUnderWay() const
 {
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || stringMap.isGestureInProgress();
+    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || stringMap.isGestureInProgress()
+           || pianoRollMap.isGestureInProgress();
 }
 
 bool RiffViewer::runCommand (int command)
@@ -60,6 +61,7 @@ bool RiffViewer::runCommand (int command)
 void RiffViewer::afterSelectionEdit()
 {
     selection.resort();
+    controllerMap.updateHoverPoint();
     repaint();
     selection.sendChangeMessage();
     notifyEdited();
@@ -102,6 +104,7 @@ void RiffViewer::moveHistory (bool forwards)
 void RiffViewer::revalidateSelection()
 {
     selection.revalidate (context.getRiff());
+    controllerMap.updateHoverPoint();
     repaint();
 }
 
@@ -154,6 +157,7 @@ void RiffViewer::cutSelection()
                              selection.clearPoints (lane);
                          });
 
+    controllerMap.updateHoverPoint();
     repaint();
     selection.sendChangeMessage();
     notifyEdited();
@@ -314,6 +318,7 @@ void RiffViewer::deleteSelection()
     if (following != nullptr && ! following->selected)
         selection.addPoint (laneShown, following);
 
+    controllerMap.updateHoverPoint();
     repaint();
     selection.sendChangeMessage();
     notifyEdited();
@@ -349,6 +354,7 @@ void RiffViewer::clearRiff()
     edits.beginNewTransaction ("Clear Riff", true);
     edits.clearRiff();
 
+    controllerMap.updateHoverPoint();
     repaint();
     selection.sendChangeMessage();
     notifyEdited();

@@ -5,10 +5,14 @@
 namespace zevrin
 {
 
-RiffMapBase::RiffMapBase (RiffViewContext& sharedContext, NoteEditToolManager& tools, MapHeadComponent& timelineHead)
+RiffMapBase::RiffMapBase (RiffViewContext& sharedContext,
+                          NoteEditToolManager& tools,
+                          MapHeadComponent& timelineHead,
+                          bool isPianoRoll)
     : RiffHorizontalComponent (sharedContext),
       toolManager (tools),
       head (timelineHead),
+      pianoRoll (isPianoRoll),
       noteAudition (
           { .send = [&controller = sharedContext.controller] (const EngineEvent& event)
             { controller.queueEngineEvent (event); },

@@ -57,7 +57,7 @@ struct NoteDragRecord
 class RiffMapBase : public QAViewPortContentComponent, public DragToSelectFeature, public RiffHorizontalComponent
 {
 public:
-    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&);
+    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&, bool isPianoRoll = false);
     ~RiffMapBase() override;
 
     //==============================================================================
@@ -87,7 +87,7 @@ public:
     /** Whether the rows are pitches, as in the piano roll, rather than strings: Up and Down then transpose, and
         the view follows a transposition.
     */
-    virtual bool rowsArePitches() const = 0;
+    bool rowsArePitches() const noexcept { return pianoRoll; }
 
     //==============================================================================
     /** Keeps the zoom within its limits, sizes the grid to the riff, and tells the viewer. */
@@ -124,10 +124,17 @@ public:
     void showContextMenu();
     void handleMenuResult (int code);
 
+    /** The piano roll's two display options: notes in their string's colour, and each string's path drawn. */
+    void setColourByString (bool shouldColour) noexcept { colourByString = shouldColour; }
+    void setDisplayFlag (bool isOn) noexcept { displayFlag = isOn; }
+
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
     std::function<void()> onWidthChanged;
+
+    /** A press on the grid: the arrow keys go to its notes from now on. */
+    std::function<void()> onPressed;
 
     //==============================================================================
     void mouseMove (const juce::MouseEvent&) override;
@@ -154,6 +161,9 @@ protected:
     void audition (const QARiffNote& note, bool timed) { noteAudition.auditionNote (note, timed); }
     void stopAudition() { noteAudition.stopAuditionNote(); }
 
+    /** A tone note's label in the present label mode, the same in both grids. */
+    juce::String getToneLabel (const QARiffNote&) const;
+
     /** The visible ticks, from the clip. */
     TickRange getVisibleTicks (const juce::Graphics&) const;
 
@@ -166,6 +176,8 @@ protected:
 
     NoteEditToolManager& toolManager;
     MapHeadComponent& head;
+    const bool pianoRoll; // rows are pitches, not strings
+    bool colourByString = false, displayFlag = false;
 
     GridCell hoverCell;
     NotePtr anchorNote;
@@ -203,6 +215,9 @@ private:
     void dragNoteEdges (int x);
     void dragDrawnNote (juce::Point<int> offset);
     void finishMove();
+
+    /** Moves the selected points and chord blocks by the distance that the selected notes went. */
+    void carrySelectionAlong (int delta);
     void scrollByDrag (juce::Point<int> offset);
 
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);

@@ -13,6 +13,9 @@ void RiffMapBase::mouseDown (const juce::MouseEvent& e)
     gesture.press = e.getPosition();
     newPitchTransaction = true;
 
+    if (onPressed != nullptr)
+        onPressed();
+
     if (auto* viewport = getViewport())
         gesture.scrollAtPress = viewport->getViewPosition();
 

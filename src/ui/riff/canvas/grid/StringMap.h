@@ -21,7 +21,6 @@ public:
     juce::String getNoteText (const QARiffNote&) const override;
     int getGridHeight() const override { return leftPane.getHeight(); }
     std::span<const int> getShownTracks() const override;
-    bool rowsArePitches() const override { return false; }
     void addNoteAt (int x) override;
     void moveSelectionVertically (int step) override;
 
