@@ -19,17 +19,6 @@ void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
         if (auto& points = selection.getLane (lane); ! points.empty())
             visit (lane, points);
 }
-
-PointList copyPoints (const PointList& points, RiffPools& pools)
-{
-    PointList copies;
-    copies.reserve (points.size());
-
-    for (const auto& point : points)
-        copies.push_back (point->clone (pools));
-
-    return copies;
-}
 } // namespace
 
 bool RiffViewer::isGestureUnderWay() const
@@ -262,10 +251,8 @@ void RiffViewer::duplicateSelection()
         return;
 
     auto& pools = context.phrasor.getPools();
-    auto notes = selection.copySelectedNotes (context.phrasor);
-    std::vector<std::pair<int, PointList>> pointLists;
-    forEachSelectedLane (selection, [&] (int lane, const PointList& points)
-                         { pointLists.emplace_back (lane, copyPoints (points, pools)); });
+    const auto notes = selection.copySelectedNotes (context.phrasor);
+    const auto pointLists = selection.copySelectedControlPoints (context.phrasor);
     ChordBlockList blocks;
 
     for (const auto& block : selection.getChordBlocks())
@@ -282,8 +269,9 @@ void RiffViewer::duplicateSelection()
     if (! notes.empty())
         lastTick = edits.pasteNotes (notes, notes.front()->begin + distance).lastEnd;
 
-    for (const auto& [lane, points] : pointLists)
-        lastTick = std::max (lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, lane));
+    for (const auto& points : pointLists)
+        lastTick = std::max (
+            lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, points.front()->laneIndex));
 
     for (const auto& block : blocks)
         lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + distance));
@@ -293,8 +281,8 @@ void RiffViewer::duplicateSelection()
     selection.deselectAll();
     selection.addNotes (notes);
 
-    for (const auto& [lane, points] : pointLists)
-        selection.addPoints (lane, points);
+    for (const auto& points : pointLists)
+        selection.addPoints (points.front()->laneIndex, points);
 
     for (const auto& block : blocks)
         selection.addChordBlock (block);
