@@ -11,6 +11,8 @@ namespace zevrin
 
 namespace
 {
+constexpr auto velocityStep = "Change Note Velocity";
+
 /** Lanes 0..128: the velocity lane takes no part in the clipboard, since its elements are the notes. */
 template <typename Visit>
 void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
@@ -469,6 +471,8 @@ void RiffViewer::changeSelectedPointsValue (float value)
 
 void RiffViewer::changeSelectedNotesVelocity (int velocity)
 {
+    // Consecutive changes, as a wheel or a value control makes them, are one step, and never part of an earlier one.
+    context.getEdits().beginNewTransaction (velocityStep, false);
     getCurrentMap().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, false);
     getCurrentMap().repaint();
     valuesChanged();
@@ -481,7 +485,7 @@ void RiffViewer::beginControllerValueTransaction()
 
 void RiffViewer::beginVelocityTransaction()
 {
-    context.getEdits().beginNewTransaction ("Change Note Velocity", true);
+    context.getEdits().beginNewTransaction (velocityStep, true);
 }
 
 void RiffViewer::transposeToKey (int oldKey, int newKey)
