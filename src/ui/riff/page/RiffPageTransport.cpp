@@ -310,7 +310,7 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
 {
     const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (key.getKeyCode()));
 
-    if (letter == 'F' && ! key.getModifiers().isCommandDown())
+    if (letter == 'F')
     {
         follow.set (! follow.isOn);
         return true;
@@ -355,13 +355,15 @@ void QARiffPanel::resized()
     fullsizeButton->setToggleState (isFull, juce::dontSendNotification);
     settings.riffFullSize = isFull;
 
-    riffNameLabel->setBounds (10, 50, w - 90, 40);
+    riffNameLabel->setBounds (0, 50, w, 40);
     viewer.setBounds (0, 90, w, h - 140);
     keyBox->setBounds (w - 70, 57, 60, 26);
 
     fullsizeButton->setBounds (w - 36, 12, 26, 26);
+    lanesButton->setBounds (w - 36 * 2, 12, 26, 26);
     topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
+    viewModeButton->setBounds (w - 36 * 6, 12, 26, 26);
 
     autoScrollButton->setBounds (w - 190 + 160, h - 81, 26, 26);
     measuresSlider->setBounds (19, h - 81, 60, 26);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/panels/ControllerLeftPane.h"
+#include "ui/riff/panels/ControllerMap.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
 namespace zevrin
@@ -41,7 +45,7 @@ public:
     bool runCommand (int command) override;
     int getEditTool() const override { return toolManager.getCurrentTool(); }
     void setEditTool (int tool) override;
-    void valuesChanged() override {}
+    void valuesChanged() override { repaintControllerMap(); }
     void closeSelector() override {}
 
     /** As setEditTool(), without telling the page. */
@@ -56,7 +60,7 @@ public:
     void updatePositionLine();
     void refreshGrid();
     void repaintHead() { head.repaint(); }
-    void repaintNoteMap() { stringMap.repaint(); }
+    void repaintNoteMap() { getCurrentMap().repaint(); }
     void setDarkMode (bool isDark);
     void jumpToStart();
     void setFollowTimerRunning (bool);
@@ -68,14 +72,45 @@ public:
     /** After undo and redo: drops from the selection what the riff no longer holds. */
     void revalidateSelection();
 
+    //==============================================================================
+    // The controller lane, its headers and its shape buttons.
+
+    /** Shows or hides them as the settings say; hiding them deselects every point. */
+    void updateControllerLaneVisibility();
+
+    /** After a velocity changed: the lane repaints if a shown slot has the velocity lane. */
+    void repaintControllerMap();
+
+    /** Writes one of the six shapes under the selected notes, or under all of them when none is selected. */
+    void applyControllerPreset (int shape);
+
+    ControllerMap& getControllerMap() noexcept { return controllerMap; }
+    ControllerLeftPane& getControllerLeftPane() noexcept { return controllerLeftPane; }
+    CCPresetComponent& getControllerPresets() noexcept { return ccPresets; }
+    QAViewport& getControllerViewport() noexcept { return controllerViewport; }
+    HorizontalResizer& getLaneResizer() noexcept { return laneResizer; }
+
     RiffViewContext& getContext() noexcept { return context; }
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
-    StringMap& getCurrentMap() noexcept { return stringMap; }
+    /** The grid on show: the string view or the piano roll. */
+    RiffMapBase& getCurrentMap() noexcept;
+    bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
+    StringMap& getStringMap() noexcept { return stringMap; }
+    PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
+    PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+
+    /** Shows the piano roll, or the string view, at the same horizontal position. */
+    void setViewMode (bool showPianoRoll);
+
+    /** The piano roll's vertical zoom: to a part of its height, fractions of it, or back to the natural scale. */
+    void setVerticalVisibleRange (double start, double end, bool alignStart);
+    void resetVerticalZoom();
     int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
 
     //==============================================================================
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
@@ -88,6 +123,13 @@ private:
     void deleteSelection();
     void moveHistory (bool forwards);
     void placeFrame();
+    void auditionKey (int note, int velocity, bool isOn);
+    void placeGrids (int top, int bottom, int gridWidth);
+    void onLaneSlotChanged();
+    void dragLaneResizer (int dy);
+
+    /** The lane's part of resized(): from the top of the grid area, returns where the grid area ends. */
+    int layoutLanes (int gridTop, int gridWidth);
 
     SortedSelectedElements selection;
     RiffViewContext context;
@@ -99,15 +141,29 @@ private:
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
 
+    juce::ScrollBar verticalBar { true };
+
+    PianoRollViewLeftPane pianoLeftPane;
+    QAViewport leftPaneViewport { &pianoLeftPane, nullptr, &verticalBar };
     StringViewLeftPane stringLeftPane;
     StringMap stringMap;
-    QAViewport mapViewport { &stringMap, &horizontalBar, nullptr };
+    PianoRollMap pianoRollMap;
+    QAViewport mapViewport { &stringMap, &horizontalBar, &verticalBar };
+
+    QASimpleStateButton connectNotesButton, stringColourButton;
+
+    ControllerMap controllerMap;
+    QAViewport controllerViewport { &controllerMap, &horizontalBar, nullptr };
+    ControllerLeftPane controllerLeftPane;
+    CCPresetComponent ccPresets;
+    HorizontalResizer laneResizer;
+    int resizerDragStartY = 0;
 
     InstrumentBodyContainer bodyContainer;
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
-    bool layoutEnabled = false, scrollRangesSet = false;
+    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false;
 
     JUCE_DECLARE_NON_COPYABLE (RiffViewer)
 };

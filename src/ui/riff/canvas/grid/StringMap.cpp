@@ -1,6 +1,5 @@
 #include "ui/riff/canvas/grid/StringMap.h"
 
-#include "riff/tools/NoteNames.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffColours.h"
 #include "ui/riff/common/RiffStepNames.h"
@@ -18,25 +17,6 @@ constexpr std::array shownTracks { RiffData::trackOfString (4),
                                    Row::legato,
                                    Row::fx };
 
-/** A natural harmonic's fret on its string, and whether it sounds above or below the harmonic; "*" where the pitch
-    has none.
-*/
-juce::String getHarmonicText (const QARiffNote& note)
-{
-    const auto* harmonic = findNaturalHarmonic (note.row);
-
-    if (harmonic == nullptr)
-        return "*";
-
-    juce::String text;
-
-    if (note.string == harmonic->first.string)
-        text = juce::String (harmonic->first.fret);
-    else if (harmonic->second.isValid() && note.string == harmonic->second.string)
-        text = juce::String (harmonic->second.fret);
-
-    return text + (harmonic->offset > 0 ? "+" : harmonic->offset < 0 ? "-" : "");
-}
 } // namespace
 
 StringMap::StringMap (RiffViewContext& sharedContext,
@@ -73,7 +53,7 @@ juce::Range<int> StringMap::getTrackRowRange (int track) const
 
 GridCell StringMap::getCellAt (int x, int y) const
 {
-    const auto tick = juce::roundToInt (context.axis.xToTick (x));
+    const auto tick = context.axis.nearestTickAt (x);
 
     if (y < 0)
         return { -1, tick };
@@ -110,34 +90,7 @@ GridCell StringMap::getCellAt (int x, int y) const
 
 juce::String StringMap::getNoteText (const QARiffNote& note) const
 {
-    const auto* tone = note.asTone();
-
-    if (tone == nullptr)
-        return {};
-
-    const auto fretText = [&]
-    {
-        return tone->articulation == RiffArticulation::naturalHarmonic ? getHarmonicText (note)
-                                                                       : juce::String (tone->fret);
-    };
-    const auto& phrasor = context.phrasor;
-
-    switch (context.settings.riffNoteLabel)
-    {
-        case 0: return fretText();
-        case 1: return getNoteName (note.getPitch());
-        case 2: return getNoteName (note.getPitch()) + "," + fretText();
-        case 3: return juce::String (note.velocity);
-        case 4: return juce::String (tone->offVelocity);
-        case 5:
-        {
-            const auto beat = phrasor.getTicksPerBeat();
-            const auto inBar = note.begin % phrasor.getTicksPerBar();
-            const auto beatInBar = (note.begin / beat) % phrasor.getTimeSignature().numerator;
-            return juce::String ((inBar - beat * beatInBar) % ticksPerSixteenth);
-        }
-        default: return {};
-    }
+    return getToneLabel (note);
 }
 
 //==============================================================================
@@ -247,22 +200,42 @@ RiffNoteList StringMap::findNotesInArea() const
     if (from + 1.0 > to)
         return {};
 
+    // The band covers the rows from the first that ends below its top to the last that begins above its bottom. A band
+    // drawn in the gap between two rows finds them the other way round, and takes both.
     const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
+    std::optional<size_t> first, last;
+
+    for (size_t index = 0; index < shownTracks.size(); ++index)
+    {
+        const auto band = getTrackRowRange (shownTracks[index]);
+
+        if (! first.has_value() && band.getEnd() > top)
+            first = index;
+
+        if (band.getStart() < bottom)
+            last = index;
+    }
+
+    if (! first.has_value() || ! last.has_value())
+        return {};
+
+    // The rows are shown from string 4 down to the FX row, and taken strings first, from string 0 up, then the legato
+    // and FX rows.
+    const auto lowest = std::min (*first, *last), highest = std::max (*first, *last);
+    constexpr size_t numStrings = numRiffStrings;
     std::vector<int> rows;
 
-    for (const auto track : shownTracks)
-    {
-        const auto band = getTrackRowRange (track);
+    for (auto index = std::min (highest + 1, numStrings); index-- > lowest;)
+        rows.push_back (shownTracks[index]);
 
-        if (band.getEnd() > top && band.getStart() < bottom)
-            rows.push_back (track);
-    }
+    for (auto index = std::max (lowest, numStrings); index <= highest; ++index)
+        rows.push_back (shownTracks[index]);
 
     RiffNoteList found;
     const TickRange span { static_cast<int> (from), static_cast<int> (to) };
 
-    for (auto track = rows.rbegin(); track != rows.rend(); ++track)
-        for (const auto& note : getRiff().getTrack (*track).getNotesInRange (span, false))
+    for (const auto track : rows)
+        for (const auto& note : getRiff().getTrack (track).getNotesInRange (span, false))
             found.push_back (note);
 
     return found;
