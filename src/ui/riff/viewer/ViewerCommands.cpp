@@ -11,6 +11,8 @@ namespace zevrin
 
 namespace
 {
+constexpr auto velocityStep = "Change Note Velocity";
+
 /** Lanes 0..128: the velocity lane takes no part in the clipboard, since its elements are the notes. */
 template <typename Visit>
 void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
@@ -18,17 +20,6 @@ void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
     for (auto lane = 0; lane < Lane::count; ++lane)
         if (auto& points = selection.getLane (lane); ! points.empty())
             visit (lane, points);
-}
-
-PointList copyPoints (const PointList& points, RiffPools& pools)
-{
-    PointList copies;
-    copies.reserve (points.size());
-
-    for (const auto& point : points)
-        copies.push_back (point->clone (pools));
-
-    return copies;
 }
 } // namespace
 
@@ -274,10 +265,8 @@ void RiffViewer::duplicateSelection()
         return;
 
     auto& pools = context.phrasor.getPools();
-    auto notes = selection.copySelectedNotes (context.phrasor);
-    std::vector<std::pair<int, PointList>> pointLists;
-    forEachSelectedLane (selection, [&] (int lane, const PointList& points)
-                         { pointLists.emplace_back (lane, copyPoints (points, pools)); });
+    const auto notes = selection.copySelectedNotes (context.phrasor);
+    const auto pointLists = selection.copySelectedControlPoints (context.phrasor);
     ChordBlockList blocks;
 
     for (const auto& block : selection.getChordBlocks())
@@ -294,8 +283,9 @@ void RiffViewer::duplicateSelection()
     if (! notes.empty())
         lastTick = edits.pasteNotes (notes, notes.front()->begin + distance).lastEnd;
 
-    for (const auto& [lane, points] : pointLists)
-        lastTick = std::max (lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, lane));
+    for (const auto& points : pointLists)
+        lastTick = std::max (
+            lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, points.front()->laneIndex));
 
     for (const auto& block : blocks)
         lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + distance));
@@ -305,8 +295,8 @@ void RiffViewer::duplicateSelection()
     selection.deselectAll();
     selection.addNotes (notes);
 
-    for (const auto& [lane, points] : pointLists)
-        selection.addPoints (lane, points);
+    for (const auto& points : pointLists)
+        selection.addPoints (points.front()->laneIndex, points);
 
     for (const auto& block : blocks)
         selection.addChordBlock (block);
@@ -493,6 +483,8 @@ void RiffViewer::changeSelectedPointsValue (float value)
 
 void RiffViewer::changeSelectedNotesVelocity (int velocity)
 {
+    // Consecutive changes, as a wheel or a value control makes them, are one step, and never part of an earlier one.
+    context.getEdits().beginNewTransaction (velocityStep, false);
     getCurrentMap().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, false);
     getCurrentMap().repaint();
     valuesChanged();
@@ -505,7 +497,7 @@ void RiffViewer::beginControllerValueTransaction()
 
 void RiffViewer::beginVelocityTransaction()
 {
-    context.getEdits().beginNewTransaction ("Change Note Velocity", true);
+    context.getEdits().beginNewTransaction (velocityStep, true);
 }
 
 void RiffViewer::transposeToKey (int oldKey, int newKey)
