@@ -326,3 +326,49 @@ TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
 }
 
 } // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (ControllerLaneTest, WhatThePencilDrawsIsWhatTheHostReceives)
+{
+    chooseSlot (modSlot);
+    key ('6');
+    drag (onLane (0, 10.0f), onLane (1920, 110.0f), {}, 16);
+    ASSERT_EQ (lastStepName(), "Draw 1.Mod CC Curve");
+    const auto& drawn = *riff().getLane (Lane::modulation);
+    ASSERT_GE (drawn.getPoints().size(), 2u);
+
+    settings.midiOut = true;
+    settle();
+    phrasor().waitUntilGenerated();
+    host.render (0.5);
+    phrasor().getPlayer().setPosition (0);
+    key (juce::KeyPress::spaceKey);
+    settle();
+    const auto take = host.render (1.9);
+    key (juce::KeyPress::spaceKey);
+    settle();
+
+    // The wheel rises with the line, and at each message has the value that the lane shows at that moment.
+    std::vector<std::pair<double, int>> wheel;
+
+    for (const auto metadata : take.midi)
+        if (const auto message = metadata.getMessage(); message.isControllerOfType (1))
+            wheel.emplace_back (metadata.samplePosition / host.sampleRate, message.getControllerValue());
+
+    ASSERT_GT (wheel.size(), 8u);
+    EXPECT_TRUE (std::ranges::is_sorted (wheel, {}, &std::pair<double, int>::second));
+    const auto ticksPerSecond = 480.0 * phrasor().getTempo() / 60.0;
+
+    for (const auto& [seconds, value] : wheel)
+    {
+        const auto tick = seconds * ticksPerSecond;
+        const auto& first = *drawn.getPoints().front();
+        const auto& last = *drawn.getPoints().back();
+        const auto expected = first.value + (last.value - first.value) * (tick - first.tick) / (last.tick - first.tick);
+        EXPECT_NEAR (value, juce::jlimit (first.value, last.value, static_cast<float> (expected)), 6.0) << seconds;
+    }
+}
+
+} // namespace zevrin

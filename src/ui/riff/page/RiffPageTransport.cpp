@@ -281,7 +281,9 @@ void QARiffPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &viewer.getSelection())
     {
+        updateDetailBar (viewer.getSelection().hasNotes(), false);
         updateTitle();
+        viewer.repaintControllerMap();
         return;
     }
 
@@ -378,6 +380,7 @@ void QARiffPanel::resized()
     feedbackButton->setBounds (o + 47, y, 26, 26);
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
     insertVelocitySlider->setBounds (o + 110, y, 60, 26);
+    fixedVelocityButton->setBounds (o + 171, y, 26, 26);
     firstBarButton->setBounds (o + 300, y, 26, 26);
     playButton->setBounds (o + 346, y, 26, 26);
     loopButton->setBounds (o + 392, y, 26, 26);
