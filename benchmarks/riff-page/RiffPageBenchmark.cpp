@@ -1,4 +1,5 @@
-// The riff page with 20,000 notes: what a screenful costs to paint, what one step of dragging 500 notes costs with its
+// The riff page with 20,000 notes: what a screenful costs to paint, on the strings and on the piano roll with its
+// string paths, what one step of dragging 500 notes costs with its
 // repaint, and what selecting everything costs. Each figure is one frame's worth of work on the message thread.
 
 #include "ui/riff/DenseRiff.h"
@@ -31,6 +32,7 @@ struct CrowdedPage
     CrowdedPage()
     {
         processor.getParameterList().getSettings().riffTopPanelVisible = false;
+        processor.getParameterList().getSettings().riffStringView = true;
         auto& phrasor = processor.getPhrasor();
         phrasor.setMeasures (maxRiffMeasures);
         writeCrowd (phrasor, numNotes);
@@ -41,7 +43,7 @@ struct CrowdedPage
     }
 
     RiffViewer& viewer() { return page->getRiffViewer(); }
-    StringMap& grid() { return viewer().getCurrentMap(); }
+    StringMap& grid() { return viewer().getStringMap(); }
 
     /** What the screen shows of the lanes, painted as the system would after a repaint of all of them. */
     void paintScreenful()
@@ -98,6 +100,27 @@ void paintScreenful (benchmark::State& state)
     state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
 }
 
+void paintPianoRoll (benchmark::State& state)
+{
+    auto& page = getPage();
+    auto& viewer = page.viewer();
+    auto& settings = page.processor.getParameterList().getSettings();
+    settings.riffConnectNotesOfSameString = true;
+    viewer.setViewMode (true);
+    viewer.getPianoRoll().setDisplayFlag (true);
+
+    auto& axis = viewer.getContext().axis;
+    axis.setZoom (state.range (0) == 0 ? 1.0f : axis.minZoom);
+    viewer.getPianoRoll().updateZoom();
+    viewer.getSelection().deselectAll();
+
+    for (auto _ : state)
+        page.paintScreenful();
+
+    viewer.setViewMode (false);
+    state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
+}
+
 void dragFiveHundredNotes (benchmark::State& state)
 {
     auto& page = getPage();
@@ -142,6 +165,7 @@ void selectAll (benchmark::State& state)
 }
 
 BENCHMARK (paintScreenful)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (paintPianoRoll)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (dragFiveHundredNotes)->Unit (benchmark::kMillisecond);
 BENCHMARK (selectAll)->Unit (benchmark::kMillisecond);
 

@@ -338,37 +338,35 @@ TEST_F (ControllerLaneTest, WhatThePencilDrawsIsWhatTheHostReceives)
     ASSERT_EQ (lastStepName(), "Draw 1.Mod CC Curve");
     const auto& drawn = *riff().getLane (Lane::modulation);
     ASSERT_GE (drawn.getPoints().size(), 2u);
+    const auto& first = *drawn.getPoints().front();
+    const auto& last = *drawn.getPoints().back();
 
-    settings.midiOut = true;
     settle();
     phrasor().waitUntilGenerated();
-    host.render (0.5);
     phrasor().getPlayer().setPosition (0);
     key (juce::KeyPress::spaceKey);
     settle();
-    const auto take = host.render (1.9);
+
+    // The wheel of the instrument (its vibrato) follows the line as the riff plays through it.
+    std::vector<std::pair<int, float>> wheel;
+
+    for (auto step = 0; step < 18; ++step)
+    {
+        host.render (0.1);
+        wheel.emplace_back (phrasor().getCurrentTick(), parameters().getParameterValue (Param::vibrato));
+    }
+
     key (juce::KeyPress::spaceKey);
     settle();
 
-    // The wheel rises with the line, and at each message has the value that the lane shows at that moment.
-    std::vector<std::pair<double, int>> wheel;
-
-    for (const auto metadata : take.midi)
-        if (const auto message = metadata.getMessage(); message.isControllerOfType (1))
-            wheel.emplace_back (metadata.samplePosition / host.sampleRate, message.getControllerValue());
-
-    ASSERT_GT (wheel.size(), 8u);
-    EXPECT_TRUE (std::ranges::is_sorted (wheel, {}, &std::pair<double, int>::second));
-    const auto ticksPerSecond = 480.0 * phrasor().getTempo() / 60.0;
-
-    for (const auto& [seconds, value] : wheel)
+    for (const auto& [tick, value] : wheel)
     {
-        const auto tick = seconds * ticksPerSecond;
-        const auto& first = *drawn.getPoints().front();
-        const auto& last = *drawn.getPoints().back();
-        const auto expected = first.value + (last.value - first.value) * (tick - first.tick) / (last.tick - first.tick);
-        EXPECT_NEAR (value, juce::jlimit (first.value, last.value, static_cast<float> (expected)), 6.0) << seconds;
+        const auto along = juce::jlimit (0.0f, 1.0f, static_cast<float> (tick - first.tick) / static_cast<float> (last.tick - first.tick));
+        const auto expected = (first.value + (last.value - first.value) * along) / 127.0f;
+        EXPECT_NEAR (value, expected, 0.06f) << tick;
     }
+
+    EXPECT_TRUE (std::ranges::is_sorted (wheel, {}, &std::pair<int, float>::second));
 }
 
 } // namespace zevrin

@@ -11,6 +11,9 @@ struct DetailBarTest : RiffPageRig
 {
     RiffDetailBar& bar() { return page().getDetailBar(); }
 
+    /** Where the page's bass sends its fret presses, "string:fret". */
+    juce::ActionListener& fretboardListener() { return page(); }
+
     template <typename Control>
     Control& control (const char* name)
     {
@@ -96,7 +99,7 @@ TEST_F (DetailBarTest, AFretOfTheBassMovesTheNoteThereAndItPlaysItsNewPitch)
     select (note);
     const auto before = edits().getHistoryPosition();
 
-    page().actionListenerCallback ("0:5");
+    fretboardListener().actionListenerCallback ("0:5");
     const auto moved = viewer().getSelection().getNotes().front();
     EXPECT_EQ (lastStepName(), "Update Note");
     EXPECT_EQ (edits().getHistoryPosition(), before + 1);
@@ -107,8 +110,8 @@ TEST_F (DetailBarTest, AFretOfTheBassMovesTheNoteThereAndItPlaysItsNewPitch)
     EXPECT_EQ (riff().getStringTrack (1).getNoteAt (100), moved);
 
     // The same string and fret again is no step at all; a fret past the neck is nothing either.
-    page().actionListenerCallback ("0:5");
-    page().actionListenerCallback ("0:60");
+    fretboardListener().actionListenerCallback ("0:5");
+    fretboardListener().actionListenerCallback ("0:60");
     EXPECT_EQ (edits().getHistoryPosition(), before + 1);
 }
 

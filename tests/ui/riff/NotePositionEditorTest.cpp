@@ -85,6 +85,9 @@ TEST_F (NotePositionEditorTest, TypedDigitsApplyOnReturnAndAFullNumberTakesTheDi
     EXPECT_EQ (editor.getFieldText (1), ". 52");
     EXPECT_TRUE (applied.empty());
 
+    // Escape drops what was typed; a fresh number goes in on Return.
+    press (juce::KeyPress::escapeKey);
+    EXPECT_EQ (editor.getFieldText (1), ". 1");
     focusField (1);
     press ('3');
     press (juce::KeyPress::returnKey);
@@ -130,6 +133,7 @@ TEST_F (NotePositionEditorTest, TheWholePositionTypedInTheBoxIsTakenOnlyWithinTh
         box.setVisible (true);
         box.setText (text);
         box.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        deliverMessages();
         EXPECT_FALSE (box.isVisible());
 
         if (expected < 0)

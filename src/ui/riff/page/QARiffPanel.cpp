@@ -165,12 +165,14 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     lanesButton->setToggleState (settings.riffLanesVisible, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
     topPaneButton->setToggleState (settings.riffTopPanelVisible, juce::dontSendNotification);
+    addControl (viewModeButton, "riffViewMode", this, RiffSwitchTab_png, false);
+    viewModeButton->setToggleState (settings.riffStringView, juce::dontSendNotification);
     addControl (autoScrollButton, "autoScrollBtn", this, RiffButtonScroll_png);
     autoScrollButton->setToggleState (follow.isOn, juce::dontSendNotification);
 
     for (auto* toggle : std::initializer_list<juce::Button*> {
-             themeButton.get(), fullsizeButton.get(), lanesButton.get(), topPaneButton.get(), autoScrollButton.get(),
-             loopButton.get(), snapButton.get() })
+             themeButton.get(), fullsizeButton.get(), lanesButton.get(), topPaneButton.get(), viewModeButton.get(),
+             autoScrollButton.get(), loopButton.get(), snapButton.get() })
         toggle->setClickingTogglesState (true);
 
     syncButton->setEnabled (! hostPlaybackButton->getToggleState());
@@ -205,6 +207,7 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "theme", themeButton.get() },
         { "topPane", topPaneButton.get() },
         { "lanes", lanesButton.get() },
+        { "viewMode", viewModeButton.get() },
         { "fullSize", fullsizeButton.get() },
         { "autoScroll", autoScrollButton.get() },
         { "sync", syncButton.get() },
@@ -368,6 +371,10 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
                 getHeight() < getMinimumPageHeight() ? 160 : std::max (160, getHeight() - settings.riffTabHeight - 530);
 
         raiseToMinimumHeight();
+    }
+    else if (&toggle == viewModeButton.get())
+    {
+        viewer.setViewMode (! isOn);
     }
     else if (&toggle == autoScrollButton.get())
     {

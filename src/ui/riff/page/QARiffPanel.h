@@ -121,7 +121,7 @@ private:
     std::unique_ptr<RiffDetailBar> detailBar;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
-    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton;
+    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton, viewModeButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)
 };

@@ -365,6 +365,7 @@ void QARiffPanel::resized()
     lanesButton->setBounds (w - 36 * 2, 12, 26, 26);
     topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
+    viewModeButton->setBounds (w - 36 * 6, 12, 26, 26);
 
     autoScrollButton->setBounds (w - 190 + 160, h - 81, 26, 26);
     measuresSlider->setBounds (19, h - 81, 60, 26);

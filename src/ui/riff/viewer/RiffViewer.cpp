@@ -1,6 +1,9 @@
 #include "ui/riff/viewer/RiffViewer.h"
 
+#include "core/messaging/EngineEvent.h"
+#include "resources/SharedImages.h"
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/riff/common/RiffColours.h"
 
 namespace zevrin
 {
@@ -38,8 +41,16 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                        repaint();
                    }),
       head (context, [this] { updatePositionLine(); }),
+      pianoLeftPane (
+          phrasor,
+          context.verticalZoom,
+          [this] (int note, int velocity, bool isOn) { auditionKey (note, velocity, isOn); },
+          [this] (int row) { pianoRollMap.selectNotesOfTrack (row); }),
       stringLeftPane (phrasor, [this] (int string) { stringMap.selectNotesOfString (string); }),
       stringMap (context, toolManager, head, stringLeftPane),
+      pianoRollMap (context, toolManager, head, pianoLeftPane),
+      connectNotesButton (nullptr, Resources::RiffSwitchStrings_png, false),
+      stringColourButton (nullptr, Resources::RiffSwitchColor_png, false),
       controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
       controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
       ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
@@ -71,20 +82,46 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     horizontalBar.setAutoHide (false);
     horizontalBar.addListener (this);
 
-    addAndMakeVisible (stringLeftPane);
+    addChildComponent (verticalBar);
+    verticalBar.setAutoHide (false);
+    verticalBar.addListener (this);
+    addChildComponent (leftPaneViewport);
+    addChildComponent (stringLeftPane);
     head.setOpaque (true);
     addAndMakeVisible (headViewport);
     addChildComponent (bodyContainer);
     bodyContainer.setVisible (settings.riffTopPanelVisible);
 
-    stringMap.onWidthChanged = [this]
+    const auto widthChanged = [this]
     {
-        head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
+        head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
         head.updateBarMarks();
         updatePositionLine();
     };
+    stringMap.onWidthChanged = widthChanged;
+    pianoRollMap.onWidthChanged = widthChanged;
+    pianoRollMap.setDisplayFlag (settings.riffConnectNotesOfSameString);
+    pianoRollMap.setColourByString (settings.riffNoteInStringColour);
     addAndMakeVisible (mapViewport);
-    stringMap.updateZoom();
+
+    for (const auto& [button, key, flag] :
+         { std::tuple { &connectNotesButton, "__RiffConnectNoteInStr", &settings.riffConnectNotesOfSameString },
+           std::tuple { &stringColourButton, "__RiffNoteInStrColour", &settings.riffNoteInStringColour } })
+    {
+        addChildComponent (*button);
+        button->setClickingTogglesState (true);
+        button->setToggleState (*flag, juce::dontSendNotification);
+        button->setTooltip (TRANS (key));
+        button->onClick = [this, button, flag]
+        {
+            *flag = button->getToggleState();
+            pianoRollMap.setDisplayFlag (context.settings.riffConnectNotesOfSameString);
+            pianoRollMap.setColourByString (context.settings.riffNoteInStringColour);
+            pianoRollMap.repaint();
+        };
+    }
+
+    setViewMode (isPianoRollShown());
 
     addChildComponent (controllerLeftPane);
     addChildComponent (controllerViewport);
@@ -122,7 +159,7 @@ void RiffViewer::notifyEdited()
 
 void RiffViewer::repaintNoteViews()
 {
-    stringMap.repaint();
+    getCurrentMap().repaint();
     head.repaint();
 }
 
@@ -143,7 +180,7 @@ void RiffViewer::setEditTool (int tool)
 bool RiffViewer::runCommand (int command)
 {
     // Commands that change the riff or the selection wait for the mouse: a drag holds records of both.
-    if (isButtonDown() || stringMap.isGestureInProgress())
+    if (isButtonDown() || getCurrentMap().isGestureInProgress())
         return false;
 
     switch (command)
@@ -220,7 +257,7 @@ void RiffViewer::refreshAll()
 {
     updateZoomLimits();
     context.positionTick = context.phrasor.getCurrentTick();
-    stringMap.updateZoom();
+    getCurrentMap().updateZoom();
     head.ensureTickVisible (context.positionTick);
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
@@ -232,7 +269,7 @@ void RiffViewer::refreshAll()
 void RiffViewer::updateLength()
 {
     updateZoomLimits();
-    stringMap.updateZoom();
+    getCurrentMap().updateZoom();
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
 }
@@ -240,13 +277,13 @@ void RiffViewer::updateLength()
 void RiffViewer::refreshGrid()
 {
     head.updateGrid();
-    stringMap.repaint();
+    getCurrentMap().repaint();
 }
 
 void RiffViewer::setDarkMode (bool isDark)
 {
     context.settings.riffInDark = isDark;
-    stringMap.repaint();
+    getCurrentMap().repaint();
 }
 
 void RiffViewer::jumpToStart()
@@ -328,29 +365,153 @@ void RiffViewer::resized()
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
     horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
 
+    const auto buttonY = headViewport.getY() + 38;
+    connectNotesButton.setBounds (13, buttonY, 26, 26);
+    stringColourButton.setBounds (49, buttonY, 26, 26);
+
     const auto bottom = layoutLanes (top, gridWidth);
-    settings.riffTabHeight = bottom - top;
+    verticalBar.setBounds (right + 9, top, 9, bottom - top);
+    placeGrids (top, bottom, gridWidth);
 
-    stringLeftPane.setBounds (leftPaneX, top, leftPaneWidth, settings.riffTabHeight);
-    stringLeftPane.setScale (static_cast<float> (settings.riffTabHeight) / static_cast<float> (minimumGridHeight));
-    mapViewport.setBounds (gridX, top, gridWidth, bottom - top);
-
-    updateZoomLimits();
-    stringMap.updateZoom();
-    stringMap.repaint();
+    const auto mapHeight = getCurrentMap().getHeight();
 
     if (! std::exchange (scrollRangesSet, true))
+    {
         horizontalBar.setCurrentRange (0.0, gridWidth, juce::dontSendNotification);
+
+        verticalBar.setRangeLimits (0.0, std::max (mapHeight, verticalBar.getHeight()), juce::dontSendNotification);
+        verticalBar.setCurrentRange (mapHeight - verticalBar.getHeight(), verticalBar.getHeight(),
+                                     juce::dontSendNotification);
+        pianoRollPlaced = isPianoRollShown();
+    }
     else
+    {
         horizontalBar.setCurrentRange (horizontalBar.getCurrentRangeStart(), gridWidth, juce::dontSendNotification);
+
+        if (isPianoRollShown())
+            verticalBar.setCurrentRange (verticalBar.getCurrentRangeStart(), verticalBar.getHeight(),
+                                         juce::dontSendNotification);
+    }
+
+    scrollBarMoved (&verticalBar, verticalBar.getCurrentRangeStart());
 
     scrollBarMoved (&horizontalBar, horizontalBar.getCurrentRangeStart());
     placeFrame();
     updatePositionLine();
 }
 
+void RiffViewer::placeGrids (int top, int bottom, int gridWidth)
+{
+    auto& settings = context.settings;
+    mapViewport.setBounds (gridX, top, gridWidth, bottom - top);
+    updateZoomLimits();
+
+    if (isPianoRollShown())
+    {
+        settings.riffPianoHeight = bottom - top;
+        leftPaneViewport.setBounds (leftPaneX, top, leftPaneWidth, bottom - top);
+        pianoLeftPane.updateHeight();
+        pianoRollMap.updateZoom();
+        verticalBar.setRangeLimits (0.0, std::max (pianoRollMap.getHeight(), verticalBar.getHeight()),
+                                    juce::sendNotificationSync);
+    }
+    else
+    {
+        settings.riffTabHeight = bottom - top;
+        stringLeftPane.setBounds (leftPaneX, top, leftPaneWidth, settings.riffTabHeight);
+        stringLeftPane.setScale (static_cast<float> (settings.riffTabHeight) / static_cast<float> (minimumGridHeight));
+        stringMap.updateZoom();
+    }
+
+    getCurrentMap().repaint();
+}
+
+RiffMapBase& RiffViewer::getCurrentMap() noexcept
+{
+    if (isPianoRollShown())
+        return pianoRollMap;
+
+    return stringMap;
+}
+
+void RiffViewer::setViewMode (bool showPianoRoll)
+{
+    auto& settings = context.settings;
+    const auto x = getCurrentMap().getX();
+
+    if (showPianoRoll)
+        settings.riffPianoHeight = settings.riffTabHeight;
+    else
+        settings.riffTabHeight = settings.riffPianoHeight;
+
+    settings.riffStringView = ! showPianoRoll;
+    mapViewport.setViewedComponent (&getCurrentMap());
+    getCurrentMap().setTopLeftPosition (x, showPianoRoll ? pianoLeftPane.getY() : 0);
+    leftPaneViewport.setVisible (showPianoRoll);
+    stringLeftPane.setVisible (! showPianoRoll);
+    verticalBar.setVisible (showPianoRoll);
+    connectNotesButton.setVisible (showPianoRoll);
+    stringColourButton.setVisible (showPianoRoll);
+
+    if (mapViewport.getHeight() > 0)
+        placeGrids (mapViewport.getY(), mapViewport.getBottom(), mapViewport.getWidth());
+    else
+        getCurrentMap().updateZoom();
+
+    if (showPianoRoll && mapViewport.getHeight() > 0 && ! std::exchange (pianoRollPlaced, true))
+    {
+        // The piano roll opens on its lowest rows, where a bass plays most.
+        verticalBar.setCurrentRange (pianoRollMap.getHeight() - verticalBar.getHeight(), verticalBar.getHeight(),
+                                     juce::dontSendNotification);
+    }
+
+    if (showPianoRoll)
+        scrollBarMoved (&verticalBar, verticalBar.getCurrentRangeStart());
+
+    selection.sendChangeMessage();
+    repaint();
+}
+
+void RiffViewer::setVerticalVisibleRange (double start, double end, bool alignStart)
+{
+    if (! isPianoRollShown())
+        return;
+
+    pianoLeftPane.setVisibleRange (start, end, alignStart);
+    pianoRollMap.updateZoom();
+    pianoRollMap.repaint();
+}
+
+void RiffViewer::resetVerticalZoom()
+{
+    if (! isPianoRollShown())
+        return;
+
+    pianoLeftPane.resetScale();
+    pianoRollMap.updateZoom();
+    pianoRollMap.repaint();
+}
+
+void RiffViewer::auditionKey (int note, int velocity, bool isOn)
+{
+    context.controller.queueEngineEvent (
+        EngineEvent::make (isOn ? EngineEvent::noteOn : EngineEvent::noteOff, note, velocity));
+}
+
 void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 {
+    if (bar == &verticalBar)
+    {
+        // The string view fits its height: only the piano roll scrolls up and down.
+        if (isPianoRollShown())
+        {
+            leftPaneViewport.scrollBarMoved (bar, start);
+            mapViewport.scrollBarMoved (bar, start);
+        }
+
+        return;
+    }
+
     if (bar != &horizontalBar)
         return;
 
@@ -358,14 +519,14 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
     mapViewport.scrollBarMoved (bar, start);
     controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
-    stringMap.repaint();
+    getCurrentMap().repaint();
     updatePositionLine();
 }
 
 void RiffViewer::afterZoom()
 {
-    controllerMap.setSize (stringMap.getWidth(), context.settings.riffLanesHeight);
-    head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
+    controllerMap.setSize (getCurrentMap().getWidth(), context.settings.riffLanesHeight);
+    head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
     head.updateBarMarks();
     updatePositionLine();
 }
@@ -377,6 +538,13 @@ void RiffViewer::paint (juce::Graphics& g)
     g.fillRect (0, 0, getWidth(), getHeight() - bottomStrip);
     g.setColour (juce::Colour (0xff1e1e1e));
     g.fillRect (0, getHeight() - bottomStrip, getWidth(), bottomStrip);
+}
+
+void RiffViewer::paintOverChildren (juce::Graphics& g)
+{
+    // The frame of the page's bar count, which lies over this strip.
+    g.setColour (juce::Colour (RiffColours::accent));
+    g.drawRoundedRectangle (19.5f, static_cast<float> (getHeight()) - 30.5f, 59.0f, 25.0f, 3.0f, 1.0f);
 }
 
 void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -398,14 +566,20 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
         return;
     }
 
+    if (isPianoRollShown() && ! overLanes && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
+    {
+        verticalBar.mouseWheelMove (e.getEventRelativeTo (&verticalBar), wheel);
+        return;
+    }
+
     if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && (mapViewport.getBounds().contains (position) || overLanes))
     {
         if (wheel.deltaY == 0.0f)
             return;
 
-        const auto inMap = e.getEventRelativeTo (&stringMap).getPosition();
+        const auto inMap = e.getEventRelativeTo (&getCurrentMap()).getPosition();
 
-        if (stringMap.zoomAtPoint (inMap.x, wheel.deltaY > 0.0f))
+        if (getCurrentMap().zoomAtPoint (inMap.x, wheel.deltaY > 0.0f))
             afterZoom();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/panels/ControllerLeftPane.h"
@@ -58,7 +60,7 @@ public:
     void updatePositionLine();
     void refreshGrid();
     void repaintHead() { head.repaint(); }
-    void repaintNoteMap() { stringMap.repaint(); }
+    void repaintNoteMap() { getCurrentMap().repaint(); }
     void setDarkMode (bool isDark);
     void jumpToStart();
     void setFollowTimerRunning (bool);
@@ -91,11 +93,24 @@ public:
     RiffViewContext& getContext() noexcept { return context; }
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
-    StringMap& getCurrentMap() noexcept { return stringMap; }
+    /** The grid on show: the string view or the piano roll. */
+    RiffMapBase& getCurrentMap() noexcept;
+    bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
+    StringMap& getStringMap() noexcept { return stringMap; }
+    PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
+    PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+
+    /** Shows the piano roll, or the string view, at the same horizontal position. */
+    void setViewMode (bool showPianoRoll);
+
+    /** The piano roll's vertical zoom: to a part of its height, fractions of it, or back to the natural scale. */
+    void setVerticalVisibleRange (double start, double end, bool alignStart);
+    void resetVerticalZoom();
     int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
 
     //==============================================================================
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
@@ -108,6 +123,8 @@ private:
     void deleteSelection();
     void moveHistory (bool forwards);
     void placeFrame();
+    void auditionKey (int note, int velocity, bool isOn);
+    void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
     void dragLaneResizer (int dy);
 
@@ -124,9 +141,16 @@ private:
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
 
+    juce::ScrollBar verticalBar { true };
+
+    PianoRollViewLeftPane pianoLeftPane;
+    QAViewport leftPaneViewport { &pianoLeftPane, nullptr, &verticalBar };
     StringViewLeftPane stringLeftPane;
     StringMap stringMap;
-    QAViewport mapViewport { &stringMap, &horizontalBar, nullptr };
+    PianoRollMap pianoRollMap;
+    QAViewport mapViewport { &stringMap, &horizontalBar, &verticalBar };
+
+    QASimpleStateButton connectNotesButton, stringColourButton;
 
     ControllerMap controllerMap;
     QAViewport controllerViewport { &controllerMap, &horizontalBar, nullptr };
@@ -139,7 +163,7 @@ private:
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
-    bool layoutEnabled = false, scrollRangesSet = false;
+    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false;
 
     JUCE_DECLARE_NON_COPYABLE (RiffViewer)
 };

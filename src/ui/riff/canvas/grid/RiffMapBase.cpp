@@ -11,10 +11,14 @@ namespace
 constexpr int auditionMilliseconds = 250;
 } // namespace
 
-RiffMapBase::RiffMapBase (RiffViewContext& sharedContext, NoteEditToolManager& tools, MapHeadComponent& timelineHead)
+RiffMapBase::RiffMapBase (RiffViewContext& sharedContext,
+                          NoteEditToolManager& tools,
+                          MapHeadComponent& timelineHead,
+                          bool isPianoRoll)
     : RiffHorizontalComponent (sharedContext),
       toolManager (tools),
-      head (timelineHead)
+      head (timelineHead),
+      pianoRoll (isPianoRoll)
 {
     auditionedKeys.fill (-1);
     setWantsKeyboardFocus (false);

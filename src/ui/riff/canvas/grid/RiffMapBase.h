@@ -34,7 +34,7 @@ class RiffMapBase : public QAViewPortContentComponent,
                     private juce::MultiTimer
 {
 public:
-    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&);
+    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&, bool isPianoRoll = false);
     ~RiffMapBase() override;
 
     //==============================================================================
@@ -81,6 +81,10 @@ public:
 
     void selectNotesOfTrack (int track);
 
+    /** The piano roll's two display options: notes in their string's colour, and each string's path drawn. */
+    void setColourByString (bool shouldColour) noexcept { colourByString = shouldColour; }
+    void setDisplayFlag (bool isOn) noexcept { displayFlag = isOn; }
+
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
@@ -110,6 +114,9 @@ protected:
     void audition (const QARiffNote&, bool timed);
     void stopAudition();
 
+    /** A tone note's label in the present label mode, the same in both grids. */
+    juce::String getToneLabel (const QARiffNote&) const;
+
     /** The visible ticks, from the clip. */
     TickRange getVisibleTicks (const juce::Graphics&) const;
 
@@ -122,6 +129,8 @@ protected:
 
     NoteEditToolManager& toolManager;
     MapHeadComponent& head;
+    const bool pianoRoll; // rows are pitches, not strings
+    bool colourByString = false, displayFlag = false;
 
     GridCell hoverCell;
     NotePtr anchorNote;
