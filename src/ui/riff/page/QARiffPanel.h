@@ -7,7 +7,7 @@
 #include "ui/controls/text/Labels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
-#include "ui/riff/panels/RiffDetailBar.h"
+#include "ui/riff/page/RiffDetailBar.h"
 
 namespace zevrin
 {

@@ -262,6 +262,7 @@ void RiffViewer::refreshAll()
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
     selection.deselectAll();
+    refreshLanes();
     updatePositionLine();
     repaintNoteViews();
 }

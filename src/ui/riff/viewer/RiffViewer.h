@@ -84,6 +84,9 @@ public:
     /** Writes one of the six shapes under the selected notes, or under all of them when none is selected. */
     void applyControllerPreset (int shape);
 
+    /** After a riff was loaded: its slots, with nothing hovered. */
+    void refreshLanes();
+
     ControllerMap& getControllerMap() noexcept { return controllerMap; }
     ControllerLeftPane& getControllerLeftPane() noexcept { return controllerLeftPane; }
     CCPresetComponent& getControllerPresets() noexcept { return ccPresets; }

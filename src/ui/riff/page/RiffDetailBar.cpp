@@ -1,4 +1,4 @@
-#include "ui/riff/panels/RiffDetailBar.h"
+#include "ui/riff/page/RiffDetailBar.h"
 
 #include "resources/SharedImages.h"
 #include "riff/tools/NoteNames.h"
