@@ -321,6 +321,12 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
     if (letter == 'J')
         snapButton->triggerClick();
 
+    if (letter == 'V' && key.getModifiers().isShiftDown() && ! key.getModifiers().isCommandDown())
+    {
+        detailBar->setFixedVelocity();
+        return true;
+    }
+
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
         playButton->triggerClick();

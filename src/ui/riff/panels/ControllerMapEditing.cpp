@@ -248,6 +248,8 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
 
     if (overPoint && hovered != nullptr)
     {
+        hitPointAtHover = hovered->getPosition();
+
         if (overAnchor && hoverSegment != nullptr)
         {
             anchorAtPress = hoverSegment->getAnchor();
