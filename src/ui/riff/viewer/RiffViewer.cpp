@@ -13,12 +13,6 @@ namespace
 constexpr int minimumWidth = 1280, minimumHeight = 608;
 constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, chordLaneHeight = 20, minimumGridHeight = 222;
 constexpr int bottomStrip = 36;
-
-/** Whether a mouse button is held: a gesture is under way, and its records must not be pulled from under it. */
-bool isButtonDown()
-{
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
-}
 } // namespace
 
 RiffViewer::RiffViewer (QAPhrasor& phrasor,
@@ -51,7 +45,11 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
       pianoRollMap (context, toolManager, head, pianoLeftPane),
       connectNotesButton (nullptr, Resources::RiffSwitchStrings_png, false),
       stringColourButton (nullptr, Resources::RiffSwitchColor_png, false),
-      controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
+      controllerMap (context,
+                     head,
+                     { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [this] { notesActive = false; },
+                       [this] (int velocity) { changeSelectedNotesVelocity (velocity); },
+                       [this] (float value) { changeSelectedPointsValue (value); } }),
       controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
       ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
       laneResizer ([this] { resizerDragStartY = laneResizer.getY(); }, [this] (int dy) { dragLaneResizer (dy); }),
@@ -99,6 +97,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
         updatePositionLine();
     };
     stringMap.onWidthChanged = widthChanged;
+    stringMap.onPressed = pianoRollMap.onPressed = [this] { notesActive = true; };
     pianoRollMap.onWidthChanged = widthChanged;
     pianoRollMap.setDisplayFlag (settings.riffConnectNotesOfSameString);
     pianoRollMap.setColourByString (settings.riffNoteInStringColour);
@@ -175,62 +174,6 @@ void RiffViewer::setEditTool (int tool)
 
     if (callbacks.toolChanged != nullptr)
         callbacks.toolChanged();
-}
-
-bool RiffViewer::runCommand (int command)
-{
-    // Commands that change the riff or the selection wait for the mouse: a drag holds records of both.
-    if (isButtonDown() || getCurrentMap().isGestureInProgress())
-        return false;
-
-    switch (command)
-    {
-        case RiffCommand::undo: moveHistory (false); return true;
-        case RiffCommand::redo: moveHistory (true); return true;
-        case RiffCommand::deleteSelection: deleteSelection(); return true;
-        case RiffCommand::selectAll: selectAll(); return true;
-        default: return false;
-    }
-}
-
-void RiffViewer::moveHistory (bool forwards)
-{
-    auto& edits = context.getEdits();
-
-    if (! (forwards ? edits.redo() : edits.undo()))
-        return;
-
-    revalidateSelection();
-    updateLength();
-
-    if (callbacks.historyMoved != nullptr)
-        callbacks.historyMoved();
-
-    repaintNoteViews();
-}
-
-void RiffViewer::revalidateSelection()
-{
-    selection.revalidate (context.getRiff());
-}
-
-void RiffViewer::selectAll()
-{
-    selection.deselectAll();
-    selection.addNotes (context.getRiff().collectNotes (true, false, false));
-    selection.sendChangeMessage();
-    repaintNoteViews();
-}
-
-void RiffViewer::deleteSelection()
-{
-    if (selection.isEmpty())
-        return;
-
-    selection.deleteSelected (context.getEdits());
-    selection.sendChangeMessage();
-    notifyEdited();
-    repaintNoteViews();
 }
 
 //==============================================================================
@@ -604,15 +547,38 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
     const auto code = key.getKeyCode();
     const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (code));
 
-    if (ctrl && letter == 'A')
-        return runCommand (RiffCommand::selectAll) || true;
-
-    if (ctrl && letter == 'Z')
-        return runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo) || true;
-
-    if ((code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey) && ! ctrl)
+    if (ctrl)
     {
-        if (! selection.isEmpty())
+        switch (letter)
+        {
+            case 'A': runCommand (RiffCommand::selectAll); return true;
+            case 'C': runCommand (RiffCommand::copy); return true;
+            case 'D': runCommand (RiffCommand::duplicate); return true;
+            case 'V': runCommand (RiffCommand::paste); return true;
+            case 'X': runCommand (RiffCommand::cut); return true;
+            case 'Z': runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo); return true;
+            default: break;
+        }
+    }
+
+    if (letter == 'Q' && ! ctrl)
+    {
+        if (! isGestureUnderWay())
+        {
+            if (mods.isAltDown())
+                quantizeSelectedNoteEnds();
+            else
+                quantizeSelection();
+        }
+
+        return true;
+    }
+
+    if (code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey)
+    {
+        if (ctrl)
+            runCommand (RiffCommand::clearRiff);
+        else if (! selection.isEmpty())
             runCommand (RiffCommand::deleteSelection);
 
         return true;
@@ -644,7 +610,20 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
             setEditTool (selectTool); // and the key goes on
     }
 
-    if (mods.isAltDown() && (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey))
+    const auto isArrow = code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey;
+
+    if (isArrow && ! notesActive && ! selection.getLane (getLaneShown()).empty())
+    {
+        if (! isGestureUnderWay())
+            stepPointSelection (code == juce::KeyPress::leftKey);
+
+        return true;
+    }
+
+    if (getCurrentMap().keyPressed (key))
+        return true;
+
+    if (mods.isAltDown() && isArrow)
     {
         if (context.phrasor.isHeld())
             return false;

@@ -73,6 +73,46 @@ public:
     void revalidateSelection();
 
     //==============================================================================
+    // The commands of the whole selection or the whole riff. Each that changes the riff is one named undo step.
+
+    void copySelection();
+    void cutSelection();
+
+    /** Inserts the clipboard at the play position, lengthening the riff if it reaches past the end. */
+    void pasteClipboard();
+
+    /** A copy of the selection right after it, which becomes the selection. */
+    void duplicateSelection();
+    void deleteSelection();
+    void selectAll();
+    void clearRiff();
+
+    /** Note begins and controller points to the grid, or to the groove's positions within each beat. */
+    void quantizeSelection (std::span<const int> groovePositions = {});
+    void quantizeSelectedNoteEnds();
+    void quantizeWithSwing (int percent);
+
+    /** The point before the first selected one, or after the last, of the lane shown becomes the selection. */
+    void stepPointSelection (bool left);
+    void changeSelectedPointsValue (float value);
+    void changeSelectedNotesVelocity (int velocity);
+    void transposeToKey (int oldKey, int newKey);
+
+    /** What the chord selector gives back: the block that it edits and the chord that it has made of it. */
+    void changeChord (const ChordBlockPtr&, const Chord& edited);
+    void transposeChord (const ChordBlockPtr&, const Chord& edited);
+
+    /** While a value control is dragged its changes join one step. */
+    void beginControllerValueTransaction();
+    void beginVelocityTransaction();
+
+    /** What puts a new number of bars in force, undo and redo included; the history keeps copies of it. */
+    void setMeasuresCallback (std::function<void (int)> callback) { measuresCallback = std::move (callback); }
+
+    /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
+    void setNotesActive (bool active) noexcept { notesActive = active; }
+
+    //==============================================================================
     // The controller lane, its headers and its shape buttons.
 
     /** Shows or hides them as the settings say; hiding them deselects every point. */
@@ -122,9 +162,15 @@ public:
 private:
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     void afterZoom();
-    void selectAll();
-    void deleteSelection();
     void moveHistory (bool forwards);
+    void lengthenTo (int lastTick);
+
+    /** While a button is down a gesture holds records of the riff and the selection, which commands must not pull from
+        under it.
+    */
+    bool isGestureUnderWay() const;
+    void afterSelectionEdit();
+    int getLaneShown() const noexcept { return context.phrasor.getRiff().laneView.getSelectedLane(); }
     void placeFrame();
     void auditionKey (int note, int velocity, bool isOn);
     void placeGrids (int top, int bottom, int gridWidth);
@@ -166,7 +212,8 @@ private:
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
-    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false;
+    std::function<void (int)> measuresCallback;
+    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false, notesActive = true;
 
     JUCE_DECLARE_NON_COPYABLE (RiffViewer)
 };

@@ -341,17 +341,22 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
     }
     else
     {
-        g.setColour (colour);
-        g.fillRect (body);
+        const auto hovered = isHovered ? colour.overlaidWith (juce::Colour (RiffColours::hover)) : colour;
 
-        if (isHovered)
+        if (body.getWidth() < 3.0f)
         {
-            g.setColour (juce::Colour (RiffColours::hover));
+            // The outline covers all of a note this narrow but for less than a pixel: one fill of the colours laid
+            // over each other looks the same, and a whole riff in view has thousands of them.
+            g.setColour (hovered.overlaidWith (outline));
             g.fillRect (body);
         }
-
-        g.setColour (outline);
-        g.drawRect (body, 1.0f);
+        else
+        {
+            g.setColour (hovered);
+            g.fillRect (body);
+            g.setColour (outline);
+            g.drawRect (body, 1.0f);
+        }
     }
 
     labelColour = isSounding ? juce::Colours::black : juce::Colours::white;
