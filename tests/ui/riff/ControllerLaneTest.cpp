@@ -361,7 +361,8 @@ TEST_F (ControllerLaneTest, WhatThePencilDrawsIsWhatTheHostReceives)
 
     for (const auto& [tick, value] : wheel)
     {
-        const auto along = juce::jlimit (0.0f, 1.0f, static_cast<float> (tick - first.tick) / static_cast<float> (last.tick - first.tick));
+        const auto along = juce::jlimit (
+            0.0f, 1.0f, static_cast<float> (tick - first.tick) / static_cast<float> (last.tick - first.tick));
         const auto expected = (first.value + (last.value - first.value) * along) / 127.0f;
         EXPECT_NEAR (value, expected, 0.06f) << tick;
     }

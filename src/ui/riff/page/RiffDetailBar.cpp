@@ -486,7 +486,7 @@ void RiffDetailBar::sliderValueChanged (juce::Slider* slider)
         viewer.changeSelectedNotesVelocity (value);
 
         if (const auto note = firstNote(); note != nullptr && settings.riffInfoBarFeedback)
-            grid().audition (*note, true);
+            grid().auditionNote (*note);
     }
     else if (slider == offVelocitySlider.get())
     {

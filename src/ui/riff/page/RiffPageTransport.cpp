@@ -282,7 +282,7 @@ void QARiffPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &viewer.getSelection())
     {
-        updateDetailBar (viewer.getSelection().hasNotes(), false);
+        updateDetailBar (viewer.areNotesActive(), false);
         updateTitle();
         viewer.repaintControllerMap();
         return;

@@ -111,6 +111,7 @@ public:
 
     /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
     void setNotesActive (bool active) noexcept { notesActive = active; }
+    bool areNotesActive() const noexcept { return notesActive; }
 
     //==============================================================================
     // The controller lane, its headers and its shape buttons.
