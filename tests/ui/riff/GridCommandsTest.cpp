@@ -194,6 +194,18 @@ TEST_F (GridCommandsTest, TheArrowKeysMoveStepVelocityAndSelection)
     // P loops the selection.
     EXPECT_TRUE (press ('P'));
     EXPECT_EQ (phrasor().getLoopRange(), (TickRange { 600, 1200 }));
+
+    // Through the page, Alt+Right and Alt+Left move the play position to the ends; Alt+L removes overlaps.
+    EXPECT_TRUE (press (juce::KeyPress::rightKey, juce::ModifierKeys (alt)));
+    EXPECT_EQ (viewer().getContext().positionTick, phrasor().getLength() - 1);
+    EXPECT_TRUE (press (juce::KeyPress::leftKey, juce::ModifierKeys (alt)));
+    EXPECT_EQ (viewer().getContext().positionTick, 0);
+
+    const auto overlapping = addNote (3, 2, { 2000, 2600 });
+    addNote (3, 2, { 2400, 2800 }); // the same pitch
+    EXPECT_TRUE (press ('L', juce::ModifierKeys (alt)));
+    EXPECT_EQ (lastStepName(), "Deoverlap All");
+    EXPECT_EQ (overlapping->end, 2400);
 }
 
 TEST_F (GridCommandsTest, RoundingAndFixingVelocitiesFollowTheirTables)

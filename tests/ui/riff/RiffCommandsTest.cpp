@@ -352,6 +352,40 @@ TEST_F (RiffCommandsTest, DeleteInAControllerLaneWalksOnToTheNextPoint)
     EXPECT_TRUE (selection().isEmpty());
 }
 
+TEST_F (RiffCommandsTest, TheArrowsStepThroughTheLanesPointsOnceTheLaneWasPressed)
+{
+    riff().laneView.selectedLaneSlot = 0; // bend
+    const auto first = addPoint (Lane::bend, 480, 0.5f);
+    const auto second = addPoint (Lane::bend, 960, 0.25f);
+    selection().addPoint (Lane::bend, first);
+
+    // After a press on the grid the arrows go to the notes; after one on the lane, to its points.
+    viewer().setNotesActive (false);
+    key (juce::KeyPress::rightKey);
+    EXPECT_EQ (selection().getLane (Lane::bend), (PointList { second }));
+    key (juce::KeyPress::rightKey); // the last point: the selection stays
+    EXPECT_EQ (selection().getLane (Lane::bend), (PointList { second }));
+    key (juce::KeyPress::leftKey);
+    EXPECT_EQ (selection().getLane (Lane::bend), (PointList { first }));
+
+    // Value changes of one lane's points are one step until another lane's points change.
+    selection().addPoint (Lane::bend, second);
+    const auto steps = edits().getHistoryPosition();
+    viewer().changeSelectedPointsValue (0.75f);
+    viewer().changeSelectedPointsValue (0.875f);
+    EXPECT_EQ (edits().getHistoryPosition(), steps + 1);
+    EXPECT_EQ (lastStepName(), "Change " + getLaneName (Lane::bend) + " CC Value");
+    EXPECT_FLOAT_EQ (first->value, 0.875f);
+    EXPECT_FLOAT_EQ (second->value, 0.625f);
+
+    selection().deselectAll();
+    riff().laneView.selectedLaneSlot = 1;
+    selection().addPoint (Lane::modulation, addPoint (Lane::modulation, 480, 10.0f));
+    viewer().changeSelectedPointsValue (20.0f);
+    EXPECT_EQ (lastStepName(), "Change " + getLaneName (Lane::modulation) + " CC Value");
+    EXPECT_EQ (edits().getHistoryPosition(), steps + 3); // the point's own step, and its change
+}
+
 TEST_F (RiffCommandsTest, QuantisingOneNotesEndNeverLeavesItHalfAGridOrLess)
 {
     struct Case

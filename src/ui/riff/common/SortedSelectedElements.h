@@ -82,6 +82,9 @@ public:
     bool isClipboardEmpty() const noexcept;
     RiffNoteList copySelectedNotes (RiffContext&) const;
 
+    /** A list of copies for each lane that has selected points; each copy keeps its lane's number. */
+    std::vector<PointList> copySelectedControlPoints (RiffContext&) const;
+
     /** What a paste inserts: the clipboard's own copies, which then belong to the riff until copyToClipboard(). */
     const RiffNoteList& getClipboardNotes() const noexcept { return clipboardNotes; }
     const std::vector<PointList>& getClipboardPoints() const noexcept { return clipboardPoints; }

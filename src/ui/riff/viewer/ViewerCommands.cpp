@@ -11,6 +11,8 @@ namespace zevrin
 
 namespace
 {
+constexpr auto velocityStep = "Change Note Velocity";
+
 /** Lanes 0..128: the velocity lane takes no part in the clipboard, since its elements are the notes. */
 template <typename Visit>
 void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
@@ -19,22 +21,11 @@ void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
         if (auto& points = selection.getLane (lane); ! points.empty())
             visit (lane, points);
 }
-
-PointList copyPoints (const PointList& points, RiffPools& pools)
-{
-    PointList copies;
-    copies.reserve (points.size());
-
-    for (const auto& point : points)
-        copies.push_back (point->clone (pools));
-
-    return copies;
-}
 } // namespace
 
 bool RiffViewer::isGestureUnderWay() const
 {
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || stringMap.isGestureInProgress()
+    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || getCurrentMap().isGestureInProgress()
            || pianoRollMap.isGestureInProgress();
 }
 
@@ -105,6 +96,18 @@ void RiffViewer::revalidateSelection()
 {
     selection.revalidate (context.getRiff());
     controllerMap.updateHoverPoint();
+
+    // The selector follows its block through undo and redo, and closes when the block has gone.
+    if (auto* selector = getChordSelector(); selector != nullptr && selector->isVisible())
+    {
+        const auto& blocks = context.getRiff().getChordBlocks();
+
+        if (std::find (blocks.begin(), blocks.end(), selector->getBlock()) != blocks.end())
+            selector->loadChordFromBlock();
+        else
+            selector->setVisible (false);
+    }
+
     repaint();
 }
 
@@ -262,10 +265,8 @@ void RiffViewer::duplicateSelection()
         return;
 
     auto& pools = context.phrasor.getPools();
-    auto notes = selection.copySelectedNotes (context.phrasor);
-    std::vector<std::pair<int, PointList>> pointLists;
-    forEachSelectedLane (selection, [&] (int lane, const PointList& points)
-                         { pointLists.emplace_back (lane, copyPoints (points, pools)); });
+    const auto notes = selection.copySelectedNotes (context.phrasor);
+    const auto pointLists = selection.copySelectedControlPoints (context.phrasor);
     ChordBlockList blocks;
 
     for (const auto& block : selection.getChordBlocks())
@@ -282,8 +283,9 @@ void RiffViewer::duplicateSelection()
     if (! notes.empty())
         lastTick = edits.pasteNotes (notes, notes.front()->begin + distance).lastEnd;
 
-    for (const auto& [lane, points] : pointLists)
-        lastTick = std::max (lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, lane));
+    for (const auto& points : pointLists)
+        lastTick = std::max (
+            lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, points.front()->laneIndex));
 
     for (const auto& block : blocks)
         lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + distance));
@@ -293,8 +295,8 @@ void RiffViewer::duplicateSelection()
     selection.deselectAll();
     selection.addNotes (notes);
 
-    for (const auto& [lane, points] : pointLists)
-        selection.addPoints (lane, points);
+    for (const auto& points : pointLists)
+        selection.addPoints (points.front()->laneIndex, points);
 
     for (const auto& block : blocks)
         selection.addChordBlock (block);
@@ -481,6 +483,8 @@ void RiffViewer::changeSelectedPointsValue (float value)
 
 void RiffViewer::changeSelectedNotesVelocity (int velocity)
 {
+    // Consecutive changes, as a wheel or a value control makes them, are one step, and never part of an earlier one.
+    context.getEdits().beginNewTransaction (velocityStep, false);
     getCurrentMap().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, false);
     getCurrentMap().repaint();
     valuesChanged();
@@ -493,7 +497,7 @@ void RiffViewer::beginControllerValueTransaction()
 
 void RiffViewer::beginVelocityTransaction()
 {
-    context.getEdits().beginNewTransaction ("Change Note Velocity", true);
+    context.getEdits().beginNewTransaction (velocityStep, true);
 }
 
 void RiffViewer::transposeToKey (int oldKey, int newKey)

@@ -34,6 +34,9 @@ public:
     /** The targets of moving the selected blocks by a delta: on the grid, inside the riff, clear of the others. */
     static std::vector<TickRange>
     planChordBlockMove (RiffContext&, const ChordBlockList& selected, int delta, RiffEditController&);
+    /** Makes room for a block in the range, inside the caller's step, and returns what of the range is free. */
+    static TickRange clearRangeForChordBlock (RiffData&, TickRange, RiffEditController&);
+
     static void applyChordBlockMove (SortedSelectedElements&,
                                      const ChordBlockList& selected,
                                      const std::vector<TickRange>& targets,

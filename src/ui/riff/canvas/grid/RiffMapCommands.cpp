@@ -59,6 +59,7 @@ bool RiffMapBase::keyPressed (const juce::KeyPress& key)
     const auto ctrl = mods.isCtrlDown() || mods.isCommandDown(), shift = mods.isShiftDown();
     const auto code = key.getKeyCode();
     const auto pitchRows = rowsArePitches();
+    const auto altDown = toolManager.isAltDown() || mods.isAltDown();
 
     const auto run = [this] (int command)
     {
@@ -76,13 +77,13 @@ bool RiffMapBase::keyPressed (const juce::KeyPress& key)
             zoomIn();
             repaint();
             return true;
-        case 'L': return toolManager.isAltDown() && run (GridCommand::deoverlapAll);
+        case 'L': return altDown && run (GridCommand::deoverlapAll);
         case 'P': return loopToSelection();
         default: break;
     }
 
     // Alt with an arrow alone belongs to the viewer, which moves the play position.
-    const auto altAlone = toolManager.isAltDown() && ! ctrl && ! shift;
+    const auto altAlone = altDown && ! ctrl && ! shift;
 
     if (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey)
     {
