@@ -81,6 +81,7 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
             page->measuresSlider->setValue (processor.getPhrasor().getMeasures(), juce::dontSendNotification);
         }
     };
+    viewer.setMeasuresCallback (measuresChangedCallback);
 
     addAndMakeVisible (viewer);
     using namespace Resources;

@@ -76,6 +76,9 @@ private:
     void onMeasuresValue (int bars);
     void onQuantizeChosen (int index);
     void askForKeyChange (int key);
+
+    /** The answer to the key question, which may come after the editor has closed. */
+    static void applyKeyChange (Zvr2AudioProcessor&, int key, bool transpose);
     void changeTimeSignature();
     void onViewToggle (juce::Button&);
     void applyMinimumHeight();

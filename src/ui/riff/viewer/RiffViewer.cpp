@@ -2,6 +2,7 @@
 
 #include "core/messaging/EngineEvent.h"
 #include "resources/SharedImages.h"
+#include "riff/tools/RiffTransposer.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/riff/common/RiffColours.h"
 
@@ -13,12 +14,6 @@ namespace
 constexpr int minimumWidth = 1280, minimumHeight = 608;
 constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, chordLaneHeight = 20, minimumGridHeight = 222;
 constexpr int bottomStrip = 36;
-
-/** Whether a mouse button is held: a gesture is under way, and its records must not be pulled from under it. */
-bool isButtonDown()
-{
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
-}
 } // namespace
 
 RiffViewer::RiffViewer (QAPhrasor& phrasor,
@@ -30,7 +25,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                         InstrumentBody& body,
                         juce::ChangeListener* selectionListener,
                         Callbacks pageCallbacks)
-    : selection ([this] { repaintNoteViews(); }, [] {}, [this] { controllerMap.repaint(); }),
+    : selection ([this] { repaintNoteViews(); }, [this] { chordLane.repaint(); }, [this] { controllerMap.repaint(); }),
       context (phrasor, controller, parameters, settings, playing, follow, selection),
       callbacks (std::move (pageCallbacks)),
       toolManager ([] {},
@@ -41,6 +36,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                        repaint();
                    }),
       head (context, [this] { updatePositionLine(); }),
+      chordLane (context, toolManager),
       pianoLeftPane (
           phrasor,
           context.verticalZoom,
@@ -51,7 +47,11 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
       pianoRollMap (context, toolManager, head, pianoLeftPane),
       connectNotesButton (nullptr, Resources::RiffSwitchStrings_png, false),
       stringColourButton (nullptr, Resources::RiffSwitchColor_png, false),
-      controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
+      controllerMap (context,
+                     head,
+                     { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [this] { notesActive = false; },
+                       [this] (int velocity) { changeSelectedNotesVelocity (velocity); },
+                       [this] (float value) { changeSelectedPointsValue (value); } }),
       controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
       ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
       laneResizer ([this] { resizerDragStartY = laneResizer.getY(); }, [this] (int dy) { dragLaneResizer (dy); }),
@@ -89,16 +89,22 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     addChildComponent (stringLeftPane);
     head.setOpaque (true);
     addAndMakeVisible (headViewport);
+    addAndMakeVisible (chordViewport);
+    chordLane.onPressed = [this] (bool isDoubleClick) { onChordLanePressed (isDoubleClick); };
+    chordLane.closeChordSelectorFor = [this] (const ChordBlockPtr& block) { closeChordSelectorFor (block); };
     addChildComponent (bodyContainer);
     bodyContainer.setVisible (settings.riffTopPanelVisible);
 
     const auto widthChanged = [this]
     {
         head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
+        chordLane.setSize (getCurrentMap().getWidth(), chordLaneHeight);
+        chordLane.repaint();
         head.updateBarMarks();
         updatePositionLine();
     };
     stringMap.onWidthChanged = widthChanged;
+    stringMap.onPressed = pianoRollMap.onPressed = [this] { notesActive = true; };
     pianoRollMap.onWidthChanged = widthChanged;
     pianoRollMap.setDisplayFlag (settings.riffConnectNotesOfSameString);
     pianoRollMap.setColourByString (settings.riffNoteInStringColour);
@@ -177,62 +183,6 @@ void RiffViewer::setEditTool (int tool)
         callbacks.toolChanged();
 }
 
-bool RiffViewer::runCommand (int command)
-{
-    // Commands that change the riff or the selection wait for the mouse: a drag holds records of both.
-    if (isButtonDown() || getCurrentMap().isGestureInProgress())
-        return false;
-
-    switch (command)
-    {
-        case RiffCommand::undo: moveHistory (false); return true;
-        case RiffCommand::redo: moveHistory (true); return true;
-        case RiffCommand::deleteSelection: deleteSelection(); return true;
-        case RiffCommand::selectAll: selectAll(); return true;
-        default: return false;
-    }
-}
-
-void RiffViewer::moveHistory (bool forwards)
-{
-    auto& edits = context.getEdits();
-
-    if (! (forwards ? edits.redo() : edits.undo()))
-        return;
-
-    revalidateSelection();
-    updateLength();
-
-    if (callbacks.historyMoved != nullptr)
-        callbacks.historyMoved();
-
-    repaintNoteViews();
-}
-
-void RiffViewer::revalidateSelection()
-{
-    selection.revalidate (context.getRiff());
-}
-
-void RiffViewer::selectAll()
-{
-    selection.deselectAll();
-    selection.addNotes (context.getRiff().collectNotes (true, false, false));
-    selection.sendChangeMessage();
-    repaintNoteViews();
-}
-
-void RiffViewer::deleteSelection()
-{
-    if (selection.isEmpty())
-        return;
-
-    selection.deleteSelected (context.getEdits());
-    selection.sendChangeMessage();
-    notifyEdited();
-    repaintNoteViews();
-}
-
 //==============================================================================
 void RiffViewer::updateTopPaneVisibility()
 {
@@ -255,6 +205,7 @@ void RiffViewer::updateZoomLimits()
 
 void RiffViewer::refreshAll()
 {
+    chordSelector.reset();
     updateZoomLimits();
     context.positionTick = context.phrasor.getCurrentTick();
     getCurrentMap().updateZoom();
@@ -363,6 +314,7 @@ void RiffViewer::resized()
 
     headViewport.setBounds (gridX, topShown ? 270 : 4, gridWidth, headHeight);
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
+    chordViewport.setBounds (chordArea);
     horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
 
     const auto buttonY = headViewport.getY() + 38;
@@ -424,6 +376,14 @@ void RiffViewer::placeGrids (int top, int bottom, int gridWidth)
     }
 
     getCurrentMap().repaint();
+}
+
+const RiffMapBase& RiffViewer::getCurrentMap() const noexcept
+{
+    if (isPianoRollShown())
+        return pianoRollMap;
+
+    return stringMap;
 }
 
 RiffMapBase& RiffViewer::getCurrentMap() noexcept
@@ -492,6 +452,87 @@ void RiffViewer::resetVerticalZoom()
     pianoRollMap.repaint();
 }
 
+void RiffViewer::onChordLanePressed (bool isDoubleClick)
+{
+    if (juce::ModifierKeys::currentModifiers.isRightButtonDown())
+        return;
+
+    const auto block = chordLane.getPressedBlock();
+    auto* selector = getChordSelector();
+    const auto selectorShown = selector != nullptr && selector->isVisible();
+
+    if (isDoubleClick)
+    {
+        if (! chordLane.takeOpenSelectorRequest() || block == nullptr)
+            return;
+
+        if (selectorShown)
+            selector->setChordBlock (block);
+        else
+            openChordSelector (block);
+    }
+    else if (selectorShown && block != nullptr && block != selector->getBlock())
+    {
+        selector->setChordBlock (block);
+    }
+}
+
+void RiffViewer::openChordSelector (const ChordBlockPtr& block)
+{
+    chordSelector.reset();
+    chordSelector.emplace (
+        context.phrasor, block, [this] (const ChordBlockPtr& b) { applyChosenChord (b, false); },
+        [this] (const ChordBlockPtr& b) { applyChosenChord (b, true); });
+    auto& selector = *chordSelector;
+    addAndMakeVisible (selector);
+
+    // Beside the block, inside the lane's width, with its top over the lane.
+    auto x = juce::roundToInt (context.axis.tickToX (block->begin)) + chordViewport.getX() + chordLane.getX();
+
+    if (x + selector.getWidth() > chordViewport.getRight())
+        x -= selector.getWidth();
+    else
+        x += 20;
+
+    x = std::max (x, chordViewport.getX());
+    const auto y = std::max (0, chordViewport.getY() - selector.getHeight() / 2 + 10);
+    selector.setTopLeftPosition (x, y);
+    selector.toFront (true);
+    selector.grabKeyboardFocus();
+}
+
+void RiffViewer::closeChordSelectorFor (const ChordBlockPtr& block)
+{
+    if (auto* selector = getChordSelector();
+        selector != nullptr && selector->isVisible() && selector->getBlock() == block)
+        selector->setVisible (false);
+}
+
+void RiffViewer::closeSelector()
+{
+    if (auto* selector = getChordSelector())
+        selector->setVisible (false);
+}
+
+void RiffViewer::applyChosenChord (const ChordBlockPtr& block, bool transposeNotes)
+{
+    const auto* selector = getChordSelector();
+
+    if (selector == nullptr)
+        return;
+
+    // A copy: the selector may be gone by the time the edit is over.
+    const auto chord = selector->getWorkingChord();
+
+    if (transposeNotes)
+        transposeChord (block, chord);
+    else
+        changeChord (block, chord);
+
+    chordLane.repaint();
+    repaintNoteViews();
+}
+
 void RiffViewer::auditionKey (int note, int velocity, bool isOn)
 {
     context.controller.queueEngineEvent (
@@ -516,6 +557,8 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
         return;
 
     headViewport.scrollBarMoved (bar, start);
+    chordViewport.scrollBarMoved (bar, start);
+    chordLane.repaint();
     mapViewport.scrollBarMoved (bar, start);
     controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
@@ -586,6 +629,7 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
 
 void RiffViewer::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 {
+    chordLane.repaint();
     toolManager.setModifiers (modifiers);
 
     auto& laneTools = controllerMap.getToolManager();
@@ -603,15 +647,38 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
     const auto code = key.getKeyCode();
     const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (code));
 
-    if (ctrl && letter == 'A')
-        return runCommand (RiffCommand::selectAll) || true;
-
-    if (ctrl && letter == 'Z')
-        return runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo) || true;
-
-    if ((code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey) && ! ctrl)
+    if (ctrl)
     {
-        if (! selection.isEmpty())
+        switch (letter)
+        {
+            case 'A': runCommand (RiffCommand::selectAll); return true;
+            case 'C': runCommand (RiffCommand::copy); return true;
+            case 'D': runCommand (RiffCommand::duplicate); return true;
+            case 'V': runCommand (RiffCommand::paste); return true;
+            case 'X': runCommand (RiffCommand::cut); return true;
+            case 'Z': runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo); return true;
+            default: break;
+        }
+    }
+
+    if (letter == 'Q' && ! ctrl)
+    {
+        if (! isGestureUnderWay())
+        {
+            if (mods.isAltDown())
+                quantizeSelectedNoteEnds();
+            else
+                quantizeSelection();
+        }
+
+        return true;
+    }
+
+    if (code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey)
+    {
+        if (ctrl)
+            runCommand (RiffCommand::clearRiff);
+        else if (! selection.isEmpty())
             runCommand (RiffCommand::deleteSelection);
 
         return true;
@@ -643,7 +710,20 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
             setEditTool (selectTool); // and the key goes on
     }
 
-    if (mods.isAltDown() && (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey))
+    const auto isArrow = code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey;
+
+    if (isArrow && ! notesActive && ! selection.getLane (getLaneShown()).empty())
+    {
+        if (! isGestureUnderWay())
+            stepPointSelection (code == juce::KeyPress::leftKey);
+
+        return true;
+    }
+
+    if (getCurrentMap().keyPressed (key))
+        return true;
+
+    if (mods.isAltDown() && isArrow)
     {
         if (context.phrasor.isHeld())
             return false;

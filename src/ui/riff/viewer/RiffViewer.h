@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/chord/ChordComponent.h"
+#include "ui/riff/canvas/chord/ChordSelector.h"
 #include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -46,7 +48,7 @@ public:
     int getEditTool() const override { return toolManager.getCurrentTool(); }
     void setEditTool (int tool) override;
     void valuesChanged() override { repaintControllerMap(); }
-    void closeSelector() override {}
+    void closeSelector() override;
 
     /** As setEditTool(), without telling the page. */
     void setEditToolQuiet (int tool);
@@ -73,6 +75,46 @@ public:
     void revalidateSelection();
 
     //==============================================================================
+    // The commands of the whole selection or the whole riff. Each that changes the riff is one named undo step.
+
+    void copySelection();
+    void cutSelection();
+
+    /** Inserts the clipboard at the play position, lengthening the riff if it reaches past the end. */
+    void pasteClipboard();
+
+    /** A copy of the selection right after it, which becomes the selection. */
+    void duplicateSelection();
+    void deleteSelection();
+    void selectAll();
+    void clearRiff();
+
+    /** Note begins and controller points to the grid, or to the groove's positions within each beat. */
+    void quantizeSelection (std::span<const int> groovePositions = {});
+    void quantizeSelectedNoteEnds();
+    void quantizeWithSwing (int percent);
+
+    /** The point before the first selected one, or after the last, of the lane shown becomes the selection. */
+    void stepPointSelection (bool left);
+    void changeSelectedPointsValue (float value);
+    void changeSelectedNotesVelocity (int velocity);
+    void transposeToKey (int oldKey, int newKey);
+
+    /** What the chord selector gives back: the block that it edits and the chord that it has made of it. */
+    void changeChord (const ChordBlockPtr&, const Chord& edited);
+    void transposeChord (const ChordBlockPtr&, const Chord& edited);
+
+    /** While a value control is dragged its changes join one step. */
+    void beginControllerValueTransaction();
+    void beginVelocityTransaction();
+
+    /** What puts a new number of bars in force, undo and redo included; the history keeps copies of it. */
+    void setMeasuresCallback (std::function<void (int)> callback) { measuresCallback = std::move (callback); }
+
+    /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
+    void setNotesActive (bool active) noexcept { notesActive = active; }
+
+    //==============================================================================
     // The controller lane, its headers and its shape buttons.
 
     /** Shows or hides them as the settings say; hiding them deselects every point. */
@@ -95,10 +137,16 @@ public:
     ScoreHeadComponent& getHead() noexcept { return head; }
     /** The grid on show: the string view or the piano roll. */
     RiffMapBase& getCurrentMap() noexcept;
+    const RiffMapBase& getCurrentMap() const noexcept;
     bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
     StringMap& getStringMap() noexcept { return stringMap; }
     PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
     PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+    ChordComponent& getChordLane() noexcept { return chordLane; }
+
+    /** The chord selector while it exists, shown or not. */
+    ChordSelector* getChordSelector() noexcept { return chordSelector.has_value() ? &*chordSelector : nullptr; }
+    void openChordSelector (const ChordBlockPtr&);
 
     /** Shows the piano roll, or the string view, at the same horizontal position. */
     void setViewMode (bool showPianoRoll);
@@ -119,11 +167,20 @@ public:
 private:
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     void afterZoom();
-    void selectAll();
-    void deleteSelection();
     void moveHistory (bool forwards);
+    void lengthenTo (int lastTick);
+
+    /** While a button is down a gesture holds records of the riff and the selection, which commands must not pull from
+        under it.
+    */
+    bool isGestureUnderWay() const;
+    void afterSelectionEdit();
+    int getLaneShown() const noexcept { return context.phrasor.getRiff().laneView.getSelectedLane(); }
     void placeFrame();
     void auditionKey (int note, int velocity, bool isOn);
+    void onChordLanePressed (bool isDoubleClick);
+    void closeChordSelectorFor (const ChordBlockPtr&);
+    void applyChosenChord (const ChordBlockPtr&, bool transposeNotes);
     void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
     void dragLaneResizer (int dy);
@@ -140,6 +197,10 @@ private:
 
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
+
+    ChordComponent chordLane;
+    QAViewport chordViewport { &chordLane, &horizontalBar, nullptr };
+    std::optional<ChordSelector> chordSelector;
 
     juce::ScrollBar verticalBar { true };
 
@@ -163,7 +224,8 @@ private:
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
-    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false;
+    std::function<void (int)> measuresCallback;
+    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false, notesActive = true;
 
     JUCE_DECLARE_NON_COPYABLE (RiffViewer)
 };
