@@ -281,6 +281,7 @@ void RiffViewer::updatePositionLine()
     auto layout = frame.getLayout();
     layout.markerX = x;
     frame.setLayout (layout);
+    chordLane.refreshPlayingBlock();
 }
 
 void RiffViewer::placeFrame()

@@ -59,6 +59,34 @@ ChordBlockPtr ChordComponent::findBlockAt (int tick) const
     return {};
 }
 
+void ChordComponent::refreshPlayingBlock()
+{
+    ChordBlockPtr playing;
+
+    if (context.phrasor.isPlaying())
+    {
+        const auto tick = context.phrasor.getCurrentTick();
+
+        for (const auto& block : context.getRiff().getChordBlocks())
+        {
+            if (block->begin > tick)
+                break;
+
+            if (tick < std::max (block->begin, block->end))
+                playing = block;
+        }
+    }
+
+    if (playing == playingBlock)
+        return;
+
+    for (const auto* block : { playingBlock.get(), playing.get() })
+        if (block != nullptr)
+            repaint (getBlockBox (*block).getSmallestIntegerContainer().expanded (2));
+
+    playingBlock = playing;
+}
+
 void ChordComponent::afterChange()
 {
     getSelection().sendChangeMessage();
@@ -647,6 +675,29 @@ void ChordComponent::finishMove()
     afterChange();
 }
 
+TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff, TickRange range, RiffEditController& edits)
+{
+    // Among the unselected blocks, the one that covers the begin is cut there, and one that begins inside ends it.
+    for (const auto& block : riff.getChordBlocksInRange (range))
+    {
+        if (block->begin <= range.begin && range.begin < block->end)
+        {
+            edits.setChordBlockEnd (block, range.begin);
+
+            if (block->end <= block->begin)
+                edits.deleteChordBlock (block);
+
+            break;
+        }
+    }
+
+    for (const auto& block : riff.getChordBlocksInRange (range))
+        if (block->begin >= range.begin && block->begin < range.end)
+            range.end = std::min (range.end, block->begin);
+
+    return range;
+}
+
 std::vector<TickRange> ChordComponent::planChordBlockMove (RiffContext& phrasor,
                                                            const ChordBlockList& selected,
                                                            int delta,
@@ -657,37 +708,14 @@ std::vector<TickRange> ChordComponent::planChordBlockMove (RiffContext& phrasor,
     auto& riff = phrasor.getRiff();
     std::vector<TickRange> targets;
 
-    // Clears room for a block among the unselected ones: the one that covers its begin is cut there, and one that
-    // begins inside it ends it.
-    const auto clearRange = [&] (TickRange range)
-    {
-        for (const auto& block : riff.getChordBlocksInRange (range))
-        {
-            if (block->begin <= range.begin && range.begin < block->end)
-            {
-                edits.setChordBlockEnd (block, range.begin);
-
-                if (block->end <= block->begin)
-                    edits.deleteChordBlock (block);
-
-                break;
-            }
-        }
-
-        for (const auto& block : riff.getChordBlocksInRange (range))
-            if (block->begin >= range.begin && block->begin < range.end)
-                range.end = std::min (range.end, block->begin);
-
-        return range;
-    };
-
     for (const auto& block : selected)
     {
         const auto b = block->begin, e = std::max (b, block->end), len = e - b;
         const auto t = delta + b - (delta + b) % grid;
         const auto begin = t < 0 ? 0 : std::min (t, length - len);
         const TickRange target { begin, begin + len };
-        targets.push_back (target.end > target.begin ? clearRange (target) : TickRange { 0, 0 });
+        targets.push_back (target.end > target.begin ? clearRangeForChordBlock (riff, target, edits)
+                                                     : TickRange { 0, 0 });
     }
 
     return targets;

@@ -317,7 +317,7 @@ ChordSelector::ChordSelector (QAPhrasor&,
     const auto fill = [&] (int column, auto labels)
     {
         for (size_t i = 0; i < labels.size(); ++i)
-            addAndMakeVisible (columns[static_cast<size_t> (column)].add (
+            addAndMakeVisible (columns[static_cast<size_t> (column)]->add (
                 new SelectorButton (static_cast<int> (i), labels[i], handlers[static_cast<size_t> (column)])));
     };
 
@@ -326,7 +326,7 @@ ChordSelector::ChordSelector (QAPhrasor&,
     fill (extensionColumn, ChordColumns::extensionLabels);
     fill (alterationColumn, ChordColumns::alterationLabels);
     fill (bassColumn, NoteNames);
-    columns[typeColumn][user]->setVisible (false);
+    typeButtons[user]->setVisible (false);
 
     setChordBlock (std::move (block));
 
@@ -350,7 +350,7 @@ ChordSelector::~ChordSelector()
 
 SelectorButton& ChordSelector::getButton (int column, int index)
 {
-    return *columns[static_cast<size_t> (column)][index];
+    return *(*columns[static_cast<size_t> (column)])[index];
 }
 
 void ChordSelector::setChordBlock (ChordBlockPtr block)
@@ -400,8 +400,8 @@ void ChordSelector::afterChordChanged()
 //==============================================================================
 void ChordSelector::onRootClicked (SelectorButton& button)
 {
-    auto& roots = columns[rootColumn];
-    auto& basses = columns[bassColumn];
+    auto& roots = rootButtons;
+    auto& basses = bassButtons;
 
     if (! button.isSelected)
     {
@@ -425,7 +425,7 @@ void ChordSelector::onTypeClicked (SelectorButton& button)
         return;
     }
 
-    columns[typeColumn][basicType]->setSelected (false);
+    typeButtons[basicType]->setSelected (false);
     basicType = button.buttonIndex;
     updateExtensionAvailability();
     recomputeChord();
@@ -434,7 +434,7 @@ void ChordSelector::onTypeClicked (SelectorButton& button)
 void ChordSelector::onExtensionClicked (SelectorButton& button)
 {
     if (extension != noExtension && extension != button.buttonIndex)
-        columns[extensionColumn][extension]->setSelected (false);
+        extensionButtons[extension]->setSelected (false);
 
     extension = button.isSelected ? button.buttonIndex : noExtension;
     updateAlterationAvailability();
@@ -444,7 +444,7 @@ void ChordSelector::onExtensionClicked (SelectorButton& button)
 void ChordSelector::onAlterationClicked (SelectorButton& button)
 {
     if (alteration != noAlteration && alteration != button.buttonIndex)
-        columns[alterationColumn][alteration]->setSelected (false);
+        alterationButtons[alteration]->setSelected (false);
 
     alteration = button.isSelected ? button.buttonIndex : noAlteration;
     recomputeChord();
@@ -455,7 +455,7 @@ void ChordSelector::onBassClicked (SelectorButton& button)
     const auto root = workingChord.getRoot(), oldBass = workingChord.getBass();
 
     if (button.buttonIndex != oldBass)
-        columns[bassColumn][oldBass]->setSelected (false);
+        bassButtons[oldBass]->setSelected (false);
 
     const auto newBass = button.isSelected ? button.buttonIndex : root;
 
@@ -496,7 +496,7 @@ void ChordSelector::recomputeChord()
 
 void ChordSelector::updateExtensionAvailability()
 {
-    auto& buttons = columns[extensionColumn];
+    auto& buttons = extensionButtons;
 
     for (auto* button : buttons)
         button->setEnabled (ChordColumns::isExtensionAllowed (basicType, button->buttonIndex));
@@ -513,7 +513,7 @@ void ChordSelector::updateExtensionAvailability()
         return;
     }
 
-    for (auto* button : columns[alterationColumn])
+    for (auto* button : alterationButtons)
     {
         button->setEnabled (false);
         button->setSelected (false);
@@ -524,7 +524,7 @@ void ChordSelector::updateExtensionAvailability()
 
 void ChordSelector::updateAlterationAvailability()
 {
-    auto& buttons = columns[alterationColumn];
+    auto& buttons = alterationButtons;
 
     for (auto* button : buttons)
         button->setEnabled (ChordColumns::isAlterationAllowed (basicType, extension, button->buttonIndex));
@@ -542,7 +542,7 @@ void ChordSelector::refreshButtons()
     const std::array values { workingChord.getRoot(), basicType, extension, alteration, workingChord.getBass() };
 
     for (size_t column = 0; column < columns.size(); ++column)
-        for (auto* button : columns[column])
+        for (auto* button : *columns[column])
             button->setSelected (button->buttonIndex == values[column]);
 }
 
@@ -593,7 +593,7 @@ void ChordSelector::resized()
     chordKeyboard.setTopLeftPosition (32, 50);
 
     for (size_t column = 0; column < columns.size(); ++column)
-        for (auto* button : columns[column])
+        for (auto* button : *columns[column])
             button->setBounds (columnX[column], firstButtonY + buttonStep * button->buttonIndex, buttonWidth,
                                buttonHeight);
 
@@ -628,11 +628,10 @@ void ChordSelector::paint (juce::Graphics& g)
         names.add (NoteNames[static_cast<size_t> (pitchClassOf (note))]);
 
     g.setFont (getSelectorFont (14.0f));
-    g.drawText (names.joinIntoString (" "), 112, columns[rootColumn].getLast()->getY(), 152, 25,
-                juce::Justification::centred, true);
-    g.setFont (getSelectorFont (22.0f));
-    g.drawText (workingChord.getName(), 112, columns[rootColumn][10]->getY(), 152, 25, juce::Justification::centred,
+    g.drawText (names.joinIntoString (" "), 112, rootButtons.getLast()->getY(), 152, 25, juce::Justification::centred,
                 true);
+    g.setFont (getSelectorFont (22.0f));
+    g.drawText (workingChord.getName(), 112, rootButtons[10]->getY(), 152, 25, juce::Justification::centred, true);
 }
 
 } // namespace zevrin

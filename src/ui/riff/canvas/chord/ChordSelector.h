@@ -131,7 +131,9 @@ private:
     int basicType = 0, extension = noExtension, alteration = noAlteration;
 
     ChordKeyboard chordKeyboard { workingChordRef };
-    std::array<Column, 5> columns;
+    Column rootButtons, typeButtons, extensionButtons, alterationButtons, bassButtons;
+    const std::array<Column*, 5> columns { &rootButtons, &typeButtons, &extensionButtons, &alterationButtons,
+                                           &bassButtons };
     FXClickTextButton transposeButton, okButton, cancelButton;
 
     JUCE_DECLARE_NON_COPYABLE (ChordSelector)
