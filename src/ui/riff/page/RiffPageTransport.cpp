@@ -365,6 +365,7 @@ void QARiffPanel::resized()
     settings.riffFullSize = isFull;
 
     riffNameLabel->setBounds (0, 50, w, 40);
+    detailBar->setBounds (0, 57, w - 80, 26);
     viewer.setBounds (0, 90, w, h - 140);
     keyBox->setBounds (w - 70, 57, 60, 26);
 
