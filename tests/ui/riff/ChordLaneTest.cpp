@@ -181,6 +181,28 @@ TEST_F (ChordLaneTest, ThePencilFillsOnlyWhatABarLeavesFreeAndNothingRightOfTheR
     EXPECT_EQ (spans(), (std::vector<std::pair<int, int>> { { 0, bar + 960 }, { bar + 960, 2 * bar } }));
 }
 
+TEST_F (ChordLaneTest, ARubberBandAddsBlocksAndCtrlTakesOneOfSeveralAway)
+{
+    const auto first = addBlock (0, bar), second = addBlock (bar, 2 * bar), third = addBlock (3 * bar, 4 * bar);
+    auto& selection = viewer().getSelection();
+
+    // From the empty bar, leftwards over the second block and into the first.
+    drag (onLane (2 * bar + 900) + Point (0, -6), onLane (bar - 200) + Point (0, 6));
+    EXPECT_EQ (selection.getChordBlocks(), (ChordBlockList { first, second }));
+    EXPECT_FALSE (third->selected);
+
+    clickWith (onLane (bar + 900), juce::ModifierKeys::ctrlModifier);
+    EXPECT_EQ (selection.getChordBlocks(), (ChordBlockList { first }));
+
+    // The only one selected stays selected.
+    clickWith (onLane (900), juce::ModifierKeys::ctrlModifier);
+    EXPECT_EQ (selection.getChordBlocks(), (ChordBlockList { first }));
+
+    // A press on the empty lane lets everything go.
+    clickWith (onLane (2 * bar + 900));
+    EXPECT_TRUE (selection.getChordBlocks().empty());
+}
+
 //==============================================================================
 struct ChordSelectorTest : ChordLaneTest
 {

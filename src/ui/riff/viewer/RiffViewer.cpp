@@ -213,6 +213,7 @@ void RiffViewer::refreshAll()
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
     selection.deselectAll();
+    refreshLanes();
     updatePositionLine();
     repaintNoteViews();
 }
@@ -281,6 +282,7 @@ void RiffViewer::updatePositionLine()
     auto layout = frame.getLayout();
     layout.markerX = x;
     frame.setLayout (layout);
+    chordLane.refreshPlayingBlock();
 }
 
 void RiffViewer::placeFrame()

@@ -59,6 +59,34 @@ ChordBlockPtr ChordComponent::findBlockAt (int tick) const
     return {};
 }
 
+void ChordComponent::refreshPlayingBlock()
+{
+    ChordBlockPtr playing;
+
+    if (context.phrasor.isPlaying())
+    {
+        const auto tick = context.phrasor.getCurrentTick();
+
+        for (const auto& block : context.getRiff().getChordBlocks())
+        {
+            if (block->begin > tick)
+                break;
+
+            if (tick < std::max (block->begin, block->end))
+                playing = block;
+        }
+    }
+
+    if (playing == playingBlock)
+        return;
+
+    for (const auto* block : { playingBlock.get(), playing.get() })
+        if (block != nullptr)
+            repaint (getBlockBox (*block).getSmallestIntegerContainer().expanded (2));
+
+    playingBlock = playing;
+}
+
 void ChordComponent::afterChange()
 {
     getSelection().sendChangeMessage();

@@ -28,6 +28,9 @@ public:
     /** Before a block leaves the riff: its selector, if it shows that block, closes. */
     std::function<void (const ChordBlockPtr&)> closeChordSelectorFor;
 
+    /** As the play position moves: the block that plays is lit, and only the blocks that change are painted again. */
+    void refreshPlayingBlock();
+
     /** Deletes every selected block in one action, inside the caller's step. */
     void deleteSelectedChordBlocks();
 
@@ -81,7 +84,7 @@ private:
     bool hoverBeginEdge = false, hoverEndEdge = false;
     bool openSelectorRequested = false;
     juce::Point<int> pressPoint;
-    ChordBlockPtr pressedBlock, menuBlock, leftNeighbour, rightNeighbour;
+    ChordBlockPtr pressedBlock, menuBlock, leftNeighbour, rightNeighbour, playingBlock;
     bool resizingBegin = false, resizingEnd = false;
     float cursorScale = 1.0f;
     int pressEdgeTick = 0;
