@@ -62,7 +62,9 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
               follow,
               body,
               this,
-              { [this] { syncToolButtons(); }, [this] { updateTitle(); }, [this] { onHistoryMoved(); } })
+              { [this] { syncToolButtons(); }, [this] { updateTitle(); }, [this] { onHistoryMoved(); },
+                [this] (const juce::String& path) { files.loadRiffFileNow (path); } }),
+      files (owner, *this, playing, { [this] { updateTitle(); } })
 {
     setLookAndFeel (&getSharedLookAndFeelV1());
     follow.syncToggle = [this]
@@ -93,6 +95,11 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     name.setInterceptsMouseClicks (false, false);
 
     addControl (exportButton, "RiffExport", phrasor, TabButtonDrag_png);
+    exportButton->setAudioWithShift (true);
+
+    for (auto* button : std::initializer_list<juce::Button*> { &files.getFileButton(), &files.getPreviousButton(),
+                                                               &files.getNextButton() })
+        addAndMakeVisible (button);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
     {
@@ -190,6 +197,9 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "autoScroll", autoScrollButton.get() },
         { "sync", syncButton.get() },
         { "hostPlayback", hostPlaybackButton.get() },
+        { "file", &files.getFileButton() },
+        { "previousRiff", &files.getPreviousButton() },
+        { "nextRiff", &files.getNextButton() },
     };
 
     if (const auto found = parts.find (name); found != parts.end())
@@ -247,7 +257,7 @@ void QARiffPanel::onHistoryMoved()
 
 void QARiffPanel::confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath)
 {
-    zevrin::confirmDiscardChanges (phrasor, this, std::move (completion), midiPath);
+    files.confirmDiscardChanges (std::move (completion), midiPath);
 }
 
 void QARiffPanel::handleCommand (UiCommand command)

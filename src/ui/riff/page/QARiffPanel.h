@@ -7,6 +7,7 @@
 #include "ui/controls/text/Labels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
+#include "ui/riff/panels/RiffFileCommands.h"
 #include "ui/riff/viewer/RiffViewer.h"
 
 namespace zevrin
@@ -23,7 +24,8 @@ class QARiffPanel final : public Page,
                           public juce::Button::Listener,
                           public juce::Slider::Listener,
                           public juce::ComboBox::Listener,
-                          public MidiRiffTarget
+                          public MidiRiffTarget,
+                          public RiffSaveTarget
 {
 public:
     QARiffPanel (Zvr2AudioProcessor&, RiffPageHost&);
@@ -41,6 +43,10 @@ public:
 
     /** Takes a MIDI file that another page made, such as the tab page's track, as the new riff. */
     void confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath) override;
+
+    void saveRiff() override { files.saveRiff(); }
+    void showSaveRiffWindow() override { files.showSaveRiffWindow(); }
+    RiffFileCommands& getFileCommands() noexcept { return files; }
 
     RiffViewer& getRiffViewer() noexcept { return viewer; }
     InstrumentBody& getInstrumentBody() noexcept { return body; }
@@ -95,6 +101,7 @@ private:
 
     InstrumentBody body;
     RiffViewer viewer;
+    RiffFileCommands files;
 
     std::unique_ptr<QALabel> riffNameLabel;
     std::unique_ptr<QASimpleCustomComboBox> keyBox;

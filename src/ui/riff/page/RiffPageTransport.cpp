@@ -319,6 +319,20 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
     if (letter == 'J')
         snapButton->triggerClick();
 
+    const auto mods = key.getModifiers();
+
+    if (letter == 'N' && mods.isCommandDown() && mods.isShiftDown())
+    {
+        files.newRiffWithCheck();
+        return true;
+    }
+
+    if (letter == 'O' && mods.isCommandDown())
+    {
+        files.showLoadWindow();
+        return true;
+    }
+
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
         playButton->triggerClick();
@@ -369,6 +383,9 @@ void QARiffPanel::resized()
     const auto y = h - 38;
     exportButton->setBounds (19, y, 26, 26);
     const auto m = (w - 1048) >> 1;
+    files.getFileButton().setBounds (m, y, 26, 26);
+    files.getPreviousButton().setBounds (m + 36, y, 26, 26);
+    files.getNextButton().setBounds (m + 72, y, 26, 26);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
         toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, 26, 26);

@@ -13,12 +13,16 @@ namespace zevrin
     It keeps every lane on one time axis, follows the play position, and turns keys and the wheel into commands. It
     owns no riff data: it reads the sequencer's riff and edits it through its controller. Message thread.
 */
-class RiffViewer final : public juce::Component, public RiffCanvasHost, private juce::ScrollBar::Listener
+class RiffViewer final : public juce::Component,
+                         public RiffCanvasHost,
+                         public juce::FileDragAndDropTarget,
+                         private juce::ScrollBar::Listener
 {
 public:
     struct Callbacks
     {
         std::function<void()> toolChanged, edited, historyMoved;
+        std::function<void (const juce::String& path)> loadRiffFile; // a dropped riff file, once the user agreed
     };
 
     RiffViewer (QAPhrasor&,
@@ -80,6 +84,10 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+    /** A MIDI file dropped here becomes the riff; a riff file is loaded. Nothing is taken while the riff plays. */
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
 
 private:
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
