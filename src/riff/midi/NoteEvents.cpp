@@ -237,12 +237,25 @@ std::vector<NoteToPlay> gatherNotes (const RiffData& riff, NoteKind kind)
     std::vector<NoteToPlay> notes;
     notes.reserve (count);
 
+    // A track holds pointers to notes that lie anywhere in memory: asking for them a few notes ahead keeps a long
+    // riff from waiting on each one in turn.
+    constexpr size_t lookAhead = 8;
+
     for (int row = firstRow; row < firstRow + numRows; ++row)
-        for (const auto& note : riff.getTrack (row))
-            if (! note->muted)
+    {
+        const auto& track = riff.getTrack (row).getNotes();
+
+        for (size_t index = 0; index < track.size(); ++index)
+        {
+            if (index + lookAhead < track.size())
+                __builtin_prefetch (track[index + lookAhead].get());
+
+            if (const auto& note = track[index]; ! note->muted)
                 notes.push_back ({ note->begin, note->end, static_cast<std::int8_t> (note->string),
                                    static_cast<std::int8_t> (note->getProperty (NoteProperty::articulation)),
                                    note->buildMidi() });
+        }
+    }
 
     sortByTick (notes, [] (const NoteToPlay& note) { return note.begin; });
     return notes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,10 @@ void sortByTick (std::vector<Item>& items, TickOf tickOf)
         for (int digit = 0; digit < numDigits; ++digit)
             ++counts[static_cast<size_t> (digit)][digitOf (item, digit)];
 
-    std::vector<Item> other;
+    // The scratch memory stays with the thread, so that sorting a long riff again does not fetch fresh pages from
+    // the system each time. The passes swap the two buffers; the caller gets its own buffer back.
+    static thread_local std::vector<Item> other;
+    bool swapped = false;
 
     for (int digit = 0; digit < numDigits; ++digit)
     {
@@ -45,12 +49,18 @@ void sortByTick (std::vector<Item>& items, TickOf tickOf)
         for (size_t bucket = 0, start = 0; bucket < starts.size(); ++bucket)
             start += std::exchange (starts[bucket], start);
 
-        if (other.empty())
-            other = items;
+        other.resize (items.size());
 
         for (const auto& item : items)
             other[starts[digitOf (item, digit)]++] = item;
 
+        items.swap (other);
+        swapped = ! swapped;
+    }
+
+    if (swapped)
+    {
+        std::copy (items.begin(), items.end(), other.begin());
         items.swap (other);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <thread>
 
 namespace zevrin
@@ -56,6 +57,49 @@ TEST (ConvolverTest, SoundsRightFromTheFirstSampleAndForgetsOnRequest)
         echo.convolver.requestReset();
         EXPECT_EQ (peakOf (echo.feed (0.0f)), 0.0);
     }
+}
+
+TEST (ConvolverTest, ALongResponseSoundsWholeAtEveryDistanceAndInBlocksOfAnyLength)
+{
+    // Echoes in the head, in the tail after it and far into the tail, the last beyond two seconds.
+    constexpr std::array<std::pair<int, float>, 6> echoes {
+        { { 0, 0.5f }, { 3000, -0.25f }, { 32767, 0.75f }, { 32768, -0.5f }, { 61000, 0.25f }, { 99999, 1.0f } }
+    };
+    const auto energy = std::accumulate (echoes.begin(), echoes.end(), 0.0f,
+                                         [] (float sum, const auto& echo) { return sum + echo.second * echo.second; });
+
+    Convolver convolver (
+        [&]
+        {
+            ImpulseResponse response { { 2, 100000 } };
+            response.samples.clear();
+
+            for (const auto& [delay, value] : echoes)
+                for (int channel = 0; channel < 2; ++channel)
+                    response.samples.setSample (channel, delay, value);
+
+            return response;
+        },
+        2048);
+    convolver.prepare (44100.0);
+
+    juce::AudioBuffer<float> audio (2, 110000);
+    audio.clear();
+    audio.setSample (0, 0, 1.0f);
+    audio.setSample (1, 0, 1.0f);
+
+    for (int start = 0, length = 1; start < audio.getNumSamples(); start += length, length = length % 300 + 37)
+        convolver.process (Block (audio).getSubBlock (
+            static_cast<size_t> (start), static_cast<size_t> (std::min (length, audio.getNumSamples() - start))));
+
+    const auto output = channelOf (audio, 1);
+    auto expected = std::vector<float> (output.size());
+
+    for (const auto& [delay, value] : echoes)
+        expected[static_cast<size_t> (delay)] = value * normalisedGain / std::sqrt (energy);
+
+    for (size_t index = 0; index < output.size(); ++index)
+        ASSERT_NEAR (output[index], expected[index], 1.0e-5) << index;
 }
 
 TEST (ConvolverTest, CrossfadesToANewResponseWithoutTouchingTheHeap)

@@ -281,6 +281,31 @@ TEST_F (RiffCanvasTest, ThePencilWithAKeyHeldDrawsOnlyOnARow)
     EXPECT_TRUE (riff().collectNotes (true, false, false).empty());
 }
 
+TEST_F (RiffCanvasTest, ARubberBandTakesTheRowsItTouchesAndBothRowsAroundAGap)
+{
+    const auto low = draw (1, 960), high = draw (2, 960), top = draw (4, 960);
+    const auto inGrid = [this] (int tick, int y) {
+        return editor->getLocalPoint (&grid(), Point (juce::roundToInt (viewer().getContext().axis.tickToX (tick)), y));
+    };
+    const auto gapTop = grid().getRowBounds (2).getEnd();
+    ASSERT_LT (gapTop + 3, grid().getRowBounds (1).getStart());
+
+    // Drawn wholly inside the gap between strings 2 and 1: both strings, and nothing above them.
+    drag (inGrid (700, gapTop + 1), inGrid (1300, gapTop + 3));
+    EXPECT_TRUE (low->selected);
+    EXPECT_TRUE (high->selected);
+    EXPECT_FALSE (top->selected);
+    EXPECT_EQ (viewer().getSelection().getNotes().size(), 2u);
+
+    // With Ctrl, from above string 4 into string 2: what it covers changes its state, and the rest stays.
+    const auto above = grid().getRowBounds (4).getStart() - 2;
+    drag (inGrid (700, above), inGrid (1300, grid().getRowBounds (2).getStart() + 2), juce::ModifierKeys (ctrl));
+    EXPECT_TRUE (low->selected);
+    EXPECT_TRUE (top->selected);
+    EXPECT_EQ (viewer().getSelection().getNotes().size(), 2u);
+    EXPECT_FALSE (high->selected);
+}
+
 TEST_F (RiffCanvasTest, NoNoteBeginsInTheMarginRightOfTheRiff)
 {
     edits().setMeasures (1, [this] (int bars) { phrasor().setMeasures (bars); });
@@ -303,6 +328,39 @@ TEST_F (RiffCanvasTest, OnlyASelectedNoteLeadsAMoveAndACopyMoveLeadsWithTheCopy)
     drag (onString (2, 1000), onString (2, 1000) + Point (0, -40), juce::ModifierKeys (shift));
     EXPECT_EQ (first->asTone()->fret, 0);
     EXPECT_EQ (second->asTone()->fret, 0);
+
+    // Nor can its edge, pressed with Shift, stretch the note that is selected.
+    key ('6');
+    const auto steps = edits().getHistoryPosition();
+    drag (onString (2, 1078), onString (2, 1500), juce::ModifierKeys (shift));
+    EXPECT_EQ (first->getSpan(), (TickRange { 960, 1080 }));
+    EXPECT_EQ (second->getSpan(), (TickRange { 2400, 2520 }));
+    EXPECT_EQ (edits().getHistoryPosition(), steps);
+}
+
+TEST_F (RiffCanvasTest, StretchingANoteAsItIsDrawnLinksItWithTheNextOnItsStringAndUnlinksIt)
+{
+    const auto later = draw (2, 960);
+    const auto buttons = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    key ('6');
+
+    mouse (onString (2, 480), {});
+    mouse (onString (2, 480), buttons);
+    mouse (onString (2, 1200), buttons);
+    const auto drawn = riff().getStringTrack (2).getNoteAt (480);
+    ASSERT_NE (drawn, nullptr);
+    EXPECT_EQ (drawn->end, 1200);
+    EXPECT_EQ (drawn->asTone()->next, later->asTone());
+    EXPECT_EQ (later->asTone()->previous, drawn->asTone());
+
+    mouse (onString (2, 700), buttons);
+    EXPECT_EQ (drawn->end, 720);
+    EXPECT_EQ (drawn->asTone()->next, nullptr);
+    EXPECT_EQ (later->asTone()->previous, nullptr);
+
+    mouse (onString (2, 700), {});
+    settle();
+    EXPECT_EQ (lastStepName(), "Add Note");
 }
 
 TEST_F (RiffCanvasTest, CommandsWaitWhileAMoveIsUnderWay)

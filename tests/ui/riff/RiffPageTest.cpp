@@ -118,6 +118,17 @@ TEST_F (DrawnNoteTest, DraggingTheEndLengthensTheNoteToTheGridLineAfterTheMouse)
     EXPECT_EQ (lastStepName(), "Change Notes' End");
 }
 
+TEST_F (DrawnNoteTest, ABeginDraggedHalfAGridStepGoesToTheNextLineAsTheGridSnapsIt)
+{
+    // 300 is halfway between the lines at 240 and 360, and 180 between 120 and 240: a tie goes to the later line.
+    drag (onString (2, 240), onString (2, 300));
+    EXPECT_EQ (note->getSpan(), (TickRange { 360, 840 }));
+    EXPECT_EQ (lastStepName(), "Change Notes' Begin");
+
+    drag (onString (2, 360), onString (2, 180));
+    EXPECT_EQ (note->getSpan(), (TickRange { 240, 840 }));
+}
+
 TEST_F (DrawnNoteTest, AFretNeedsTwentyPixelsUpAndTheOriginalStaysOnACopyMove)
 {
     drag (middleOfNote(), middleOfNote() + Point (0, -19));

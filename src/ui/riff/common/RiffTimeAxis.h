@@ -18,10 +18,13 @@ struct RiffTimeAxis
     float tickToX (double tick) const noexcept { return static_cast<float> (tick * pixelsPerTick) + margin; }
     double xToTick (double x) const noexcept { return (x - margin) / pixelsPerTick; }
 
+    /** The tick nearest an x, a tie going to the later one, as the grid's snapping does. */
+    int nearestTickAt (double x) const noexcept { return static_cast<int> (std::lround (xToTick (x))); }
+
     /** The tick nearest an x, within the riff. */
     int roundedTickAt (double x, int riffLength) const noexcept
     {
-        return juce::jlimit (0, riffLength, juce::roundToInt (xToTick (x)));
+        return juce::jlimit (0, riffLength, nearestTickAt (x));
     }
 
     /** Keeps the zoom within its limits, and the pixels per tick in step with it. */

@@ -310,7 +310,7 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
 {
     const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (key.getKeyCode()));
 
-    if (letter == 'F' && ! key.getModifiers().isCommandDown())
+    if (letter == 'F')
     {
         follow.set (! follow.isOn);
         return true;
@@ -369,7 +369,7 @@ void QARiffPanel::resized()
     fullsizeButton->setToggleState (isFull, juce::dontSendNotification);
     settings.riffFullSize = isFull;
 
-    riffNameLabel->setBounds (10, 50, w - 90, 40);
+    riffNameLabel->setBounds (0, 50, w, 40);
     viewer.setBounds (0, 90, w, h - 140);
     keyBox->setBounds (w - 70, 57, 60, 26);
 

@@ -247,10 +247,11 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
 
     const auto isShaped = left != EndKind::plain || right != EndKind::plain;
 
-    if (next != nullptr && cutWidth < rect.getWidth())
+    // What the next note cuts off shows as a faint tail under the whole note, and so also behind a leaning end.
+    if (next != nullptr)
     {
         g.setColour (juce::Colour (RiffColours::cutTail));
-        g.fillRect (rect.withTrimmedLeft (std::max (0.0f, cutWidth)));
+        g.fillRect (left != EndKind::plain && cutWidth > 0.0f ? rect.withTrimmedLeft (endRadius) : rect);
     }
 
     const auto body = rect.withWidth (std::max (1.0f, cutWidth));
@@ -293,15 +294,11 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
             g.fillRect (body);
         }
 
-        // A note narrower than its outline would be all outline.
-        if (body.getWidth() >= 3.0f || note.selected)
-        {
-            g.setColour (outline);
-            g.drawRect (body, 1.0f);
-        }
+        g.setColour (outline);
+        g.drawRect (body, 1.0f);
     }
 
-    labelColour = isSounding && ! note.muted ? juce::Colours::black : juce::Colours::white;
+    labelColour = isSounding ? juce::Colours::black : juce::Colours::white;
 }
 
 void RiffMapBase::paintNoteLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> note)

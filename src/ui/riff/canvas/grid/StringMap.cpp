@@ -73,7 +73,7 @@ juce::Range<int> StringMap::getTrackRowRange (int track) const
 
 GridCell StringMap::getCellAt (int x, int y) const
 {
-    const auto tick = juce::roundToInt (context.axis.xToTick (x));
+    const auto tick = context.axis.nearestTickAt (x);
 
     if (y < 0)
         return { -1, tick };
@@ -247,22 +247,42 @@ RiffNoteList StringMap::findNotesInArea() const
     if (from + 1.0 > to)
         return {};
 
+    // The band covers the rows from the first that ends below its top to the last that begins above its bottom. A band
+    // drawn in the gap between two rows finds them the other way round, and takes both.
     const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
+    std::optional<size_t> first, last;
+
+    for (size_t index = 0; index < shownTracks.size(); ++index)
+    {
+        const auto band = getTrackRowRange (shownTracks[index]);
+
+        if (! first.has_value() && band.getEnd() > top)
+            first = index;
+
+        if (band.getStart() < bottom)
+            last = index;
+    }
+
+    if (! first.has_value() || ! last.has_value())
+        return {};
+
+    // The rows are shown from string 4 down to the FX row, and taken strings first, from string 0 up, then the legato
+    // and FX rows.
+    const auto lowest = std::min (*first, *last), highest = std::max (*first, *last);
+    constexpr size_t numStrings = numRiffStrings;
     std::vector<int> rows;
 
-    for (const auto track : shownTracks)
-    {
-        const auto band = getTrackRowRange (track);
+    for (auto index = std::min (highest + 1, numStrings); index-- > lowest;)
+        rows.push_back (shownTracks[index]);
 
-        if (band.getEnd() > top && band.getStart() < bottom)
-            rows.push_back (track);
-    }
+    for (auto index = std::max (lowest, numStrings); index <= highest; ++index)
+        rows.push_back (shownTracks[index]);
 
     RiffNoteList found;
     const TickRange span { static_cast<int> (from), static_cast<int> (to) };
 
-    for (auto track = rows.rbegin(); track != rows.rend(); ++track)
-        for (const auto& note : getRiff().getTrack (*track).getNotesInRange (span, false))
+    for (const auto track : rows)
+        for (const auto& note : getRiff().getTrack (track).getNotesInRange (span, false))
             found.push_back (note);
 
     return found;

@@ -52,8 +52,6 @@ void ScoreHeadComponent::paint (juce::Graphics& g)
         g.drawText (juce::String (index + 1), static_cast<int> (tickToX (index * bar)) + 4, h - 30, 24, 15,
                     juce::Justification::bottomLeft, false);
 
-    g.setFont (QAFontSpec ("DINPro", "Medium", 11.0f).getFont());
-
     for (const auto index : beatLabelIndices)
         g.drawText (juce::String (index / beatsPerBar + 1) + "-" + juce::String (index % beatsPerBar + 1),
                     static_cast<int> (tickToX (index * beat)) - 12, h - 26, 24, 11, juce::Justification::centredBottom,

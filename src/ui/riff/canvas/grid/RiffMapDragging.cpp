@@ -1,0 +1,460 @@
+// The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
+
+#include "ui/riff/canvas/grid/RiffMapBase.h"
+#include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/common/RiffStepNames.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr int pixelsPerFret = 20, pixelsPerFretFine = 4;
+} // namespace
+
+void RiffMapBase::mouseDrag (const juce::MouseEvent& e)
+{
+    if (! gestureInProgress || ! e.mouseWasDraggedSinceMouseDown())
+        return;
+
+    const auto offset = e.getPosition() - gesture.press;
+
+    if (gesture.middleDrag)
+    {
+        if (context.playing)
+            context.follow.set (false);
+
+        scrollByDrag (offset);
+        return;
+    }
+
+    auto* viewport = getViewport();
+    const auto inView = e.getPosition() + getPosition();
+    const auto tool = toolManager.getCurrentTool();
+
+    if (anchorNote != nullptr && drawDrag)
+    {
+        dragDrawnNote (offset);
+
+        if (viewport != nullptr)
+            viewport->autoScrollHorizontally (inView.x);
+    }
+    else if (anchorNote != nullptr && (tool == drawTool || tool == lengthTool))
+    {
+        dragNoteEdges (e.x);
+
+        if (viewport != nullptr)
+            viewport->autoScrollHorizontally (inView.x);
+    }
+    else if (anchorNote != nullptr)
+    {
+        if (e.x < tickToX (getRiffLength()) && (tool == selectTool || tool == copyMoveTool))
+            dragMoveTo (offset);
+
+        head.repaint();
+
+        if (viewport != nullptr)
+            viewport->autoScrollForDrag (inView.x, inView.y);
+    }
+    else if ((tool == selectTool || tool == muteTool) && getLocalBounds().contains (gesture.press))
+    {
+        setSelectionArea (juce::Rectangle<int> (gesture.press, e.getPosition()).getIntersection (getLocalBounds()));
+
+        if (viewport != nullptr)
+            viewport->autoScrollForDrag (inView.x, inView.y);
+    }
+
+    repaint();
+}
+
+void RiffMapBase::scrollByDrag (juce::Point<int> offset)
+{
+    auto* viewport = getViewport();
+
+    if (viewport == nullptr)
+        return;
+
+    if (auto* bar = viewport->getHorizontalScrollBar())
+        bar->setCurrentRangeStart (
+            juce::jlimit (0, std::max (0, getWidth() - viewport->getWidth()), gesture.scrollAtPress.x - offset.x),
+            juce::sendNotificationSync);
+
+    if (auto* bar = viewport->getVerticalScrollBar())
+        bar->setCurrentRangeStart (
+            juce::jlimit (0, std::max (0, getHeight() - viewport->getHeight()), gesture.scrollAtPress.y - offset.y),
+            juce::sendNotificationSync);
+}
+
+void RiffMapBase::dragMoveTo (juce::Point<int> offset)
+{
+    if (offset == gesture.lastOffset || ! context.selection.hasNotes())
+        return;
+
+    const auto ticks = static_cast<int> (offset.x / getPixelsPerTick());
+    int rows;
+
+    if (toolManager.isShiftDown())
+        rows = -(offset.y / getRowHeight());
+    else if (toolManager.isCtrlDown())
+        rows = -(offset.y / pixelsPerFretFine);
+    else
+        rows = -(offset.y / pixelsPerFret);
+
+    if (gesture.records.empty() && rows == 0 && ticks == 0)
+        return;
+
+    if (gesture.records.empty())
+        gesture.copyMove = toolManager.getCurrentTool() == copyMoveTool;
+
+    moveSelectionBy (rows, ticks);
+    gesture.lastOffset = offset;
+}
+
+int RiffMapBase::clampTickDelta (int ticks) const
+{
+    const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
+    const auto length = getRiffLength();
+    const auto grid = getGridStep();
+    const auto snapping = isSnapping();
+
+    auto target = juce::jlimit (0, std::max (0, length - (snapping ? grid : 1)), record.begin + ticks);
+
+    if (snapping)
+        target = context.phrasor.snapToGrid (target);
+
+    auto delta = target - record.begin;
+
+    if (delta == 0)
+        return 0;
+
+    const auto [lo, hi] = gesture.selectionAtPress;
+
+    if (lo + delta < 0)
+    {
+        delta = -lo;
+
+        if (snapping && gesture.anchorIndex != 0)
+            if (const auto r = (record.begin - lo) % grid; r != 0)
+                delta = grid - r - lo;
+    }
+    else if (hi + delta > length)
+    {
+        delta = length - hi;
+
+        if (const auto r = (delta + record.begin) % grid; r != 0)
+            delta -= r;
+    }
+
+    return delta;
+}
+
+void RiffMapBase::makeCopiesForCopyMove()
+{
+    if (! gesture.copyMove || gesture.copiesMade)
+        return;
+
+    gesture.copiesMade = true;
+    auto& selection = context.selection;
+    auto copies = selection.copySelectedNotes (context.phrasor);
+
+    getEdits().addNotes (copies);
+    selection.clearNotes();
+    selection.addNotes (copies);
+
+    // The copies move; the note under the mouse is the copy of the one that was pressed.
+    anchorNote = copies[static_cast<size_t> (gesture.anchorIndex)];
+    const auto& notes = selection.getNotes();
+    gesture.anchorIndex = static_cast<int> (std::find (notes.begin(), notes.end(), anchorNote) - notes.begin());
+}
+
+void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
+{
+    auto& selection = context.selection;
+
+    // Only a selected note can lead a move: the records follow the selection.
+    if (anchorNote == nullptr || ! anchorNote->selected || gesture.anchorIndex < 0)
+        return;
+
+    if (gesture.records.empty())
+    {
+        for (const auto& note : selection.getNotes())
+        {
+            const auto* tone = note->asTone();
+            gesture.records.push_back ({ note->row, note->string,
+                                         tone != nullptr ? tone->fret : note->getProperty (NoteProperty::fxKind),
+                                         note->begin, note->end, note->isHarmonic() });
+        }
+
+        if (toolManager.isShiftDown())
+        {
+            const auto mouse = getMouseXYRelative();
+            gesture.horizontalAxis = std::abs (mouse.x - gesture.press.x) >= std::abs (mouse.y - gesture.press.y);
+        }
+
+        getEdits().beginNewTransaction (makeStepName (gesture.copyMove ? StepName::copyMove : StepName::move,
+                                                      selection.hasNotes(), ! selection.getChordBlocks().empty(),
+                                                      selection.hasPoints()),
+                                        true);
+    }
+
+    if (gesture.horizontalAxis.has_value())
+        (*gesture.horizontalAxis ? rowSteps : ticks) = 0;
+
+    const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
+    const auto tickDeltaFromStart = clampTickDelta (ticks);
+    const auto tickDelta = record.begin + tickDeltaFromStart - anchorNote->begin;
+    const auto& notes = selection.getNotes();
+    auto& edits = getEdits();
+    auto changedPlace = false;
+
+    if (toolManager.isShiftDown() && anchorNote->kind == NoteKind::tone)
+    {
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i]->kind == NoteKind::tone)
+                rowSteps =
+                    juce::jlimit (-gesture.records[i].string, highestRiffString - gesture.records[i].string, rowSteps);
+
+        const auto stringDelta = record.string + rowSteps - anchorNote->string;
+
+        if (stringDelta != 0 || tickDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            edits.moveNotesToString (selection.getNotes(), stringDelta, tickDelta);
+            changedPlace = stringDelta != 0;
+        }
+    }
+    else if (anchorNote->kind == NoteKind::tone)
+    {
+        for (size_t i = 0; i < notes.size(); ++i)
+        {
+            const auto& r = gesture.records[i];
+
+            if (notes[i]->kind == NoteKind::tone)
+                rowSteps = juce::jlimit (-r.fretOrKind, context.phrasor.maxFret (r.string, r.isHarmonic) - r.fretOrKind,
+                                         rowSteps);
+        }
+
+        const auto fretDelta = record.fretOrKind + rowSteps - anchorNote->asTone()->fret;
+
+        if (fretDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            std::vector<int> strings;
+
+            for (const auto& note : selection.getNotes())
+                strings.push_back (note->string);
+
+            edits.moveNotesToPitches (selection.getNotes(), strings, fretDelta, tickDelta);
+            changedPlace = true;
+        }
+        else if (tickDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            edits.moveNotes (selection.getNotes(), tickDelta);
+        }
+    }
+    else if (anchorNote->kind == NoteKind::fx)
+    {
+        auto kindSteps = -rowSteps;
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i]->kind == NoteKind::fx)
+                kindSteps =
+                    juce::jlimit (-gesture.records[i].fretOrKind,
+                                  static_cast<int> (FxKindCodes.size()) - 1 - gesture.records[i].fretOrKind, kindSteps);
+
+        const auto kindDelta = record.fretOrKind + kindSteps - anchorNote->getProperty (NoteProperty::fxKind);
+
+        if (kindDelta != 0 || tickDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            edits.moveNotesAndFxKinds (selection.getNotes(), kindDelta, tickDelta);
+            changedPlace = kindDelta != 0;
+        }
+    }
+    else if (tickDelta != 0)
+    {
+        makeCopiesForCopyMove();
+        edits.moveNotes (selection.getNotes(), tickDelta);
+    }
+
+    if (changedPlace && ! anchorNote->muted)
+        audition (*anchorNote, true);
+
+    repaint();
+    head.repaint();
+}
+
+void RiffMapBase::dragNoteEdges (int x)
+{
+    auto& selection = context.selection;
+
+    // As with a move, only a selected note leads: an edge pressed with Shift or given up with Ctrl changes nothing.
+    if (! selection.hasNotes() || anchorNote == nullptr || ! anchorNote->selected)
+        return;
+
+    const auto grid = getGridStep();
+    const auto snapping = isSnapping();
+    const auto minimum = snapping ? grid : 1;
+    auto t = context.axis.roundedTickAt (x, getRiffLength());
+    const auto& notes = selection.getNotes();
+    auto& edits = getEdits();
+
+    if (toolManager.edgeIsBegin)
+    {
+        if (snapping)
+            t = context.phrasor.snapToGrid (t);
+
+        auto delta = t - anchorNote->begin;
+
+        for (const auto& note : notes)
+            if (note->end - minimum < note->begin + delta)
+                delta = note->end - note->begin - minimum;
+
+        delta = std::max (delta, -notes.front()->begin);
+
+        if (delta == 0)
+            return;
+
+        if (! std::exchange (gesture.resizing, true))
+            edits.beginNewTransaction (StepName::changeBegins, true);
+
+        if (notes.size() == 1)
+            edits.setNoteBegin (notes.front(), notes.front()->begin + delta);
+        else
+            edits.moveNotesBegin (notes, delta);
+    }
+    else
+    {
+        if (snapping)
+            t = static_cast<int> (std::ceil (static_cast<double> (t) / grid)) * grid;
+
+        auto delta = t - anchorNote->end;
+
+        if (delta == 0)
+            return;
+
+        for (const auto& note : notes)
+            if (note->end + delta < note->begin + minimum)
+                delta = note->begin + minimum - note->end;
+
+        if (delta == 0)
+            return;
+
+        if (! std::exchange (gesture.resizing, true))
+            edits.beginNewTransaction (StepName::changeEnds, true);
+
+        edits.resizeNotes (notes, delta);
+    }
+
+    context.selection.sendChangeMessage();
+    head.repaint();
+}
+
+void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
+{
+    auto& note = *anchorNote;
+    auto& riff = getRiff();
+    const auto velocity = juce::jlimit (0, 127, context.phrasor.getTools().defaultInsertVelocity - offset.y / 14);
+    auto end = context.axis.roundedTickAt (gesture.press.x + offset.x, getRiffLength());
+
+    if (isSnapping())
+        end = context.phrasor.ceilToGrid (end);
+
+    const auto endChanges = end != note.end && end > note.begin;
+
+    if (! endChanges && velocity == note.velocity)
+        return;
+
+    {
+        // The note was drawn in this step: it changes in place, and the step's undo takes it away whole.
+        const juce::ScopedLock scope (riff.getLock());
+        note.velocity = velocity;
+
+        if (endChanges)
+        {
+            // A longer note may now overlap the next on its string, a shorter one no longer: the links must say so.
+            const TickRange touched { note.begin, std::max (note.end, end) };
+            riff.setNoteEnd (note, end);
+
+            if (note.kind == NoteKind::tone)
+                riff.updateStringLinks (note.string, touched);
+        }
+    }
+
+    // A new velocity sounds only once the note's MIDI is made again.
+    context.phrasor.requestRegeneration (note.kind);
+
+    if (endChanges)
+        afterEdit (true);
+    else
+        context.selection.sendChangeMessage();
+}
+
+//==============================================================================
+void RiffMapBase::finishMove()
+{
+    if (gesture.records.empty())
+        return;
+
+    context.selection.resort();
+
+    if (auto* host = RiffCanvasHost::findInParents (*this))
+    {
+        host->valuesChanged();
+        host->notifyEdited();
+    }
+
+    gesture.records.clear();
+    repaint();
+    head.repaint();
+}
+
+void RiffMapBase::mouseUp (const juce::MouseEvent& e)
+{
+    if (! gestureInProgress)
+        return;
+
+    gestureInProgress = false;
+
+    if (gesture.middleDrag)
+    {
+        gesture.middleDrag = false;
+        juce::Desktop::getInstance().getMainMouseSource().forceMouseCursorUpdate();
+        return;
+    }
+
+    const auto resized = gesture.resizing;
+    finishMove();
+
+    if (resized)
+    {
+        context.selection.resort();
+
+        if (auto* host = RiffCanvasHost::findInParents (*this))
+            host->notifyEdited();
+    }
+
+    if (! selectionArea.isEmpty())
+    {
+        if (toolManager.getCurrentTool() == selectTool)
+            selectElementsInArea();
+        else if (toolManager.getCurrentTool() == muteTool)
+            applyToolInArea();
+
+        setSelectionArea ({});
+    }
+
+    if (anchorNote != nullptr)
+    {
+        stopAudition();
+        anchorNote = nullptr;
+    }
+
+    drawDrag = false;
+    gesture = {};
+    refreshHover (e.getPosition());
+    repaint();
+}
+
+} // namespace zevrin

@@ -1,0 +1,114 @@
+// The part of RiffMapBase that finds what lies under the mouse: the hovered cell and note, and a note's edges.
+
+#include "ui/riff/canvas/grid/RiffMapBase.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr int edgeDistance = 10;
+} // namespace
+
+NotePtr RiffMapBase::findHoveredNote (GridCell cell) const
+{
+    if (! cell.isValid())
+        return {};
+
+    const auto track = cell.row < numRiffStrings ? RiffData::trackOfString (cell.row) : cell.row;
+    return getRiff().getNoteAt (track, cell.tick);
+}
+
+void RiffMapBase::testEdges (const NotePtr& note, float mouseX)
+{
+    const auto d = std::abs (mouseX - tickToX (note->begin)), e = std::abs (mouseX - tickToX (note->end));
+    toolManager.edgeNote = note;
+
+    if (d <= edgeDistance && e <= edgeDistance)
+    {
+        toolManager.awayFromEdge = false;
+        toolManager.edgeIsBegin = e > d;
+    }
+    else if (d <= edgeDistance || e <= edgeDistance)
+    {
+        toolManager.awayFromEdge = false;
+        toolManager.edgeIsBegin = d <= edgeDistance;
+    }
+    else
+    {
+        toolManager.awayFromEdge = true;
+    }
+}
+
+void RiffMapBase::refreshHover (juce::Point<int> position)
+{
+    hoverCell = getLocalBounds().contains (position) ? getCellAt (position.x, position.y) : GridCell {};
+    const auto hovered = findHoveredNote (hoverCell);
+
+    if (hovered != toolManager.hoveredNote)
+    {
+        toolManager.hoveredNote = hovered;
+        repaint();
+    }
+    else if (toolManager.getCurrentTool() == splitTool)
+    {
+        repaint();
+    }
+
+    toolManager.edgeNote = nullptr;
+    toolManager.awayFromEdge = true;
+
+    if (hoverCell.isValid())
+    {
+        const auto covers = [this] (const NotePtr& note)
+        {
+            const auto sameRow =
+                note->kind == NoteKind::tone ? note->string == hoverCell.row : note->row == hoverCell.row;
+            return sameRow && note->begin <= hoverCell.tick && hoverCell.tick <= note->end;
+        };
+        const auto& selected = context.selection.getNotes();
+
+        if (const auto found = std::find_if (selected.begin(), selected.end(), covers); found != selected.end())
+        {
+            testEdges (*found, static_cast<float> (position.x));
+            toolManager.hoveredNote = *found;
+        }
+        else if (hovered != nullptr)
+        {
+            testEdges (hovered, static_cast<float> (position.x));
+        }
+    }
+
+    toolManager.updateTool();
+}
+
+void RiffMapBase::mouseMove (const juce::MouseEvent& e)
+{
+    toolManager.setModifiers (e.mods);
+    refreshHover (e.getPosition());
+}
+
+void RiffMapBase::mouseEnter (const juce::MouseEvent& e)
+{
+    toolManager.setModifiers (e.mods);
+}
+
+void RiffMapBase::mouseExit (const juce::MouseEvent& e)
+{
+    if (gestureInProgress)
+        mouseUp (e);
+
+    hoverCell = {};
+    toolManager.hoveredNote = nullptr;
+    repaint();
+}
+
+juce::MouseCursor RiffMapBase::getMouseCursor()
+{
+    if (gesture.middleDrag)
+        return juce::MouseCursor::DraggingHandCursor;
+
+    return cursorForTool (toolManager.getCurrentTool());
+}
+
+} // namespace zevrin
