@@ -209,6 +209,18 @@ void QAPresetManager::setCurrentIndex (int index)
         makeCurrent (index, true);
 }
 
+void QAPresetManager::setCurrentInfo (const PresetEntry& entry)
+{
+    const juce::ScopedLock scopedLock (lock);
+    current.file = entry.file;
+    current.name = entry.name;
+    current.author = entry.author;
+    current.category = entry.category;
+
+    if (kind == PresetKind::global)
+        std::tie (current.dist, current.type) = std::tie (entry.dist, entry.type);
+}
+
 void QAPresetManager::makeCurrent (int index, bool notify)
 {
     if (! juce::isPositiveAndBelow (index, entries.size()))
@@ -216,18 +228,7 @@ void QAPresetManager::makeCurrent (int index, bool notify)
 
     currentIndex = index;
     named = true;
-    const auto entry = getEntry (index);
-
-    {
-        const juce::ScopedLock scopedLock (lock);
-        current.file = entry.file;
-        current.name = entry.name;
-        current.author = entry.author;
-        current.category = entry.category;
-
-        if (kind == PresetKind::global)
-            std::tie (current.dist, current.type) = std::tie (entry.dist, entry.type);
-    }
+    setCurrentInfo (getEntry (index));
 
     if (notify)
         sendActionMessage (PresetNotice::currentChanged);
@@ -331,16 +332,7 @@ bool QAPresetManager::registerSavedFile (const juce::File& file)
         const auto saved = readPresetInfo (file);
         currentIndex = -1;
 
-        {
-            const juce::ScopedLock scopedLock (lock);
-            current.file = saved.file;
-            current.name = saved.name;
-            current.author = saved.author;
-            current.category = saved.category;
-
-            if (kind == PresetKind::global)
-                std::tie (current.dist, current.type) = std::tie (saved.dist, saved.type);
-        }
+        setCurrentInfo (saved);
 
         sendActionMessage (PresetNotice::currentChanged);
     }

@@ -115,6 +115,7 @@ private:
     int findEntryIndex (const juce::File&) const;
     void rebuildFlatList();
     void makeCurrent (int index, bool notify);
+    void setCurrentInfo (const PresetEntry&); ///< the current preset's name, author and kind, under the lock
     bool loadByKind (const juce::File&);
     bool registerSavedFile (const juce::File&);
 

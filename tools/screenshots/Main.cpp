@@ -10,11 +10,17 @@ namespace zevrin
 namespace
 {
 constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
-    { "controls", shootControls }, { "windows", shootWindows },
-    { "editor", shootEditor },     { "presets", shootPresets },
-    { "amp", shootAmp },           { "settings", shootSettings },
-    { "riff", shootRiffPage },     { "tab", shootTabPage },
-    { "effects", shootEffects },   { "sample-editor", shootSampleEditor },
+    { "controls", shootControls },
+    { "windows", shootWindows },
+    { "editor", shootEditor },
+    { "presets", shootPresets },
+    { "amp", shootAmp },
+    { "settings", shootSettings },
+    { "riff", shootRiffPage },
+    { "tab", shootTabPage },
+    { "effects", shootEffects },
+    { "sample-editor", shootSampleEditor },
+    { "riff-lanes", shootRiffLanes },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -49,6 +49,13 @@ void shootRiffPage (const Camera& camera)
         viewer.setDarkMode (isDark);
         camera.save (isDark ? "riff-page" : "riff-page-light", *editor);
     }
+
+    // The whole riff at once: the densest the grid gets.
+    auto& axis = viewer.getContext().axis;
+    axis.setZoom (axis.minZoom);
+    viewer.getCurrentMap().refreshAfterZoom();
+    viewer.setDarkMode (true);
+    camera.save ("riff-page-whole", *editor);
 }
 
 } // namespace zevrin

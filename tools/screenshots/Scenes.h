@@ -34,6 +34,7 @@ void shootTabPage (const Camera&);
 void shootPresets (const Camera&);
 void shootAmp (const Camera&);
 void shootRiffPage (const Camera&);
+void shootRiffLanes (const Camera&);
 void shootSettings (const Camera&);
 void shootSampleEditor (const Camera&);
 void shootEffects (const Camera&);

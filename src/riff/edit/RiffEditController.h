@@ -186,6 +186,21 @@ public:
     /** Draws a swell of the modulation wheel over each note that can take one; see computeAutoModEnvelope(). */
     void autoModulate (const RiffNoteList&);
 
+    /** The selected points of some lanes and the selected chord blocks, which travel with a move of notes. */
+    struct CarriedElements
+    {
+        std::vector<std::pair<int, PointList>> lanes; // lane and its points, by tick
+        ChordBlockList chordBlocks;
+
+        bool isEmpty() const noexcept;
+    };
+
+    /** Carries points and chord blocks along with notes that moved by `delta`: they are taken out (unless `copy`
+        leaves them), replace what lies where they land, and come back moved. Returns what now stands for them, to be
+        selected in their place.
+    */
+    CarriedElements carryAlong (const CarriedElements&, int delta, bool copy);
+
     //==============================================================================
     // Chord blocks.
 

@@ -98,13 +98,7 @@ void QAEQUIV1::timerCallback()
 
 void QAEQUIV1::buttonClicked (juce::Button* button)
 {
-    if (button == &onOffSwitch)
-        processor.setParameterFromControl (Param::eqToggle, onOffSwitch.getToggleState() ? 1.0f : 0.0f, &onOffSwitch);
-    else if (button == &bypassSwitch)
-        processor.setParameterFromControl (Param::fxRunning, bypassSwitch.getToggleState() ? 1.0f : 0.0f,
-                                           &bypassSwitch);
-    else
-        EQUICore::buttonClicked (button);
+    EQPanel::buttonClicked (button);
 
     if (button == &onOffSwitch || button == &bypassSwitch)
         updateAnalysisState();

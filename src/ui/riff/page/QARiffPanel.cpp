@@ -153,14 +153,16 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     themeButton->setToggleState (! settings.riffInDark, juce::dontSendNotification);
     addControl (fullsizeButton, "fullsizeBtn", this, PianoFullsize_png, false);
     fullsizeButton->setToggleState (settings.riffFullSize, juce::dontSendNotification);
+    addControl (lanesButton, "showCCBtn", this, PianoWinbottom_png, false);
+    lanesButton->setToggleState (settings.riffLanesVisible, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
     topPaneButton->setToggleState (settings.riffTopPanelVisible, juce::dontSendNotification);
     addControl (autoScrollButton, "autoScrollBtn", this, RiffButtonScroll_png);
     autoScrollButton->setToggleState (follow.isOn, juce::dontSendNotification);
 
-    for (auto* toggle :
-         std::initializer_list<juce::Button*> { themeButton.get(), fullsizeButton.get(), topPaneButton.get(),
-                                                autoScrollButton.get(), loopButton.get(), snapButton.get() })
+    for (auto* toggle : std::initializer_list<juce::Button*> {
+             themeButton.get(), fullsizeButton.get(), lanesButton.get(), topPaneButton.get(), autoScrollButton.get(),
+             loopButton.get(), snapButton.get() })
         toggle->setClickingTogglesState (true);
 
     syncButton->setEnabled (! hostPlaybackButton->getToggleState());
@@ -182,21 +184,14 @@ QARiffPanel::~QARiffPanel()
 juce::Component& QARiffPanel::getPart (const juce::String& name)
 {
     const std::map<juce::String, juce::Component*> parts {
-        { "title", riffNameLabel.get() },
-        { "key", keyBox.get() },
-        { "play", playButton.get() },
-        { "loop", loopButton.get() },
-        { "tempo", tempoSlider.get() },
-        { "timeSignature", timeSignatureLabel.get() },
-        { "grid", quantizeBox.get() },
-        { "measures", measuresSlider.get() },
-        { "snap", snapButton.get() },
-        { "theme", themeButton.get() },
-        { "topPane", topPaneButton.get() },
-        { "fullSize", fullsizeButton.get() },
-        { "autoScroll", autoScrollButton.get() },
-        { "sync", syncButton.get() },
-        { "hostPlayback", hostPlaybackButton.get() },
+        { "title", riffNameLabel.get() },     { "key", keyBox.get() },
+        { "play", playButton.get() },         { "loop", loopButton.get() },
+        { "tempo", tempoSlider.get() },       { "timeSignature", timeSignatureLabel.get() },
+        { "grid", quantizeBox.get() },        { "measures", measuresSlider.get() },
+        { "snap", snapButton.get() },         { "theme", themeButton.get() },
+        { "topPane", topPaneButton.get() },   { "lanes", lanesButton.get() },
+        { "fullSize", fullsizeButton.get() }, { "autoScroll", autoScrollButton.get() },
+        { "sync", syncButton.get() },         { "hostPlayback", hostPlaybackButton.get() },
         { "file", &files.getFileButton() },
         { "previousRiff", &files.getPreviousButton() },
         { "nextRiff", &files.getNextButton() },
@@ -288,8 +283,24 @@ void QARiffPanel::syncToolButtons()
 //==============================================================================
 void QARiffPanel::applyMinimumHeight()
 {
-    // Only the top pane adds height to the page so far.
-    host.setMinimumHeight (RiffPageHost::defaultMinimumHeight);
+    const auto tall = settings.riffLanesVisible && settings.riffTopPanelVisible;
+    host.setMinimumHeight (tall ? tallMinimumHeight : RiffPageHost::defaultMinimumHeight);
+}
+
+int QARiffPanel::getMinimumPageHeight() const
+{
+    return settings.riffLanesVisible && settings.riffTopPanelVisible ? tallMinimumHeight
+                                                                     : RiffPageHost::defaultMinimumHeight;
+}
+
+void QARiffPanel::raiseToMinimumHeight()
+{
+    if (getHeight() < getMinimumPageHeight())
+        host.resizeWindow (getWidth(), getMinimumPageHeight());
+    else
+        viewer.resized();
+
+    resized();
 }
 
 void QARiffPanel::onViewToggle (juce::Button& toggle)
@@ -316,17 +327,33 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
             settings.riffFullSize = false;
             settings.riffTopPanelVisible = true;
             topPaneButton->setToggleState (true, juce::dontSendNotification);
+            settings.riffLanesVisible = false;
+            lanesButton->setToggleState (false, juce::dontSendNotification);
+            viewer.updateControllerLaneVisibility();
             viewer.updateTopPaneVisibility();
             applyMinimumHeight();
             host.resizeWindow (1280, RiffPageHost::defaultMinimumHeight);
         }
+    }
+    else if (&toggle == lanesButton.get())
+    {
+        settings.riffLanesVisible = isOn;
+        viewer.updateControllerLaneVisibility();
+        applyMinimumHeight();
+        settings.riffLanesHeight = 160;
+        raiseToMinimumHeight();
     }
     else if (&toggle == topPaneButton.get())
     {
         settings.riffTopPanelVisible = isOn;
         viewer.updateTopPaneVisibility();
         applyMinimumHeight();
-        resized();
+
+        if (isOn && settings.riffLanesVisible)
+            settings.riffLanesHeight =
+                getHeight() < getMinimumPageHeight() ? 160 : std::max (160, getHeight() - settings.riffTabHeight - 530);
+
+        raiseToMinimumHeight();
     }
     else if (&toggle == autoScrollButton.get())
     {

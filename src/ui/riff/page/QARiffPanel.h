@@ -85,6 +85,11 @@ private:
     void changeTimeSignature();
     void onViewToggle (juce::Button&);
     void applyMinimumHeight();
+    int getMinimumPageHeight() const;
+    void raiseToMinimumHeight();
+
+    /** With the controller lane and the top pane both shown. */
+    static constexpr int tallMinimumHeight = 912;
 
     template <typename Control, typename... Arguments>
     Control& addControl (std::unique_ptr<Control>& slot, const juce::String& tooltipKey, Arguments&&... arguments);
@@ -116,7 +121,7 @@ private:
     std::unique_ptr<QALabel> timeSignatureLabel;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
-    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, topPaneButton;
+    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)
 };

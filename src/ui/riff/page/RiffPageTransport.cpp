@@ -374,6 +374,7 @@ void QARiffPanel::resized()
     keyBox->setBounds (w - 70, 57, 60, 26);
 
     fullsizeButton->setBounds (w - 36, 12, 26, 26);
+    lanesButton->setBounds (w - 36 * 2, 12, 26, 26);
     topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
 

@@ -1,6 +1,7 @@
 #include "ui/riff/viewer/RiffViewer.h"
 
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/riff/common/RiffColours.h"
 
 namespace zevrin
 {
@@ -27,7 +28,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                         InstrumentBody& body,
                         juce::ChangeListener* selectionListener,
                         Callbacks pageCallbacks)
-    : selection ([this] { repaintNoteViews(); }, [] {}, [] {}),
+    : selection ([this] { repaintNoteViews(); }, [] {}, [this] { controllerMap.repaint(); }),
       context (phrasor, controller, parameters, settings, playing, follow, selection),
       callbacks (std::move (pageCallbacks)),
       toolManager ([] {},
@@ -40,6 +41,10 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
       head (context, [this] { updatePositionLine(); }),
       stringLeftPane (phrasor, [this] (int string) { stringMap.selectNotesOfString (string); }),
       stringMap (context, toolManager, head, stringLeftPane),
+      controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
+      controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
+      ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
+      laneResizer ([this] { resizerDragStartY = laneResizer.getY(); }, [this] (int dy) { dragLaneResizer (dy); }),
       bodyContainer (body)
 {
     // A new canvas starts with nothing selected, whatever an earlier one left flagged.
@@ -82,6 +87,12 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     addAndMakeVisible (mapViewport);
     stringMap.updateZoom();
 
+    addChildComponent (controllerLeftPane);
+    addChildComponent (controllerViewport);
+    addChildComponent (ccPresets);
+    addChildComponent (laneResizer);
+    updateControllerLaneVisibility();
+
     addAndMakeVisible (frame);
 
     context.positionTick = phrasor.getCurrentTick();
@@ -119,6 +130,7 @@ void RiffViewer::repaintNoteViews()
 void RiffViewer::setEditToolQuiet (int tool)
 {
     toolManager.setTool (tool);
+    controllerMap.setTool (tool);
 }
 
 void RiffViewer::setEditTool (int tool)
@@ -291,6 +303,7 @@ void RiffViewer::placeFrame()
     layout.head = headViewport.getBounds();
     layout.grid = mapViewport.getBounds();
     layout.chord = chordArea;
+    layout.lanes = controllerViewport.isVisible() ? controllerViewport.getBounds() : juce::Rectangle<int> {};
     layout.markerX = frame.getLayout().markerX;
     frame.setBounds (getLocalBounds());
     frame.setLayout (layout);
@@ -316,8 +329,7 @@ void RiffViewer::resized()
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
     horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
 
-    const auto available = h - 40;
-    const auto bottom = available - top > minimumGridHeight - 1 ? available : top + minimumGridHeight;
+    const auto bottom = layoutLanes (top, gridWidth);
     settings.riffTabHeight = bottom - top;
 
     stringLeftPane.setBounds (leftPaneX, top, leftPaneWidth, settings.riffTabHeight);
@@ -345,6 +357,7 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 
     headViewport.scrollBarMoved (bar, start);
     mapViewport.scrollBarMoved (bar, start);
+    controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
     stringMap.repaint();
     updatePositionLine();
@@ -352,6 +365,7 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 
 void RiffViewer::afterZoom()
 {
+    controllerMap.setSize (stringMap.getWidth(), context.settings.riffLanesHeight);
     head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
     head.updateBarMarks();
     updatePositionLine();
@@ -366,6 +380,13 @@ void RiffViewer::paint (juce::Graphics& g)
     g.fillRect (0, getHeight() - bottomStrip, getWidth(), bottomStrip);
 }
 
+void RiffViewer::paintOverChildren (juce::Graphics& g)
+{
+    // The frame of the page's bar count, which lies over this strip.
+    g.setColour (juce::Colour (RiffColours::accent));
+    g.drawRoundedRectangle (19.5f, static_cast<float> (getHeight()) - 30.5f, 59.0f, 25.0f, 3.0f, 1.0f);
+}
+
 void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     const auto position = e.getEventRelativeTo (this).getPosition();
@@ -377,7 +398,15 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
         return;
     }
 
-    if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && mapViewport.getBounds().contains (position))
+    const auto overLanes = controllerViewport.isVisible() && controllerViewport.getBounds().contains (position);
+
+    if (overLanes && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
+    {
+        controllerMap.nudgeSelectedValue (wheel.deltaY);
+        return;
+    }
+
+    if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && (mapViewport.getBounds().contains (position) || overLanes))
     {
         if (wheel.deltaY == 0.0f)
             return;
@@ -392,6 +421,13 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
 void RiffViewer::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 {
     toolManager.setModifiers (modifiers);
+
+    auto& laneTools = controllerMap.getToolManager();
+    const auto wasShift = laneTools.isShiftDown();
+    laneTools.setModifiers (modifiers);
+
+    if (wasShift != laneTools.isShiftDown())
+        controllerMap.repaint();
 }
 
 bool RiffViewer::keyPressed (const juce::KeyPress& key)

@@ -2,6 +2,8 @@
 
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/panels/ControllerLeftPane.h"
+#include "ui/riff/panels/ControllerMap.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
 namespace zevrin
@@ -45,7 +47,7 @@ public:
     bool runCommand (int command) override;
     int getEditTool() const override { return toolManager.getCurrentTool(); }
     void setEditTool (int tool) override;
-    void valuesChanged() override {}
+    void valuesChanged() override { repaintControllerMap(); }
     void closeSelector() override {}
 
     /** As setEditTool(), without telling the page. */
@@ -72,6 +74,24 @@ public:
     /** After undo and redo: drops from the selection what the riff no longer holds. */
     void revalidateSelection();
 
+    //==============================================================================
+    // The controller lane, its headers and its shape buttons.
+
+    /** Shows or hides them as the settings say; hiding them deselects every point. */
+    void updateControllerLaneVisibility();
+
+    /** After a velocity changed: the lane repaints if a shown slot has the velocity lane. */
+    void repaintControllerMap();
+
+    /** Writes one of the six shapes under the selected notes, or under all of them when none is selected. */
+    void applyControllerPreset (int shape);
+
+    ControllerMap& getControllerMap() noexcept { return controllerMap; }
+    ControllerLeftPane& getControllerLeftPane() noexcept { return controllerLeftPane; }
+    CCPresetComponent& getControllerPresets() noexcept { return ccPresets; }
+    QAViewport& getControllerViewport() noexcept { return controllerViewport; }
+    HorizontalResizer& getLaneResizer() noexcept { return laneResizer; }
+
     RiffViewContext& getContext() noexcept { return context; }
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
@@ -80,6 +100,7 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
     void modifierKeysChanged (const juce::ModifierKeys&) override;
@@ -96,6 +117,11 @@ private:
     void deleteSelection();
     void moveHistory (bool forwards);
     void placeFrame();
+    void onLaneSlotChanged();
+    void dragLaneResizer (int dy);
+
+    /** The lane's part of resized(): from the top of the grid area, returns where the grid area ends. */
+    int layoutLanes (int gridTop, int gridWidth);
 
     SortedSelectedElements selection;
     RiffViewContext context;
@@ -110,6 +136,13 @@ private:
     StringViewLeftPane stringLeftPane;
     StringMap stringMap;
     QAViewport mapViewport { &stringMap, &horizontalBar, nullptr };
+
+    ControllerMap controllerMap;
+    QAViewport controllerViewport { &controllerMap, &horizontalBar, nullptr };
+    ControllerLeftPane controllerLeftPane;
+    CCPresetComponent ccPresets;
+    HorizontalResizer laneResizer;
+    int resizerDragStartY = 0;
 
     InstrumentBodyContainer bodyContainer;
     RiffViewerFrame frame;

@@ -22,8 +22,8 @@ void RiffViewerFrame::setLayout (const Layout& newLayout)
 {
     const auto markerMoved = newLayout.markerX != layout.markerX;
     const auto oldArea = getMarkerArea (layout.markerX);
-    const auto lanesMoved =
-        newLayout.head != layout.head || newLayout.grid != layout.grid || newLayout.topPaneShown != layout.topPaneShown;
+    const auto lanesMoved = newLayout.head != layout.head || newLayout.grid != layout.grid
+                            || newLayout.lanes != layout.lanes || newLayout.topPaneShown != layout.topPaneShown;
     layout = newLayout;
 
     if (lanesMoved)
@@ -48,7 +48,7 @@ juce::Rectangle<int> RiffViewerFrame::getMarkerArea (int x) const
     if (x < 0)
         return {};
 
-    return { x, getMarkerTop(), 11, layout.grid.getBottom() - getMarkerTop() };
+    return { x, getMarkerTop(), 11, layout.getLanesBottom() - getMarkerTop() };
 }
 
 void RiffViewerFrame::paint (juce::Graphics& g)
@@ -60,8 +60,13 @@ void RiffViewerFrame::paint (juce::Graphics& g)
     g.drawRoundedRectangle (b / 2, b / 2, static_cast<float> (width) - b, static_cast<float> (layout.grid.getBottom()),
                             9.0f, b);
 
+    if (! layout.lanes.isEmpty())
+        g.drawRoundedRectangle (b / 2, b / 2 + static_cast<float> (layout.grid.getBottom()),
+                                static_cast<float> (width) - b, static_cast<float> (layout.lanes.getHeight()) + b, 9.0f,
+                                b);
+
     const auto y1 = layout.head.getY() + 25;
-    const auto bottom = layout.grid.getBottom();
+    const auto bottom = layout.getLanesBottom();
     g.fillRect (0, y1, width, 1);
     g.fillRect (border + 89, y1, 1, bottom - y1);
     g.fillRect (width - 31, y1, 1, bottom - y1);
@@ -80,6 +85,33 @@ void RiffViewerFrame::paint (juce::Graphics& g)
                     juce::AffineTransform::translation (static_cast<float> (layout.markerX), static_cast<float> (top)));
         g.fillRect (layout.markerX + 5, top, 1, bottom - top);
     }
+}
+
+//==============================================================================
+HorizontalResizer::HorizontalResizer (std::function<void()> pressed, std::function<void (int)> dragged)
+    : onPressed (std::move (pressed)),
+      onDragged (std::move (dragged))
+{
+    setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+}
+
+void HorizontalResizer::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff1e1e1e));
+    g.setColour (juce::Colours::white.withAlpha (isMouseOverOrDragging() ? 0.3f : 0.12f));
+    g.fillRect (getWidth() / 2 - 15, 1, 30, 1);
+    g.fillRect (getWidth() / 2 - 15, 3, 30, 1);
+}
+
+void HorizontalResizer::mouseDown (const juce::MouseEvent&)
+{
+    onPressed();
+}
+
+void HorizontalResizer::mouseDrag (const juce::MouseEvent& e)
+{
+    // On the screen: the bar itself moves while it is dragged.
+    onDragged (juce::roundToInt (e.getScreenPosition().toFloat().y - static_cast<float> (e.getMouseDownScreenY())));
 }
 
 //==============================================================================

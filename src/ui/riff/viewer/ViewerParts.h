@@ -13,7 +13,11 @@ public:
     {
         bool topPaneShown = false;
         juce::Rectangle<int> head, grid, chord;
+        juce::Rectangle<int> lanes; // the controller lane's viewport; empty while it is hidden
         int markerX = -1;
+
+        /** Where the lanes that the marker's line crosses end. */
+        int getLanesBottom() const noexcept { return lanes.isEmpty() ? grid.getBottom() : lanes.getBottom(); }
     };
 
     RiffViewerFrame();
@@ -36,6 +40,21 @@ private:
 
     Layout layout;
     juce::Path marker;
+};
+
+/** The bar between the note grid and the controller lane, dragged to share the height between them. */
+class HorizontalResizer final : public juce::Component
+{
+public:
+    HorizontalResizer (std::function<void()> pressed, std::function<void (int dy)> dragged);
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+
+private:
+    const std::function<void()> onPressed;
+    const std::function<void (int)> onDragged;
 };
 
 /** The top pane: the page's second bass, over a wide strip of stage. */

@@ -148,6 +148,9 @@ private:
     void dragNoteEdges (int x);
     void dragDrawnNote (juce::Point<int> offset);
     void finishMove();
+
+    /** Moves the selected points and chord blocks by the distance that the selected notes went. */
+    void carrySelectionAlong (int delta);
     void scrollByDrag (juce::Point<int> offset);
 
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);

@@ -397,7 +397,12 @@ void RiffMapBase::finishMove()
     if (gesture.records.empty())
         return;
 
-    context.selection.resort();
+    auto& selection = context.selection;
+    const auto delta = selection.hasNotes() ? selection.getNotes().front()->begin - gesture.records.front().begin : 0;
+    selection.resort();
+
+    if (delta != 0)
+        carrySelectionAlong (delta);
 
     if (auto* host = RiffCanvasHost::findInParents (*this))
     {
@@ -408,6 +413,39 @@ void RiffMapBase::finishMove()
     gesture.records.clear();
     repaint();
     head.repaint();
+}
+
+void RiffMapBase::carrySelectionAlong (int delta)
+{
+    // The selected points of the lanes in view and the selected chord blocks go with the notes, in the same step.
+    auto& selection = context.selection;
+    RiffEditController::CarriedElements carried;
+
+    for (const auto lane : context.getRiff().laneView.shownLanes)
+        if (lane != Lane::velocity && ! selection.getLane (lane).empty()
+            && std::ranges::none_of (carried.lanes, [lane] (const auto& entry) { return entry.first == lane; }))
+            carried.lanes.emplace_back (lane, selection.getLane (lane));
+
+    carried.chordBlocks = selection.getChordBlocks();
+
+    if (carried.isEmpty())
+        return;
+
+    const auto landed = getEdits().carryAlong (carried, delta, gesture.copyMove);
+
+    for (const auto& [lane, points] : landed.lanes)
+    {
+        selection.clearPoints (lane);
+        selection.addPoints (lane, points);
+    }
+
+    if (! carried.chordBlocks.empty())
+    {
+        selection.clearChordBlocks();
+
+        for (const auto& block : landed.chordBlocks)
+            selection.addChordBlock (block);
+    }
 }
 
 void RiffMapBase::mouseUp (const juce::MouseEvent& e)
@@ -433,6 +471,10 @@ void RiffMapBase::mouseUp (const juce::MouseEvent& e)
 
         if (auto* host = RiffCanvasHost::findInParents (*this))
             host->notifyEdited();
+    }
+    else if (drawDrag)
+    {
+        context.selection.resort(); // the pencil's drag moved the new note's end
     }
 
     if (! selectionArea.isEmpty())

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "ui/controls/views/QAViewport.h"
+#include "ui/riff/canvas/head/MapHeadComponent.h"
+#include "ui/riff/common/EditTools.h"
+#include "ui/riff/panels/CCStrokeRecorder.h"
+
+namespace zevrin
+{
+
+/** The display name of a lane: "Velocity", "Bend", "1.Mod"; empty for a number that is no lane's. */
+juce::String getControllerLaneName (int lane);
+
+/** A colour of the lanes at an opacity, its alpha byte rounded from it. */
+juce::Colour withLaneAlpha (juce::Colour, float alpha) noexcept;
+
+/** The strip under the note grid where the riff's controller lanes are drawn and edited: the velocity lane, with a bar
+    for each note, the pitch bend and the 128 controllers. Five slots show up to five lanes at once; the current one is
+    drawn on top and takes the edits.
+
+    The lanes and slots belong to the riff, which is looked up afresh each time: a new riff brings new lanes. Every
+    change goes through the edit controller as a named undo step. Message thread.
+*/
+class ControllerMap final : public QAViewPortContentComponent,
+                            public DragToSelectFeature,
+                            public RiffHorizontalComponent
+{
+public:
+    /** What the lane asks of the canvas around it. */
+    struct Callbacks
+    {
+        std::function<void()> repaintNoteViews, edited;
+
+        /** A press on the lane: the arrow keys go to its points from now on. */
+        std::function<void()> pressed;
+        std::function<void (int velocity)> changeSelectedNotesVelocity;
+        std::function<void (float value)> changeSelectedPointsValue;
+    };
+
+    ControllerMap (RiffViewContext&, MapHeadComponent&, Callbacks);
+    ~ControllerMap() override;
+
+    //==============================================================================
+    /** The slot that takes the edits, or -1; and its lane, the velocity lane when there is no slot. */
+    int getCurrentSlot() const noexcept;
+    int getCurrentLane() const noexcept;
+
+    bool hasSelectedPoints() const { return context.selection.hasPoints(); }
+    const PointList& getSelectedPointsOfLane (int lane) const { return context.selection.getLane (lane); }
+
+    float valueAtY (int lane, int y) const;
+    int yForValue (int lane, float value) const;
+
+    CCEditToolManager& getToolManager() noexcept { return toolManager; }
+    void setTool (int tool);
+
+    /** After any change of the riff or the selection: forgets what the pointer was over if it is gone. */
+    void updateHoverPoint();
+    void clearHover();
+
+    /** A step of the wheel: the selected values of the current lane one unit up or down. */
+    void nudgeSelectedValue (float wheelDelta);
+
+    /** Writes one of the six shapes over the notes. */
+    void applyPreset (int shape, const RiffNoteList& notes);
+
+    void deleteSelectedPoints();
+    void quantizeSelectedPoints (std::span<const int> groovePositions = {});
+
+    /** Commits a drag of points in progress; nothing otherwise. */
+    void finishPointDrag();
+    bool isDraggingPoints() const noexcept { return ! floatingPoints.empty(); }
+
+    //==============================================================================
+    void paint (juce::Graphics&) override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    juce::MouseCursor getMouseCursor() override;
+
+    void selectElementsInArea() override;
+    void applyToolInArea() override {}
+
+    /** The shapes' step names, by index. */
+    static constexpr std::array<const char*, 6> presetNames { "CC - Auto Mod", "CC - Hold", "CC - Exp1",
+                                                              "CC - Exp2",     "CC - Bend", "CC - Release" };
+
+    /** Of the notes, merged where they overlap or touch, and without those shorter than 4 ticks. */
+    static std::vector<TickRange> findNoteSpans (const RiffNoteList& notes);
+
+    static constexpr int valueMargin = 6;
+
+private:
+    struct Strip
+    {
+        int left = 0, right = 0, viewLeft = 0, viewRight = 0, firstTick = 0, endTick = 0;
+    };
+
+    /** A point as drawn: lane points, floating copies and stroke points alike. */
+    struct DrawnPoint
+    {
+        CurveNode node;
+        bool selected = false, marked = true;
+    };
+
+    MidiController* getLane (int lane) const;
+    bool isPointLane (int lane) const noexcept { return lane >= 0 && lane < Lane::count; }
+    juce::String laneName() const { return getControllerLaneName (getCurrentLane()); }
+    QAViewport* getViewport() const;
+    Strip computeStrip() const;
+    float xForTick (double tick) const noexcept { return tickToX (tick); }
+    int tickAtX (double x) const noexcept { return static_cast<int> ((x - RiffTimeAxis::margin) / getPixelsPerTick()); }
+
+    void paintLane (juce::Graphics&, int slot, bool isCurrent, const Strip&);
+    void paintVelocityLane (juce::Graphics&, bool isCurrent, const Strip&);
+    void paintLabels (juce::Graphics&, int lane, const Strip&);
+    void paintMarker (juce::Graphics&, juce::Point<float>, juce::Colour, bool isCurrent, bool selected) const;
+    std::vector<DrawnPoint> collectDrawnPoints (const MidiController&, bool isCurrent, const Strip&);
+
+    NotePtr pickVelocityElement (juce::Point<int>) const;
+    void deleteNoteAt (int x);
+    void refreshHover (juce::Point<int>);
+    void pressVelocityLane (const juce::MouseEvent&);
+    void pressPointLane (const juce::MouseEvent&);
+    void dragPoints (const juce::MouseEvent&);
+    void dragAnchor (const juce::MouseEvent&);
+    void drawVelocities (const juce::MouseEvent&);
+    void dragVelocities (const juce::MouseEvent&);
+    void startFloatingDrag (bool copy);
+    void placeFloatingPoints (int tickDelta, float valueDelta);
+    void commitStroke();
+    void afterNoteEdit (TickRange);
+    void afterVelocityEdit (const RiffNoteList&);
+    void sendSelectionChange() { context.selection.sendChangeMessage(); }
+
+    MapHeadComponent& head;
+    const Callbacks callbacks;
+
+    CCEditToolManager toolManager;
+    std::unique_ptr<CCStrokeRecorder> strokeRecorder;
+
+    Strip strip;
+    int draggedPointIndex = -1;
+    PointPtr hoverSegment;
+    std::weak_ptr<QARiffNote> hoveredElement;
+    juce::Range<int> riffXRange { RiffTimeAxis::margin, RiffTimeAxis::margin };
+    float pressTick = 0.0f;
+    int pressVelocity = 0;
+    std::vector<int> startVelocities;
+    RiffNoteList velocityDragNotes;
+
+    juce::Point<int> pressViewPosition, pressPosition, lastStrokePoint { -1, -1 }, pointer { -1, -1 };
+    PointPosition anchorAtPress, hitPointAtHover;
+    bool copyMode = false, dragging = false, middleButton = false, overPoint = false, overAnchor = false;
+    float cursorImageScale = 1.0f;
+
+    PointList floatingPoints, dragSources;
+    std::vector<PointPosition> dragOrigins;
+    TickRange selectionTickRange { -1, -1 };
+    juce::Path lanePath;
+
+    JUCE_DECLARE_NON_COPYABLE (ControllerMap)
+};
+
+} // namespace zevrin

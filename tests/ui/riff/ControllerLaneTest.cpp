@@ -1,0 +1,328 @@
+// The controller lane under the note grid: its points, curves, shapes and velocities, edited with real mouse events.
+
+#include "ui/riff/RiffPageRig.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr auto shift = juce::ModifierKeys::shiftModifier;
+constexpr int modSlot = 1, velocitySlot = 2;
+
+struct ControllerLaneTest : RiffPageRig
+{
+    void SetUp() override
+    {
+        RiffPageRig::SetUp();
+
+        if (IsSkipped())
+            return;
+
+        clickWith (editor->getLocalPoint (&page().getPart ("lanes"), Point (13, 13)));
+        ASSERT_TRUE (lanes().isShowing());
+    }
+
+    ControllerMap& lanes() { return viewer().getControllerMap(); }
+    LaneView& view() { return riff().laneView; }
+
+    void chooseSlot (int slot)
+    {
+        auto& button = viewer().getControllerLeftPane().getButton (slot);
+        clickWith (editor->getLocalPoint (&button, Point (30, 10)));
+        ASSERT_EQ (view().selectedLaneSlot, slot);
+    }
+
+    /** Where a value of the current lane lies at a tick, in the editor. */
+    Point onLane (int tick, float value)
+    {
+        const auto x = juce::roundToInt (viewer().getContext().axis.tickToX (tick));
+        return editor->getLocalPoint (&lanes(), Point (x, lanes().yForValue (lanes().getCurrentLane(), value)));
+    }
+
+    /** Two presses close enough in time to count as one double click. */
+    void doubleClick (Point where)
+    {
+        auto time = juce::Time::currentTimeMillis() + 500'000'000;
+        const auto send = [&] (juce::ModifierKeys mods)
+        {
+            juce::ModifierKeys::currentModifiers = mods;
+            editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, where.toFloat(), mods,
+                                                 juce::MouseInputSource::defaultPressure,
+                                                 juce::MouseInputSource::defaultOrientation, time += 80);
+        };
+
+        send ({});
+
+        for (auto i = 0; i < 2; ++i)
+        {
+            send (juce::ModifierKeys::leftButtonModifier);
+            send ({});
+        }
+
+        settle();
+    }
+
+    const PointList& modPoints() { return riff().getLane (Lane::modulation)->getPoints(); }
+
+    std::vector<PointPosition> positionsOf (const PointList& points)
+    {
+        std::vector<PointPosition> positions;
+
+        for (const auto& point : points)
+            positions.push_back (point->getPosition());
+
+        return positions;
+    }
+
+    NotePtr addNote (int string, int begin, int end, int velocity)
+    {
+        auto note = phrasor().createToneNote (begin, velocity, string, 3);
+        note->end = end;
+        edits().addNote (note);
+        return note;
+    }
+};
+} // namespace
+
+TEST_F (ControllerLaneTest, PointsAreAddedMovedBetweenTheirNeighboursAndDrawnAsOneStepEach)
+{
+    chooseSlot (modSlot);
+    EXPECT_EQ (getControllerLaneName (lanes().getCurrentLane()), "1.Mod");
+
+    // Double clicks add stair points at the exact ticks, unsnapped.
+    for (const auto tick : { 600, 1500, 2500 })
+    {
+        doubleClick (onLane (tick, 64.0f));
+        EXPECT_EQ (lastStepName(), "Add 1.Mod CC");
+    }
+
+    ASSERT_EQ (modPoints().size(), 3u);
+    const auto middle = modPoints()[1];
+    EXPECT_NEAR (middle->tick, 1500, 9);
+    EXPECT_EQ (middle->curveType, CurveType::hold);
+    EXPECT_NEAR (middle->value, 64.0f, 1.0f);
+
+    // Dragged far right it stops at its right neighbour; higher, it takes the value under the pointer.
+    const auto before = edits().getHistoryPosition();
+    drag (onLane (middle->tick, middle->value), onLane (4000, 100.0f));
+    EXPECT_EQ (lastStepName(), "Move 1.Mod CC Point");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+    EXPECT_EQ (middle->tick, modPoints()[2]->tick);
+    EXPECT_NEAR (middle->value, 100.0f, 1.0f);
+
+    // The pencil replaces what lies under its stroke with one curve.
+    key ('6');
+    drag (onLane (200, 20.0f), onLane (3000, 110.0f), {}, 12);
+    EXPECT_EQ (lastStepName(), "Draw 1.Mod CC Curve");
+    ASSERT_GE (modPoints().size(), 2u);
+    EXPECT_TRUE (
+        std::ranges::all_of (modPoints(), [] (const PointPtr& p) { return p->curveType == CurveType::curve; }));
+    EXPECT_NEAR (modPoints().front()->value, 20.0f, 1.0f);
+
+    edits().undo();
+    EXPECT_EQ (modPoints().size(), 3u);
+}
+
+TEST_F (ControllerLaneTest, ShapesAreWrittenUnderEachSpanOfNotesAsOneStep)
+{
+    chooseSlot (modSlot);
+    const auto note = addNote (2, 0, 1920, 100);
+    viewer().getSelection().addNote (note);
+    clickWith (editor->getLocalPoint (&viewer().getControllerPresets().getButton (2), Point (13, 13)));
+
+    EXPECT_EQ (lastStepName(), "CC - Exp1");
+    EXPECT_EQ (positionsOf (modPoints()),
+               (std::vector<PointPosition> { { 0, 0.0f }, { 960, 100.0f }, { 1920, 0.0f } }));
+    EXPECT_EQ (modPoints()[0]->getAnchor(), (PointPosition { 624, 37.0f }));
+    EXPECT_EQ (modPoints()[1]->getAnchor().tick, 960 + static_cast<int> (0.57 * 960));
+
+    // Notes that overlap or touch share one span; one shorter than four ticks has none.
+    struct Case
+    {
+        std::vector<TickRange> notes, spans;
+    };
+
+    const Case cases[] {
+        { { { 0, 480 }, { 240, 960 } }, { { 0, 960 } } },
+        { { { 0, 480 }, { 480, 960 } }, { { 0, 960 } } },
+        { { { 0, 480 }, { 600, 960 } }, { { 0, 480 }, { 600, 960 } } },
+        { { { 0, 3 }, { 600, 960 }, { 600, 960 } }, { { 600, 960 } } },
+    };
+
+    for (const auto& [spans, expected] : cases)
+    {
+        RiffNoteList notes;
+
+        for (const auto span : spans)
+        {
+            notes.push_back (phrasor().createToneNote (span.begin, 80, 2, 0));
+            notes.back()->end = span.end;
+        }
+
+        EXPECT_EQ (ControllerMap::findNoteSpans (notes), expected);
+    }
+}
+
+TEST_F (ControllerLaneTest, VelocitiesDragInTensWithShiftAndComeBackWhenDraggedBack)
+{
+    chooseSlot (velocitySlot);
+    const auto note = addNote (2, 480, 960, 100);
+    const auto other = addNote (3, 480, 960, 64);
+    viewer().getSelection().addNote (note);
+    viewer().getSelection().addNote (other);
+
+    const auto knob = onLane (480, 100.0f);
+    const auto startPosition = edits().getHistoryPosition();
+    mouse (knob, {});
+    mouse (knob, juce::ModifierKeys::leftButtonModifier);
+    mouse (onLane (480, 87.0f), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | shift));
+    EXPECT_EQ (note->velocity % 10, 0);
+    EXPECT_EQ (other->velocity % 10, 0);
+    EXPECT_EQ (note->velocity, 90);
+
+    // Back to where it began: the drag restores the velocities instead of stopping short of them.
+    mouse (knob, juce::ModifierKeys::leftButtonModifier);
+    mouse (knob, {});
+    settle();
+    EXPECT_EQ (note->velocity, 100);
+    EXPECT_EQ (other->velocity, 64);
+    EXPECT_EQ (lastStepName(), "Change Note Velocity");
+    EXPECT_EQ (edits().getHistoryPosition(), startPosition + 1);
+}
+
+TEST_F (ControllerLaneTest, ThePencilOnOneTickGivesTheNoteThePointersVelocity)
+{
+    chooseSlot (velocitySlot);
+    const auto note = addNote (2, 480, 960, 100);
+    key ('6');
+
+    // Straight down over the note's own tick: no line to divide along, only the pointer's height.
+    const auto x = onLane (480, 0.0f).x;
+    drag ({ x, onLane (480, 120.0f).y }, { x, onLane (480, 40.0f).y });
+    EXPECT_NEAR (note->velocity, 40, 1);
+    EXPECT_EQ (lastStepName(), "Change Note Velocity");
+}
+
+TEST_F (ControllerLaneTest, TheLaneMenuSwapsSlotsAndDropsTheOutgoingSelection)
+{
+    auto& button = viewer().getControllerLeftPane().getButton (modSlot);
+    const auto point = phrasor().createControlPoint (Lane::modulation, 100, 50.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+    viewer().getSelection().addPoint (Lane::modulation, point);
+
+    const auto menu = button.buildLaneMenu();
+    juce::StringArray names;
+
+    for (juce::PopupMenu::MenuItemIterator item (menu); item.next();)
+        names.add (item.getItem().text);
+
+    EXPECT_EQ (names[0], "Velocity");
+    EXPECT_EQ (names[1 + Lane::modulation], "* 1.Mod");
+    EXPECT_EQ (names[1 + Lane::pan], "10.Pan");
+
+    // Slot 4 shows the volume: choosing it for slot 1 gives slot 4 the modulation.
+    button.chooseLane (Lane::volume + 2);
+    EXPECT_EQ (view().shownLanes[modSlot], Lane::volume);
+    EXPECT_EQ (view().shownLanes[4], Lane::modulation);
+    EXPECT_TRUE (viewer().getSelection().getLane (Lane::modulation).empty());
+    EXPECT_FALSE (point->selected);
+
+    // A hidden slot cannot be made current.
+    auto& eye = viewer().getControllerLeftPane().getEye (modSlot);
+    clickWith (editor->getLocalPoint (&eye, Point (6, 10)));
+    EXPECT_FALSE (view().laneVisible[modSlot]);
+    clickWith (editor->getLocalPoint (&button, Point (30, 10)));
+    EXPECT_NE (view().selectedLaneSlot, modSlot);
+}
+
+TEST_F (ControllerLaneTest, AHoveredVelocityThatUndoTakesAwayIsForgotten)
+{
+    chooseSlot (velocitySlot);
+    const auto note = addNote (2, 480, 960, 100);
+    mouse (onLane (480, 100.0f), {});
+    EXPECT_EQ (lanes().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+
+    edits().undo();
+    lanes().updateHoverPoint();
+    EXPECT_EQ (lanes().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::NormalCursor));
+    lanes().paintEntireComponent (*std::make_unique<juce::Graphics> (juce::Image (juce::Image::ARGB, 2000, 200, true)),
+                                  false);
+}
+
+TEST_F (ControllerLaneTest, ClosingTheEditorInTheMiddleOfAPointDragKeepsThePointsAndTheirUndo)
+{
+    chooseSlot (modSlot);
+    const std::vector<PointPosition> curve { { 480, 40.0f }, { 960, 60.0f }, { 1440, 40.0f } };
+    const auto points = edits().addControlCurve (Lane::modulation, CurveType::curve, CurveType::curve, curve);
+
+    for (const auto& point : points)
+        viewer().getSelection().addPoint (Lane::modulation, point);
+
+    const auto grab = onLane (960, 60.0f);
+    mouse (grab, {});
+    mouse (grab, juce::ModifierKeys::leftButtonModifier);
+    mouse (grab + Point (0, -20), juce::ModifierKeys::leftButtonModifier);
+    mouse (onLane (1440, 70.0f), juce::ModifierKeys::leftButtonModifier);
+
+    juce::ModifierKeys::currentModifiers = {};
+    editor.reset();
+
+    ASSERT_EQ (modPoints().size(), 3u);
+    EXPECT_EQ (modPoints()[0]->tick, 960);
+    EXPECT_EQ (edits().getTransactionName (edits().getHistoryPosition() - 1), "Move 1.Mod CC Points");
+
+    edits().undo();
+    EXPECT_EQ (positionsOf (modPoints()), curve);
+}
+
+TEST_F (ControllerLaneTest, TheResizerSharesTheHeightButKeepsBothLanesTheirMinimum)
+{
+    clickWith (editor->getLocalPoint (&page().getPart ("topPane"), Point (13, 13))); // room for both to grow
+    auto& resizer = viewer().getLaneResizer();
+    const auto bar = editor->getLocalPoint (&resizer, Point (640, 2));
+
+    drag (bar, bar + Point (0, 400));
+    EXPECT_EQ (viewer().getControllerViewport().getHeight(), 160);
+
+    drag (editor->getLocalPoint (&resizer, Point (640, 2)), Point (bar.x, 0));
+    EXPECT_EQ (viewer().getCurrentMap().getParentComponent()->getHeight(), 222);
+    EXPECT_GT (viewer().getControllerViewport().getHeight(), 160);
+}
+
+} // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
+{
+    const auto note = addNote (2, 480, 960, 90);
+    const auto point = phrasor().createControlPoint (Lane::modulation, 600, 70.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+    const auto block = phrasor().createChordBlock (0, 4, { 480, 960 });
+    edits().addChordBlock (block);
+
+    auto& selection = viewer().getSelection();
+    selection.addNote (note);
+    selection.addPoint (Lane::modulation, point);
+    selection.addChordBlock (block);
+    const auto before = edits().getHistoryPosition();
+
+    drag (onString (2, 700), onString (2, 700 + 960));
+    ASSERT_EQ (note->begin, 1440);
+    EXPECT_EQ (lastStepName(), "Move Notes & Chords & CC");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+    ASSERT_EQ (modPoints().size(), 1u);
+    EXPECT_EQ (modPoints().front()->getPosition(), (PointPosition { 1560, 70.0f }));
+    EXPECT_TRUE (modPoints().front()->selected);
+    EXPECT_EQ (block->begin, 1440);
+
+    edits().undo();
+    EXPECT_EQ (note->begin, 480);
+    ASSERT_EQ (modPoints().size(), 1u);
+    EXPECT_EQ (modPoints().front()->tick, 600);
+    EXPECT_EQ (block->begin, 480);
+}
+
+} // namespace zevrin
