@@ -184,16 +184,15 @@ QARiffPanel::~QARiffPanel()
 juce::Component& QARiffPanel::getPart (const juce::String& name)
 {
     const std::map<juce::String, juce::Component*> parts {
-        { "title", riffNameLabel.get() },     { "key", keyBox.get() },
-        { "play", playButton.get() },         { "loop", loopButton.get() },
-        { "tempo", tempoSlider.get() },       { "timeSignature", timeSignatureLabel.get() },
-        { "grid", quantizeBox.get() },        { "measures", measuresSlider.get() },
-        { "snap", snapButton.get() },         { "theme", themeButton.get() },
-        { "topPane", topPaneButton.get() },   { "lanes", lanesButton.get() },
-        { "fullSize", fullsizeButton.get() }, { "autoScroll", autoScrollButton.get() },
-        { "sync", syncButton.get() },         { "hostPlayback", hostPlaybackButton.get() },
-        { "file", &files.getFileButton() },
-        { "previousRiff", &files.getPreviousButton() },
+        { "title", riffNameLabel.get() },       { "key", keyBox.get() },
+        { "play", playButton.get() },           { "loop", loopButton.get() },
+        { "tempo", tempoSlider.get() },         { "timeSignature", timeSignatureLabel.get() },
+        { "grid", quantizeBox.get() },          { "measures", measuresSlider.get() },
+        { "snap", snapButton.get() },           { "theme", themeButton.get() },
+        { "topPane", topPaneButton.get() },     { "lanes", lanesButton.get() },
+        { "fullSize", fullsizeButton.get() },   { "autoScroll", autoScrollButton.get() },
+        { "sync", syncButton.get() },           { "hostPlayback", hostPlaybackButton.get() },
+        { "file", &files.getFileButton() },     { "previousRiff", &files.getPreviousButton() },
         { "nextRiff", &files.getNextButton() },
     };
 

@@ -69,8 +69,10 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
         selection.addChangeListener (selectionListener);
 
     addAndMakeVisible (horizontalBar);
-    horizontalBar.setAutoHide (false);
     horizontalBar.addListener (this);
+    horizontalBar.updateBlockCount();
+    horizontalBar.requestFullRender();
+    context.getEdits().setChangeCallback ([this] (int begin, int end) { onRiffChanged (begin, end); });
 
     addAndMakeVisible (stringLeftPane);
     head.setOpaque (true);
@@ -80,6 +82,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
     stringMap.onWidthChanged = [this]
     {
+        horizontalBar.resized();
         head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
         head.updateBarMarks();
         updatePositionLine();
@@ -104,6 +107,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
 RiffViewer::~RiffViewer()
 {
+    context.getEdits().setChangeCallback ({});
     horizontalBar.removeListener (this);
     setLookAndFeel (nullptr);
 }
@@ -232,6 +236,7 @@ void RiffViewer::refreshAll()
 
 void RiffViewer::updateLength()
 {
+    horizontalBar.updateBlockCount();
     updateZoomLimits();
     stringMap.updateZoom();
     head.setLoopRange (context.phrasor.getLoopRange());
@@ -361,6 +366,50 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
     head.updateBarMarks();
     stringMap.repaint();
     updatePositionLine();
+}
+
+RiffScrollBar::Callbacks RiffViewer::makeTimeBarCallbacks()
+{
+    return { [this]
+             {
+                 stringMap.resetZoom();
+                 afterZoom();
+             },
+             [this] (juce::Range<float> thumb, bool startHandle) { zoomToRange (thumb, startHandle); },
+             [this] { return static_cast<float> (context.phrasor.getTicksPerBar()) * context.axis.pixelsPerTick; } };
+}
+
+void RiffViewer::zoomToRange (juce::Range<float> thumb, bool startHandle)
+{
+    // The dragged thumb is the part of the riff that the view is to show.
+    const auto viewWidth = static_cast<float> (mapViewport.getWidth());
+    const auto length = static_cast<float> (std::max (1, context.getRiffLength()));
+
+    if (thumb.getLength() <= 0.0f || viewWidth <= 0.0f)
+        return;
+
+    const auto contentWidth = viewWidth / thumb.getLength();
+    auto& axis = context.axis;
+    const auto oldZoom = axis.zoom;
+    axis.setZoom ((contentWidth - 2.0f * RiffTimeAxis::margin) / length / RiffTimeAxis::pixelsPerTickAtZoomOne);
+
+    if (axis.zoom == oldZoom)
+        return;
+
+    stringMap.updateZoom();
+    const auto width = static_cast<float> (stringMap.getWidth());
+    const auto start = startHandle ? thumb.getStart() * width : thumb.getEnd() * width - viewWidth;
+    horizontalBar.setCurrentRange (juce::jlimit (0.0f, std::max (0.0f, width - viewWidth), start), viewWidth,
+                                   juce::sendNotificationSync);
+    afterZoom();
+}
+
+void RiffViewer::onRiffChanged (int begin, int end)
+{
+    if (begin == end)
+        horizontalBar.requestFullRender();
+    else
+        horizontalBar.requestBlocksInRange (begin, end);
 }
 
 void RiffViewer::afterZoom()

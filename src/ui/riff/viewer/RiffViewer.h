@@ -4,6 +4,7 @@
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/panels/ControllerLeftPane.h"
 #include "ui/riff/panels/ControllerMap.h"
+#include "ui/riff/panels/RiffScrollBars.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
 namespace zevrin
@@ -95,6 +96,7 @@ public:
     RiffViewContext& getContext() noexcept { return context; }
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
+    RiffThumbnailScrollBar& getTimeBar() noexcept { return horizontalBar; }
     StringMap& getCurrentMap() noexcept { return stringMap; }
     int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
 
@@ -113,6 +115,9 @@ public:
 private:
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     void afterZoom();
+    RiffScrollBar::Callbacks makeTimeBarCallbacks();
+    void zoomToRange (juce::Range<float> thumb, bool startHandle);
+    void onRiffChanged (int begin, int end);
     void selectAll();
     void deleteSelection();
     void moveHistory (bool forwards);
@@ -128,7 +133,7 @@ private:
     const Callbacks callbacks;
 
     NoteEditToolManager toolManager;
-    juce::ScrollBar horizontalBar { false };
+    RiffThumbnailScrollBar horizontalBar { context.phrasor, context.playing, &context.follow, makeTimeBarCallbacks() };
 
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
