@@ -153,6 +153,9 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     themeButton->setToggleState (! settings.riffInDark, juce::dontSendNotification);
     addControl (fullsizeButton, "fullsizeBtn", this, PianoFullsize_png, false);
     fullsizeButton->setToggleState (settings.riffFullSize, juce::dontSendNotification);
+    addControl (rightPaneButton, "showRightPaneBtn", this, PianoWinright_png, false);
+    rightPaneButton->setToggleState (settings.riffRightPanelVisible, juce::dontSendNotification);
+    rightPaneButton->setClickingTogglesState (true);
     addControl (lanesButton, "showCCBtn", this, PianoWinbottom_png, false);
     lanesButton->setToggleState (settings.riffLanesVisible, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
@@ -173,6 +176,7 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     syncToolButtons();
     setWantsKeyboardFocus (true);
     setOpaque (true);
+    viewer.updateRightPane();
     viewer.setLayoutEnabled (true);
 }
 
@@ -184,15 +188,25 @@ QARiffPanel::~QARiffPanel()
 juce::Component& QARiffPanel::getPart (const juce::String& name)
 {
     const std::map<juce::String, juce::Component*> parts {
-        { "title", riffNameLabel.get() },       { "key", keyBox.get() },
-        { "play", playButton.get() },           { "loop", loopButton.get() },
-        { "tempo", tempoSlider.get() },         { "timeSignature", timeSignatureLabel.get() },
-        { "grid", quantizeBox.get() },          { "measures", measuresSlider.get() },
-        { "snap", snapButton.get() },           { "theme", themeButton.get() },
-        { "topPane", topPaneButton.get() },     { "lanes", lanesButton.get() },
-        { "fullSize", fullsizeButton.get() },   { "autoScroll", autoScrollButton.get() },
-        { "sync", syncButton.get() },           { "hostPlayback", hostPlaybackButton.get() },
-        { "file", &files.getFileButton() },     { "previousRiff", &files.getPreviousButton() },
+        { "title", riffNameLabel.get() },
+        { "key", keyBox.get() },
+        { "play", playButton.get() },
+        { "loop", loopButton.get() },
+        { "tempo", tempoSlider.get() },
+        { "timeSignature", timeSignatureLabel.get() },
+        { "grid", quantizeBox.get() },
+        { "measures", measuresSlider.get() },
+        { "snap", snapButton.get() },
+        { "theme", themeButton.get() },
+        { "rightPane", rightPaneButton.get() },
+        { "topPane", topPaneButton.get() },
+        { "lanes", lanesButton.get() },
+        { "fullSize", fullsizeButton.get() },
+        { "autoScroll", autoScrollButton.get() },
+        { "sync", syncButton.get() },
+        { "hostPlayback", hostPlaybackButton.get() },
+        { "file", &files.getFileButton() },
+        { "previousRiff", &files.getPreviousButton() },
         { "nextRiff", &files.getNextButton() },
     };
 
@@ -326,6 +340,9 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
             settings.riffFullSize = false;
             settings.riffTopPanelVisible = true;
             topPaneButton->setToggleState (true, juce::dontSendNotification);
+            settings.riffRightPanelVisible = false;
+            rightPaneButton->setToggleState (false, juce::dontSendNotification);
+            viewer.updateRightPane();
             settings.riffLanesVisible = false;
             lanesButton->setToggleState (false, juce::dontSendNotification);
             viewer.updateControllerLaneVisibility();
@@ -333,6 +350,12 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
             applyMinimumHeight();
             host.resizeWindow (1280, RiffPageHost::defaultMinimumHeight);
         }
+    }
+    else if (&toggle == rightPaneButton.get())
+    {
+        settings.riffRightPanelVisible = isOn;
+        viewer.updateRightPane();
+        resized();
     }
     else if (&toggle == lanesButton.get())
     {

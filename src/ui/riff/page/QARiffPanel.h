@@ -121,6 +121,7 @@ private:
     std::unique_ptr<QALabel> timeSignatureLabel;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
+    std::unique_ptr<QASimpleStateButton> rightPaneButton;
     std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)

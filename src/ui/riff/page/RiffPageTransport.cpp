@@ -378,7 +378,8 @@ void QARiffPanel::resized()
     topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
 
-    autoScrollButton->setBounds (w - 190 + 160, h - 81, 26, 26);
+    rightPaneButton->setBounds (w - 36 * 3, 12, 26, 26);
+    autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, 26, 26);
     measuresSlider->setBounds (19, h - 81, 60, 26);
 
     const auto y = h - 38;

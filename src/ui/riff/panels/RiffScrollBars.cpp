@@ -225,10 +225,15 @@ BlockThumbnail::BlockThumbnail (int blockIndex) : index (blockIndex)
     setInterceptsMouseClicks (false, false);
 }
 
-void BlockThumbnail::setImage (juce::Image newImage)
+void BlockThumbnail::setImage (juce::Image newImage, bool isBlank)
 {
+    // One empty picture for another shows nothing new.
+    const auto changes = ! (isBlank && blank);
     image = std::move (newImage);
-    repaint();
+    blank = isBlank;
+
+    if (changes)
+        repaint();
 }
 
 void BlockThumbnail::paint (juce::Graphics& g)
@@ -433,12 +438,15 @@ juce::Range<int> RiffThumbnailScrollBar::readOctaveRange()
     return { lowest, highest };
 }
 
-juce::Image RiffThumbnailScrollBar::renderBlock (int index, juce::Range<int> octaveRange, juce::Point<int> size)
+juce::Image
+RiffThumbnailScrollBar::renderBlock (int index, juce::Range<int> octaveRange, juce::Point<int> size, bool& isBlank)
 {
     struct Stroke
     {
         int begin, end, pitch;
     };
+
+    isBlank = true;
 
     // Copied out under the riff's lock once; drawn without it.
     std::vector<Stroke> strokes;
@@ -456,8 +464,10 @@ juce::Image RiffThumbnailScrollBar::renderBlock (int index, juce::Range<int> oct
     juce::Image image (juce::Image::ARGB, std::max (1, size.x), std::max (1, size.y), true);
     const auto low = octaveRange.getStart(), high = octaveRange.getEnd();
 
-    if (low < 0 || high < 0)
+    if (low < 0 || high < 0 || strokes.empty())
         return image;
+
+    isBlank = false;
 
     // The rows span pitches 35 to 77: octave 2 begins at 35 and octave 6 ends at 77.
     auto firstPitch = low == 2 ? 35 : 12 * low;
@@ -524,12 +534,13 @@ void RiffThumbnailScrollBar::render (ThumbnailRequest request)
         if (index < 0)
             continue;
 
-        auto image = renderBlock (index, newOctaves, size);
+        auto isBlank = true;
+        auto image = renderBlock (index, newOctaves, size, isBlank);
         ++rendered;
 
         const juce::SpinLock::ScopedLockType lock (handover);
         std::erase_if (finished, [index] (const Rendered& done) { return done.index == index; });
-        finished.push_back ({ index, std::move (image) });
+        finished.push_back ({ index, std::move (image), isBlank });
     }
 
     notifier.triggerAsyncUpdate();
@@ -546,7 +557,7 @@ void RiffThumbnailScrollBar::showFinished()
     // A picture of a block that the riff no longer has is dropped.
     for (auto& done : taken)
         if (juce::isPositiveAndBelow (done.index, thumbnails.size()))
-            thumbnails[static_cast<size_t> (done.index)]->setImage (std::move (done.image));
+            thumbnails[static_cast<size_t> (done.index)]->setImage (std::move (done.image), done.isBlank);
 }
 
 //==============================================================================

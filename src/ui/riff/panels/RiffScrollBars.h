@@ -83,7 +83,7 @@ public:
     explicit BlockThumbnail (int blockIndex);
 
     int getIndex() const noexcept { return index; }
-    void setImage (juce::Image);
+    void setImage (juce::Image, bool isBlank);
     const juce::Image& getImage() const noexcept { return image; }
 
     void paint (juce::Graphics&) override;
@@ -91,6 +91,7 @@ public:
 private:
     const int index;
     juce::Image image;
+    bool blank = true;
 };
 
 /** A request to the thumbnail thread. */
@@ -155,12 +156,13 @@ private:
     {
         int index;
         juce::Image image;
+        bool isBlank;
     };
 
     /** Shows what the thread has finished, on the message thread. */
     void showFinished();
     void render (ThumbnailRequest);
-    juce::Image renderBlock (int index, juce::Range<int> octaves, juce::Point<int> size);
+    juce::Image renderBlock (int index, juce::Range<int> octaves, juce::Point<int> size, bool& isBlank);
     juce::Range<int> readOctaveRange();
     int countBlocks() const;
 

@@ -121,6 +121,9 @@ void RiffViewer::setLayoutEnabled (bool isEnabled)
 //==============================================================================
 void RiffViewer::notifyEdited()
 {
+    if (rightPane != nullptr)
+        rightPane->getMidiPage().getWidgets().refreshRootNote (false);
+
     if (callbacks.edited != nullptr)
         callbacks.edited();
 }
@@ -168,6 +171,11 @@ void RiffViewer::moveHistory (bool forwards)
     if (! (forwards ? edits.redo() : edits.undo()))
         return;
 
+    afterHistoryMove();
+}
+
+void RiffViewer::afterHistoryMove()
+{
     revalidateSelection();
     updateLength();
 
@@ -232,6 +240,14 @@ void RiffViewer::refreshAll()
     selection.deselectAll();
     updatePositionLine();
     repaintNoteViews();
+    horizontalBar.updateBlockCount();
+    horizontalBar.resized();
+
+    if (rightPane != nullptr)
+    {
+        rightPane->getOptionsPage().refreshMetronomeControls();
+        rightPane->getMidiPage().getWidgets().refreshRootNote (false);
+    }
 }
 
 void RiffViewer::updateLength()
@@ -322,7 +338,11 @@ void RiffViewer::resized()
     auto& settings = context.settings;
     const auto w = getWidth(), h = getHeight();
     const auto headHeight = MapHeadComponent::headHeight;
-    const auto right = w - 191 + 160; // the right pane's column is free
+    const auto paneShown = settings.riffRightPanelVisible && rightPane != nullptr;
+    const auto right = paneShown ? w - 191 : w - 191 + 160;
+
+    if (paneShown)
+        rightPane->setBounds (w - 160, 4, 156, h - 8);
     const auto gridWidth = right - gridX;
     const auto topShown = settings.riffTopPanelVisible;
     const auto top = topShown ? headHeight + 290 : headHeight + 24;
@@ -402,6 +422,103 @@ void RiffViewer::zoomToRange (juce::Range<float> thumb, bool startHandle)
     horizontalBar.setCurrentRange (juce::jlimit (0.0f, std::max (0.0f, width - viewWidth), start), viewWidth,
                                    juce::sendNotificationSync);
     afterZoom();
+}
+
+void RiffViewer::updateRightPane()
+{
+    if (context.settings.riffRightPanelVisible && rightPane == nullptr)
+    {
+        rightPane = std::make_unique<PhrasorRightPane> (
+            context.settings.riffRightPanelIndex, context.phrasor, context.settings, [this] { afterHistoryMove(); },
+            selection, makeMidiToolCallbacks(), context.positionTick);
+        addChildComponent (*rightPane);
+        frame.toFront (false);
+    }
+
+    if (rightPane != nullptr)
+    {
+        auto& widgets = rightPane->getMidiPage().getWidgets();
+        rightPane->setVisible (context.settings.riffRightPanelVisible);
+
+        if (context.settings.riffRightPanelVisible)
+            widgets.startRootTimer();
+        else
+            widgets.stopRootTimer();
+    }
+
+    resized();
+}
+
+MidiWidgets::Callbacks RiffViewer::makeMidiToolCallbacks()
+{
+    MidiWidgets::Callbacks tools;
+
+    // A bar count that an undo restores may come long after this canvas has gone.
+    tools.onMeasuresChanged = [&phrasor = context.phrasor, &controller = context.controller] (int bars)
+    {
+        phrasor.setMeasures (bars);
+        controller.postCommand (UiCommand::riffSettingsChanged);
+    };
+    tools.onRiffEdited = [this]
+    {
+        repaintNoteViews();
+        controllerMap.repaint();
+    };
+    tools.onDiceGenerated = [this]
+    {
+        revalidateSelection();
+        repaintNoteViews();
+        controllerMap.repaint();
+        notifyEdited();
+    };
+    tools.onQuantize = [this] (int percent) { quantizeWithSwing (percent); };
+    tools.getChordAtPosition = [this]() -> ChordBlockPtr
+    {
+        const auto tick = context.positionTick;
+
+        for (const auto& block : context.getRiff().getChordBlocks())
+            if (block->begin <= tick && tick < std::max (block->begin, block->end))
+                return block;
+
+        return nullptr;
+    };
+    tools.onStretched = [this]
+    {
+        updateLength();
+        notifyEdited();
+    };
+    return tools;
+}
+
+void RiffViewer::quantizeWithSwing (int percent)
+{
+    const auto& notes = selection.getNotes();
+
+    if (notes.empty())
+        return;
+
+    const auto grid = context.phrasor.getGridTicks();
+    const auto beat = context.phrasor.getTicksPerBeat();
+    const auto steps = grid > 0 ? beat / grid : 0;
+    std::vector<int> groove;
+
+    if (steps > 1)
+    {
+        for (int step = 0; step < steps; ++step)
+            groove.push_back (
+                step * grid
+                + (step % 2 == 1 ? static_cast<int> (static_cast<float> (percent * grid) * 0.01f / 3.0f) : 0));
+
+        if (groove.back() < beat)
+            groove.push_back (beat);
+    }
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction ("Quantize Notes With Swing");
+    edits.quantizeNotes (notes, true, groove);
+    revalidateSelection();
+    repaintNoteViews();
+    notifyEdited();
 }
 
 void RiffViewer::onRiffChanged (int begin, int end)

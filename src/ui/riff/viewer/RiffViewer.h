@@ -4,6 +4,7 @@
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/panels/ControllerLeftPane.h"
 #include "ui/riff/panels/ControllerMap.h"
+#include "ui/riff/panels/PhrasorRightPane.h"
 #include "ui/riff/panels/RiffScrollBars.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
@@ -97,6 +98,13 @@ public:
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
     RiffThumbnailScrollBar& getTimeBar() noexcept { return horizontalBar; }
+
+    /** Builds the right pane the first time that the settings show it, and shows or hides it. */
+    void updateRightPane();
+    PhrasorRightPane* getRightPane() noexcept { return rightPane.get(); }
+
+    /** Quantizes the selected notes' begins to the grid, every second position of a beat later by the swing. */
+    void quantizeWithSwing (int percent);
     StringMap& getCurrentMap() noexcept { return stringMap; }
     int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
 
@@ -118,6 +126,8 @@ private:
     RiffScrollBar::Callbacks makeTimeBarCallbacks();
     void zoomToRange (juce::Range<float> thumb, bool startHandle);
     void onRiffChanged (int begin, int end);
+    void afterHistoryMove();
+    MidiWidgets::Callbacks makeMidiToolCallbacks();
     void selectAll();
     void deleteSelection();
     void moveHistory (bool forwards);
@@ -150,6 +160,7 @@ private:
     int resizerDragStartY = 0;
 
     InstrumentBodyContainer bodyContainer;
+    std::unique_ptr<PhrasorRightPane> rightPane;
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
