@@ -1,5 +1,7 @@
-// The riff page with 20,000 notes: what a screenful costs to paint, what one step of dragging 500 notes costs with its
-// repaint, and what selecting everything costs. Each figure is one frame's worth of work on the message thread.
+// The riff page with 20,000 notes: what a screenful costs to paint, on the strings and on the piano roll with its
+// string paths, what one step of dragging 500 notes costs with its repaint, what selecting everything costs, and what
+// pasting, quantising and deleting 5,000 selected notes cost. Each figure is one frame's or one command's worth of work
+// on the message thread.
 
 #include "ui/riff/DenseRiff.h"
 #include "ui/riff/page/QARiffPanel.h"
@@ -31,6 +33,7 @@ struct CrowdedPage
     CrowdedPage()
     {
         processor.getParameterList().getSettings().riffTopPanelVisible = false;
+        processor.getParameterList().getSettings().riffStringView = true;
         auto& phrasor = processor.getPhrasor();
         phrasor.setMeasures (maxRiffMeasures);
         writeCrowd (phrasor, numNotes);
@@ -41,7 +44,7 @@ struct CrowdedPage
     }
 
     RiffViewer& viewer() { return page->getRiffViewer(); }
-    StringMap& grid() { return viewer().getCurrentMap(); }
+    StringMap& grid() { return viewer().getStringMap(); }
 
     /** What the screen shows of the lanes, painted as the system would after a repaint of all of them. */
     void paintScreenful()
@@ -98,6 +101,27 @@ void paintScreenful (benchmark::State& state)
     state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
 }
 
+void paintPianoRoll (benchmark::State& state)
+{
+    auto& page = getPage();
+    auto& viewer = page.viewer();
+    auto& settings = page.processor.getParameterList().getSettings();
+    settings.riffConnectNotesOfSameString = true;
+    viewer.setViewMode (true);
+    viewer.getPianoRoll().setDisplayFlag (true);
+
+    auto& axis = viewer.getContext().axis;
+    axis.setZoom (state.range (0) == 0 ? 1.0f : axis.minZoom);
+    viewer.getPianoRoll().updateZoom();
+    viewer.getSelection().deselectAll();
+
+    for (auto _ : state)
+        page.paintScreenful();
+
+    viewer.setViewMode (false);
+    state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
+}
+
 void dragFiveHundredNotes (benchmark::State& state)
 {
     auto& page = getPage();
@@ -141,9 +165,69 @@ void selectAll (benchmark::State& state)
     state.SetItemsProcessed (state.iterations() * numNotes);
 }
 
+/** A quarter of the riff, from its middle, as the selection. */
+RiffNoteList selectFiveThousand (CrowdedPage& page)
+{
+    auto& selection = page.viewer().getSelection();
+    selection.deselectAll();
+    const auto notes = page.processor.getPhrasor().getRiff().collectNotes (true, true, true);
+    const auto chosen = std::span (notes).subspan (8000, numNotes / 4);
+    selection.addNotes (chosen);
+    return { chosen.begin(), chosen.end() };
+}
+
+/** Times one command over 5,000 selected notes; the undo that puts the riff back is not timed. */
+template <typename Command>
+void timeCommandOnFiveThousand (benchmark::State& state, Command&& command)
+{
+    auto& page = getPage();
+    const auto chosen = selectFiveThousand (page);
+
+    for (auto _ : state)
+    {
+        command (page);
+
+        state.PauseTiming();
+        page.viewer().runCommand (RiffCommand::undo);
+        page.viewer().getSelection().deselectAll();
+        page.viewer().getSelection().addNotes (chosen);
+        state.ResumeTiming();
+    }
+
+    page.viewer().getSelection().deselectAll();
+    state.SetItemsProcessed (state.iterations() * numNotes / 4);
+}
+
+void pasteFiveThousandNotes (benchmark::State& state)
+{
+    timeCommandOnFiveThousand (state,
+                               [] (CrowdedPage& page)
+                               {
+                                   auto& viewer = page.viewer();
+                                   viewer.runCommand (RiffCommand::copy);
+                                   viewer.getContext().positionTick = 1920 * 40;
+                                   viewer.runCommand (RiffCommand::paste);
+                               });
+}
+
+void quantiseFiveThousandNotes (benchmark::State& state)
+{
+    timeCommandOnFiveThousand (state, [] (CrowdedPage& page) { page.viewer().quantizeSelection(); });
+}
+
+void deleteFiveThousandNotes (benchmark::State& state)
+{
+    timeCommandOnFiveThousand (state,
+                               [] (CrowdedPage& page) { page.viewer().runCommand (RiffCommand::deleteSelection); });
+}
+
 BENCHMARK (paintScreenful)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (paintPianoRoll)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (dragFiveHundredNotes)->Unit (benchmark::kMillisecond);
 BENCHMARK (selectAll)->Unit (benchmark::kMillisecond);
+BENCHMARK (pasteFiveThousandNotes)->Unit (benchmark::kMillisecond);
+BENCHMARK (quantiseFiveThousandNotes)->Unit (benchmark::kMillisecond);
+BENCHMARK (deleteFiveThousandNotes)->Unit (benchmark::kMillisecond);
 
 } // namespace
 } // namespace zevrin

@@ -126,7 +126,9 @@ void LibraryLoader::run()
 
     if (result == successStatus)
     {
+        // The samples and their tune files have just been read afresh: no edit is left to lose.
         loadTuningFiles();
+        processor.getParameterList().editorMemory.tuneSaved = true;
         processor.getAmp().libraryChanged (getLibraryName()
                                            == getLocalAppInfo().getLibraryName (LocalAppInfo::fingerLibrary));
     }

@@ -3,6 +3,8 @@
 #include "core/params/QAParameterList.h"
 #include "instrument/CabinetSwitches.h"
 
+#include <atomic>
+
 namespace zevrin
 {
 
@@ -75,12 +77,13 @@ public:
     /** Saved with the state. */
     SharedText riffFolder, tabFilePath, tunePath;
 
-    /** What the editor remembers between its openings. Message thread only, and never saved. */
+    /** What the editor remembers between its openings. Message thread only, and never saved; except that a library
+        load marks the tunings as saved when it ends, since the samples then hold what the tune files say. */
     struct EditorMemory
     {
         juce::String currentPage = "main";
         int ampPageView = 0;
-        bool tuneSaved = true;
+        std::atomic<bool> tuneSaved { true };
     } editorMemory;
 
 private:

@@ -146,6 +146,17 @@ std::vector<Recording> readRecordings (const juce::File& folder)
                        [] (const Recording& recording) { return std::pair (recording.key, recording.velocity); });
     return recordings;
 }
+
+void writeWav (const juce::File& file, Samples samples, double sampleRate)
+{
+    file.deleteFile();
+    juce::WavAudioFormat wav;
+    const std::unique_ptr<juce::AudioFormatWriter> writer (
+        wav.createWriterFor (file.createOutputStream().release(), sampleRate, 1, 24, {}, 0));
+    const float* channels[] { samples.data() };
+    ASSERT_TRUE (writer != nullptr && writer->writeFromFloatArrays (channels, 1, (int) samples.size()))
+        << file.getFullPathName();
+}
 } // namespace
 
 /** Plays each library dry at the pitches and velocities of real notes, and measures how far it sounds from them. The
@@ -166,6 +177,13 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
     const auto recordings = readRecordings (juce::File::getCurrentWorkingDirectory().getChildFile (path));
     ASSERT_FALSE (recordings.empty()) << "no sustain-*.wav in " << path;
 
+    // ZVR_BASS_RENDERS may name a folder for our notes, to be looked at beside the real ones.
+    const auto rendersPath = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RENDERS", {});
+    const auto rendersFolder =
+        rendersPath.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (rendersPath);
+    if (rendersFolder != juce::File())
+        ASSERT_TRUE (rendersFolder.createDirectory()) << rendersPath;
+
     rig.processor.loadInstrument (GetParam());
     rig.processor.getLoader().waitUntilLoaded();
 
@@ -185,6 +203,10 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
         rig.keyUp (recording.key);
         rig.render (0.2);
         rig.processor.getEngine().stopAllVoices();
+
+        if (rendersFolder != juce::File())
+            writeWav (rendersFolder.getChildFile (recording.name + "-" + GetParam() + ".wav"), take.left(),
+                      take.sampleRate);
 
         const Timbre ours (take.left(), take.sampleRate), real (recording.samples, recording.sampleRate);
         distances.push_back (ours.distanceTo (real));

@@ -69,6 +69,16 @@ double StringModel::shapeAt (size_t mode, double place, double width) const
     return std::sin (waveNumber * place) * std::exp (-0.125 * juce::square (waveNumber * width));
 }
 
+double StringModel::pressedShapeAt (size_t mode, double place, double width) const
+{
+    // Flesh or a pick pressed on a string spreads its force as Hertz's contact does: most in the middle, falling to
+    // nothing at the edges as an ellipse does. The transform of that falls as the wave number to the 3/2, not as a
+    // Gaussian's, so even a broad pad leaves the string a corner sharp enough for the top octave. No pad is even, and
+    // the zeros of the exact transform are smeared into its envelope, which this follows.
+    const auto waveNumber = (double) (mode + 1) * pi / length;
+    return std::sin (waveNumber * place) * std::pow (1.0 + 0.125 * juce::square (waveNumber * width), -0.75);
+}
+
 double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
 {
     // The field of a pole falls off with distance rather than ending at an edge, so a pickup averages short waves
@@ -164,11 +174,11 @@ StringModel::Contact StringModel::contactOf (const Stroke& stroke) const
         const auto angle = (double) (mode + 1) * pi;
         const auto weight =
             stroke.kind == Stroke::Kind::pluck ? 2.0 / (angle * angle * share * (1.0 - share)) : 4.0 / angle;
-        contact.transverse.set (mode, weight * shapeAt (mode, stroke.place, stroke.width));
+        contact.transverse.set (mode, weight * pressedShapeAt (mode, stroke.place, stroke.width));
     }
 
     for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
-        contact.lengthwise.set (mode, shapeAt (mode, stroke.place, stroke.width));
+        contact.lengthwise.set (mode, pressedShapeAt (mode, stroke.place, stroke.width));
 
     return contact;
 }

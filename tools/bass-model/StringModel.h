@@ -62,6 +62,7 @@ private:
     };
 
     double shapeAt (size_t mode, double place, double width) const;
+    double pressedShapeAt (size_t mode, double place, double width) const;
     double sensitivityAt (size_t mode, const Pickup&) const;
     double lossOf (size_t mode, double hertz, const Grip&) const;
     void placePickups();

@@ -66,7 +66,19 @@ void shootEffects (const Camera& camera)
                                                             { Param::eqActivated + 2, 1.0f },
                                                             { Param::eqEnabled + 2, 1.0f },
                                                             { Param::reverbType, 3.0f },
-                                                            { Param::reverbPreDelay, 140.0f } })
+                                                            { Param::reverbPreDelay, 140.0f },
+                                                            { Param::compToggle, 1.0f },
+                                                            { Param::compThreshold, -32.0f },
+                                                            { Param::compRatio, 3.5f },
+                                                            { Param::compSoftKnee, 1.0f },
+                                                            { Param::echoToggle, 1.0f },
+                                                            { Param::echoSend, 0.0f },
+                                                            { Param::tapSlaps, 2.0f },
+                                                            { Param::tapPan + 1, 70.0f },
+                                                            { Param::tapSlaps + 2, 6.0f },
+                                                            { Param::tapPan + 2, -20.0f },
+                                                            { Param::tapEnabled + 2, 1.0f },
+                                                            { Param::tapActivated + 2, 1.0f } })
             host.set (index, value);
 
         const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
@@ -84,7 +96,13 @@ void shootEffects (const Camera& camera)
         auto& page = *found;
         const auto suffix = useOpenGL ? "-gl" : "-software";
 
-        for (const auto effect : { QAFxModuleV1::Page::equaliser, QAFxModuleV1::Page::reverb })
+        using Effect = QAFxModuleV1::Page;
+        const std::pair<Effect, const char*> effects[] { { Effect::compressor, "fx-comp" },
+                                                         { Effect::equaliser, "fx-eq" },
+                                                         { Effect::echo, "fx-echo" },
+                                                         { Effect::reverb, "fx-reverb" } };
+
+        for (const auto& [effect, scene] : effects)
         {
             page.getPanel().getPageButton (effect).triggerClick();
             juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
@@ -92,14 +110,15 @@ void shootEffects (const Camera& camera)
             for (const auto key : { 40, 52 })
                 host.keyDown (key);
 
-            for (int block = 0; block < 30; ++block)
+            // The echo's sends need time to come round.
+            for (int block = 0, blocks = effect == Effect::echo ? 90 : 30; block < blocks; ++block)
             {
                 host.render (0.02);
                 processor.getController().periodicRefresh();
                 juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
             }
 
-            const auto name = juce::String (effect == QAFxModuleV1::Page::equaliser ? "fx-eq" : "fx-reverb") + suffix;
+            const auto name = juce::String (scene) + suffix;
             camera.save (name, useOpenGL ? captureWithOpenGL (camera, *editor, page) : camera.capture (*editor));
         }
     }

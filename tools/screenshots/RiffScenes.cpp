@@ -56,6 +56,22 @@ void shootRiffPage (const Camera& camera)
     viewer.getCurrentMap().refreshAfterZoom();
     viewer.setDarkMode (true);
     camera.save ("riff-page-whole", *editor);
+
+    // The same riff on the piano roll, with each string's path through its notes.
+    axis.setZoom (1.0f);
+    settings.riffConnectNotesOfSameString = true;
+    viewer.setViewMode (true);
+    viewer.getPianoRoll().setDisplayFlag (true);
+    selection.addNotes (bar3);
+    viewer.repaintNoteViews();
+
+    for (const auto isDark : { true, false })
+    {
+        viewer.setDarkMode (isDark);
+        camera.save (isDark ? "riff-piano-roll" : "riff-piano-roll-light", *editor);
+    }
+
+    viewer.setDarkMode (true);
 }
 
 } // namespace zevrin

@@ -284,7 +284,22 @@ TEST_F (SampleEditorTest, TheWindowGoesBeforeItsLibraryDoes)
     auto& table = openWindow();
     EXPECT_GT (table.getNumRows(), 0);
 
+    // An edit goes with the library that it was made in: the new one has none to warn of.
+    Mouse (sliderOf (table, 0, tune)).press().dragBy (0, -5).release();
+    EXPECT_EQ (table.getTuneBar().getLoadButton().getButtonText(), "*Default");
     processor.loadInstrument ("ZVRPk");
+    processor.getLoader().waitUntilLoaded();
+    settle();
+
+    auto& next = openWindow();
+    EXPECT_EQ (next.getSampleOfRow (0)->getTune(), 0);
+    EXPECT_EQ (next.getTuneBar().getLoadButton().getButtonText(), "Default");
+    click ({ 258, 24 });
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_EQ (editor->getSampleEditorWindow(), nullptr);
+
+    openWindow();
+    processor.loadInstrument ("ZVRFg");
     EXPECT_EQ (editor->getSampleEditorWindow(), nullptr);
     processor.getLoader().waitUntilLoaded();
 }
@@ -407,13 +422,12 @@ TEST_F (SampleEditorTest, AnAnswerThatComesAfterTheWindowHasGoneChangesNothing)
     auto* question = juce::Component::getCurrentlyModalComponent();
     ASSERT_NE (question, nullptr);
 
-    processor.loadInstrument ("ZVRPk");
-    EXPECT_EQ (editor->getSampleEditorWindow(), nullptr);
+    // The editor goes, and its windows with it.
+    editor.reset();
 
     question->exitModalState (1);
     deliverMessages();
     EXPECT_FALSE (processor.getParameterList().editorMemory.tuneSaved);
-    processor.getLoader().waitUntilLoaded();
 }
 
 } // namespace zevrin

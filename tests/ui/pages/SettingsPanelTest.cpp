@@ -279,6 +279,45 @@ TEST_F (SettingsPanelTest, AThresholdWithoutNeighboursMovesBothWays)
     EXPECT_LT (processor.getEngine().getVelocityLayers().get (0), start);
 }
 
+TEST_F (SettingsPanelTest, TheCycleModesLightTheParametersValueAndSendTheirOwn)
+{
+    auto& page = openPage<SamplePage> (PageIndex::sample);
+    auto& parameters = processor.getParameterList();
+    const auto modes = findAll<QARadioButton> (page);
+    ASSERT_EQ (modes.size(), 3u);
+
+    const auto lit = [&modes]
+    {
+        std::vector<int> on;
+
+        for (int mode = 0; mode < 3; ++mode)
+            if (modes[static_cast<size_t> (mode)]->getToggleState())
+                on.push_back (mode);
+
+        return on;
+    };
+
+    // Round robin by default, and the extra cycles off.
+    EXPECT_EQ (lit(), std::vector { 1 });
+    EXPECT_FALSE (findAll<FXStateButton> (page).at (0)->getToggleState());
+
+    // Random, the lit round robin again, then separate cycles.
+    for (const int mode : { 2, 2, 1, 1, 0 })
+    {
+        clickButton (*modes[static_cast<size_t> (mode)]);
+        EXPECT_EQ (parameters.getInt (Param::cycleMode), mode);
+        EXPECT_EQ (lit(), std::vector { mode });
+    }
+
+    // A change that does not come from the page lights its button all the same.
+    processor.setParameterValue (Param::cycleMode, 2.0f, false);
+    settle();
+    EXPECT_EQ (lit(), std::vector { 2 });
+
+    clickButton (*findAll<FXClickTextButton> (page).at (0));
+    EXPECT_EQ (parameters.getInt (Param::cycleMode), 2);
+}
+
 TEST_F (SettingsPanelTest, AKeyboardSkinChosenInChineseIsStoredByItsOwnName)
 {
     installTranslations (Language::chinese);

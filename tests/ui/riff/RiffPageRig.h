@@ -10,6 +10,9 @@ namespace zevrin
 class RiffPageRig : public EditorRig
 {
 protected:
+    /** The page opens on the string view unless a fixture asks for the piano roll. */
+    bool showsStrings = true;
+
     void SetUp() override
     {
         pageFactories = getPagesWithRiff();
@@ -18,13 +21,16 @@ protected:
         if (IsSkipped())
             return;
 
+        processor.getParameterList().getSettings().riffStringView = showsStrings;
+
         click ({ 70, 24 });
         ASSERT_NE (findRiffPanel (processor), nullptr);
     }
 
     QARiffPanel& page() { return *findRiffPanel (processor); }
     RiffViewer& viewer() { return page().getRiffViewer(); }
-    StringMap& grid() { return viewer().getCurrentMap(); }
+    StringMap& grid() { return viewer().getStringMap(); }
+    PianoRollMap& roll() { return viewer().getPianoRoll(); }
     ZVEPhrasor& phrasor() { return processor.getPhrasor(); }
     ZVEParameterList& parameters() { return processor.getParameterList(); }
     RiffEditController& edits() { return phrasor().getEditController(); }

@@ -6,6 +6,8 @@
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Drawing.h"
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/pages/fx/QACompUIV1.h"
+#include "ui/pages/fx/QADelayUIV1.h"
 #include "ui/pages/fx/QAEQUIV1.h"
 #include "ui/pages/fx/QAReverbUIV1.h"
 
@@ -59,10 +61,22 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
 
     const juce::Rectangle<int> pageBounds (skin.getWidth() / 2, skin.getHeight() / 2);
     const auto isEnglish = getLanguage() == Language::english;
+    compressorPage = std::make_unique<QACompUIV1> (
+        processor, effects.getCompressor(),
+        composePageImage (skin, Resources::FXBGCompressor_png,
+                          isEnglish ? Resources::FXTextCompressorEN_png : Resources::FXTextCompressorCN_png),
+        context, pageBounds);
+
     equaliserPage = std::make_unique<QAEQUIV1> (
         processor, effects.getEqualiser(),
         composePageImage (skin, Resources::FXBGEQ_png,
                           isEnglish ? Resources::FXTextEQEN_png : Resources::FXTextEQCN_png),
+        context, pageBounds);
+
+    echoPage = std::make_unique<QADelayUIV1> (
+        processor, effects.getEcho(),
+        composePageImage (skin, Resources::FXBGEcho_png,
+                          isEnglish ? Resources::FXTextEchoEN_png : Resources::FXTextEchoCN_png),
         context, pageBounds);
 
     reverbPage = std::make_unique<QAReverbUIV1> (
@@ -70,9 +84,13 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
         composePageImage (skin, Resources::FXBGReverb_png,
                           isEnglish ? Resources::FXTextReverbEN_png : Resources::FXTextReverbCN_png));
 
+    pages[static_cast<size_t> (PageIndex::compressor)] = compressorPage.get();
     pages[static_cast<size_t> (PageIndex::equaliser)] = equaliserPage.get();
+    pages[static_cast<size_t> (PageIndex::echo)] = echoPage.get();
     pages[static_cast<size_t> (PageIndex::reverb)] = reverbPage.get();
+    glPages[static_cast<size_t> (PageIndex::compressor)] = compressorPage.get();
     glPages[static_cast<size_t> (PageIndex::equaliser)] = equaliserPage.get();
+    glPages[static_cast<size_t> (PageIndex::echo)] = echoPage.get();
 
     for (auto* page : pages)
         if (page != nullptr)
@@ -83,9 +101,6 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
         const auto& [picture, tooltipKey, position] = getPageButtons()[index];
         auto& button = *(pageButtons[index] = std::make_unique<FXRadioButton> (this, picture));
         button.setTooltip (juce::translate (tooltipKey));
-
-        // A key stays dark until its page is built.
-        button.setEnabled (pages[index] != nullptr);
     }
 
     for (auto* page : glPages)
@@ -109,7 +124,9 @@ QAFXPanelV1::~QAFXPanelV1()
         button.reset();
 
     reverbPage.reset();
+    echoPage.reset();
     equaliserPage.reset();
+    compressorPage.reset();
     setLookAndFeel (nullptr);
 }
 
@@ -259,6 +276,12 @@ FXPanelWrapped::~FXPanelWrapped()
         panel.disableOpenGL();
         panel.waitForContextClosed();
     }
+}
+
+void FXPanelWrapped::handleCommand (UiCommand command)
+{
+    if (command == UiCommand::tempoChanged)
+        panel.getEchoPage().refreshDelayTime();
 }
 
 void FXPanelWrapped::paint (juce::Graphics& g)

@@ -9,6 +9,8 @@
 namespace zevrin
 {
 
+class QACompUIV1;
+class QADelayUIV1;
 class QAEQUIV1;
 class QAReverbUIV1;
 
@@ -33,7 +35,9 @@ public:
 
     juce::Component* getPage (PageIndex page) const noexcept { return pages[static_cast<size_t> (page)]; }
     FXRadioButton& getPageButton (PageIndex page) noexcept { return *pageButtons[static_cast<size_t> (page)]; }
+    QACompUIV1& getCompressorPage() noexcept { return *compressorPage; }
     QAEQUIV1& getEqualiserPage() noexcept { return *equaliserPage; }
+    QADelayUIV1& getEchoPage() noexcept { return *echoPage; }
     QAReverbUIV1* getReverbPage() noexcept { return reverbPage.get(); }
 
     /** A copy of the skin with the page's own background drawn over it, and its captions over that. */
@@ -54,10 +58,12 @@ private:
     GLSubComponent* getGLPage (int index) const noexcept;
 
     QAFxModuleV1& effects;
+    std::unique_ptr<QACompUIV1> compressorPage;
     std::unique_ptr<QAEQUIV1> equaliserPage;
+    std::unique_ptr<QADelayUIV1> echoPage;
     std::unique_ptr<QAReverbUIV1> reverbPage;
 
-    /** In the order of PageIndex. The compressor and the echo have no page yet. */
+    /** In the order of PageIndex. */
     std::array<juce::Component*, numPages> pages {};
     std::array<GLSubComponent*, numPages> glPages {};
     std::array<std::unique_ptr<FXRadioButton>, numPages> pageButtons;
@@ -86,7 +92,7 @@ public:
     QAFXPanelV1& getPanel() noexcept { return panel; }
     bool isOpenGLPending() const { return isTimerRunning(); }
 
-    void handleCommand (UiCommand) override {}
+    void handleCommand (UiCommand) override;
     void paint (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override;

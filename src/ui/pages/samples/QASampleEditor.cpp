@@ -525,7 +525,7 @@ void QASampleEditor::sliderValueChanged (juce::Slider* slider)
     setSampleValue (slider->getValue(), row, column);
 
     // The bar marks its name once, at the first edit since the tunings were saved or loaded.
-    if (std::exchange (parameters.editorMemory.tuneSaved, false))
+    if (parameters.editorMemory.tuneSaved.exchange (false))
         tuneBar.updateTuneName();
 }
 

@@ -45,7 +45,8 @@ public:
 /** The commands of runCommand(). */
 namespace RiffCommand
 {
-constexpr int undo = 1, redo = 2, deleteSelection = 3, selectAll = 4;
+constexpr int undo = 1, redo = 2, cut = 3, copy = 4, duplicate = 5, paste = 6, deleteSelection = 7, clearRiff = 8,
+              selectAll = 10;
 }
 
 } // namespace zevrin

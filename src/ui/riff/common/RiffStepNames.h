@@ -5,17 +5,15 @@
 namespace zevrin
 {
 
-/** The name of an undo step that acts on several kinds of element: "Move Notes & CC", "Delete Chords".
-
-    The verb comes first and the kinds follow in the order notes, chords, controller points; those that take no part
-    are left out.
+/** The name of an undo step that acts on several kinds of element: the verb, then the word of each kind that takes
+    part, in the order given, the first after " " and the others after " & ": "Paste Notes & Chord".
 */
-inline juce::String makeStepName (const juce::String& verb, bool notes, bool chords, bool points)
+inline juce::String makeStepName (const juce::String& verb, std::initializer_list<std::pair<bool, const char*>> kinds)
 {
     auto name = verb;
     auto separator = " ";
 
-    for (const auto& [present, word] : { std::pair { notes, "Notes" }, { chords, "Chords" }, { points, "CC" } })
+    for (const auto& [present, word] : kinds)
     {
         if (present)
         {
@@ -25,6 +23,12 @@ inline juce::String makeStepName (const juce::String& verb, bool notes, bool cho
     }
 
     return name;
+}
+
+/** "Move Notes & CC", "Delete Chords": the kinds in the order notes, chords, controller points. */
+inline juce::String makeStepName (const juce::String& verb, bool notes, bool chords, bool points)
+{
+    return makeStepName (verb, { { notes, "Notes" }, { chords, "Chords" }, { points, "CC" } });
 }
 
 /** The names that the canvas gives its steps. */

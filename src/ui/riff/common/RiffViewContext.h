@@ -62,7 +62,8 @@ struct RiffViewContext
     SortedSelectedElements& selection;
 
     RiffTimeAxis axis;
-    int positionTick = 0; // the play and edit position that every lane shows
+    float verticalZoom = 1.0f; // of the piano roll, which both its grid and its keyboard follow
+    int positionTick = 0;      // the play and edit position that every lane shows
 };
 
 } // namespace zevrin

@@ -396,21 +396,29 @@ RiffNoteList SortedSelectedElements::copySelectedNotes (RiffContext& context) co
     return copies;
 }
 
-void SortedSelectedElements::copyToClipboard (RiffContext& context)
+std::vector<PointList> SortedSelectedElements::copySelectedControlPoints (RiffContext& context) const
 {
-    clipboardNotes = copySelectedNotes (context);
-    clipboardPoints.clear();
+    std::vector<PointList> copies;
 
     for (const auto& list : points)
     {
         if (list.empty())
             continue;
 
-        auto& copies = clipboardPoints.emplace_back();
+        auto& lane = copies.emplace_back();
+        lane.reserve (list.size());
 
         for (const auto& point : list)
-            copies.push_back (point->clone (context.getPools()));
+            lane.push_back (point->clone (context.getPools()));
     }
+
+    return copies;
+}
+
+void SortedSelectedElements::copyToClipboard (RiffContext& context)
+{
+    clipboardNotes = copySelectedNotes (context);
+    clipboardPoints = copySelectedControlPoints (context);
 
     clipboardChordBlocks.clear();
 

@@ -82,10 +82,20 @@ public:
     bool isClipboardEmpty() const noexcept;
     RiffNoteList copySelectedNotes (RiffContext&) const;
 
+    /** A list of copies for each lane that has selected points; each copy keeps its lane's number. */
+    std::vector<PointList> copySelectedControlPoints (RiffContext&) const;
+
+    /** What a paste inserts: the clipboard's own copies, which then belong to the riff until copyToClipboard(). */
+    const RiffNoteList& getClipboardNotes() const noexcept { return clipboardNotes; }
+    const std::vector<PointList>& getClipboardPoints() const noexcept { return clipboardPoints; }
+    const ChordBlockList& getClipboardChordBlocks() const noexcept { return clipboardChordBlocks; }
+
+    /** Drops the points of a lane's selection that the lane no longer holds. */
+    void prunePoints (int lane, const RiffData&);
+
 private:
     static bool comesBefore (const QARiffNote&, const QARiffNote&) noexcept;
     RiffNoteList::iterator findNote (const QARiffNote&);
-    void prunePoints (int lane, const RiffData&);
 
     const std::function<void()> onNotesChanged, onChordBlocksChanged, onPointsChanged;
 

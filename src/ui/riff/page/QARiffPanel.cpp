@@ -83,6 +83,7 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
             page->measuresSlider->setValue (processor.getPhrasor().getMeasures(), juce::dontSendNotification);
         }
     };
+    viewer.setMeasuresCallback (measuresChangedCallback);
 
     addAndMakeVisible (viewer);
     using namespace Resources;
@@ -160,12 +161,14 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     lanesButton->setToggleState (settings.riffLanesVisible, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
     topPaneButton->setToggleState (settings.riffTopPanelVisible, juce::dontSendNotification);
+    addControl (viewModeButton, "riffViewMode", this, RiffSwitchTab_png, false);
+    viewModeButton->setToggleState (settings.riffStringView, juce::dontSendNotification);
     addControl (autoScrollButton, "autoScrollBtn", this, RiffButtonScroll_png);
     autoScrollButton->setToggleState (follow.isOn, juce::dontSendNotification);
 
     for (auto* toggle : std::initializer_list<juce::Button*> {
-             themeButton.get(), fullsizeButton.get(), lanesButton.get(), topPaneButton.get(), autoScrollButton.get(),
-             loopButton.get(), snapButton.get() })
+             themeButton.get(), fullsizeButton.get(), lanesButton.get(), topPaneButton.get(), viewModeButton.get(),
+             autoScrollButton.get(), loopButton.get(), snapButton.get() })
         toggle->setClickingTogglesState (true);
 
     syncButton->setEnabled (! hostPlaybackButton->getToggleState());
@@ -201,6 +204,7 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "rightPane", rightPaneButton.get() },
         { "topPane", topPaneButton.get() },
         { "lanes", lanesButton.get() },
+        { "viewMode", viewModeButton.get() },
         { "fullSize", fullsizeButton.get() },
         { "autoScroll", autoScrollButton.get() },
         { "sync", syncButton.get() },
@@ -376,6 +380,10 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
                 getHeight() < getMinimumPageHeight() ? 160 : std::max (160, getHeight() - settings.riffTabHeight - 530);
 
         raiseToMinimumHeight();
+    }
+    else if (&toggle == viewModeButton.get())
+    {
+        viewer.setViewMode (! isOn);
     }
     else if (&toggle == autoScrollButton.get())
     {

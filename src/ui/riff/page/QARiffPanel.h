@@ -82,6 +82,9 @@ private:
     void onMeasuresValue (int bars);
     void onQuantizeChosen (int index);
     void askForKeyChange (int key);
+
+    /** The answer to the key question, which may come after the editor has closed. */
+    static void applyKeyChange (Zvr2AudioProcessor&, int key, bool transpose);
     void changeTimeSignature();
     void onViewToggle (juce::Button&);
     void applyMinimumHeight();
@@ -122,7 +125,7 @@ private:
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
     std::unique_ptr<QASimpleStateButton> rightPaneButton;
-    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton;
+    std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton, viewModeButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)
 };

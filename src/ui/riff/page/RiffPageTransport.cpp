@@ -202,38 +202,6 @@ void QARiffPanel::askForKeyChange (int key)
     if (key < 0 || key == phrasor.getRiff().key)
         return;
 
-    const auto apply = [&owner = processor, key] (bool transpose)
-    {
-        auto& sequencer = owner.getPhrasor();
-        auto& edits = sequencer.getEditController();
-        const auto oldKey = sequencer.getRiff().key;
-
-        edits.beginNewTransaction (transpose ? "Transpose Key" : "Change Key", true);
-        edits.changeKey (key,
-                         [&owner] (int newKey)
-                         {
-                             auto& riff = owner.getPhrasor().getRiff();
-
-                             {
-                                 const juce::ScopedLock scope (riff.getLock());
-                                 riff.key = newKey;
-                             }
-
-                             if (auto* page = findRiffPanel (owner))
-                                 page->keyBox->setSelectedItemIndex (newKey, juce::dontSendNotification);
-                         });
-
-        if (transpose)
-            RiffTransposer (edits).transposeNotesToKey (oldKey, key);
-
-        if (auto* page = findRiffPanel (owner))
-        {
-            page->viewer.revalidateSelection();
-            page->viewer.repaintNoteViews();
-            page->updateTitle();
-        }
-    };
-
     // A question that is closed without an answer counts as No.
     juce::AlertWindow::showAsync (juce::MessageBoxOptions()
                                       .withIconType (juce::MessageBoxIconType::QuestionIcon)
@@ -242,7 +210,40 @@ void QARiffPanel::askForKeyChange (int key)
                                       .withButton (TRANS ("Yes"))
                                       .withButton (TRANS ("No"))
                                       .withAssociatedComponent (this),
-                                  [apply] (int answer) { apply (answer == 1); });
+                                  [&owner = processor, key] (int answer) { applyKeyChange (owner, key, answer == 1); });
+}
+
+void QARiffPanel::applyKeyChange (Zvr2AudioProcessor& owner, int key, bool transpose)
+{
+    auto& sequencer = owner.getPhrasor();
+    auto& edits = sequencer.getEditController();
+    const auto oldKey = sequencer.getRiff().key;
+
+    edits.beginNewTransaction (transpose ? "Transpose Key" : "Change Key", true);
+    edits.changeKey (key,
+                     [&owner] (int newKey)
+                     {
+                         auto& riff = owner.getPhrasor().getRiff();
+
+                         {
+                             const juce::ScopedLock scope (riff.getLock());
+                             riff.key = newKey;
+                         }
+
+                         if (auto* page = findRiffPanel (owner))
+                             page->keyBox->setSelectedItemIndex (newKey, juce::dontSendNotification);
+                     });
+
+    // The notes move even when the page has gone; only what it shows waits for it.
+    if (transpose)
+        RiffTransposer (edits).transposeNotesToKey (oldKey, key);
+
+    if (auto* page = findRiffPanel (owner))
+    {
+        page->viewer.revalidateSelection();
+        page->viewer.repaintNoteViews();
+        page->updateTitle();
+    }
 }
 
 void QARiffPanel::changeTimeSignature()
@@ -377,6 +378,7 @@ void QARiffPanel::resized()
     lanesButton->setBounds (w - 36 * 2, 12, 26, 26);
     topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
+    viewModeButton->setBounds (w - 36 * 6, 12, 26, 26);
 
     rightPaneButton->setBounds (w - 36 * 3, 12, 26, 26);
     autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, 26, 26);

@@ -1,5 +1,7 @@
 #include "ui/riff/viewer/RiffViewer.h"
 
+#include "core/messaging/EngineEvent.h"
+#include "resources/SharedImages.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/riff/common/RiffColours.h"
 
@@ -11,12 +13,6 @@ namespace
 constexpr int minimumWidth = 1280, minimumHeight = 608;
 constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, chordLaneHeight = 20, minimumGridHeight = 222;
 constexpr int bottomStrip = 36;
-
-/** Whether a mouse button is held: a gesture is under way, and its records must not be pulled from under it. */
-bool isButtonDown()
-{
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
-}
 } // namespace
 
 RiffViewer::RiffViewer (QAPhrasor& phrasor,
@@ -39,9 +35,21 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                        repaint();
                    }),
       head (context, [this] { updatePositionLine(); }),
+      pianoLeftPane (
+          phrasor,
+          context.verticalZoom,
+          [this] (int note, int velocity, bool isOn) { auditionKey (note, velocity, isOn); },
+          [this] (int row) { pianoRollMap.selectNotesOfTrack (row); }),
       stringLeftPane (phrasor, [this] (int string) { stringMap.selectNotesOfString (string); }),
       stringMap (context, toolManager, head, stringLeftPane),
-      controllerMap (context, head, { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [] {}, {}, {} }),
+      pianoRollMap (context, toolManager, head, pianoLeftPane),
+      connectNotesButton (nullptr, Resources::RiffSwitchStrings_png, false),
+      stringColourButton (nullptr, Resources::RiffSwitchColor_png, false),
+      controllerMap (context,
+                     head,
+                     { [this] { repaintNoteViews(); }, [this] { notifyEdited(); }, [this] { notesActive = false; },
+                       [this] (int velocity) { changeSelectedNotesVelocity (velocity); },
+                       [this] (float value) { changeSelectedPointsValue (value); } }),
       controllerLeftPane (context, [this] { onLaneSlotChanged(); }),
       ccPresets ([this] (int shape) { applyControllerPreset (shape); }),
       laneResizer ([this] { resizerDragStartY = laneResizer.getY(); }, [this] (int dy) { dragLaneResizer (dy); }),
@@ -74,21 +82,48 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     horizontalBar.requestFullRender();
     context.getEdits().setChangeCallback ([this] (int begin, int end) { onRiffChanged (begin, end); });
 
-    addAndMakeVisible (stringLeftPane);
+    addChildComponent (verticalBar);
+    verticalBar.setAutoHide (false);
+    verticalBar.addListener (this);
+    addChildComponent (leftPaneViewport);
+    addChildComponent (stringLeftPane);
     head.setOpaque (true);
     addAndMakeVisible (headViewport);
     addChildComponent (bodyContainer);
     bodyContainer.setVisible (settings.riffTopPanelVisible);
 
-    stringMap.onWidthChanged = [this]
+    const auto widthChanged = [this]
     {
         horizontalBar.resized();
-        head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
+        head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
         head.updateBarMarks();
         updatePositionLine();
     };
+    stringMap.onWidthChanged = widthChanged;
+    stringMap.onPressed = pianoRollMap.onPressed = [this] { notesActive = true; };
+    pianoRollMap.onWidthChanged = widthChanged;
+    pianoRollMap.setDisplayFlag (settings.riffConnectNotesOfSameString);
+    pianoRollMap.setColourByString (settings.riffNoteInStringColour);
     addAndMakeVisible (mapViewport);
-    stringMap.updateZoom();
+
+    for (const auto& [button, key, flag] :
+         { std::tuple { &connectNotesButton, "__RiffConnectNoteInStr", &settings.riffConnectNotesOfSameString },
+           std::tuple { &stringColourButton, "__RiffNoteInStrColour", &settings.riffNoteInStringColour } })
+    {
+        addChildComponent (*button);
+        button->setClickingTogglesState (true);
+        button->setToggleState (*flag, juce::dontSendNotification);
+        button->setTooltip (TRANS (key));
+        button->onClick = [this, button, flag]
+        {
+            *flag = button->getToggleState();
+            pianoRollMap.setDisplayFlag (context.settings.riffConnectNotesOfSameString);
+            pianoRollMap.setColourByString (context.settings.riffNoteInStringColour);
+            pianoRollMap.repaint();
+        };
+    }
+
+    setViewMode (isPianoRollShown());
 
     addChildComponent (controllerLeftPane);
     addChildComponent (controllerViewport);
@@ -130,7 +165,7 @@ void RiffViewer::notifyEdited()
 
 void RiffViewer::repaintNoteViews()
 {
-    stringMap.repaint();
+    getCurrentMap().repaint();
     head.repaint();
 }
 
@@ -146,67 +181,6 @@ void RiffViewer::setEditTool (int tool)
 
     if (callbacks.toolChanged != nullptr)
         callbacks.toolChanged();
-}
-
-bool RiffViewer::runCommand (int command)
-{
-    // Commands that change the riff or the selection wait for the mouse: a drag holds records of both.
-    if (isButtonDown() || stringMap.isGestureInProgress())
-        return false;
-
-    switch (command)
-    {
-        case RiffCommand::undo: moveHistory (false); return true;
-        case RiffCommand::redo: moveHistory (true); return true;
-        case RiffCommand::deleteSelection: deleteSelection(); return true;
-        case RiffCommand::selectAll: selectAll(); return true;
-        default: return false;
-    }
-}
-
-void RiffViewer::moveHistory (bool forwards)
-{
-    auto& edits = context.getEdits();
-
-    if (! (forwards ? edits.redo() : edits.undo()))
-        return;
-
-    afterHistoryMove();
-}
-
-void RiffViewer::afterHistoryMove()
-{
-    revalidateSelection();
-    updateLength();
-
-    if (callbacks.historyMoved != nullptr)
-        callbacks.historyMoved();
-
-    repaintNoteViews();
-}
-
-void RiffViewer::revalidateSelection()
-{
-    selection.revalidate (context.getRiff());
-}
-
-void RiffViewer::selectAll()
-{
-    selection.deselectAll();
-    selection.addNotes (context.getRiff().collectNotes (true, false, false));
-    selection.sendChangeMessage();
-    repaintNoteViews();
-}
-
-void RiffViewer::deleteSelection()
-{
-    if (selection.isEmpty())
-        return;
-
-    selection.deleteSelected (context.getEdits());
-    selection.sendChangeMessage();
-    notifyEdited();
-    repaintNoteViews();
 }
 
 //==============================================================================
@@ -233,7 +207,7 @@ void RiffViewer::refreshAll()
 {
     updateZoomLimits();
     context.positionTick = context.phrasor.getCurrentTick();
-    stringMap.updateZoom();
+    getCurrentMap().updateZoom();
     head.ensureTickVisible (context.positionTick);
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
@@ -254,7 +228,7 @@ void RiffViewer::updateLength()
 {
     horizontalBar.updateBlockCount();
     updateZoomLimits();
-    stringMap.updateZoom();
+    getCurrentMap().updateZoom();
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
 }
@@ -262,13 +236,13 @@ void RiffViewer::updateLength()
 void RiffViewer::refreshGrid()
 {
     head.updateGrid();
-    stringMap.repaint();
+    getCurrentMap().repaint();
 }
 
 void RiffViewer::setDarkMode (bool isDark)
 {
     context.settings.riffInDark = isDark;
-    stringMap.repaint();
+    getCurrentMap().repaint();
 }
 
 void RiffViewer::jumpToStart()
@@ -354,29 +328,153 @@ void RiffViewer::resized()
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
     horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
 
+    const auto buttonY = headViewport.getY() + 38;
+    connectNotesButton.setBounds (13, buttonY, 26, 26);
+    stringColourButton.setBounds (49, buttonY, 26, 26);
+
     const auto bottom = layoutLanes (top, gridWidth);
-    settings.riffTabHeight = bottom - top;
+    verticalBar.setBounds (right + 9, top, 9, bottom - top);
+    placeGrids (top, bottom, gridWidth);
 
-    stringLeftPane.setBounds (leftPaneX, top, leftPaneWidth, settings.riffTabHeight);
-    stringLeftPane.setScale (static_cast<float> (settings.riffTabHeight) / static_cast<float> (minimumGridHeight));
-    mapViewport.setBounds (gridX, top, gridWidth, bottom - top);
-
-    updateZoomLimits();
-    stringMap.updateZoom();
-    stringMap.repaint();
+    const auto mapHeight = getCurrentMap().getHeight();
 
     if (! std::exchange (scrollRangesSet, true))
+    {
         horizontalBar.setCurrentRange (0.0, gridWidth, juce::dontSendNotification);
+
+        verticalBar.setRangeLimits (0.0, std::max (mapHeight, verticalBar.getHeight()), juce::dontSendNotification);
+        verticalBar.setCurrentRange (mapHeight - verticalBar.getHeight(), verticalBar.getHeight(),
+                                     juce::dontSendNotification);
+        pianoRollPlaced = isPianoRollShown();
+    }
     else
+    {
         horizontalBar.setCurrentRange (horizontalBar.getCurrentRangeStart(), gridWidth, juce::dontSendNotification);
+
+        if (isPianoRollShown())
+            verticalBar.setCurrentRange (verticalBar.getCurrentRangeStart(), verticalBar.getHeight(),
+                                         juce::dontSendNotification);
+    }
+
+    scrollBarMoved (&verticalBar, verticalBar.getCurrentRangeStart());
 
     scrollBarMoved (&horizontalBar, horizontalBar.getCurrentRangeStart());
     placeFrame();
     updatePositionLine();
 }
 
+void RiffViewer::placeGrids (int top, int bottom, int gridWidth)
+{
+    auto& settings = context.settings;
+    mapViewport.setBounds (gridX, top, gridWidth, bottom - top);
+    updateZoomLimits();
+
+    if (isPianoRollShown())
+    {
+        settings.riffPianoHeight = bottom - top;
+        leftPaneViewport.setBounds (leftPaneX, top, leftPaneWidth, bottom - top);
+        pianoLeftPane.updateHeight();
+        pianoRollMap.updateZoom();
+        verticalBar.setRangeLimits (0.0, std::max (pianoRollMap.getHeight(), verticalBar.getHeight()),
+                                    juce::sendNotificationSync);
+    }
+    else
+    {
+        settings.riffTabHeight = bottom - top;
+        stringLeftPane.setBounds (leftPaneX, top, leftPaneWidth, settings.riffTabHeight);
+        stringLeftPane.setScale (static_cast<float> (settings.riffTabHeight) / static_cast<float> (minimumGridHeight));
+        stringMap.updateZoom();
+    }
+
+    getCurrentMap().repaint();
+}
+
+RiffMapBase& RiffViewer::getCurrentMap() noexcept
+{
+    if (isPianoRollShown())
+        return pianoRollMap;
+
+    return stringMap;
+}
+
+void RiffViewer::setViewMode (bool showPianoRoll)
+{
+    auto& settings = context.settings;
+    const auto x = getCurrentMap().getX();
+
+    if (showPianoRoll)
+        settings.riffPianoHeight = settings.riffTabHeight;
+    else
+        settings.riffTabHeight = settings.riffPianoHeight;
+
+    settings.riffStringView = ! showPianoRoll;
+    mapViewport.setViewedComponent (&getCurrentMap());
+    getCurrentMap().setTopLeftPosition (x, showPianoRoll ? pianoLeftPane.getY() : 0);
+    leftPaneViewport.setVisible (showPianoRoll);
+    stringLeftPane.setVisible (! showPianoRoll);
+    verticalBar.setVisible (showPianoRoll);
+    connectNotesButton.setVisible (showPianoRoll);
+    stringColourButton.setVisible (showPianoRoll);
+
+    if (mapViewport.getHeight() > 0)
+        placeGrids (mapViewport.getY(), mapViewport.getBottom(), mapViewport.getWidth());
+    else
+        getCurrentMap().updateZoom();
+
+    if (showPianoRoll && mapViewport.getHeight() > 0 && ! std::exchange (pianoRollPlaced, true))
+    {
+        // The piano roll opens on its lowest rows, where a bass plays most.
+        verticalBar.setCurrentRange (pianoRollMap.getHeight() - verticalBar.getHeight(), verticalBar.getHeight(),
+                                     juce::dontSendNotification);
+    }
+
+    if (showPianoRoll)
+        scrollBarMoved (&verticalBar, verticalBar.getCurrentRangeStart());
+
+    selection.sendChangeMessage();
+    repaint();
+}
+
+void RiffViewer::setVerticalVisibleRange (double start, double end, bool alignStart)
+{
+    if (! isPianoRollShown())
+        return;
+
+    pianoLeftPane.setVisibleRange (start, end, alignStart);
+    pianoRollMap.updateZoom();
+    pianoRollMap.repaint();
+}
+
+void RiffViewer::resetVerticalZoom()
+{
+    if (! isPianoRollShown())
+        return;
+
+    pianoLeftPane.resetScale();
+    pianoRollMap.updateZoom();
+    pianoRollMap.repaint();
+}
+
+void RiffViewer::auditionKey (int note, int velocity, bool isOn)
+{
+    context.controller.queueEngineEvent (
+        EngineEvent::make (isOn ? EngineEvent::noteOn : EngineEvent::noteOff, note, velocity));
+}
+
 void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
 {
+    if (bar == &verticalBar)
+    {
+        // The string view fits its height: only the piano roll scrolls up and down.
+        if (isPianoRollShown())
+        {
+            leftPaneViewport.scrollBarMoved (bar, start);
+            mapViewport.scrollBarMoved (bar, start);
+        }
+
+        return;
+    }
+
     if (bar != &horizontalBar)
         return;
 
@@ -384,7 +482,7 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
     mapViewport.scrollBarMoved (bar, start);
     controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
-    stringMap.repaint();
+    getCurrentMap().repaint();
     updatePositionLine();
 }
 
@@ -392,7 +490,7 @@ RiffScrollBar::Callbacks RiffViewer::makeTimeBarCallbacks()
 {
     return { [this]
              {
-                 stringMap.resetZoom();
+                 getCurrentMap().resetZoom();
                  afterZoom();
              },
              [this] (juce::Range<float> thumb, bool startHandle) { zoomToRange (thumb, startHandle); },
@@ -416,8 +514,8 @@ void RiffViewer::zoomToRange (juce::Range<float> thumb, bool startHandle)
     if (axis.zoom == oldZoom)
         return;
 
-    stringMap.updateZoom();
-    const auto width = static_cast<float> (stringMap.getWidth());
+    getCurrentMap().updateZoom();
+    const auto width = static_cast<float> (getCurrentMap().getWidth());
     const auto start = startHandle ? thumb.getStart() * width : thumb.getEnd() * width - viewWidth;
     horizontalBar.setCurrentRange (juce::jlimit (0.0f, std::max (0.0f, width - viewWidth), start), viewWidth,
                                    juce::sendNotificationSync);
@@ -490,37 +588,6 @@ MidiWidgets::Callbacks RiffViewer::makeMidiToolCallbacks()
     return tools;
 }
 
-void RiffViewer::quantizeWithSwing (int percent)
-{
-    const auto& notes = selection.getNotes();
-
-    if (notes.empty())
-        return;
-
-    const auto grid = context.phrasor.getGridTicks();
-    const auto beat = context.phrasor.getTicksPerBeat();
-    const auto steps = grid > 0 ? beat / grid : 0;
-    std::vector<int> groove;
-
-    if (steps > 1)
-    {
-        for (int step = 0; step < steps; ++step)
-            groove.push_back (
-                step * grid
-                + (step % 2 == 1 ? static_cast<int> (static_cast<float> (percent * grid) * 0.01f / 3.0f) : 0));
-
-        if (groove.back() < beat)
-            groove.push_back (beat);
-    }
-
-    auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Quantize Notes With Swing");
-    edits.quantizeNotes (notes, true, groove);
-    revalidateSelection();
-    repaintNoteViews();
-    notifyEdited();
-}
-
 void RiffViewer::onRiffChanged (int begin, int end)
 {
     if (begin == end)
@@ -531,8 +598,8 @@ void RiffViewer::onRiffChanged (int begin, int end)
 
 void RiffViewer::afterZoom()
 {
-    controllerMap.setSize (stringMap.getWidth(), context.settings.riffLanesHeight);
-    head.setSize (stringMap.getWidth(), MapHeadComponent::headHeight);
+    controllerMap.setSize (getCurrentMap().getWidth(), context.settings.riffLanesHeight);
+    head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
     head.updateBarMarks();
     updatePositionLine();
 }
@@ -572,14 +639,20 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
         return;
     }
 
+    if (isPianoRollShown() && ! overLanes && ! (e.mods.isCtrlDown() || e.mods.isCommandDown()))
+    {
+        verticalBar.mouseWheelMove (e.getEventRelativeTo (&verticalBar), wheel);
+        return;
+    }
+
     if ((e.mods.isCtrlDown() || e.mods.isCommandDown()) && (mapViewport.getBounds().contains (position) || overLanes))
     {
         if (wheel.deltaY == 0.0f)
             return;
 
-        const auto inMap = e.getEventRelativeTo (&stringMap).getPosition();
+        const auto inMap = e.getEventRelativeTo (&getCurrentMap()).getPosition();
 
-        if (stringMap.zoomAtPoint (inMap.x, wheel.deltaY > 0.0f))
+        if (getCurrentMap().zoomAtPoint (inMap.x, wheel.deltaY > 0.0f))
             afterZoom();
     }
 }
@@ -603,15 +676,38 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
     const auto code = key.getKeyCode();
     const auto letter = juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (code));
 
-    if (ctrl && letter == 'A')
-        return runCommand (RiffCommand::selectAll) || true;
-
-    if (ctrl && letter == 'Z')
-        return runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo) || true;
-
-    if ((code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey) && ! ctrl)
+    if (ctrl)
     {
-        if (! selection.isEmpty())
+        switch (letter)
+        {
+            case 'A': runCommand (RiffCommand::selectAll); return true;
+            case 'C': runCommand (RiffCommand::copy); return true;
+            case 'D': runCommand (RiffCommand::duplicate); return true;
+            case 'V': runCommand (RiffCommand::paste); return true;
+            case 'X': runCommand (RiffCommand::cut); return true;
+            case 'Z': runCommand (mods.isShiftDown() ? RiffCommand::redo : RiffCommand::undo); return true;
+            default: break;
+        }
+    }
+
+    if (letter == 'Q' && ! ctrl)
+    {
+        if (! isGestureUnderWay())
+        {
+            if (mods.isAltDown())
+                quantizeSelectedNoteEnds();
+            else
+                quantizeSelection();
+        }
+
+        return true;
+    }
+
+    if (code == juce::KeyPress::deleteKey || code == juce::KeyPress::backspaceKey)
+    {
+        if (ctrl)
+            runCommand (RiffCommand::clearRiff);
+        else if (! selection.isEmpty())
             runCommand (RiffCommand::deleteSelection);
 
         return true;
@@ -643,7 +739,20 @@ bool RiffViewer::keyPressed (const juce::KeyPress& key)
             setEditTool (selectTool); // and the key goes on
     }
 
-    if (mods.isAltDown() && (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey))
+    const auto isArrow = code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey;
+
+    if (isArrow && ! notesActive && ! selection.getLane (getLaneShown()).empty())
+    {
+        if (! isGestureUnderWay())
+            stepPointSelection (code == juce::KeyPress::leftKey);
+
+        return true;
+    }
+
+    if (getCurrentMap().keyPressed (key))
+        return true;
+
+    if (mods.isAltDown() && isArrow)
     {
         if (context.phrasor.isHeld())
             return false;

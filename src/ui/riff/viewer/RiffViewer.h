@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/panels/ControllerLeftPane.h"
@@ -64,7 +66,7 @@ public:
     void updatePositionLine();
     void refreshGrid();
     void repaintHead() { head.repaint(); }
-    void repaintNoteMap() { stringMap.repaint(); }
+    void repaintNoteMap() { getCurrentMap().repaint(); }
     void setDarkMode (bool isDark);
     void jumpToStart();
     void setFollowTimerRunning (bool);
@@ -75,6 +77,46 @@ public:
 
     /** After undo and redo: drops from the selection what the riff no longer holds. */
     void revalidateSelection();
+
+    //==============================================================================
+    // The commands of the whole selection or the whole riff. Each that changes the riff is one named undo step.
+
+    void copySelection();
+    void cutSelection();
+
+    /** Inserts the clipboard at the play position, lengthening the riff if it reaches past the end. */
+    void pasteClipboard();
+
+    /** A copy of the selection right after it, which becomes the selection. */
+    void duplicateSelection();
+    void deleteSelection();
+    void selectAll();
+    void clearRiff();
+
+    /** Note begins and controller points to the grid, or to the groove's positions within each beat. */
+    void quantizeSelection (std::span<const int> groovePositions = {});
+    void quantizeSelectedNoteEnds();
+    void quantizeWithSwing (int percent);
+
+    /** The point before the first selected one, or after the last, of the lane shown becomes the selection. */
+    void stepPointSelection (bool left);
+    void changeSelectedPointsValue (float value);
+    void changeSelectedNotesVelocity (int velocity);
+    void transposeToKey (int oldKey, int newKey);
+
+    /** What the chord selector gives back: the block that it edits and the chord that it has made of it. */
+    void changeChord (const ChordBlockPtr&, const Chord& edited);
+    void transposeChord (const ChordBlockPtr&, const Chord& edited);
+
+    /** While a value control is dragged its changes join one step. */
+    void beginControllerValueTransaction();
+    void beginVelocityTransaction();
+
+    /** What puts a new number of bars in force, undo and redo included; the history keeps copies of it. */
+    void setMeasuresCallback (std::function<void (int)> callback) { measuresCallback = std::move (callback); }
+
+    /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
+    void setNotesActive (bool active) noexcept { notesActive = active; }
 
     //==============================================================================
     // The controller lane, its headers and its shape buttons.
@@ -103,9 +145,19 @@ public:
     void updateRightPane();
     PhrasorRightPane* getRightPane() noexcept { return rightPane.get(); }
 
-    /** Quantizes the selected notes' begins to the grid, every second position of a beat later by the swing. */
-    void quantizeWithSwing (int percent);
-    StringMap& getCurrentMap() noexcept { return stringMap; }
+    /** The grid on show: the string view or the piano roll. */
+    RiffMapBase& getCurrentMap() noexcept;
+    bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
+    StringMap& getStringMap() noexcept { return stringMap; }
+    PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
+    PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+
+    /** Shows the piano roll, or the string view, at the same horizontal position. */
+    void setViewMode (bool showPianoRoll);
+
+    /** The piano roll's vertical zoom: to a part of its height, fractions of it, or back to the natural scale. */
+    void setVerticalVisibleRange (double start, double end, bool alignStart);
+    void resetVerticalZoom();
     int getPositionMarkerX() const noexcept { return frame.getLayout().markerX; }
 
     //==============================================================================
@@ -128,10 +180,18 @@ private:
     void onRiffChanged (int begin, int end);
     void afterHistoryMove();
     MidiWidgets::Callbacks makeMidiToolCallbacks();
-    void selectAll();
-    void deleteSelection();
     void moveHistory (bool forwards);
+    void lengthenTo (int lastTick);
+
+    /** While a button is down a gesture holds records of the riff and the selection, which commands must not pull from
+        under it.
+    */
+    bool isGestureUnderWay() const;
+    void afterSelectionEdit();
+    int getLaneShown() const noexcept { return context.phrasor.getRiff().laneView.getSelectedLane(); }
     void placeFrame();
+    void auditionKey (int note, int velocity, bool isOn);
+    void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
     void dragLaneResizer (int dy);
 
@@ -148,9 +208,16 @@ private:
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
 
+    juce::ScrollBar verticalBar { true };
+
+    PianoRollViewLeftPane pianoLeftPane;
+    QAViewport leftPaneViewport { &pianoLeftPane, nullptr, &verticalBar };
     StringViewLeftPane stringLeftPane;
     StringMap stringMap;
-    QAViewport mapViewport { &stringMap, &horizontalBar, nullptr };
+    PianoRollMap pianoRollMap;
+    QAViewport mapViewport { &stringMap, &horizontalBar, &verticalBar };
+
+    QASimpleStateButton connectNotesButton, stringColourButton;
 
     ControllerMap controllerMap;
     QAViewport controllerViewport { &controllerMap, &horizontalBar, nullptr };
@@ -164,7 +231,8 @@ private:
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;
-    bool layoutEnabled = false, scrollRangesSet = false;
+    std::function<void (int)> measuresCallback;
+    bool layoutEnabled = false, scrollRangesSet = false, pianoRollPlaced = false, notesActive = true;
 
     JUCE_DECLARE_NON_COPYABLE (RiffViewer)
 };

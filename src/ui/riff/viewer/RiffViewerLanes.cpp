@@ -26,7 +26,7 @@ int RiffViewer::layoutLanes (int top, int gridWidth)
     ccPresets.setBounds (controllerViewport.getRight() - 235, controllerViewport.getY() + 10, 225, 32);
     laneResizer.setBounds (0, bottom, getWidth(), 4);
     controllerLeftPane.setBounds (leftPaneX, controllerViewport.getY(), leftPaneWidth, settings.riffLanesHeight);
-    controllerMap.setSize (std::max (stringMap.getWidth(), gridWidth), settings.riffLanesHeight);
+    controllerMap.setSize (std::max (getCurrentMap().getWidth(), gridWidth), settings.riffLanesHeight);
     return bottom;
 }
 

@@ -28,25 +28,29 @@ struct EqPageTest : FxPageRig
 };
 } // namespace
 
-TEST_F (EqPageTest, OpensOnTheEqualiserWithTheKeysOfThePagesThatExist)
+TEST_F (EqPageTest, OpensOnTheEqualiserAndKeepsOneKeyLitForThePageShown)
 {
     EXPECT_TRUE (getEqPage().isVisible());
     EXPECT_TRUE (getPanel().getPageButton (PageIndex::equaliser).getToggleState());
 
-    for (const auto page : { PageIndex::compressor, PageIndex::echo })
+    for (const auto page : { PageIndex::compressor, PageIndex::equaliser, PageIndex::echo, PageIndex::reverb })
     {
-        EXPECT_FALSE (getPanel().getPageButton (page).isEnabled());
-        EXPECT_EQ (getPanel().getPage (page), nullptr);
+        EXPECT_TRUE (getPanel().getPageButton (page).isEnabled());
+        EXPECT_NE (getPanel().getPage (page), nullptr);
     }
 
-    // A disabled key does nothing, and picking the shown page again keeps its key lit.
-    showEffect (PageIndex::echo);
+    // Picking the shown page again keeps its key lit.
     showEffect (PageIndex::equaliser);
     EXPECT_TRUE (getEqPage().isVisible());
     EXPECT_TRUE (getPanel().getPageButton (PageIndex::equaliser).getToggleState());
 
-    showEffect (PageIndex::reverb);
+    showEffect (PageIndex::echo);
+    EXPECT_TRUE (getEchoPage().isVisible());
     EXPECT_FALSE (getEqPage().isVisible());
+    EXPECT_FALSE (getPanel().getPageButton (PageIndex::equaliser).getToggleState());
+
+    showEffect (PageIndex::reverb);
+    EXPECT_FALSE (getEchoPage().isVisible());
     EXPECT_TRUE (getReverbPage().isVisible());
     EXPECT_FALSE (getPanel().getPageButton (PageIndex::equaliser).getToggleState());
 

@@ -107,6 +107,65 @@ TEST_F (FxOpenGLTest, TheSpectraAreDrawnAndFollowWhatIsPlayed)
     EXPECT_GT (countChangedPixels (silent, waitForFrame(), well), 2000);
 }
 
+TEST_F (FxOpenGLTest, TheCompressorsHistoryAndTheEchosSendsAreDrawnAlsoAfterAVisitElsewhere)
+{
+    set (Param::compToggle, 1.0f);
+    set (Param::compThreshold, -40.0f);
+    set (Param::echoToggle, 1.0f);
+    set (Param::echoSend, 0.0f);
+
+    const auto playOn = [this] (auto& page, double seconds)
+    {
+        for (double played = 0; played < seconds; played += 0.013)
+        {
+            host.render (0.013);
+            page.timerCallback();
+        }
+    };
+
+    const juce::Rectangle<int> history { 343, 47, 662, 205 }, leftSends { 180, 32, 220, 140 };
+
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        SCOPED_TRACE (visit);
+        showEffect (PageIndex::compressor);
+        ASSERT_TRUE (attachOpenGL());
+        auto& compressor = getCompPage();
+        EXPECT_TRUE (compressor.hasShaders());
+        const auto quiet = waitForFrame();
+
+        host.keyDown (40);
+        playOn (compressor, 0.8);
+        const auto loud = waitForFrame();
+        EXPECT_GT (countChangedPixels (quiet, loud, history), 3000) << "the waves and the reduction are drawn";
+        EXPECT_EQ (countChangedPixels (quiet, loud, { 0, 0, 120, 310 }), 0);
+
+        // The red line: some pixels of the history are strongly red.
+        int red = 0;
+        for (int y = history.getY(); y < history.getBottom(); ++y)
+            for (int x = history.getX(); x < history.getRight(); x += 2)
+                if (const auto pixel = loud.getPixelAt (x, y); pixel.getRed() > 120 && pixel.getGreen() < 60)
+                    ++red;
+        EXPECT_GT (red, 100);
+
+        playOn (compressor, 0.3);
+        EXPECT_GT (countChangedPixels (loud, waitForFrame(), history), 200) << "and scroll on";
+
+        showEffect (PageIndex::echo);
+        auto& echo = getEchoPage();
+        const auto before = waitForFrame();
+        playOn (echo, 1.5);
+        host.keyUp (40);
+        const auto sent = waitForFrame();
+        EXPECT_GT (countChangedPixels (before, sent, leftSends), 150) << "the send levels sweep round";
+
+        click (mainTab);
+        EXPECT_FALSE (compressor.hasShaders()) << "the programs go with their context";
+        EXPECT_FALSE (echo.hasShaders());
+        showFx();
+    }
+}
+
 TEST_F (FxOpenGLTest, TheReverbPageIsPaintedInSoftwareWhileTheContextStaysAttached)
 {
     ASSERT_TRUE (attachOpenGL());
@@ -149,7 +208,7 @@ TEST_F (FxOpenGLTest, WithoutOpenGLThePagesPaintTheirBackgroundsControlsAndMeter
     const auto before = takeSnapshot (getEqPage());
     const auto background =
         QAFXPanelV1::composePageImage (FXPanelWrapped::composeSkin(), Resources::FXBGEQ_png).rescaled (1280, 310);
-    const juce::Rectangle<int> emptyPlate { 1200, 280, 30, 20 };
+    const juce::Rectangle<int> emptyPlate { 1095, 20, 30, 12 };
     EXPECT_EQ (countChangedPixels (before, background, emptyPlate), 0) << "the background is painted";
 
     play (40, 0.6);
@@ -161,6 +220,60 @@ TEST_F (FxOpenGLTest, WithoutOpenGLThePagesPaintTheirBackgroundsControlsAndMeter
     showEffect (PageIndex::reverb);
     const auto reverb = takeSnapshot (getReverbPage());
     EXPECT_GT (countChangedPixels (reverb, background, { 385, 50, 479, 180 }), 500) << "the waterfall is drawn";
+
+    // The compressor and the echo: their plates and controls, and meters that move, but no history and no sends.
+    set (Param::compToggle, 1.0f);
+    set (Param::compThreshold, -40.0f);
+    set (Param::echoToggle, 1.0f);
+
+    struct Case
+    {
+        PageIndex page;
+        GLSubComponent& component;
+        std::function<void()> tick;
+        juce::Rectangle<int> meter, display, controls;
+        Resource plate;
+    };
+
+    const Case cases[] {
+        { PageIndex::compressor,
+          getCompPage(),
+          [this] { getCompPage().timerCallback(); },
+          getCompPage().getInputMeter().getBounds(),
+          { 600, 60, 300, 40 },
+          { 469, 269, 340, 26 },
+          Resources::FXBGCompressor_png },
+        { PageIndex::echo,
+          getEchoPage(),
+          [this] { getEchoPage().timerCallback(); },
+          getEchoPage().getInputMeter().getBounds(),
+          { 200, 40, 100, 60 },
+          { 332, 269, 620, 26 },
+          Resources::FXBGEcho_png },
+    };
+
+    for (const auto& [page, component, tick, meter, display, controls, plate] : cases)
+    {
+        SCOPED_TRACE (static_cast<int> (page));
+        showEffect (page);
+        const auto quiet = takeSnapshot (component);
+        const auto platePicture =
+            QAFXPanelV1::composePageImage (FXPanelWrapped::composeSkin(), plate).rescaled (1280, 310);
+        EXPECT_EQ (countChangedPixels (quiet, platePicture, emptyPlate), 0) << "the background is painted";
+        EXPECT_GT (countChangedPixels (quiet, platePicture, controls), 50) << "the controls show";
+
+        host.keyDown (40);
+        for (int step = 0; step < 40; ++step)
+        {
+            host.render (0.02);
+            tick();
+        }
+        host.keyUp (40);
+
+        const auto playing = takeSnapshot (component);
+        EXPECT_GT (countChangedPixels (quiet, playing, meter), 50) << "meters move";
+        EXPECT_EQ (countChangedPixels (quiet, playing, display), 0) << "nothing is drawn over the plate";
+    }
 }
 
 TEST_F (FxOpenGLTest, AShaderThatFailsDrawsNothingAndSaysWhyOnce)
@@ -177,6 +290,20 @@ TEST_F (FxOpenGLTest, AShaderThatFailsDrawsNothingAndSaysWhyOnce)
 
     EXPECT_FALSE (holder.isBuilt());
     EXPECT_EQ (log.count ("A test display draws nothing"), 1);
+
+    // Displays whose programs were never built draw nothing, however much they hold.
+    WaveUIGL history (QACompUIV1::historyArea, { 1280, 310 });
+    DelayGLCore sends ({ 1280, 310 });
+    history.pushValues (-6.0f, -12.0f, -3.0f);
+    sends.pushLevel (DelayGLCore::Line::left, -10.0f, 0.0f);
+    getPanel().getContext().executeOnGLThread (
+        [&] (juce::OpenGLContext&)
+        {
+            history.render (1.0f);
+            sends.renderLevels();
+            EXPECT_EQ (juce::gl::glGetError(), static_cast<GLenum> (juce::gl::GL_NO_ERROR));
+        },
+        true);
 }
 
 TEST_F (FxOpenGLTest, ClosingTheEditorWhileTheContextRendersWaitsForItToClose)

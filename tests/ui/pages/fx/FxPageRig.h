@@ -2,12 +2,42 @@
 
 #include "core/params/QAParameterList.h"
 #include "ui/pages/EditorRig.h"
+#include "ui/pages/fx/QACompUIV1.h"
+#include "ui/pages/fx/QADelayUIV1.h"
 #include "ui/pages/fx/QAEQUIV1.h"
 #include "ui/pages/fx/QAFXPanelV1.h"
 #include "ui/pages/fx/QAReverbUIV1.h"
 
 namespace zevrin
 {
+
+/** Hears which host parameters have a gesture open, as the host would. */
+struct GestureLog final : juce::AudioProcessorParameter::Listener
+{
+    explicit GestureLog (juce::AudioProcessor& processor) : parameters (processor.getParameters())
+    {
+        for (auto* parameter : parameters)
+            parameter->addListener (this);
+    }
+
+    ~GestureLog() override
+    {
+        for (auto* parameter : parameters)
+            parameter->removeListener (this);
+    }
+
+    void parameterValueChanged (int, float) override {}
+
+    void parameterGestureChanged (int index, bool isStarting) override
+    {
+        (isStarting ? begun : ended).push_back (index);
+        open += isStarting ? 1 : -1;
+    }
+
+    const juce::Array<juce::AudioProcessorParameter*> parameters;
+    std::vector<int> begun, ended;
+    int open = 0;
+};
 
 /** The editor opened on the FX page. */
 class FxPageRig : public EditorRig
@@ -30,6 +60,8 @@ protected:
     QAFXPanelV1& getPanel() { return getFxPage().getPanel(); }
     QAEQUIV1& getEqPage() { return getPanel().getEqualiserPage(); }
     QAReverbUIV1& getReverbPage() { return *getPanel().getReverbPage(); }
+    QACompUIV1& getCompPage() { return getPanel().getCompressorPage(); }
+    QADelayUIV1& getEchoPage() { return getPanel().getEchoPage(); }
     EQControlPanel& getCurve() { return getEqPage().getCurvePanel(); }
     QAEQV1& getEqualiser() { return processor.getFx().getEqualiser(); }
 

@@ -1,33 +1,28 @@
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 
-#include "core/messaging/EngineEvent.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 
 namespace zevrin
 {
 
-namespace
-{
-constexpr int auditionMilliseconds = 250;
-} // namespace
-
-RiffMapBase::RiffMapBase (RiffViewContext& sharedContext, NoteEditToolManager& tools, MapHeadComponent& timelineHead)
+RiffMapBase::RiffMapBase (RiffViewContext& sharedContext,
+                          NoteEditToolManager& tools,
+                          MapHeadComponent& timelineHead,
+                          bool isPianoRoll)
     : RiffHorizontalComponent (sharedContext),
       toolManager (tools),
-      head (timelineHead)
+      head (timelineHead),
+      pianoRoll (isPianoRoll),
+      noteAudition (
+          { .send = [&controller = sharedContext.controller] (const EngineEvent& event)
+            { controller.queueEngineEvent (event); },
+            .isEnabled = [&parameters = sharedContext.parameters] { return parameters.isOn (Param::riffFeedback); },
+            .isPlaying = [&phrasor = sharedContext.phrasor] { return phrasor.isPlaying(); } })
 {
-    auditionedKeys.fill (-1);
     setWantsKeyboardFocus (false);
 }
 
-RiffMapBase::~RiffMapBase()
-{
-    stopAudition();
-
-    for (auto id = 0; id < static_cast<int> (auditionedKeys.size()); ++id)
-        if (auditionedKeys[static_cast<size_t> (id)] >= 0)
-            timerCallback (id);
-}
+RiffMapBase::~RiffMapBase() = default;
 
 //==============================================================================
 void RiffMapBase::updateZoom()
@@ -151,56 +146,6 @@ void RiffMapBase::afterEdit (bool timingChanged)
 
     repaint();
     head.repaint();
-}
-
-//==============================================================================
-void RiffMapBase::audition (const QARiffNote& note, bool timed)
-{
-    if (! context.parameters.isOn (Param::riffFeedback) || note.muted)
-        return;
-
-    const auto key = note.getMidiNoteNumber();
-
-    if (key <= 0)
-        return;
-
-    const auto midi = note.buildMidi();
-
-    if (midi.stringKey != NoteMidi::noKey)
-        context.controller.queueEngineEvent (EngineEvent::make (EngineEvent::noteOn, midi.stringKey, 1));
-
-    context.controller.queueEngineEvent (EngineEvent::make (EngineEvent::noteOn, key, std::max (1, note.velocity)));
-
-    if (! timed)
-    {
-        stopAudition();
-        heldKey = key;
-        return;
-    }
-
-    const auto id = nextAuditionTimer;
-    nextAuditionTimer = (nextAuditionTimer + 1) % static_cast<int> (auditionedKeys.size());
-
-    if (auditionedKeys[static_cast<size_t> (id)] >= 0)
-        timerCallback (id);
-
-    auditionedKeys[static_cast<size_t> (id)] = key;
-    startTimer (id, auditionMilliseconds);
-}
-
-void RiffMapBase::stopAudition()
-{
-    if (heldKey >= 0)
-        context.controller.queueEngineEvent (EngineEvent::make (EngineEvent::noteOff, std::exchange (heldKey, -1), 0));
-}
-
-void RiffMapBase::timerCallback (int timerId)
-{
-    stopTimer (timerId);
-    const auto key = std::exchange (auditionedKeys[static_cast<size_t> (timerId)], -1);
-
-    if (key >= 0)
-        context.controller.queueEngineEvent (EngineEvent::make (EngineEvent::noteOff, key, 0));
 }
 
 } // namespace zevrin

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/controls/views/QAViewport.h"
+#include "ui/riff/canvas/grid/NoteAudition.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
+#include "ui/riff/common/RiffCanvasHost.h"
 
 namespace zevrin
 {
@@ -16,6 +18,30 @@ struct GridCell
     int row = -1, tick = -1;
 };
 
+/** The codes of the grid's keys and context menu. Those up to selectAll are the viewer's own commands. */
+namespace GridCommand
+{
+constexpr int undo = RiffCommand::undo, redo = RiffCommand::redo, cut = RiffCommand::cut, copy = RiffCommand::copy,
+              duplicate = RiffCommand::duplicate, paste = RiffCommand::paste,
+              deleteSelection = RiffCommand::deleteSelection, clearRiff = RiffCommand::clearRiff,
+              selectAll = RiffCommand::selectAll;
+constexpr int deoverlapAll = 11, roundVelocities = 12, fixVelocities = 13, roundNoteOns = 14, roundNoteOffs = 15,
+              expandSelected = 16, restrictSelected = 17;
+constexpr int transposeUp = 18, transposeUpOctave = 19, transposeDown = 20, transposeDownOctave = 21;
+constexpr int rowUp = 22, rowDown = 23, stepLeft = 24, stepRight = 25;
+constexpr int velocityUp = 26, velocityUpTen = 27, velocityDown = 28, velocityDownTen = 29;
+constexpr int selectPrevious = 30, selectNext = 31;
+
+/** A menu code from here on chooses the edit tool of its remainder. */
+constexpr int toolCodeBase = 100;
+} // namespace GridCommand
+
+/** Property ids of the note editors beyond those of NoteProperty. */
+namespace NotePropertyId
+{
+constexpr int pitchRow = 1;
+}
+
 /** Where each selected note was when a move began: every step of the drag is measured from here. */
 struct NoteDragRecord
 {
@@ -28,13 +54,10 @@ struct NoteDragRecord
     A grid only reads the riff; every change goes through the edit controller, one named step at a time. The grids
     supply their rows. Message thread.
 */
-class RiffMapBase : public QAViewPortContentComponent,
-                    public DragToSelectFeature,
-                    public RiffHorizontalComponent,
-                    private juce::MultiTimer
+class RiffMapBase : public QAViewPortContentComponent, public DragToSelectFeature, public RiffHorizontalComponent
 {
 public:
-    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&);
+    RiffMapBase (RiffViewContext&, NoteEditToolManager&, MapHeadComponent&, bool isPianoRoll = false);
     ~RiffMapBase() override;
 
     //==============================================================================
@@ -61,6 +84,11 @@ public:
     /** The riff tracks that the grid shows, top to bottom. */
     virtual std::span<const int> getShownTracks() const = 0;
 
+    /** Whether the rows are pitches, as in the piano roll, rather than strings: Up and Down then transpose, and
+        the view follows a transposition.
+    */
+    bool rowsArePitches() const noexcept { return pianoRoll; }
+
     //==============================================================================
     /** Keeps the zoom within its limits, sizes the grid to the riff, and tells the viewer. */
     void updateZoom();
@@ -81,10 +109,32 @@ public:
 
     void selectNotesOfTrack (int track);
 
+    /** Gives the first selected note that has the property (a NoteProperty, or NotePropertyId::pitchRow) the value,
+        and the other selected notes of its kind the same change, in the caller's transaction. Pitch, velocity, fret and
+        off-velocity move by the difference, so that a group keeps its spread; the velocity can be set outright.
+    */
+    void setSelectedNotesProperty (int propertyId, int value, bool absoluteVelocity = false);
+
+    /** A command of the keys or the context menu, by its GridCommand code above selectAll. */
+    void performCommand (int code);
+
+    /** Builds the context menu afresh, its items enabled by what is selected and what the clipboard holds. */
+    void rebuildContextMenu();
+    const juce::PopupMenu& getContextMenu() const noexcept { return contextMenu; }
+    void showContextMenu();
+    void handleMenuResult (int code);
+
+    /** The piano roll's two display options: notes in their string's colour, and each string's path drawn. */
+    void setColourByString (bool shouldColour) noexcept { colourByString = shouldColour; }
+    void setDisplayFlag (bool isOn) noexcept { displayFlag = isOn; }
+
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
     std::function<void()> onWidthChanged;
+
+    /** A press on the grid: the arrow keys go to its notes from now on. */
+    std::function<void()> onPressed;
 
     //==============================================================================
     void mouseMove (const juce::MouseEvent&) override;
@@ -94,6 +144,7 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     juce::MouseCursor getMouseCursor() override;
+    bool keyPressed (const juce::KeyPress&) override;
 
 protected:
     RiffData& getRiff() const noexcept { return context.getRiff(); }
@@ -107,8 +158,11 @@ protected:
     void afterEdit (bool timingChanged);
 
     /** Sounds a note, stopped after 250 ms or, without the timer, at the release. */
-    void audition (const QARiffNote&, bool timed);
-    void stopAudition();
+    void audition (const QARiffNote& note, bool timed) { noteAudition.auditionNote (note, timed); }
+    void stopAudition() { noteAudition.stopAuditionNote(); }
+
+    /** A tone note's label in the present label mode, the same in both grids. */
+    juce::String getToneLabel (const QARiffNote&) const;
 
     /** The visible ticks, from the clip. */
     TickRange getVisibleTicks (const juce::Graphics&) const;
@@ -122,6 +176,8 @@ protected:
 
     NoteEditToolManager& toolManager;
     MapHeadComponent& head;
+    const bool pianoRoll; // rows are pitches, not strings
+    bool colourByString = false, displayFlag = false;
 
     GridCell hoverCell;
     NotePtr anchorNote;
@@ -140,6 +196,17 @@ private:
     void splitNotesAtCursor();
     void glueSelectedNotes();
     void toggleMute (const NotePtr&);
+    void setArticulation (const NotePtr&, int articulation);
+
+    /** False when some tone note would leave the pitch rows: then nothing moves. */
+    bool transposeSelection (int semitones);
+    void followTransposition (int semitones);
+    void moveSelectionByGridSteps (int steps);
+    void changeSelectedVelocity (int delta);
+    void changeNoteVelocity (int delta);
+    void selectAdjacentNote (bool previous);
+    void selectNeighbourNote (const NotePtr& reference, bool previous);
+    bool loopToSelection();
 
     void dragMoveTo (juce::Point<int> offset);
     void moveSelectionBy (int rowSteps, int ticks);
@@ -156,8 +223,6 @@ private:
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);
     void paintNoteLabel (juce::Graphics&, const juce::String&, juce::Rectangle<float>);
     void drawShadow (juce::Graphics&, juce::Rectangle<float>);
-
-    void timerCallback (int timerId) override;
 
     struct Gesture
     {
@@ -177,9 +242,11 @@ private:
     juce::Colour labelColour;
     std::map<std::pair<int, int>, juce::Image> shadowCache;
 
-    std::array<int, 100> auditionedKeys;
-    int heldKey = -1;
-    int nextAuditionTimer = 0;
+    NoteAudition noteAudition;
+
+    juce::PopupMenu contextMenu;
+    juce::int64 lastTransposeTime = 0;
+    bool newPitchTransaction = true; // a press, select all or a step to another note ends a run of transpositions
 
     JUCE_DECLARE_NON_COPYABLE (RiffMapBase)
 };

@@ -1,5 +1,6 @@
 // The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
 
+#include "riff/tools/RiffTransposer.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffStepNames.h"
@@ -93,7 +94,9 @@ void RiffMapBase::dragMoveTo (juce::Point<int> offset)
     const auto ticks = static_cast<int> (offset.x / getPixelsPerTick());
     int rows;
 
-    if (toolManager.isShiftDown())
+    if (pianoRoll)
+        rows = toolManager.isShiftDown() ? -(offset.y / pixelsPerFret) : -(offset.y / std::max (1, getRowHeight()));
+    else if (toolManager.isShiftDown())
         rows = -(offset.y / getRowHeight());
     else if (toolManager.isCtrlDown())
         rows = -(offset.y / pixelsPerFretFine);
@@ -221,6 +224,33 @@ void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
             makeCopiesForCopyMove();
             edits.moveNotesToString (selection.getNotes(), stringDelta, tickDelta);
             changedPlace = stringDelta != 0;
+        }
+    }
+    else if (anchorNote->kind == NoteKind::tone && pianoRoll)
+    {
+        // Every tone note keeps to the keyboard's rows; each finds the string that can play its new pitch.
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (const auto row = gesture.records[i].row; row < Row::legato)
+                rowSteps = juce::jlimit (-row, Row::legato - 1 - row, rowSteps);
+
+        const auto pitchDelta = record.row + rowSteps - anchorNote->row;
+
+        if (pitchDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            const auto& moved = selection.getNotes();
+            const auto strings = RiffTransposer (edits).computeMovedPitches (
+                moved, pitchDelta,
+                [this, rowSteps] (const QARiffNote&, size_t i)
+                { return Row::toPitch (gesture.records[i].row + rowSteps); },
+                [this] (const QARiffNote&, size_t i) { return gesture.records[i].string; });
+            edits.moveNotesToPitches (moved, strings, pitchDelta, tickDelta);
+            changedPlace = true;
+        }
+        else if (tickDelta != 0)
+        {
+            makeCopiesForCopyMove();
+            edits.moveNotesPitchAndTime (selection.getNotes(), 0, tickDelta);
         }
     }
     else if (anchorNote->kind == NoteKind::tone)

@@ -15,6 +15,26 @@ NotePtr RiffMapBase::findHoveredNote (GridCell cell) const
     if (! cell.isValid())
         return {};
 
+    if (pianoRoll)
+    {
+        // The last of the row that covers the tick, ends included: where notes overlap, the one drawn on top.
+        if (! juce::isPositiveAndBelow (cell.row, Row::count))
+            return {};
+
+        NotePtr found;
+
+        for (const auto& note : getRiff().getTrack (cell.row).getNotes())
+        {
+            if (note->begin > cell.tick)
+                break;
+
+            if (note->end >= cell.tick)
+                found = note;
+        }
+
+        return found;
+    }
+
     const auto track = cell.row < numRiffStrings ? RiffData::trackOfString (cell.row) : cell.row;
     return getRiff().getNoteAt (track, cell.tick);
 }
@@ -62,8 +82,8 @@ void RiffMapBase::refreshHover (juce::Point<int> position)
     {
         const auto covers = [this] (const NotePtr& note)
         {
-            const auto sameRow =
-                note->kind == NoteKind::tone ? note->string == hoverCell.row : note->row == hoverCell.row;
+            const auto sameRow = note->kind == NoteKind::tone && ! pianoRoll ? note->string == hoverCell.row
+                                                                             : note->row == hoverCell.row;
             return sameRow && note->begin <= hoverCell.tick && hoverCell.tick <= note->end;
         };
         const auto& selected = context.selection.getNotes();

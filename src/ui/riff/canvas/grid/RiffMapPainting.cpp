@@ -1,5 +1,6 @@
 // The part of RiffMapBase that paints what both grids share: lines, notes, their ends, labels and overlaps.
 
+#include "riff/tools/NoteNames.h"
 #include "riff/vocab/RiffNames.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffColours.h"
@@ -40,6 +41,26 @@ juce::Path makeShapedBody (juce::Rectangle<float> r, EndKind left, EndKind right
         right != EndKind::plain && rounded (right, true), left != EndKind::plain && rounded (left, false),
         right != EndKind::plain && rounded (right, false));
     return path;
+}
+
+/** A natural harmonic's fret on its string, and whether it sounds above or below the harmonic; "*" where the pitch
+    has none.
+*/
+juce::String getHarmonicText (const QARiffNote& note)
+{
+    const auto* harmonic = findNaturalHarmonic (note.row);
+
+    if (harmonic == nullptr)
+        return "*";
+
+    juce::String text;
+
+    if (note.string == harmonic->first.string)
+        text = juce::String (harmonic->first.fret);
+    else if (harmonic->second.isValid() && note.string == harmonic->second.string)
+        text = juce::String (harmonic->second.fret);
+
+    return text + (harmonic->offset > 0 ? "+" : harmonic->offset < 0 ? "-" : "");
 }
 } // namespace
 
@@ -100,11 +121,12 @@ void RiffMapBase::paintSelectedNotes (juce::Graphics& g, TickRange ticks)
         if (note->begin > ticks.end || note->end <= ticks.begin)
             continue;
 
-        const auto track = note->kind == NoteKind::tone ? RiffData::trackOfString (note->string) : note->row;
+        const auto track =
+            note->kind == NoteKind::tone && ! pianoRoll ? RiffData::trackOfString (note->string) : note->row;
         const auto rows = getTrackRowRange (track);
         paintNote (g, *note, rows);
 
-        if (note->kind != NoteKind::tone)
+        if (note->kind != NoteKind::tone || pianoRoll)
             continue;
 
         g.setColour (juce::Colour (RiffColours::overlap));
@@ -151,6 +173,38 @@ void RiffMapBase::paintSplitLine (juce::Graphics& g) const
     const auto tick = isSnapping() ? context.phrasor.snapToGrid (hoverCell.tick) : hoverCell.tick;
     g.setColour (juce::Colours::white);
     g.fillRect (static_cast<int> (tickToX (tick)), 0, 1, getHeight());
+}
+
+juce::String RiffMapBase::getToneLabel (const QARiffNote& note) const
+{
+    const auto* tone = note.asTone();
+
+    if (tone == nullptr)
+        return {};
+
+    const auto fretText = [&]
+    {
+        return tone->articulation == RiffArticulation::naturalHarmonic ? getHarmonicText (note)
+                                                                       : juce::String (tone->fret);
+    };
+    const auto& phrasor = context.phrasor;
+
+    switch (context.settings.riffNoteLabel)
+    {
+        case 0: return fretText();
+        case 1: return getNoteName (note.getPitch());
+        case 2: return getNoteName (note.getPitch()) + "," + fretText();
+        case 3: return juce::String (note.velocity);
+        case 4: return juce::String (tone->offVelocity);
+        case 5:
+        {
+            const auto beat = phrasor.getTicksPerBeat();
+            const auto inBar = note.begin % phrasor.getTicksPerBar();
+            const auto beatInBar = (note.begin / beat) % phrasor.getTimeSignature().numerator;
+            return juce::String ((inBar - beat * beatInBar) % ticksPerSixteenth);
+        }
+        default: return {};
+    }
 }
 
 //==============================================================================
@@ -262,6 +316,8 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
         colour = juce::Colour (RiffColours::muted);
     else if (isSounding)
         colour = juce::Colour (RiffColours::sounding);
+    else if (pianoRoll && colourByString && note.kind == NoteKind::tone)
+        colour = RiffColours::forString (note.string);
     else
         colour = RiffColours::forVelocity (note.velocity);
 
@@ -285,17 +341,22 @@ void RiffMapBase::paintNoteBody (juce::Graphics& g, const QARiffNote& note, juce
     }
     else
     {
-        g.setColour (colour);
-        g.fillRect (body);
+        const auto hovered = isHovered ? colour.overlaidWith (juce::Colour (RiffColours::hover)) : colour;
 
-        if (isHovered)
+        if (body.getWidth() < 3.0f)
         {
-            g.setColour (juce::Colour (RiffColours::hover));
+            // The outline covers all of a note this narrow but for less than a pixel: one fill of the colours laid
+            // over each other looks the same, and a whole riff in view has thousands of them.
+            g.setColour (hovered.overlaidWith (outline));
             g.fillRect (body);
         }
-
-        g.setColour (outline);
-        g.drawRect (body, 1.0f);
+        else
+        {
+            g.setColour (hovered);
+            g.fillRect (body);
+            g.setColour (outline);
+            g.drawRect (body, 1.0f);
+        }
     }
 
     labelColour = isSounding ? juce::Colours::black : juce::Colours::white;

@@ -11,6 +11,10 @@ void RiffMapBase::mouseDown (const juce::MouseEvent& e)
     gesture = {};
     gestureInProgress = true;
     gesture.press = e.getPosition();
+    newPitchTransaction = true;
+
+    if (onPressed != nullptr)
+        onPressed();
 
     if (auto* viewport = getViewport())
         gesture.scrollAtPress = viewport->getViewPosition();
@@ -39,20 +43,25 @@ void RiffMapBase::mouseDown (const juce::MouseEvent& e)
 
     if (e.mods.isRightButtonDown())
     {
-        // The grid's menu belongs to its commands; here a right click only selects.
+        // With Ctrl or Shift a right click on a note only toggles it; otherwise the menu follows.
         if (const auto note = toolManager.hoveredNote)
         {
             auto& selection = context.selection;
+            const auto toggles = toolManager.isCtrlOrShiftDown();
 
-            if (toolManager.isCtrlOrShiftDown())
+            if (toggles)
                 selection.setNoteSelected (! note->selected, false, note);
             else if (! note->selected)
                 selection.selectOnlyNote (note);
 
             selection.sendChangeMessage();
             repaint();
+
+            if (toggles)
+                return;
         }
 
+        showContextMenu();
         return;
     }
 

@@ -1,6 +1,5 @@
 #include "ui/riff/canvas/grid/StringMap.h"
 
-#include "riff/tools/NoteNames.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffColours.h"
 #include "ui/riff/common/RiffStepNames.h"
@@ -18,25 +17,6 @@ constexpr std::array shownTracks { RiffData::trackOfString (4),
                                    Row::legato,
                                    Row::fx };
 
-/** A natural harmonic's fret on its string, and whether it sounds above or below the harmonic; "*" where the pitch
-    has none.
-*/
-juce::String getHarmonicText (const QARiffNote& note)
-{
-    const auto* harmonic = findNaturalHarmonic (note.row);
-
-    if (harmonic == nullptr)
-        return "*";
-
-    juce::String text;
-
-    if (note.string == harmonic->first.string)
-        text = juce::String (harmonic->first.fret);
-    else if (harmonic->second.isValid() && note.string == harmonic->second.string)
-        text = juce::String (harmonic->second.fret);
-
-    return text + (harmonic->offset > 0 ? "+" : harmonic->offset < 0 ? "-" : "");
-}
 } // namespace
 
 StringMap::StringMap (RiffViewContext& sharedContext,
@@ -110,34 +90,7 @@ GridCell StringMap::getCellAt (int x, int y) const
 
 juce::String StringMap::getNoteText (const QARiffNote& note) const
 {
-    const auto* tone = note.asTone();
-
-    if (tone == nullptr)
-        return {};
-
-    const auto fretText = [&]
-    {
-        return tone->articulation == RiffArticulation::naturalHarmonic ? getHarmonicText (note)
-                                                                       : juce::String (tone->fret);
-    };
-    const auto& phrasor = context.phrasor;
-
-    switch (context.settings.riffNoteLabel)
-    {
-        case 0: return fretText();
-        case 1: return getNoteName (note.getPitch());
-        case 2: return getNoteName (note.getPitch()) + "," + fretText();
-        case 3: return juce::String (note.velocity);
-        case 4: return juce::String (tone->offVelocity);
-        case 5:
-        {
-            const auto beat = phrasor.getTicksPerBeat();
-            const auto inBar = note.begin % phrasor.getTicksPerBar();
-            const auto beatInBar = (note.begin / beat) % phrasor.getTimeSignature().numerator;
-            return juce::String ((inBar - beat * beatInBar) % ticksPerSixteenth);
-        }
-        default: return {};
-    }
+    return getToneLabel (note);
 }
 
 //==============================================================================

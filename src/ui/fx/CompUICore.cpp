@@ -1,0 +1,340 @@
+#include "ui/fx/CompUICore.h"
+
+#include "core/params/QAParameterList.h"
+#include "resources/SharedImages.h"
+#include "ui/controls/buttons/FXRoundPoint.h"
+#include "ui/controls/common/Drawing.h"
+
+namespace zevrin
+{
+
+namespace
+{
+// The curve's square: 0 dB in its top-right corner, the compressor's floor in the bottom-left one.
+constexpr double squareSize = CPointPanel::height - CPointPanel::handleSize;
+constexpr double zeroX = CPointPanel::height - CPointPanel::halfHandle, zeroY = CPointPanel::halfHandle;
+constexpr double pixelsPerDb = squareSize / -CompressorCurve::minimumDb;
+
+const juce::Colour curveColour (0xff00b0ee), thresholdLineColour (0xff00b0ec);
+constexpr float curveThickness = 2.0f, dashes[] { 4.0f, 2.0f };
+constexpr float lowestThreshold = -59.9f;
+} // namespace
+
+CPointPanel::CPointPanel (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& comp)
+    : processor (owner),
+      parameters (list),
+      compressor (comp),
+      handleImage (getFXPointImages().front())
+{
+    setInterceptsMouseClicks (true, false);
+
+    for (auto* tip : { &thresholdTip, &ratioTip })
+    {
+        tip->setInterceptsMouseClicks (false, false);
+        addAndMakeVisible (*tip);
+    }
+
+    updateCurvePath();
+    updateThresholdPoint();
+    updateRatioPoint();
+}
+
+juce::Point<float> CPointPanel::toPanel (float inputDb, float outputDb) noexcept
+{
+    return { static_cast<float> (zeroX + inputDb * pixelsPerDb), static_cast<float> (zeroY - outputDb * pixelsPerDb) };
+}
+
+double CPointPanel::outputDbAt (double y) noexcept
+{
+    return (zeroY - y) / pixelsPerDb;
+}
+
+float CPointPanel::ratioFor (double thresholdDb, double outputDb) noexcept
+{
+    // At the threshold's own height, and below it by rounding, the output no longer rises: the steepest ratio.
+    if (outputDb <= thresholdDb)
+        return maximumRatio;
+
+    return static_cast<float> (std::clamp (-thresholdDb / (outputDb - thresholdDb), 1.0, double (maximumRatio)));
+}
+
+void CPointPanel::updateCurvePath()
+{
+    curvePath.clear();
+    const auto curve = compressor.getCurve();
+
+    for (const auto& element : curve.getElements())
+    {
+        const auto end = toPanel (element.end.inputDb, element.end.outputDb);
+
+        switch (element.kind)
+        {
+            case CompressorCurve::Element::Kind::moveTo: curvePath.startNewSubPath (end); break;
+            case CompressorCurve::Element::Kind::lineTo: curvePath.lineTo (end); break;
+            case CompressorCurve::Element::Kind::knee:
+            {
+                const auto corner = toPanel (element.corner.inputDb, element.corner.outputDb);
+                curvePath.cubicTo (corner, corner, end);
+                break;
+            }
+        }
+    }
+}
+
+void CPointPanel::updateThresholdPoint()
+{
+    const auto threshold = parameters.getParameterValue (Param::compThreshold);
+    thresholdCentre = toPanel (threshold, threshold).toInt();
+    thresholdTip.setTopLeftPosition (thresholdCentre - juce::Point (halfHandle, halfHandle));
+    thresholdTip.setTooltip (juce::translate ("Threshold") + ":" + juce::String (threshold, 1) + "dB");
+}
+
+void CPointPanel::updateRatioPoint()
+{
+    placeRatioTip (parameters.getParameterValue (Param::compRatio));
+}
+
+void CPointPanel::placeRatioTip (float ratio)
+{
+    const double threshold = parameters.getParameterValue (Param::compThreshold);
+    const auto fullScaleOutput = threshold - threshold / ratio;
+    ratioCentre = toPanel (0.0f, static_cast<float> (fullScaleOutput)).toInt();
+    ratioTip.setTopLeftPosition (ratioCentre - juce::Point (halfHandle, halfHandle));
+    ratioTip.setTooltip (juce::translate ("Ratio") + ":" + juce::String (ratio, 1));
+}
+
+//==============================================================================
+void CPointPanel::drawHandle (juce::Graphics& g, juce::Point<int> centre, bool isSelected) const
+{
+    drawFrame (g, handleImage, Frame::ofTwo (isSelected),
+               { centre.x - halfHandle, centre.y - halfHandle, handleSize, handleSize });
+}
+
+void CPointPanel::paint (juce::Graphics& g)
+{
+    g.setColour (curveColour);
+    g.strokePath (curvePath, juce::PathStrokeType (curveThickness));
+
+    drawHandle (g, thresholdCentre, dragged == Handle::threshold);
+    drawHandle (g, ratioCentre, dragged == Handle::ratio);
+
+    const auto dashedLine = [&] (int y, juce::Colour colour)
+    {
+        g.setColour (colour);
+        g.drawDashedLine ({ float (halfHandle), float (y), float (width - halfHandle), float (y) }, dashes, 2, 1.0f);
+    };
+
+    dashedLine (thresholdCentre.y, thresholdLineColour);
+    dashedLine (ratioCentre.y, juce::Colours::white);
+}
+
+//==============================================================================
+int CPointPanel::gestureParameter() const noexcept
+{
+    return dragged == Handle::threshold ? Param::compThreshold : Param::compRatio;
+}
+
+void CPointPanel::mouseDown (const juce::MouseEvent& e)
+{
+    const auto position = e.getPosition();
+    const auto boxOf = [] (juce::Point<int> centre)
+    { return juce::Rectangle (centre.x - halfHandle, centre.y - halfHandle, handleSize, handleSize); };
+
+    if (boxOf (thresholdCentre).contains (position))
+        dragged = Handle::threshold;
+    else if (boxOf (ratioCentre).contains (position))
+        dragged = Handle::ratio;
+    else
+        dragged = Handle::none;
+
+    if (dragged != Handle::none)
+        parameters.beginParameterGesture (gestureParameter());
+
+    repaint();
+}
+
+void CPointPanel::mouseDrag (const juce::MouseEvent& e)
+{
+    if (dragged == Handle::none)
+        return;
+
+    const auto offset = e.getOffsetFromDragStart();
+
+    if (std::abs (offset.x) < 1 && std::abs (offset.y) < 1)
+        return;
+
+    const auto y = e.getMouseDownPosition().y + offset.y;
+
+    if (dragged == Handle::threshold)
+    {
+        const auto threshold = static_cast<float> (outputDbAt (y));
+
+        if (threshold > 0.0f || threshold < lowestThreshold)
+            return;
+
+        processor.setParameterFromControl (Param::compThreshold, threshold, nullptr);
+        updateThresholdPoint();
+        updateRatioPoint();
+    }
+    else
+    {
+        if (y > thresholdCentre.y)
+            return;
+
+        const auto output = outputDbAt (y);
+
+        if (output > 0.0)
+            return;
+
+        const double threshold = parameters.getParameterValue (Param::compThreshold);
+        const auto ratio = ratioFor (threshold, output);
+
+        if (std::abs (ratio - parameters.getParameterValue (Param::compRatio)) < 1.0e-6f)
+            return;
+
+        processor.setParameterFromControl (Param::compRatio, ratio, nullptr);
+        placeRatioTip (ratio);
+    }
+
+    updateCurvePath();
+    repaint();
+}
+
+void CPointPanel::mouseUp (const juce::MouseEvent&)
+{
+    if (dragged != Handle::none)
+        parameters.endParameterGesture (gestureParameter());
+
+    dragged = Handle::none;
+    repaint();
+}
+
+//==============================================================================
+CompUICore::CompUICore (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& comp)
+    : processor (owner),
+      parameters (list),
+      compressor (comp),
+      curvePanel (owner, list, comp),
+      attackKnob (this, 0.1, Resources::Knob01_png, &list, Param::compAttack),
+      releaseKnob (this, 1.0, Resources::Knob01_png, &list, Param::compRelease),
+      autoGainSwitch (this, Resources::FXSwitchAuto_png, &list, Param::compAutoGain),
+      autoReleaseSwitch (this, Resources::FXSwitchAuto_png, &list, Param::compAutoRelease),
+      softKneeSwitch (this, Resources::FXSwitchKnee_png, &list, Param::compSoftKnee),
+      peakRmsSwitch (this, Resources::FXSwitchRMS_png, &list, Param::compRmsDetection),
+      thresholdSlider (this, 0.1, {}, &list, Param::compThreshold, "sliderThres"),
+      ratioSlider (this, 0.1, {}, &list, Param::compRatio, "sliderRatio"),
+      attackSlider (this, 0.1, {}, &list, Param::compAttack, "sliderAtt"),
+      releaseSlider (this, 1.0, {}, &list, Param::compRelease, "sliderRel"),
+      makeupFader (this, 0.1, Resources::FXSlider01_png, &list, Param::compMakeupGain),
+      makeupSlider (this, 0.1, {}, &list, Param::compMakeupGain, "Gain Makeup"),
+      outputMeter (loadImage (Resources::Meter02_png), -60.0f, -60.0f, 0.0f)
+{
+    curvePanel.setAlwaysOnTop (true);
+
+    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
+        { &attackKnob, "Attack" },         { &releaseKnob, "Release" },     { &autoGainSwitch, "AutoGain" },
+        { &autoReleaseSwitch, "AutoRel" }, { &softKneeSwitch, "SoftKnee" }, { &peakRmsSwitch, "PeakRms" },
+        { &thresholdSlider, "Threshold" }, { &ratioSlider, "Ratio" },       { &attackSlider, "Attack" },
+        { &releaseSlider, "Release" },     { &makeupFader, "ManuGain" },    { &makeupSlider, "ManuGain" },
+        { &outputMeter, "OutMeter" },
+    };
+
+    for (const auto& [control, key] : tooltips)
+        control->setTooltip (juce::translate (key));
+
+    thresholdSlider.setTextValueSuffix ("dB");
+    ratioSlider.setTextValueSuffix (":1");
+    attackSlider.setTextValueSuffix ("ms");
+    releaseSlider.setTextValueSuffix ("ms");
+
+    updateMakeupEnablement();
+    updateReleaseEnablement();
+}
+
+CompUICore::~CompUICore() = default;
+
+void CompUICore::refreshCurve()
+{
+    curvePanel.updateCurvePath();
+    curvePanel.repaint();
+}
+
+void CompUICore::refreshRatio()
+{
+    curvePanel.updateRatioPoint();
+    refreshCurve();
+}
+
+void CompUICore::refreshThresholdAndRatio()
+{
+    curvePanel.updateThresholdPoint();
+    refreshRatio();
+}
+
+void CompUICore::updateMakeupEnablement()
+{
+    // The fader stays free under automatic gain: it sets what the compressor returns to when that goes off.
+    makeupSlider.setEnabled (! autoGainSwitch.getToggleState());
+}
+
+void CompUICore::updateReleaseEnablement()
+{
+    const auto isManual = ! autoReleaseSwitch.getToggleState();
+    releaseKnob.setEnabled (isManual);
+    releaseSlider.setEnabled (isManual);
+}
+
+//==============================================================================
+void CompUICore::sliderValueChanged (juce::Slider* slider)
+{
+    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
+        processor.setParameterFromControl (control->getParameterIndex(), static_cast<float> (slider->getValue()),
+                                           control);
+
+    if (slider == &thresholdSlider)
+        refreshThresholdAndRatio();
+    else if (slider == &ratioSlider)
+        refreshRatio();
+}
+
+void CompUICore::sliderDragStarted (juce::Slider* slider)
+{
+    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
+        parameters.beginParameterGesture (control->getParameterIndex());
+}
+
+void CompUICore::sliderDragEnded (juce::Slider* slider)
+{
+    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
+        parameters.endParameterGesture (control->getParameterIndex());
+}
+
+void CompUICore::buttonClicked (juce::Button* button)
+{
+    if (auto* control = dynamic_cast<QAAutomationControl*> (button); control != nullptr && control->getParam())
+        processor.setParameterFromControl (control->getParameterIndex(), button->getToggleState() ? 1.0f : offValue,
+                                           control);
+
+    if (button == &softKneeSwitch)
+        refreshCurve();
+    else if (button == &autoGainSwitch)
+        updateMakeupEnablement();
+    else if (button == &autoReleaseSwitch)
+        updateReleaseEnablement();
+}
+
+void CompUICore::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &softKneeSwitch)
+        refreshCurve();
+    else if (source == &autoGainSwitch)
+        updateMakeupEnablement();
+    else if (source == &autoReleaseSwitch)
+        updateReleaseEnablement();
+    else if (source == &thresholdSlider)
+        refreshThresholdAndRatio();
+    else if (source == &ratioSlider)
+        refreshRatio();
+}
+
+} // namespace zevrin

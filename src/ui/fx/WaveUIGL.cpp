@@ -1,0 +1,223 @@
+#include "ui/fx/WaveUIGL.h"
+
+namespace zevrin
+{
+
+using namespace juce::gl;
+
+namespace
+{
+enum Attributes : size_t
+{
+    amplitudeAttribute,
+    pointXAttribute
+};
+
+enum Uniforms : size_t
+{
+    sourceColour,
+    yRangeUniform,
+    fragYRange
+};
+
+const juce::Colour inputFill = juce::Colours::white.withAlpha (0.06f),
+                   inputEdge = juce::Colours::white.withAlpha (0.15f),
+                   outputFill = juce::Colours::white.withAlpha (0.03f),
+                   outputEdge = juce::Colours::white.withAlpha (0.5f),
+                   reductionColour = juce::Colour::fromFloatRGBA (0.93333f, 0.0f, 0.22353f, 0.75f);
+
+constexpr auto vertexShader = R"(
+    attribute float amplitude;
+    attribute float pointX;
+    uniform vec2 yRange;
+    uniform vec4 sourceColour;
+    varying vec4 destinationColour;
+
+    void main()
+    {
+        destinationColour = sourceColour;
+        float height = yRange.y - yRange.x;
+        gl_Position = vec4 (pointX, yRange.x + (amplitude / 60.0 + 1.0) * height, 0.0, 1.0);
+    })";
+
+// The bands' bottom rows lie just under the area: cutting there ends them on its lower edge.
+constexpr auto fragmentShader = R"(
+    uniform vec2 fragYRange;
+    varying vec4 destinationColour;
+
+    void main()
+    {
+        if (gl_FragCoord.y <= fragYRange.x)
+            discard;
+
+        gl_FragColor = destinationColour;
+    })";
+
+float toFloat (int value) noexcept
+{
+    return static_cast<float> (value);
+}
+
+size_t at (int index) noexcept
+{
+    return static_cast<size_t> (index);
+}
+} // namespace
+
+WaveUIGL::WaveUIGL (juce::Rectangle<int> area, juce::Rectangle<int> surface)
+    : numPoints (area.getWidth() / pointSpacing),
+      shader ("The compressor's history", { "amplitude", "pointX" }, { "sourceColour", "yRange", "fragYRange" })
+{
+    const auto w = toFloat (surface.getWidth()), h = toFloat (surface.getHeight());
+    const auto bottom = 1.0f - toFloat (area.getBottom()) * 2.0f / h;
+    yRange = { bottom, std::max (1.0f - toFloat (area.getY()) * 2.0f / h, bottom) };
+    fragmentRange = { toFloat (surface.getHeight() - area.getBottom() - 1),
+                      toFloat (surface.getHeight() - area.getY() - 1) };
+    rightEdge = toFloat (area.getRight()) * 2.0f / w - 1.0f;
+    step = toFloat (pointSpacing) * 2.0f / w;
+
+    indices = buildBandIndices (numPoints);
+    inputBand.assign (at (4 * numPoints), clearedDb);
+
+    for (int i = 0; i < numPoints; ++i)
+    {
+        inputBand[at (2 * i + 1)] = getPointX (i);
+        inputBand[at (2 * (numPoints + i) + 1)] = getPointX (i);
+    }
+
+    outputBand = inputBand;
+    reductionLine.assign (inputBand.begin(), inputBand.begin() + 2 * numPoints);
+
+    for (int i = 0; i < numPoints; ++i)
+        reductionLine[at (2 * i)] = 0.0f;
+
+    drawnInput = inputBand;
+    drawnOutput = outputBand;
+    drawnReduction = reductionLine;
+}
+
+float WaveUIGL::getPointX (int index) const noexcept
+{
+    return rightEdge - toFloat (numPoints - 1 - index) * step;
+}
+
+void WaveUIGL::shiftIn (std::vector<float>& vertices, int count, float value)
+{
+    for (int i = 0; i < count - 1; ++i)
+        vertices[at (2 * i)] = vertices[at (2 * (i + 1))];
+
+    vertices[at (2 * (count - 1))] = value;
+}
+
+void WaveUIGL::pushValues (float inputDb, float outputDb, float gainReductionDb)
+{
+    const std::scoped_lock lock (historyLock);
+    shiftIn (inputBand, numPoints, inputDb);
+    shiftIn (outputBand, numPoints, outputDb);
+    shiftIn (reductionLine, numPoints, gainReductionDb);
+    hidden = false;
+}
+
+void WaveUIGL::hideAndClear()
+{
+    const std::scoped_lock lock (historyLock);
+
+    for (int i = 0; i < numPoints; ++i)
+    {
+        inputBand[at (2 * i)] = clearedDb;
+        outputBand[at (2 * i)] = clearedDb;
+        reductionLine[at (2 * i)] = 0.0f;
+    }
+
+    hidden = true;
+}
+
+float WaveUIGL::getInputLevel (int index) const
+{
+    const std::scoped_lock lock (historyLock);
+    return inputBand.at (at (2 * index));
+}
+
+float WaveUIGL::getOutputLevel (int index) const
+{
+    const std::scoped_lock lock (historyLock);
+    return outputBand.at (at (2 * index));
+}
+
+float WaveUIGL::getGainReduction (int index) const
+{
+    const std::scoped_lock lock (historyLock);
+    return reductionLine.at (at (2 * index));
+}
+
+//==============================================================================
+void WaveUIGL::createShaders (juce::OpenGLContext& context)
+{
+    shader.build (context, vertexShader, fragmentShader);
+}
+
+void WaveUIGL::render (float renderScale)
+{
+    if (hidden || ! shader.isBuilt())
+        return;
+
+    {
+        const std::scoped_lock lock (historyLock);
+        drawnInput = inputBand;
+        drawnOutput = outputBand;
+        drawnReduction = reductionLine;
+    }
+
+    glEnable (GL_MULTISAMPLE);
+    glEnable (GL_BLEND);
+    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    shader.use();
+
+    shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
+    shader.uniform (fragYRange).set (fragmentRange.x * renderScale, fragmentRange.y * renderScale);
+
+    drawBand (drawnInput, inputFill, inputEdge, 1.0f);
+    drawBand (drawnOutput, outputFill, outputEdge, 2.0f);
+    drawLine (drawnReduction, numPoints, reductionColour, 2.0f);
+}
+
+void WaveUIGL::setColour (juce::Colour colour)
+{
+    shader.uniform (sourceColour)
+        .set (colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(), colour.getFloatAlpha());
+}
+
+void WaveUIGL::drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth)
+{
+    const auto& amplitude = shader.attribute (amplitudeAttribute);
+    const auto& pointX = shader.attribute (pointXAttribute);
+
+    setColour (fill);
+    {
+        const GLVertexBuffer area (band, indices);
+        GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
+        GLVertexBuffer::enableFloatAttribute (pointX, 1, 2);
+        area.drawIndexedStrip();
+        GLVertexBuffer::disableAttribute (amplitude);
+        GLVertexBuffer::disableAttribute (pointX);
+    }
+
+    drawLine (band, numPoints, edge, edgeWidth);
+}
+
+void WaveUIGL::drawLine (const std::vector<float>& vertices, int count, juce::Colour colour, float lineWidth)
+{
+    const auto& amplitude = shader.attribute (amplitudeAttribute);
+    const auto& pointX = shader.attribute (pointXAttribute);
+
+    setColour (colour);
+    const GLVertexBuffer line (std::span (vertices).first (at (2 * count)));
+    GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
+    GLVertexBuffer::enableFloatAttribute (pointX, 1, 2);
+    glLineWidth (lineWidth);
+    glDrawArrays (GL_LINE_STRIP, 0, count);
+    GLVertexBuffer::disableAttribute (amplitude);
+    GLVertexBuffer::disableAttribute (pointX);
+}
+
+} // namespace zevrin

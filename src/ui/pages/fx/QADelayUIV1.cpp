@@ -1,0 +1,206 @@
+#include "ui/pages/fx/QADelayUIV1.h"
+
+#include "core/params/QAParameterList.h"
+#include "resources/SharedImages.h"
+#include "ui/controls/common/Drawing.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr float meterFloorDb = -60.0f;
+}
+
+QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
+                          QADelayV1& delay,
+                          const juce::Image& background,
+                          juce::OpenGLContext& host,
+                          juce::Rectangle<int> pageArea)
+    : GLSubComponent (host, background),
+      DelayUICore (owner, owner.getParameterList(), delay),
+      DelayGLCore (pageArea),
+      display (delay.getDisplay()),
+      echoSwitch (this, Resources::FXSwitch01_png, &parameters, Param::echoToggle),
+      presetBar (owner, PresetKind::echo),
+      rackSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
+      inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
+      sendMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
+      reverbSendMeter (loadImage (Resources::Meter04_png), meterFloorDb, meterFloorDb, 0.0f),
+      sendSlider (this, 0.1, {}, &parameters, Param::echoSend, "sendAllVSlider"),
+      sendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoSend),
+      reverbSendSlider (this, 0.1, {}, &parameters, Param::echoReverbSend, "sendReverbVSlider"),
+      reverbSendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoReverbSend),
+      sendLock (this, Resources::FXSwitchLock_png),
+      meteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); })
+{
+    setOpaque (true);
+
+    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
+        { &echoSwitch, "OnOff" },
+        { &rackSwitch, "Bypass" },
+        { &inputMeter, "InMeter" },
+        { &sendMeter, "SendMeter" },
+        { &reverbSendMeter, "SendReverbMeter" },
+        { &sendSlider, "DelaySendAll" },
+        { &sendFader, "DelaySendAll" },
+        { &reverbSendSlider, "DelaySendReverb" },
+        { &reverbSendFader, "DelaySendReverb" },
+        { &sendLock, "DelaySendLock" },
+    };
+
+    for (const auto& [control, key] : tooltips)
+        control->setTooltip (juce::translate (key));
+
+    presetBar.setLoadButtonTooltip ("EchoLoad");
+
+    // The lock lives in the echo and outlasts an editor; a new page starts with it released.
+    echo.setSendLocked (sendLock.getToggleState());
+
+    for (auto* control : std::initializer_list<juce::Component*> {
+             &rackSwitch,   &echoSwitch,      &inputMeter,       &sendMeter,    &reverbSendMeter, &sendFader,
+             &sendSlider,   &reverbSendFader, &reverbSendSlider, &presetBar,    &pointsPanel,     &gridBox,
+             &tempoSlider,  &tempoSyncSwitch, &tapLabel,         &tapSwitch,    &panIcon,         &panSlider,
+             &feedbackIcon, &feedbackSlider,  &lowCutSwitch,     &lowCutSlider, &highCutSwitch,   &highCutSlider,
+             &removeButton, &delayTimeSlider, &sendLock,         &volumeIcon,   &volumeSlider })
+        addAndMakeVisible (control);
+}
+
+QADelayUIV1::~QADelayUIV1()
+{
+    stopTimer();
+}
+
+bool QADelayUIV1::isMeteringWanted() const
+{
+    return isVisible() && parameters.getParameterValue (Param::echoToggle) > 0.5f
+           && parameters.getParameterValue (Param::fxRunning) > 0.5f;
+}
+
+void QADelayUIV1::updateMetering()
+{
+    setMetering (isMeteringWanted());
+}
+
+void QADelayUIV1::setMetering (bool isWanted)
+{
+    if (isWanted)
+    {
+        if (! isTimerRunning())
+            startTimer (tickMs);
+
+        display.isOn = true;
+    }
+    else
+    {
+        display.isOn = false;
+        stopTimer();
+        resetMeters();
+    }
+}
+
+void QADelayUIV1::resetMeters()
+{
+    flattenLevelLines();
+
+    for (auto* meter : { &inputMeter, &sendMeter, &reverbSendMeter })
+    {
+        meter->setLevels (meterFloorDb, meterFloorDb);
+        meter->repaint();
+    }
+
+    echo.resetHistories();
+}
+
+void QADelayUIV1::timerCallback()
+{
+    if (display.input.left.getNumAvailable() == 0)
+        return;
+
+    const auto inputLeft = display.input.left.readNext(), inputRight = display.input.right.readNext();
+    const auto sentLeft = display.output.left.readNext(), sentRight = display.output.right.readNext();
+    const auto reverbLeft = display.reverbSend.left.readNext(), reverbRight = display.reverbSend.right.readNext();
+
+    // Each side is judged against the send gain that it went out at.
+    pushLevel (Line::left, sentLeft.levelDb, sentLeft.sendDb);
+    pushLevel (Line::right, sentRight.levelDb, sentRight.sendDb);
+
+    inputMeter.setLevels (inputLeft, inputRight);
+    sendMeter.setLevels (sentLeft.levelDb, sentRight.levelDb);
+    reverbSendMeter.setLevels (reverbLeft, reverbRight);
+
+    for (auto* meter : { &inputMeter, &sendMeter, &reverbSendMeter })
+        meter->repaint();
+}
+
+void QADelayUIV1::buttonClicked (juce::Button* button)
+{
+    if (button == &sendLock)
+    {
+        echo.setSendLocked (sendLock.getToggleState());
+        return;
+    }
+
+    DelayUICore::buttonClicked (button);
+
+    if (button == &echoSwitch || button == &rackSwitch)
+        updateMetering();
+}
+
+void QADelayUIV1::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &echoSwitch || source == &rackSwitch)
+        updateMetering();
+    else
+        DelayUICore::changeListenerCallback (source);
+}
+
+void QADelayUIV1::resized()
+{
+    const auto tapRowY = 269, h = getHeight();
+
+    echoSwitch.setBounds (85, 161, 26, 26);
+    presetBar.setTopLeftPosition (5, 280);
+    rackSwitch.setBounds (85, 109, 26, 26);
+    inputMeter.setBounds (1150, 40, 35, 225);
+    sendMeter.setBounds (1242, 40, 35, 225);
+    reverbSendMeter.setBounds (1196, 40, 35, 225);
+    tapLabel.setBounds (332, tapRowY, 30, 26);
+    delayTimeSlider.setBounds (392, tapRowY, 60, 26);
+    tapSwitch.setBounds (360, tapRowY, 26, 26);
+    panIcon.setBounds (553, tapRowY, 26, 26);
+    panSlider.setBounds (582, tapRowY, 60, 26);
+    volumeIcon.setBounds (458, tapRowY, 26, 26);
+    volumeSlider.setBounds (487, tapRowY, 60, 26);
+    feedbackIcon.setBounds (648, tapRowY, 26, 26);
+    feedbackSlider.setBounds (677, tapRowY, 60, 26);
+    lowCutSwitch.setBounds (743, tapRowY, 26, 26);
+    lowCutSlider.setBounds (772, tapRowY, 60, 26);
+    highCutSwitch.setBounds (838, tapRowY, 26, 26);
+    highCutSlider.setBounds (867, tapRowY, 60, 26);
+    removeButton.setBounds (933, tapRowY, 26, 26);
+    sendSlider.setBounds (1150, h - 31, 35, 26);
+    sendFader.setBounds (1161, 38, 14, 229);
+    reverbSendSlider.setBounds (1196, h - 31, 35, 26);
+    reverbSendFader.setBounds (1207, 38, 14, 229);
+    sendLock.setBounds (1251, 283, 18, 18);
+    pointsPanel.setBounds (416, 33, PointsPanel::width, PointsPanel::height);
+    gridBox.setBounds (936, 232, 60, 26);
+    tempoSlider.setBounds (284, 232, 60, 26);
+    tempoSyncSwitch.setBounds (255, 232, 26, 26);
+}
+
+//==============================================================================
+void QADelayUIV1::newOpenGLContextCreated()
+{
+    GLSubComponent::newOpenGLContextCreated();
+    createShaders (getOwningContext());
+}
+
+void QADelayUIV1::openGLContextClosing()
+{
+    GLSubComponent::openGLContextClosing();
+    releaseShaders();
+}
+
+} // namespace zevrin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "instrument/Zvr2AudioProcessor.h"
+#include "ui/controls/indicators/FXMeter.h"
+#include "ui/controls/sliders/QASlider.h"
+#include "ui/fx/DelayGLCore.h"
+#include "ui/fx/DelayUICore.h"
+#include "ui/gl/GLSubComponent.h"
+#include "ui/pages/common/MeteringGate.h"
+#include "ui/presets/PresetBars.h"
+
+namespace zevrin
+{
+
+/** The echo's page of the effects rack: the taps on their arena with the controls of the selected one, the grid and
+    tempo, the sends with their lock, meters of what goes in and what is sent, and, drawn by OpenGL on either side of
+    the arena, the recent send levels of the two sides.
+
+    The echo meters only while this page is visible and both the echo and the rack are on; a 20 ms clock then reads
+    one value of each of its histories. Message thread, but for the three OpenGL operations, which run on the rack's
+    render thread.
+*/
+class QADelayUIV1 final : public GLSubComponent, public DelayUICore, private juce::Timer, public DelayGLCore
+{
+public:
+    static constexpr int tickMs = 20;
+
+    QADelayUIV1 (Zvr2AudioProcessor&,
+                 QADelayV1&,
+                 const juce::Image& background,
+                 juce::OpenGLContext& host,
+                 juce::Rectangle<int> pageArea);
+    ~QADelayUIV1() override;
+
+    /** Shows the tempo that the echo runs at: the host's while it follows the host, else its own. */
+    void refreshDelayTime() { refreshTempoSlider(); }
+
+    bool isMeteringWanted() const;
+    void updateMetering();
+    void resetMeters();
+    bool isMetering() const { return isTimerRunning(); }
+
+    void resized() override;
+
+    void buttonClicked (juce::Button*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    void renderOpenGL (float) override { renderLevels(); }
+    void openGLContextClosing() override;
+    void newOpenGLContextCreated() override;
+
+    /** The clock's work, which tests may do at once. */
+    void timerCallback() override;
+
+    FXMeter& getInputMeter() noexcept { return inputMeter; }
+    FXMeter& getSendMeter() noexcept { return sendMeter; }
+    FXMeter& getReverbSendMeter() noexcept { return reverbSendMeter; }
+
+private:
+    void setMetering (bool isWanted);
+
+    QADelayV1::Display& display;
+
+    FXStateButton echoSwitch;
+    PresetComponent presetBar;
+    FXStateButton rackSwitch;
+    FXMeter inputMeter, sendMeter, reverbSendMeter;
+    QATextSlider sendSlider;
+    FXSlider sendFader;
+    QATextSlider reverbSendSlider;
+    FXSlider reverbSendFader;
+    FXStateButton sendLock;
+
+    MeteringGate meteringGate;
+};
+
+} // namespace zevrin

@@ -1,0 +1,551 @@
+// The note grid's keys, its context menu and the commands that both give: the riff-wide clean-ups, expand and
+// restrict, transposition, moves by grid steps, velocity steps, and stepping from note to note.
+
+#include "riff/tools/RiffTransposer.h"
+#include "ui/controls/look/LookAndFeels.h"
+#include "ui/riff/canvas/grid/RiffMapBase.h"
+#include "ui/riff/common/RiffCanvasHost.h"
+#include "ui/riff/common/RiffImageSet.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr int transposeGroupingMs = 2000, followMargin = 10, menuItemHeight = 27;
+constexpr auto changePitchStep = "Change Notes' Pitch";
+
+struct MenuItem
+{
+    int id;
+    const char* key;
+    enum Enabled
+    {
+        always,
+        withNotes,
+        withClipboard
+    } enabled;
+};
+
+constexpr MenuItem menuItems[] {
+    { GridCommand::undo, "__RiffUndo", MenuItem::always },
+    { GridCommand::redo, "__RiffRedo", MenuItem::always },
+    { 0, nullptr, MenuItem::always },
+    { GridCommand::cut, "__RiffCutWin", MenuItem::withNotes },
+    { GridCommand::copy, "__RiffCopyWin", MenuItem::withNotes },
+    { GridCommand::duplicate, "__RiffDupWin", MenuItem::withNotes },
+    { GridCommand::paste, "__RiffPasteWin", MenuItem::withClipboard },
+    { GridCommand::deleteSelection, "__RiffDelWin", MenuItem::withNotes },
+    { GridCommand::clearRiff, "__RiffClrAllWin", MenuItem::always },
+    { 0, nullptr, MenuItem::always },
+    { GridCommand::selectAll, "__RiffSelAllWin", MenuItem::always },
+    { GridCommand::deoverlapAll, "__RiffDeoverlapWin", MenuItem::always },
+    { GridCommand::roundVelocities, "__RiffVelRound", MenuItem::always },
+    { GridCommand::fixVelocities, "__RiffVelFixed", MenuItem::always },
+    { GridCommand::roundNoteOns, "__RiffNoteOnRound", MenuItem::always },
+    { GridCommand::roundNoteOffs, "__RiffNoteOffRound", MenuItem::always },
+    { GridCommand::expandSelected, "__RiffLegatoTool", MenuItem::always },
+    { GridCommand::restrictSelected, "__RiffRestrictTool", MenuItem::always },
+};
+} // namespace
+
+//==============================================================================
+bool RiffMapBase::keyPressed (const juce::KeyPress& key)
+{
+    if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || gestureInProgress)
+        return false;
+
+    const auto mods = key.getModifiers();
+    const auto ctrl = mods.isCtrlDown() || mods.isCommandDown(), shift = mods.isShiftDown();
+    const auto code = key.getKeyCode();
+    const auto pitchRows = rowsArePitches();
+    const auto altDown = toolManager.isAltDown() || mods.isAltDown();
+
+    const auto run = [this] (int command)
+    {
+        performCommand (command);
+        return true;
+    };
+
+    switch (juce::CharacterFunctions::toUpperCase (static_cast<juce::juce_wchar> (code)))
+    {
+        case 'G':
+            zoomOut();
+            repaint();
+            return true;
+        case 'H':
+            zoomIn();
+            repaint();
+            return true;
+        case 'L': return altDown && run (GridCommand::deoverlapAll);
+        case 'P': return loopToSelection();
+        default: break;
+    }
+
+    // Alt with an arrow alone belongs to the viewer, which moves the play position.
+    const auto altAlone = altDown && ! ctrl && ! shift;
+
+    if (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey)
+    {
+        if (altAlone)
+            return false;
+
+        const auto left = code == juce::KeyPress::leftKey;
+
+        if (ctrl)
+            return run (shift ? (left ? GridCommand::transposeDownOctave : GridCommand::transposeUpOctave)
+                              : (left ? GridCommand::transposeDown : GridCommand::transposeUp));
+
+        if (shift)
+            return run (left ? GridCommand::stepLeft : GridCommand::stepRight);
+
+        return run (left ? GridCommand::selectPrevious : GridCommand::selectNext);
+    }
+
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
+    {
+        const auto up = code == juce::KeyPress::upKey;
+
+        if (ctrl)
+            return run (shift ? (up ? GridCommand::velocityUpTen : GridCommand::velocityDownTen)
+                              : (up ? GridCommand::velocityUp : GridCommand::velocityDown));
+
+        if (shift)
+            return run (pitchRows ? (up ? GridCommand::transposeUpOctave : GridCommand::transposeDownOctave)
+                                  : (up ? GridCommand::rowUp : GridCommand::rowDown));
+
+        return pitchRows && run (up ? GridCommand::transposeUp : GridCommand::transposeDown);
+    }
+
+    return false;
+}
+
+//==============================================================================
+void RiffMapBase::rebuildContextMenu()
+{
+    const auto& selection = context.selection;
+    const auto& images = getRiffImageSet();
+    contextMenu = {};
+    contextMenu.setLookAndFeel (&getSharedLookAndFeelV1());
+
+    for (const auto& item : menuItems)
+    {
+        if (item.key == nullptr)
+        {
+            contextMenu.addSeparator();
+            continue;
+        }
+
+        juce::PopupMenu::Item entry (juce::translate (item.key));
+        entry.itemID = item.id;
+        entry.isEnabled = item.enabled == MenuItem::always      ? true
+                          : item.enabled == MenuItem::withNotes ? selection.hasNotes()
+                                                                : ! selection.isClipboardEmpty();
+
+        if (const auto& icon = images[RiffImageSet::firstMenuIcon + item.id]; icon.isValid())
+        {
+            auto picture = std::make_unique<juce::DrawableImage>();
+            picture->setImage (icon);
+            entry.image = std::move (picture);
+        }
+
+        contextMenu.addItem (std::move (entry));
+    }
+}
+
+void RiffMapBase::showContextMenu()
+{
+    rebuildContextMenu();
+    contextMenu.showMenuAsync (juce::PopupMenu::Options().withStandardItemHeight (menuItemHeight),
+                               [grid = juce::Component::SafePointer (this)] (int result)
+                               {
+                                   if (grid != nullptr && result > 0)
+                                       grid->handleMenuResult (result);
+                               });
+}
+
+void RiffMapBase::handleMenuResult (int code)
+{
+    auto* host = RiffCanvasHost::findInParents (*this);
+
+    if (code >= GridCommand::toolCodeBase)
+    {
+        if (host != nullptr)
+            host->setEditTool (code % GridCommand::toolCodeBase);
+    }
+    else if (code > GridCommand::selectAll)
+    {
+        performCommand (code);
+    }
+    else if (code >= GridCommand::undo && host != nullptr)
+    {
+        host->runCommand (code);
+    }
+
+    repaint();
+    context.selection.sendChangeMessage();
+}
+
+//==============================================================================
+void RiffMapBase::performCommand (int code)
+{
+    auto& selection = context.selection;
+    auto& edits = getEdits();
+    auto* host = RiffCanvasHost::findInParents (*this);
+
+    const auto startRiffWide = [&] (const char* name)
+    {
+        selection.clearNotes();
+        edits.beginNewTransaction (name, true);
+    };
+
+    const auto afterValues = [&]
+    {
+        if (host != nullptr)
+            host->valuesChanged();
+
+        selection.sendChangeMessage();
+    };
+
+    const auto afterReshape = [&]
+    {
+        selection.resort();
+        selection.sendChangeMessage();
+
+        if (host != nullptr)
+            host->notifyEdited();
+    };
+
+    switch (code)
+    {
+        case GridCommand::selectAll:
+            newPitchTransaction = true;
+
+            if (host != nullptr)
+                host->runCommand (code);
+
+            break;
+
+        case GridCommand::deoverlapAll:
+            startRiffWide ("Deoverlap All");
+            edits.deoverlapAll();
+            afterReshape();
+            break;
+
+        case GridCommand::roundVelocities:
+            startRiffWide ("Rounding All Note's Velocity");
+            edits.roundAllNoteVelocities();
+            afterValues();
+            break;
+
+        case GridCommand::fixVelocities:
+            startRiffWide ("Fixing All Note's Velocity");
+            edits.fixAllNoteVelocities();
+            afterValues();
+            break;
+
+        case GridCommand::roundNoteOns:
+            startRiffWide ("Rounding All Note's Note On");
+            edits.roundAllNoteOns();
+            afterValues();
+            afterReshape();
+            break;
+
+        case GridCommand::roundNoteOffs:
+            startRiffWide ("Rounding All Note's Note Off");
+            edits.roundAllNoteOffs();
+            afterReshape();
+            break;
+
+        case GridCommand::expandSelected:
+            edits.beginNewTransaction ("Expand Selected Notes", true);
+            edits.expandSelectedNotes (selection.getNotes());
+            afterReshape();
+            break;
+
+        case GridCommand::restrictSelected:
+            edits.beginNewTransaction ("Restrict Selected Notes", true);
+            edits.restrictSelectedNotes (selection.getNotes());
+            afterReshape();
+            break;
+
+        case GridCommand::transposeUp:
+        case GridCommand::transposeDown:
+        case GridCommand::transposeUpOctave:
+        case GridCommand::transposeDownOctave:
+        {
+            static constexpr std::array semitones { 1, 12, -1, -12 };
+
+            if (transposeSelection (semitones[static_cast<size_t> (code - GridCommand::transposeUp)]))
+                audition (*selection.getNotes().front(), true);
+
+            break;
+        }
+
+        case GridCommand::rowUp: moveSelectionVertically (1); break;
+        case GridCommand::rowDown: moveSelectionVertically (-1); break;
+        case GridCommand::stepLeft: moveSelectionByGridSteps (-1); break;
+        case GridCommand::stepRight: moveSelectionByGridSteps (1); break;
+        case GridCommand::velocityUp: changeSelectedVelocity (1); break;
+        case GridCommand::velocityDown: changeSelectedVelocity (-1); break;
+        case GridCommand::velocityUpTen: changeSelectedVelocity (10); break;
+        case GridCommand::velocityDownTen: changeSelectedVelocity (-10); break;
+        case GridCommand::selectPrevious: selectAdjacentNote (true); break;
+        case GridCommand::selectNext: selectAdjacentNote (false); break;
+        default: break;
+    }
+
+    repaint();
+    head.repaint();
+}
+
+//==============================================================================
+bool RiffMapBase::transposeSelection (int semitones)
+{
+    auto& selection = context.selection;
+    const auto& notes = selection.getNotes();
+
+    // The whole selection moves or nothing does: no note may leave the pitch rows, at either end.
+    const auto leavesRows = [semitones] (const NotePtr& note)
+    { return note->kind == NoteKind::tone && ! juce::isPositiveAndBelow (note->row + semitones, Row::numPitches); };
+
+    if (notes.empty() || std::any_of (notes.begin(), notes.end(), leavesRows))
+        return false;
+
+    auto& edits = getEdits();
+    const auto now = juce::Time::currentTimeMillis();
+
+    if (std::exchange (newPitchTransaction, false) || now - lastTransposeTime >= transposeGroupingMs)
+        edits.beginNewTransaction (changePitchStep, true);
+    else
+        edits.beginNewTransaction (changePitchStep, false);
+
+    lastTransposeTime = now;
+
+    // Each tone note goes a string further for every five semitones, or to the nearest string that has the pitch.
+    const auto& phrasor = context.phrasor;
+    const auto shift = semitones / 5;
+    std::vector<int> strings;
+    strings.reserve (notes.size());
+
+    for (const auto& note : notes)
+    {
+        if (note->kind != NoteKind::tone || note->isHarmonic())
+        {
+            strings.push_back (-1);
+            continue;
+        }
+
+        const auto pitch = note->getPitch() + semitones;
+        const auto first = std::clamp (note->string + shift, 0, highestRiffString);
+        const auto playable = [&] (int string)
+        { return phrasor.isValidPosition (string, pitch - phrasor.openStringPitch (string)); };
+
+        auto chosen = first;
+
+        if (! playable (first))
+        {
+            std::vector<int> order;
+
+            for (auto string = first - 1; string >= 0; --string)
+                order.push_back (string);
+
+            const auto lowerCount = order.size();
+
+            for (auto string = first + 1; string <= highestRiffString; ++string)
+                order.push_back (string);
+
+            if (shift > 0)
+                std::rotate (order.begin(), order.begin() + static_cast<std::ptrdiff_t> (lowerCount), order.end());
+
+            if (const auto found = std::find_if (order.begin(), order.end(), playable); found != order.end())
+                chosen = *found;
+        }
+
+        strings.push_back (chosen);
+    }
+
+    edits.moveNotesToPitches (notes, strings, semitones, 0);
+    edits.updateModifiedState();
+    selection.resort();
+
+    if (rowsArePitches())
+        followTransposition (semitones);
+
+    afterEdit (false);
+    return true;
+}
+
+void RiffMapBase::followTransposition (int semitones)
+{
+    auto* viewport = getViewport();
+
+    if (viewport == nullptr || getHeight() <= viewport->getHeight())
+        return;
+
+    const auto viewTop = -getY(), viewHeight = viewport->getHeight();
+    const auto most = getRowHeight() * std::abs (semitones);
+    const auto up = semitones > 0;
+    const auto edge = up ? getTrackRowRange (Row::numPitches - 1).getStart() : getTrackRowRange (0).getEnd();
+    auto top = viewTop;
+
+    if (up && edge < viewTop + followMargin)
+        top = viewTop - std::min (most, viewTop + followMargin - edge);
+    else if (! up && edge > viewTop + viewHeight - followMargin)
+        top = viewTop + std::min (most, edge - (viewTop + viewHeight - followMargin));
+
+    top = std::clamp (top, 0, getHeight() - viewHeight);
+
+    if (top != viewTop)
+        if (auto* bar = viewport->getVerticalScrollBar())
+            bar->setCurrentRangeStart (top);
+}
+
+void RiffMapBase::moveSelectionByGridSteps (int steps)
+{
+    auto& selection = context.selection;
+    const auto& notes = selection.getNotes();
+
+    if (notes.empty())
+        return;
+
+    const auto grid = getGridStep(), length = getRiffLength();
+    const auto firstBegin = notes.front()->begin, lastBegin = notes.back()->begin;
+    auto delta = steps * grid;
+
+    if (firstBegin + delta < 0)
+        delta = -firstBegin;
+    else if (lastBegin + delta >= length)
+        delta = length - grid - lastBegin;
+
+    if (delta == 0)
+        return;
+
+    auto& edits = getEdits();
+
+    if (notes.size() == 1)
+    {
+        edits.beginNewTransaction ("Move Note", true);
+        edits.moveNote (notes.front(), delta);
+    }
+    else
+    {
+        edits.beginNewTransaction ("Move Notes", true);
+        edits.moveNotes (notes, delta);
+    }
+
+    selection.resort();
+    ensureTickVisible (notes.front()->begin);
+    afterEdit (true);
+}
+
+void RiffMapBase::changeSelectedVelocity (int delta)
+{
+    auto& selection = context.selection;
+    const auto& notes = selection.getNotes();
+
+    if (notes.empty())
+        return;
+
+    if (notes.size() == 1)
+    {
+        changeNoteVelocity (delta);
+    }
+    else
+    {
+        const auto changes = [delta] (const NotePtr& note)
+        { return std::clamp (note->velocity + delta, 0, maxNoteVelocity) != note->velocity; };
+
+        if (std::any_of (notes.begin(), notes.end(), changes))
+        {
+            getEdits().beginNewTransaction ("Change Group Notes' Velocity", true);
+            getEdits().changeNotesVelocity (notes, delta);
+        }
+    }
+
+    repaint();
+
+    if (auto* host = RiffCanvasHost::findInParents (*this))
+        host->valuesChanged();
+
+    selection.sendChangeMessage();
+}
+
+void RiffMapBase::changeNoteVelocity (int delta)
+{
+    const auto& note = context.selection.getNotes().front();
+    const auto velocity = std::clamp (note->velocity + delta, 0, maxNoteVelocity);
+
+    if (velocity == note->velocity)
+        return;
+
+    getEdits().beginNewTransaction ("Change Note's Velocity", true);
+    getEdits().setNoteVelocity (note, velocity);
+}
+
+void RiffMapBase::selectAdjacentNote (bool previous)
+{
+    auto& selection = context.selection;
+    const auto& notes = selection.getNotes();
+
+    if (notes.empty())
+        return;
+
+    const auto reference = notes.size() == 1 ? notes.front() : previous ? notes.front() : notes.back();
+    selectNeighbourNote (reference, previous);
+    newPitchTransaction = true;
+}
+
+void RiffMapBase::selectNeighbourNote (const NotePtr& reference, bool previous)
+{
+    auto& selection = context.selection;
+    const auto track = reference->kind == NoteKind::tone
+                           ? (rowsArePitches() ? reference->row : RiffData::trackOfString (reference->string))
+                       : reference->kind == NoteKind::legato ? Row::legato
+                                                             : Row::fx;
+    const auto& trackNotes = getRiff().getTrack (track).getNotes();
+    NotePtr found;
+
+    for (const auto& note : trackNotes)
+    {
+        if (previous && note->begin < reference->begin && (found == nullptr || note->begin >= found->begin))
+            found = note;
+        else if (! previous && note->begin > reference->begin && (found == nullptr || note->begin < found->begin))
+            found = note;
+    }
+
+    if (found == nullptr && selection.getNotes().size() < 2)
+        return;
+
+    selection.selectOnlyNote (found != nullptr ? found : reference);
+    ensureTickVisible (selection.getNotes().front()->begin);
+    repaint();
+    selection.sendChangeMessage();
+    getEdits().beginNewTransaction ({}, true);
+
+    if (auto* host = RiffCanvasHost::findInParents (*this))
+        host->valuesChanged();
+}
+
+bool RiffMapBase::loopToSelection()
+{
+    const auto& selection = context.selection;
+
+    if (! selection.hasNotes() && selection.getChordBlocks().empty())
+        return false;
+
+    auto range = selection.getChordBlocksTickRange();
+
+    for (const auto& note : selection.getNotes())
+        range = range.isEmpty() ? note->getSpan() : uniteTickRanges (range, note->getSpan());
+
+    if (range.end <= range.begin)
+        return false;
+
+    context.phrasor.setLoopRange (range);
+    head.setLoopRange (range);
+    head.repaint();
+    return true;
+}
+
+} // namespace zevrin

@@ -1,0 +1,538 @@
+// The riff viewer's commands of the whole selection and of the whole riff: the clipboard, duplicate, delete, select
+// all, clear, quantise and swing, undo and redo, the points of the lane shown, the key and the chord selector's
+// results.
+
+#include "riff/tools/RiffTransposer.h"
+#include "ui/riff/common/RiffStepNames.h"
+#include "ui/riff/viewer/RiffViewer.h"
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr auto velocityStep = "Change Note Velocity";
+
+/** Lanes 0..128: the velocity lane takes no part in the clipboard, since its elements are the notes. */
+template <typename Visit>
+void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
+{
+    for (auto lane = 0; lane < Lane::count; ++lane)
+        if (auto& points = selection.getLane (lane); ! points.empty())
+            visit (lane, points);
+}
+} // namespace
+
+bool RiffViewer::isGestureUnderWay() const
+{
+    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || stringMap.isGestureInProgress()
+           || pianoRollMap.isGestureInProgress();
+}
+
+bool RiffViewer::runCommand (int command)
+{
+    if (isGestureUnderWay())
+        return false;
+
+    switch (command)
+    {
+        case RiffCommand::undo: moveHistory (false); return true;
+        case RiffCommand::redo: moveHistory (true); return true;
+        case RiffCommand::cut: cutSelection(); return true;
+        case RiffCommand::copy: copySelection(); return true;
+        case RiffCommand::duplicate: duplicateSelection(); return true;
+        case RiffCommand::paste: pasteClipboard(); return true;
+        case RiffCommand::deleteSelection: deleteSelection(); return true;
+        case RiffCommand::clearRiff: clearRiff(); return true;
+        case RiffCommand::selectAll: selectAll(); return true;
+        default: return false;
+    }
+}
+
+void RiffViewer::afterSelectionEdit()
+{
+    selection.resort();
+    controllerMap.updateHoverPoint();
+    repaint();
+    selection.sendChangeMessage();
+    notifyEdited();
+}
+
+void RiffViewer::lengthenTo (int lastTick)
+{
+    const auto length = context.getRiffLength();
+
+    if (lastTick <= length)
+        return;
+
+    const auto bars = std::min (lastTick / context.phrasor.getTicksPerBar() + 1, maxRiffMeasures);
+
+    if (bars != context.phrasor.getMeasures())
+        context.getEdits().setMeasures (bars, measuresCallback);
+}
+
+//==============================================================================
+void RiffViewer::moveHistory (bool forwards)
+{
+    auto& edits = context.getEdits();
+
+    if (! (forwards ? edits.redo() : edits.undo()))
+    {
+        getLookAndFeel().playAlertSound();
+        return;
+    }
+
+    afterHistoryMove();
+}
+
+void RiffViewer::afterHistoryMove()
+{
+    revalidateSelection();
+    updateLength();
+
+    if (callbacks.historyMoved != nullptr)
+        callbacks.historyMoved();
+
+    repaint();
+    notifyEdited();
+}
+
+void RiffViewer::revalidateSelection()
+{
+    selection.revalidate (context.getRiff());
+    controllerMap.updateHoverPoint();
+    repaint();
+}
+
+//==============================================================================
+void RiffViewer::copySelection()
+{
+    if (! selection.isEmpty())
+        selection.copyToClipboard (context.phrasor);
+}
+
+void RiffViewer::cutSelection()
+{
+    if (selection.isEmpty())
+        return;
+
+    selection.copyToClipboard (context.phrasor);
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction (makeStepName ("Cut", { { ! selection.getClipboardNotes().empty(), "Notes" },
+                                                      { ! selection.getClipboardPoints().empty(), "CC" },
+                                                      { ! selection.getClipboardChordBlocks().empty(), "Chords" } }),
+                               true);
+
+    if (! selection.getChordBlocks().empty())
+    {
+        const auto blocks = selection.getChordBlocks();
+        selection.clearChordBlocks();
+        edits.deleteChordBlocks (blocks);
+    }
+
+    if (selection.hasNotes())
+    {
+        const auto notes = selection.getNotes();
+        selection.clearNotes();
+
+        if (notes.size() == 1)
+            edits.deleteNote (notes.front());
+        else
+            edits.deleteNotes (notes);
+    }
+
+    forEachSelectedLane (selection,
+                         [&] (int lane, PointList& points)
+                         {
+                             if (points.size() == 1)
+                                 edits.deleteControlPoint (lane, points.front());
+                             else
+                                 edits.deleteControlPoints (lane, PointList (points));
+
+                             selection.clearPoints (lane);
+                         });
+
+    controllerMap.updateHoverPoint();
+    repaint();
+    selection.sendChangeMessage();
+    notifyEdited();
+}
+
+void RiffViewer::pasteClipboard()
+{
+    const auto notes = selection.getClipboardNotes();
+    const auto pointLists = selection.getClipboardPoints();
+    const auto blocks = selection.getClipboardChordBlocks();
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction (
+        makeStepName ("Paste",
+                      { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
+        true);
+
+    if (selection.isClipboardEmpty())
+        return;
+
+    // The earliest element lands on the position line, the others keep their distances from it.
+    auto origin = context.getRiffLength();
+
+    if (! notes.empty())
+        origin = std::min (origin, notes.front()->begin);
+
+    for (const auto& points : pointLists)
+        origin = std::min (origin, points.front()->tick);
+
+    for (const auto& block : blocks)
+        origin = std::min (origin, block->begin);
+
+    const auto offset = context.positionTick - origin;
+    auto lastTick = 0;
+
+    if (! notes.empty())
+        lastTick = edits.pasteNotes (notes, notes.front()->begin + offset).lastEnd;
+
+    // A single lane copied on its own goes into the lane shown; with notes, each lane goes back into its own.
+    const auto laneShown = getLaneShown();
+    const auto intoLaneShown = pointLists.size() == 1 && notes.empty() && laneShown >= 0;
+    std::vector<std::pair<int, PointList>> pastedPoints;
+
+    for (const auto& points : pointLists)
+    {
+        const auto lane = intoLaneShown ? laneShown : points.front()->laneIndex;
+        lastTick = std::max (lastTick, edits.pasteControlPoints (points, points.front()->tick + offset, lane));
+        pastedPoints.emplace_back (lane, points);
+    }
+
+    for (const auto& block : blocks)
+        lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + offset));
+
+    lengthenTo (lastTick);
+
+    // The pasted elements are the selection, and the clipboard gets copies of them for the next paste.
+    selection.deselectAll();
+    selection.addNotes (notes);
+
+    for (const auto& [lane, points] : pastedPoints)
+        selection.addPoints (lane, points);
+
+    for (const auto& block : blocks)
+        selection.addChordBlock (block);
+
+    selection.copyToClipboard (context.phrasor);
+
+    getCurrentMap().ensureTickVisible (context.positionTick);
+    afterSelectionEdit();
+}
+
+void RiffViewer::duplicateSelection()
+{
+    if (selection.isEmpty())
+        return;
+
+    // The span runs from the earliest begin to the latest end, which need not be the last note's.
+    auto start = context.getRiffLength(), end = 0;
+
+    for (const auto& note : selection.getNotes())
+    {
+        start = std::min (start, note->begin);
+        end = std::max (end, note->end);
+    }
+
+    forEachSelectedLane (selection,
+                         [&] (int, const PointList& points)
+                         {
+                             start = std::min (start, points.front()->tick);
+                             end = std::max (end, points.back()->tick);
+                         });
+
+    for (const auto& block : selection.getChordBlocks())
+    {
+        start = std::min (start, block->begin);
+        end = std::max (end, block->end);
+    }
+
+    const auto distance = end - start;
+
+    if (distance < 1 || end >= context.phrasor.getTicksPerBar() * maxRiffMeasures)
+        return;
+
+    auto& pools = context.phrasor.getPools();
+    const auto notes = selection.copySelectedNotes (context.phrasor);
+    const auto pointLists = selection.copySelectedControlPoints (context.phrasor);
+    ChordBlockList blocks;
+
+    for (const auto& block : selection.getChordBlocks())
+        blocks.push_back (block->duplicate (pools));
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction (
+        makeStepName ("Duplicate",
+                      { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
+        true);
+
+    auto lastTick = 0;
+
+    if (! notes.empty())
+        lastTick = edits.pasteNotes (notes, notes.front()->begin + distance).lastEnd;
+
+    for (const auto& points : pointLists)
+        lastTick = std::max (
+            lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, points.front()->laneIndex));
+
+    for (const auto& block : blocks)
+        lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + distance));
+
+    lengthenTo (lastTick);
+
+    selection.deselectAll();
+    selection.addNotes (notes);
+
+    for (const auto& points : pointLists)
+        selection.addPoints (points.front()->laneIndex, points);
+
+    for (const auto& block : blocks)
+        selection.addChordBlock (block);
+
+    afterSelectionEdit();
+}
+
+void RiffViewer::deleteSelection()
+{
+    // With a controller lane shown, the point after the deleted ones is selected next, so that Delete walks on.
+    const auto laneShown = getLaneShown();
+    PointPtr following;
+
+    if (laneShown >= 0)
+        if (const auto& points = selection.getLane (laneShown); ! points.empty())
+            if (const auto* lane = context.getRiff().getLane (laneShown))
+                following = lane->getNextPoint (*points.back());
+
+    selection.deleteSelected (context.getEdits());
+
+    if (following != nullptr && ! following->selected)
+        selection.addPoint (laneShown, following);
+
+    controllerMap.updateHoverPoint();
+    repaint();
+    selection.sendChangeMessage();
+    notifyEdited();
+}
+
+void RiffViewer::selectAll()
+{
+    auto& riff = context.getRiff();
+    selection.deselectAll();
+    selection.addNotes (riff.collectNotes (true, false, false));
+
+    // The velocity lane's elements are the notes, and so selected with them.
+    const auto& view = riff.laneView;
+
+    for (size_t slot = 0; slot < view.shownLanes.size(); ++slot)
+        if (const auto lane = view.shownLanes[slot]; lane >= 0 && view.laneVisible[slot])
+            if (const auto* points = riff.getLane (lane))
+                selection.addPoints (lane, points->getPoints());
+
+    for (const auto& block : riff.getChordBlocks())
+        selection.addChordBlock (block);
+
+    repaint();
+    selection.sendChangeMessage();
+    context.getEdits().beginNewTransaction ({}, true);
+}
+
+void RiffViewer::clearRiff()
+{
+    selection.deselectAll();
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction ("Clear Riff", true);
+    edits.clearRiff();
+
+    controllerMap.updateHoverPoint();
+    repaint();
+    selection.sendChangeMessage();
+    notifyEdited();
+}
+
+//==============================================================================
+void RiffViewer::quantizeSelection (std::span<const int> groovePositions)
+{
+    const auto hasPoints = selection.hasPoints();
+
+    if (! selection.hasNotes() && ! hasPoints)
+        return;
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction (
+        makeStepName ("Quantize", { { selection.hasNotes(), "Note" }, { hasPoints, "CC" } }) + " Note Off", true);
+
+    forEachSelectedLane (selection,
+                         [&] (int lane, const PointList& points)
+                         {
+                             edits.quantizeControlPoints (PointList (points), groovePositions);
+                             selection.prunePoints (lane, context.getRiff());
+                         });
+
+    const auto& notes = selection.getNotes();
+
+    if (notes.size() == 1)
+    {
+        const auto& note = notes.front();
+        const auto begin = std::max (0, context.phrasor.snapToGrid (note->begin, groovePositions));
+
+        if (begin != note->begin)
+            edits.moveNote (note, begin - note->begin);
+    }
+    else if (! notes.empty())
+    {
+        edits.quantizeNotes (notes, true, groovePositions);
+    }
+
+    afterSelectionEdit();
+}
+
+void RiffViewer::quantizeSelectedNoteEnds()
+{
+    const auto& notes = selection.getNotes();
+
+    if (notes.empty())
+        return;
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction ("Quantize Notes Note Off", true);
+
+    if (notes.size() == 1)
+    {
+        const auto& note = notes.front();
+        const auto grid = context.phrasor.getGridTicks();
+        auto end = juce::roundToInt (std::round (static_cast<float> (note->end) / static_cast<float> (grid))) * grid;
+
+        // A note is never cut down to half a grid or less: it reaches to the next line instead.
+        if (end < note->end && end - note->begin <= grid / 2)
+            end += grid;
+
+        if (end != note->end)
+            edits.setNoteEnd (note, end);
+    }
+    else
+    {
+        edits.quantizeNotes (notes, false);
+    }
+
+    afterSelectionEdit();
+}
+
+void RiffViewer::quantizeWithSwing (int percent)
+{
+    const auto positions = context.phrasor.makeGroovePositions (percent);
+    quantizeSelection (positions);
+}
+
+//==============================================================================
+void RiffViewer::stepPointSelection (bool left)
+{
+    const auto laneShown = getLaneShown();
+    auto& selected = selection.getLane (laneShown);
+    const auto* lane = context.getRiff().getLane (laneShown);
+
+    if (selected.empty() || lane == nullptr)
+        return;
+
+    auto next = left ? lane->getPreviousPoint (*selected.front()) : lane->getNextPoint (*selected.back());
+
+    if (next == nullptr)
+    {
+        if (selected.size() < 2)
+        {
+            getLookAndFeel().playAlertSound();
+            return;
+        }
+
+        next = left ? selected.front() : selected.back();
+    }
+
+    selection.clearPoints (laneShown);
+    selection.addPoint (laneShown, next);
+    selection.sendChangeMessage();
+    repaint();
+    context.getEdits().beginNewTransaction ({}, true);
+}
+
+void RiffViewer::changeSelectedPointsValue (float value)
+{
+    const auto laneShown = getLaneShown();
+    const auto& selected = selection.getLane (laneShown);
+
+    if (laneShown < 0 || selected.empty() || selected.front()->value == value)
+        return;
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction ("Change " + getLaneName (laneShown) + " CC Value", false);
+    edits.changeControlPointValues (laneShown, selected, value - selected.front()->value);
+    edits.updateModifiedState();
+    repaint();
+}
+
+void RiffViewer::changeSelectedNotesVelocity (int velocity)
+{
+    // Consecutive changes, as a wheel or a value control makes them, are one step, and never part of an earlier one.
+    context.getEdits().beginNewTransaction (velocityStep, false);
+    getCurrentMap().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, false);
+    getCurrentMap().repaint();
+    valuesChanged();
+}
+
+void RiffViewer::beginControllerValueTransaction()
+{
+    context.getEdits().beginNewTransaction ("Change " + getLaneName (getLaneShown()) + " CC Value", true);
+}
+
+void RiffViewer::beginVelocityTransaction()
+{
+    context.getEdits().beginNewTransaction (velocityStep, true);
+}
+
+void RiffViewer::transposeToKey (int oldKey, int newKey)
+{
+    RiffTransposer (context.getEdits()).transposeNotesToKey (oldKey, newKey);
+    getCurrentMap().repaint();
+    notifyEdited();
+}
+
+//==============================================================================
+void RiffViewer::changeChord (const ChordBlockPtr& block, const Chord& edited)
+{
+    if (block == nullptr || block->chord == edited)
+        return;
+
+    auto& edits = context.getEdits();
+    edits.beginNewTransaction ("Change Chord", true);
+    edits.updateChordBlock (block, edited);
+    repaint();
+    notifyEdited();
+}
+
+void RiffViewer::transposeChord (const ChordBlockPtr& block, const Chord& edited)
+{
+    if (block == nullptr)
+        return;
+
+    if (block->chord != edited)
+    {
+        auto& edits = context.getEdits();
+        edits.beginNewTransaction ("Transpose Chord", true);
+
+        RiffTransposer transposer (edits);
+        const auto old = block->chord;
+        const auto notes = transposer.collectStringNotesInRange (block->getSpan());
+        transposer.transposeChordNotes (notes, old.getRoot(), edited.getRoot(), old.getType(), edited.getType(),
+                                        old.getBass(), edited.getBass());
+        edits.updateChordBlock (block, edited);
+    }
+
+    notifyEdited();
+    repaint();
+}
+
+} // namespace zevrin
