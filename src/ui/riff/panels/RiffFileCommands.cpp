@@ -78,8 +78,8 @@ RiffFileCommands::RiffFileCommands (Zvr2AudioProcessor& owner,
       callbacks (std::move (pageCallbacks)),
       riffPresets (*owner.getPresets().getPresetManagerOfKind (PresetKind::riff)),
       fileButton (nullptr, Resources::RiffButtonFile_png),
-      previousButton (nullptr, Resources::RiffButtonPre_png),
-      nextButton (nullptr, Resources::RiffButtonNext_png)
+      prevRiffButton (nullptr, Resources::RiffButtonPre_png),
+      nextRiffButton (nullptr, Resources::RiffButtonNext_png)
 {
     const auto& items = getMenuItems();
 
@@ -97,10 +97,10 @@ RiffFileCommands::RiffFileCommands (Zvr2AudioProcessor& owner,
     fileButton.setTooltip (juce::translate ("File"));
     fileButton.onMenuResult = [this] (int id) { onFileMenuItem (id); };
 
-    previousButton.setTooltip (juce::translate ("__prevRiff"));
-    previousButton.onClick = [this] { loadPreviousRiff(); };
-    nextButton.setTooltip (juce::translate ("__nextRiff"));
-    nextButton.onClick = [this] { loadNextRiff(); };
+    prevRiffButton.setTooltip (juce::translate ("__prevRiff"));
+    prevRiffButton.onClick = [this] { loadPreviousRiff(); };
+    nextRiffButton.setTooltip (juce::translate ("__nextRiff"));
+    nextRiffButton.onClick = [this] { loadNextRiff(); };
 }
 
 RiffFileCommands::~RiffFileCommands()
@@ -157,7 +157,7 @@ void RiffFileCommands::showLoadWindow()
 void RiffFileCommands::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (saveWindow != nullptr && source == saveWindow.get())
-        onRiffSaved();
+        onSaveWindowClosed();
 }
 
 //==============================================================================
@@ -252,7 +252,12 @@ void RiffFileCommands::showExportChooser (Mode mode)
         isMidi ? "Export Midi" : "Export Audio", juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
         isMidi ? "*.mid" : "*.wav");
     exportChooser->launchAsync (exportFlags, [this, mode] (const juce::FileChooser& chooser)
-                                { exportRiffTo (processor.getPhrasor(), chooser.getResult(), mode); });
+                                { onExportChosen (chooser.getResult(), mode); });
+}
+
+void RiffFileCommands::onExportChosen (const juce::File& destination, Mode mode)
+{
+    exportRiffTo (processor.getPhrasor(), destination, mode);
 }
 
 //==============================================================================

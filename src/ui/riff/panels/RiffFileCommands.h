@@ -60,8 +60,8 @@ public:
     void confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath);
 
     QAPopUpClickButtonV1& getFileButton() noexcept { return fileButton; }
-    FXClickButton& getPreviousButton() noexcept { return previousButton; }
-    FXClickButton& getNextButton() noexcept { return nextButton; }
+    FXClickButton& getPreviousButton() noexcept { return prevRiffButton; }
+    FXClickButton& getNextButton() noexcept { return nextRiffButton; }
     juce::PopupMenu& getFileMenu() noexcept { return fileMenu; }
 
     /** Null until first shown. */
@@ -75,7 +75,9 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void onRiffSaved();
+    void onSaveWindowClosed() { onRiffSaved(); }
     void showExportChooser (QAFileExporter::Mode);
+    void onExportChosen (const juce::File&, QAFileExporter::Mode);
     void stepThroughRiffs (bool forwards);
     void showSaveFailure();
 
@@ -87,7 +89,7 @@ private:
 
     juce::PopupMenu fileMenu;
     QAPopUpClickButtonV1 fileButton;
-    FXClickButton previousButton, nextButton;
+    FXClickButton prevRiffButton, nextRiffButton;
 
     std::unique_ptr<QARiffLoadWindowV1> loadWindow;
     std::unique_ptr<QARiffSaveWindowV1> saveWindow;

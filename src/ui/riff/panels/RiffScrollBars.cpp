@@ -439,7 +439,7 @@ juce::Range<int> RiffThumbnailScrollBar::readOctaveRange()
 }
 
 juce::Image
-RiffThumbnailScrollBar::renderBlock (int index, juce::Range<int> octaveRange, juce::Point<int> size, bool& isBlank)
+RiffThumbnailScrollBar::drawBlock (int index, juce::Range<int> octaveRange, juce::Point<int> size, bool& isBlank)
 {
     struct Stroke
     {
@@ -506,44 +506,57 @@ RiffThumbnailScrollBar::renderBlock (int index, juce::Range<int> octaveRange, ju
 
 void RiffThumbnailScrollBar::render (ThumbnailRequest request)
 {
+    if (request.kind == ThumbnailRequest::oneBlock)
+        renderBlock (request.value);
+    else
+        renderAll();
+
+    notifier.triggerAsyncUpdate();
+}
+
+void RiffThumbnailScrollBar::renderAll()
+{
+    const auto octaveRange = readOctaveRange();
+    {
+        const juce::SpinLock::ScopedLockType lock (handover);
+        octaves = octaveRange;
+    }
+
+    for (auto index = 0; index < countBlocks() && ! juce::Thread::currentThreadShouldExit(); ++index)
+        renderPicture (index, octaveRange);
+}
+
+void RiffThumbnailScrollBar::renderBlock (int index)
+{
+    const auto octaveRange = readOctaveRange();
+    juce::Range<int> known;
+    {
+        const juce::SpinLock::ScopedLockType lock (handover);
+        known = std::exchange (octaves, octaveRange);
+    }
+
+    // Notes in a new octave change the scale of every picture.
+    if (octaveRange != known)
+        renderAll();
+    else if (juce::isPositiveAndBelow (index, countBlocks()))
+        renderPicture (index, octaveRange);
+}
+
+void RiffThumbnailScrollBar::renderPicture (int index, juce::Range<int> octaveRange)
+{
     juce::Point<int> size;
-    juce::Range<int> knownOctaves;
     {
         const juce::SpinLock::ScopedLockType lock (handover);
         size = blockSize;
-        knownOctaves = octaves;
     }
 
-    const auto blocks = countBlocks();
-    const auto newOctaves = readOctaveRange();
+    auto isBlank = true;
+    auto image = drawBlock (index, octaveRange, size, isBlank);
+    ++rendered;
 
-    // A block of notes in a new octave changes the scale of every picture.
-    if (request.kind == ThumbnailRequest::oneBlock && newOctaves != knownOctaves)
-        request = { ThumbnailRequest::allBlocks, 0 };
-
-    {
-        const juce::SpinLock::ScopedLockType lock (handover);
-        octaves = newOctaves;
-    }
-
-    const auto first = request.kind == ThumbnailRequest::oneBlock ? request.value : 0;
-    const auto last = request.kind == ThumbnailRequest::oneBlock ? request.value : blocks - 1;
-
-    for (auto index = first; index <= last && index < blocks && ! juce::Thread::currentThreadShouldExit(); ++index)
-    {
-        if (index < 0)
-            continue;
-
-        auto isBlank = true;
-        auto image = renderBlock (index, newOctaves, size, isBlank);
-        ++rendered;
-
-        const juce::SpinLock::ScopedLockType lock (handover);
-        std::erase_if (finished, [index] (const Rendered& done) { return done.index == index; });
-        finished.push_back ({ index, std::move (image), isBlank });
-    }
-
-    notifier.triggerAsyncUpdate();
+    const juce::SpinLock::ScopedLockType lock (handover);
+    std::erase_if (finished, [index] (const Rendered& done) { return done.index == index; });
+    finished.push_back ({ index, std::move (image), isBlank });
 }
 
 void RiffThumbnailScrollBar::showFinished()

@@ -162,7 +162,10 @@ private:
     /** Shows what the thread has finished, on the message thread. */
     void showFinished();
     void render (ThumbnailRequest);
-    juce::Image renderBlock (int index, juce::Range<int> octaves, juce::Point<int> size, bool& isBlank);
+    void renderAll();
+    void renderBlock (int index);
+    void renderPicture (int index, juce::Range<int> octaves);
+    juce::Image drawBlock (int index, juce::Range<int> octaves, juce::Point<int> size, bool& isBlank);
     juce::Range<int> readOctaveRange();
     int countBlocks() const;
 

@@ -49,8 +49,8 @@ void RiffViewer::filesDropped (const juce::StringArray& files, int, int)
             askBeforeDiscarding (context.getRiff(), this, DiscardButtons::okCancel,
                                  [safeThis = SafePointer (this), path]
                                  {
-                                     if (safeThis != nullptr && safeThis->callbacks.loadRiffFile != nullptr)
-                                         safeThis->callbacks.loadRiffFile (path);
+                                     if (safeThis != nullptr && safeThis->callbacks.loadRiffFileCallback != nullptr)
+                                         safeThis->callbacks.loadRiffFileCallback (path);
                                  });
             return;
         }

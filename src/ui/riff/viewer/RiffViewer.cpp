@@ -295,6 +295,7 @@ void RiffViewer::placeFrame()
 {
     RiffViewerFrame::Layout layout;
     layout.topPaneShown = context.settings.riffTopPanelVisible;
+    layout.rightPaneShown = context.settings.riffRightPanelVisible && rightPane != nullptr;
     layout.head = headViewport.getBounds();
     layout.grid = mapViewport.getBounds();
     layout.chord = chordArea;

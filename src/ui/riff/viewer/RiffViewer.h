@@ -28,7 +28,8 @@ public:
     struct Callbacks
     {
         std::function<void()> toolChanged, edited, historyMoved;
-        std::function<void (const juce::String& path)> loadRiffFile; // a dropped riff file, once the user agreed
+        std::function<void (const juce::String& path)>
+            loadRiffFileCallback; // a dropped riff file, once the user agreed
     };
 
     RiffViewer (QAPhrasor&,
