@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/chord/ChordComponent.h"
+#include "ui/riff/canvas/chord/ChordSelector.h"
 #include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -53,7 +55,7 @@ public:
     int getEditTool() const override { return toolManager.getCurrentTool(); }
     void setEditTool (int tool) override;
     void valuesChanged() override { repaintControllerMap(); }
-    void closeSelector() override {}
+    void closeSelector() override;
 
     /** As setEditTool(), without telling the page. */
     void setEditToolQuiet (int tool);
@@ -148,10 +150,16 @@ public:
 
     /** The grid on show: the string view or the piano roll. */
     RiffMapBase& getCurrentMap() noexcept;
+    const RiffMapBase& getCurrentMap() const noexcept;
     bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
     StringMap& getStringMap() noexcept { return stringMap; }
     PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
     PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+    ChordComponent& getChordLane() noexcept { return chordLane; }
+
+    /** The chord selector while it exists, shown or not. */
+    ChordSelector* getChordSelector() noexcept { return chordSelector.has_value() ? &*chordSelector : nullptr; }
+    void openChordSelector (const ChordBlockPtr&);
 
     /** Shows the piano roll, or the string view, at the same horizontal position. */
     void setViewMode (bool showPianoRoll);
@@ -192,6 +200,9 @@ private:
     int getLaneShown() const noexcept { return context.phrasor.getRiff().laneView.getSelectedLane(); }
     void placeFrame();
     void auditionKey (int note, int velocity, bool isOn);
+    void onChordLanePressed (bool isDoubleClick);
+    void closeChordSelectorFor (const ChordBlockPtr&);
+    void applyChosenChord (const ChordBlockPtr&, bool transposeNotes);
     void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
     void dragLaneResizer (int dy);
@@ -208,6 +219,10 @@ private:
 
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
+
+    ChordComponent chordLane;
+    QAViewport chordViewport { &chordLane, &horizontalBar, nullptr };
+    std::optional<ChordSelector> chordSelector;
 
     juce::ScrollBar verticalBar { true };
 
