@@ -118,6 +118,8 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     insertVelocityIcon = std::make_unique<QASimpleImageComponent> (loadImage (RiffIconInsert_png));
     addAndMakeVisible (*insertVelocityIcon);
     addControl (insertVelocitySlider, "RiffInsVel", this, 1.0, Resource {}, &parameters, Param::riffInsertVelocity);
+    addControl (fixedVelocityButton, "RiffQuanVel", nullptr, RiffButtonFixed_png);
+    fixedVelocityButton->onClick = [this] { detailBar->setFixedVelocity(); };
     addControl (firstBarButton, "Go2FirstBarWin", nullptr, TabButtonFirst_png);
     firstBarButton->onClick = [this] { viewer.jumpToStart(); };
     addControl (playButton, "RiffPlay", this, RiffButtonPlay_png, &parameters, Param::riffPlay);
@@ -129,9 +131,6 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     tempo.setRange (1.0, 300.0, 1.0);
 
     auto& meter = addControl (timeSignatureLabel, "RiffTS");
-    meter.setEditable (true, true, false);
-    meter.setJustificationType (juce::Justification::centred);
-    meter.setColour (juce::Label::textColourId, juce::Colours::white);
     meter.onTextChange = [this] { changeTimeSignature(); };
 
     auto& grid = addControl (quantizeBox, "RiffQuan", this, IconSelection_png);
@@ -148,6 +147,22 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
 
     for (size_t i = 0; i < KeyNames.size(); ++i)
         key.addItem (KeyNames[i], static_cast<int> (i) + 1);
+
+    detailBar = std::make_unique<RiffDetailBar> (
+        phrasor, viewer, settings,
+        RiffDetailBar::PageCallbacks {
+            [this] (bool shown) { riffNameLabel->setVisible (shown); },
+            [this]
+            {
+                syncToolButtons();
+                tempoSlider->setValue (std::round (phrasor.getTempo()), juce::dontSendNotification);
+                timeSignatureLabel->setText (phrasor.getTimeSignatureText(), juce::dontSendNotification);
+                quantizeBox->setSelectedItemIndex (phrasor.getQuantize(), juce::dontSendNotification);
+            },
+            [this] { updateTitle(); }, [this] { grabKeyboardFocus(); }, measuresChangedCallback,
+            [this] { return juce::roundToInt (insertVelocitySlider->getValue()); } });
+    addAndMakeVisible (*detailBar);
+    body.addFretboardListener (this);
 
     // The view toggles, top right.
     addControl (themeButton, "themeBtn", this, PianoStyle_png, false);
@@ -191,16 +206,27 @@ QARiffPanel::~QARiffPanel()
 juce::Component& QARiffPanel::getPart (const juce::String& name)
 {
     const std::map<juce::String, juce::Component*> parts {
-        { "title", riffNameLabel.get() },       { "key", keyBox.get() },
-        { "play", playButton.get() },           { "loop", loopButton.get() },
-        { "tempo", tempoSlider.get() },         { "timeSignature", timeSignatureLabel.get() },
-        { "grid", quantizeBox.get() },          { "measures", measuresSlider.get() },
-        { "snap", snapButton.get() },           { "theme", themeButton.get() },
-        { "rightPane", rightPaneButton.get() }, { "topPane", topPaneButton.get() },
-        { "lanes", lanesButton.get() },         { "viewMode", viewModeButton.get() },
-        { "fullSize", fullsizeButton.get() },   { "autoScroll", autoScrollButton.get() },
-        { "sync", syncButton.get() },           { "hostPlayback", hostPlaybackButton.get() },
-        { "file", &files.getFileButton() },     { "previousRiff", &files.getPreviousButton() },
+        { "title", riffNameLabel.get() },
+        { "key", keyBox.get() },
+        { "play", playButton.get() },
+        { "loop", loopButton.get() },
+        { "tempo", tempoSlider.get() },
+        { "fixedVelocity", fixedVelocityButton.get() },
+        { "timeSignature", timeSignatureLabel.get() },
+        { "grid", quantizeBox.get() },
+        { "measures", measuresSlider.get() },
+        { "snap", snapButton.get() },
+        { "theme", themeButton.get() },
+        { "topPane", topPaneButton.get() },
+        { "lanes", lanesButton.get() },
+        { "viewMode", viewModeButton.get() },
+        { "fullSize", fullsizeButton.get() },
+        { "autoScroll", autoScrollButton.get() },
+        { "sync", syncButton.get() },
+        { "hostPlayback", hostPlaybackButton.get() },
+        { "rightPane", rightPaneButton.get() },
+        { "file", &files.getFileButton() },
+        { "previousRiff", &files.getPreviousButton() },
         { "nextRiff", &files.getNextButton() },
     };
 

@@ -7,6 +7,7 @@
 #include "ui/controls/text/Labels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
+#include "ui/riff/page/RiffDetailBar.h"
 #include "ui/riff/panels/RiffFileCommands.h"
 #include "ui/riff/viewer/RiffViewer.h"
 
@@ -24,6 +25,7 @@ class QARiffPanel final : public Page,
                           public juce::Button::Listener,
                           public juce::Slider::Listener,
                           public juce::ComboBox::Listener,
+                          public juce::ActionListener,
                           public MidiRiffTarget,
                           public RiffSaveTarget
 {
@@ -49,6 +51,10 @@ public:
     RiffFileCommands& getFileCommands() noexcept { return files; }
 
     RiffViewer& getRiffViewer() noexcept { return viewer; }
+    RiffDetailBar& getDetailBar() noexcept { return *detailBar; }
+
+    /** The selected notes' details, or the selected points'; see RiffDetailBar::update(). */
+    void updateDetailBar (bool notesFirst, bool noFallback) { detailBar->update (notesFirst, noFallback); }
     InstrumentBody& getInstrumentBody() noexcept { return body; }
 
     /** The tool of a tool button, by its index. */
@@ -72,6 +78,7 @@ private:
     void sliderDragEnded (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void actionListenerCallback (const juce::String& message) override { detailBar->applyFretClick (message); }
 
     void onToolButton (int index);
     void onPlayButton();
@@ -120,8 +127,9 @@ private:
         hostPlaybackButton, loopButton, autoScrollButton;
     std::unique_ptr<QASimpleImageComponent> insertVelocityIcon;
     std::unique_ptr<QATextSlider> insertVelocitySlider, tempoSlider, measuresSlider;
-    std::unique_ptr<FXClickButton> firstBarButton;
-    std::unique_ptr<QALabel> timeSignatureLabel;
+    std::unique_ptr<FXClickButton> firstBarButton, fixedVelocityButton;
+    std::unique_ptr<TimeSignatureLabel> timeSignatureLabel;
+    std::unique_ptr<RiffDetailBar> detailBar;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
     std::unique_ptr<QASimpleStateButton> rightPaneButton;

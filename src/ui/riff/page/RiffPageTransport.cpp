@@ -282,7 +282,9 @@ void QARiffPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &viewer.getSelection())
     {
+        updateDetailBar (viewer.areNotesActive(), false);
         updateTitle();
+        viewer.repaintControllerMap();
         return;
     }
 
@@ -334,6 +336,12 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
         return true;
     }
 
+    if (letter == 'V' && key.getModifiers().isShiftDown() && ! key.getModifiers().isCommandDown())
+    {
+        detailBar->setFixedVelocity();
+        return true;
+    }
+
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
         playButton->triggerClick();
@@ -371,6 +379,7 @@ void QARiffPanel::resized()
     settings.riffFullSize = isFull;
 
     riffNameLabel->setBounds (0, 50, w, 40);
+    detailBar->setBounds (0, 57, w - 80, 26);
     viewer.setBounds (0, 90, w, h - 140);
     keyBox->setBounds (w - 70, 57, 60, 26);
 
@@ -398,6 +407,7 @@ void QARiffPanel::resized()
     feedbackButton->setBounds (o + 47, y, 26, 26);
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
     insertVelocitySlider->setBounds (o + 110, y, 60, 26);
+    fixedVelocityButton->setBounds (o + 171, y, 26, 26);
     firstBarButton->setBounds (o + 300, y, 26, 26);
     playButton->setBounds (o + 346, y, 26, 26);
     loopButton->setBounds (o + 392, y, 26, 26);

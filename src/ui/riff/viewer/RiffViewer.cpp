@@ -220,6 +220,7 @@ void RiffViewer::refreshAll()
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
     selection.deselectAll();
+    refreshLanes();
     updatePositionLine();
     repaintNoteViews();
     horizontalBar.updateBlockCount();

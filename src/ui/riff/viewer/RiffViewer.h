@@ -120,6 +120,7 @@ public:
 
     /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
     void setNotesActive (bool active) noexcept { notesActive = active; }
+    bool areNotesActive() const noexcept { return notesActive; }
 
     //==============================================================================
     // The controller lane, its headers and its shape buttons.
@@ -132,6 +133,9 @@ public:
 
     /** Writes one of the six shapes under the selected notes, or under all of them when none is selected. */
     void applyControllerPreset (int shape);
+
+    /** After a riff was loaded: its slots, with nothing hovered. */
+    void refreshLanes();
 
     ControllerMap& getControllerMap() noexcept { return controllerMap; }
     ControllerLeftPane& getControllerLeftPane() noexcept { return controllerLeftPane; }
