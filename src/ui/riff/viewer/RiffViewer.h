@@ -228,7 +228,13 @@ private:
     QAViewport chordViewport { &chordLane, &horizontalBar, nullptr };
     std::optional<ChordSelector> chordSelector;
 
-    juce::ScrollBar verticalBar { true };
+    RiffScrollBar verticalBar { true,
+                                context.playing,
+                                nullptr,
+                                { [this] { resetVerticalZoom(); },
+                                  [this] (juce::Range<float> thumb, bool startHandle)
+                                  { setVerticalVisibleRange (thumb.getStart(), thumb.getEnd(), startHandle); },
+                                  {} } };
 
     PianoRollViewLeftPane pianoLeftPane;
     QAViewport leftPaneViewport { &pianoLeftPane, nullptr, &verticalBar };
