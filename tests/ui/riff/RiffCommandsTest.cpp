@@ -11,8 +11,7 @@ namespace zevrin
 
 namespace
 {
-constexpr auto ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier,
-               alt = juce::ModifierKeys::altModifier;
+constexpr auto ctrl = juce::ModifierKeys::ctrlModifier, alt = juce::ModifierKeys::altModifier;
 
 struct RiffCommandsTest : RiffPageRig
 {

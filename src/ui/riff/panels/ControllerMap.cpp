@@ -442,12 +442,10 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
                 g.fillRect (x - 1.0f, static_cast<float> (y + 4), 2.0f, static_cast<float> (bottom - (y + 4)));
             }
 
-            // The ring as a disc under the knob: two fills cost far less than a stroke, and look the same.
-            const auto knob = juce::Rectangle<float> (8.0f, 8.0f).withCentre ({ x, static_cast<float> (y) });
-            g.setColour (selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
-            g.fillEllipse (knob.expanded (0.5f));
-            g.setColour (selected ? withLaneAlpha (juce::Colours::white, alpha) : colour);
-            g.fillEllipse (knob.reduced (0.5f));
+            // The ring as a disc under the knob, copied from a picture of the two.
+            knobImages.draw (g, { x, static_cast<float> (y) }, 8.0f,
+                             selected ? withLaneAlpha (juce::Colours::white, alpha) : colour,
+                             selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
 
             if (isCurrent && (selected || hovered.get() == &note))
             {
