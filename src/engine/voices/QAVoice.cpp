@@ -30,12 +30,25 @@ float interpolate4 (float fraction, float before, float at, float next, float af
     return ((c3 * z + c2) * z + c1) * z + c0;
 }
 
-/** One channel of interleaved frames, between the one pointed to and the next. */
-template <int stride>
-float readAt (const float* frame, float fraction) noexcept
+float toFloat (float sample) noexcept
 {
-    return fraction == 0.0f ? *frame
-                            : interpolate4 (fraction, frame[-stride], *frame, frame[stride], frame[2 * stride]);
+    return sample;
+}
+
+float toFloat (std::int16_t sample) noexcept
+{
+    return pcm16ToFloat (sample);
+}
+
+/** One channel of interleaved frames, between the one pointed to and the next. */
+template <int stride, typename Sample>
+float readAt (const Sample* frame, float fraction) noexcept
+{
+    const auto at = toFloat (*frame);
+
+    return fraction == 0.0f ? at
+                            : interpolate4 (fraction, toFloat (frame[-stride]), at, toFloat (frame[stride]),
+                                            toFloat (frame[2 * stride]));
 }
 
 float getMasterTuneRatio (int hertz) noexcept
@@ -196,12 +209,19 @@ QAVoice::Run QAVoice::renderRun (float* left, float* right, size_t maxLength)
         if (frameIndex >= window.end)
             window = findWindow (frameIndex);
 
-        const auto* frame = window.getFrame (frameIndex, numChannels);
         const auto fraction = static_cast<float> (readPosition - static_cast<double> (frameIndex));
         const auto amplitude = level * gain * vibrato.getVolumeFactor();
 
-        left[i] = amplitude * readAt<numChannels> (frame, fraction);
-        right[i] = numChannels == 1 ? left[i] : amplitude * readAt<numChannels> (frame + 1, fraction);
+        const auto play = [&] (const auto* frame)
+        {
+            left[i] = amplitude * readAt<numChannels> (frame, fraction);
+            right[i] = numChannels == 1 ? left[i] : amplitude * readAt<numChannels> (frame + 1, fraction);
+        };
+
+        if (window.holdsPcm())
+            play (window.getPcmFrame (frameIndex, numChannels));
+        else
+            play (window.getFrame (frameIndex, numChannels));
     }
 
     return { maxLength, false };
@@ -212,7 +232,7 @@ FrameWindow QAVoice::getSilence (std::int64_t frame) noexcept
     constexpr int length = 32;
     static constexpr std::array<float, FrameWindow::getStorageSize (length, 2)> zeros {};
 
-    return { zeros.data(), frame, frame + length };
+    return { .storage = zeros.data(), .begin = frame, .end = frame + length };
 }
 
 FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
@@ -224,7 +244,13 @@ FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
     const auto shift = loop.has_value() ? frame - loop->wrap (frame) : 0;
     const auto end = shift + (loop.has_value() ? std::min (loop->end, whole.end) : whole.end);
 
-    return frame < end ? FrameWindow { whole.storage, shift, end } : getSilence (frame);
+    if (frame >= end)
+        return getSilence (frame);
+
+    auto window = whole;
+    window.begin = shift;
+    window.end = end;
+    return window;
 }
 
 } // namespace zevrin
