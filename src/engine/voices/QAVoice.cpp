@@ -30,25 +30,12 @@ float interpolate4 (float fraction, float before, float at, float next, float af
     return ((c3 * z + c2) * z + c1) * z + c0;
 }
 
-float toFloat (float sample) noexcept
-{
-    return sample;
-}
-
-float toFloat (std::int16_t sample) noexcept
-{
-    return pcm16ToFloat (sample);
-}
-
 /** One channel of interleaved frames, between the one pointed to and the next. */
-template <int stride, typename Sample>
-float readAt (const Sample* frame, float fraction) noexcept
+template <int stride>
+float readAt (const float* frame, float fraction) noexcept
 {
-    const auto at = toFloat (*frame);
-
-    return fraction == 0.0f ? at
-                            : interpolate4 (fraction, toFloat (frame[-stride]), at, toFloat (frame[stride]),
-                                            toFloat (frame[2 * stride]));
+    return fraction == 0.0f ? *frame
+                            : interpolate4 (fraction, frame[-stride], *frame, frame[stride], frame[2 * stride]);
 }
 
 float getMasterTuneRatio (int hertz) noexcept
@@ -207,21 +194,17 @@ QAVoice::Run QAVoice::renderRun (float* left, float* right, size_t maxLength)
         const auto frameIndex = static_cast<std::int64_t> (readPosition);
 
         if (frameIndex >= window.end)
+        {
             window = findWindow (frameIndex);
+            jassert (! window.holdsPcm());
+        }
 
+        const auto* frame = window.getFrame (frameIndex, numChannels);
         const auto fraction = static_cast<float> (readPosition - static_cast<double> (frameIndex));
         const auto amplitude = level * gain * vibrato.getVolumeFactor();
 
-        const auto play = [&] (const auto* frame)
-        {
-            left[i] = amplitude * readAt<numChannels> (frame, fraction);
-            right[i] = numChannels == 1 ? left[i] : amplitude * readAt<numChannels> (frame + 1, fraction);
-        };
-
-        if (window.holdsPcm())
-            play (window.getPcmFrame (frameIndex, numChannels));
-        else
-            play (window.getFrame (frameIndex, numChannels));
+        left[i] = amplitude * readAt<numChannels> (frame, fraction);
+        right[i] = numChannels == 1 ? left[i] : amplitude * readAt<numChannels> (frame + 1, fraction);
     }
 
     return { maxLength, false };
@@ -233,6 +216,21 @@ FrameWindow QAVoice::getSilence (std::int64_t frame) noexcept
     static constexpr std::array<float, FrameWindow::getStorageSize (length, 2)> zeros {};
 
     return { .storage = zeros.data(), .begin = frame, .end = frame + length };
+}
+
+FrameWindow QAVoice::inFloats (const FrameWindow& window, std::int64_t frame, std::int64_t end) noexcept
+{
+    if (! window.holdsPcm())
+        return window;
+
+    // Each frame comes out as the very float that the file reader gives for it.
+    const auto numChannels = sample->getNumChannels();
+    const auto stretchEnd = std::min (end, frame + convertedLength);
+    const auto* first = window.getPcmFrame (frame - FrameWindow::framesBefore, numChannels);
+    std::transform (first, first + FrameWindow::getStorageSize (stretchEnd - frame, numChannels), converted.begin(),
+                    pcm16ToFloat);
+
+    return { .storage = converted.data(), .begin = frame, .end = stretchEnd };
 }
 
 FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
@@ -250,7 +248,7 @@ FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
     auto window = whole;
     window.begin = shift;
     window.end = end;
-    return window;
+    return inFloats (window, frame, end);
 }
 
 } // namespace zevrin
