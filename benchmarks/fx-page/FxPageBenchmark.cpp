@@ -1,8 +1,11 @@
 #include "fx/equaliser/QAEQV1.h"
 #include "fx/equaliser/SpectrumAnalyser.h"
 #include "fx/reverb/ReverbImpulseResponse.h"
+#include "ui/fx/CompUICore.h"
+#include "ui/fx/DelayGLCore.h"
 #include "ui/fx/EQGLCore.h"
 #include "ui/fx/IRSpectrumUI.h"
+#include "ui/fx/WaveUIGL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,8 +61,56 @@ void handingOverTwoSpectra (benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
         core.setSpectra (frame, frame);
 }
+
+/** What the compressor page's 13 ms clock costs: one value onto each of its three histories. */
+void scrollingTheCompressorsHistory (benchmark::State& state)
+{
+    WaveUIGL history ({ 341, 45, 666, 209 }, { 0, 0, 1280, 310 });
+    float level = -30.0f;
+
+    for ([[maybe_unused]] auto _ : state)
+    {
+        history.pushValues (level, level - 3.0f, -3.0f);
+        level = level > -1.0f ? -30.0f : level + 0.5f;
+    }
+}
+
+/** What each step of a drag of a compressor's handle costs in building its curve anew. */
+void redrawingTheCompressorsKnee (benchmark::State& state)
+{
+    QACompV1 compressor;
+    compressor.setSoftKnee (true);
+    float threshold = -40.0f;
+
+    for ([[maybe_unused]] auto _ : state)
+    {
+        compressor.setThreshold (threshold);
+        juce::Path path;
+
+        for (const auto& element : compressor.getCurve().getElements())
+            path.lineTo (CPointPanel::toPanel (element.end.inputDb, element.end.outputDb));
+
+        benchmark::DoNotOptimize (path);
+        threshold = threshold > -5.0f ? -40.0f : threshold + 0.3f;
+    }
+}
+
+/** What the echo page's 20 ms clock costs: one level onto each side's half-disc. */
+void sweepingTheEchosSends (benchmark::State& state)
+{
+    DelayGLCore sends ({ 0, 0, 1280, 310 });
+
+    for ([[maybe_unused]] auto _ : state)
+    {
+        sends.pushLevel (DelayGLCore::Line::left, -12.0f, -3.0f);
+        sends.pushLevel (DelayGLCore::Line::right, -15.0f, -3.0f);
+    }
+}
 } // namespace
 
+BENCHMARK (scrollingTheCompressorsHistory)->Unit (benchmark::kMicrosecond);
+BENCHMARK (redrawingTheCompressorsKnee)->Unit (benchmark::kMicrosecond);
+BENCHMARK (sweepingTheEchosSends)->Unit (benchmark::kMicrosecond);
 BENCHMARK (waterfallOfALargeHall)->Unit (benchmark::kMillisecond);
 BENCHMARK (curvesOfEightBands)->Unit (benchmark::kMicrosecond);
 BENCHMARK (handingOverTwoSpectra)->Unit (benchmark::kMicrosecond);

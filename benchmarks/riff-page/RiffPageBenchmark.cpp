@@ -115,8 +115,17 @@ void paintPianoRoll (benchmark::State& state)
     viewer.getPianoRoll().updateZoom();
     viewer.getSelection().deselectAll();
 
+    // The grid alone, as much of it as its viewport shows: the lanes around it are measured above.
+    auto& roll = viewer.getPianoRoll();
+    const auto* viewport = roll.getViewport();
+
     for (auto _ : state)
-        page.paintScreenful();
+    {
+        juce::Graphics g (page.canvas);
+        g.reduceClipRegion (viewport->getLocalBounds());
+        g.setOrigin (roll.getPosition());
+        roll.paintEntireComponent (g, false);
+    }
 
     viewer.setViewMode (false);
     state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");

@@ -25,6 +25,21 @@ void shootRiffLanes (const Camera& camera)
     phrasor.getRiff().name = "Funk in E";
 
     auto& edits = phrasor.getEditController();
+
+    // A swell of the wheel over the first four bars, as the pencil leaves it, then the shape of the long notes.
+    const std::vector<PointPosition> swell { { 0, 10.0f },     { 960, 24.0f },  { 1920, 70.0f },  { 2880, 52.0f },
+                                             { 3840, 104.0f }, { 4800, 88.0f }, { 5760, 118.0f }, { 7200, 30.0f } };
+    edits.addControlCurve (Lane::modulation, CurveType::curve, CurveType::hold, swell);
+
+    for (size_t i = 0; i + 1 < swell.size(); ++i)
+    {
+        const auto& from = swell[i];
+        const auto& to = swell[i + 1];
+        const auto& points = phrasor.getRiff().getLane (Lane::modulation)->getPoints();
+        edits.moveCurveAnchorPoint (Lane::modulation, points[i],
+                                    { from.tick + (to.tick - from.tick) / 4, (i % 2 == 0) ? to.value : from.value });
+    }
+
     const auto notes = phrasor.getRiff().collectNotes (false, true, true);
     edits.autoModulate (notes);
 
@@ -55,8 +70,8 @@ void shootRiffLanes (const Camera& camera)
     page->refreshControls();
     auto& selection = viewer.getSelection();
     const auto& wheel = phrasor.getRiff().getLane (Lane::modulation)->getPoints();
-    const auto from = std::ranges::find_if (wheel, [] (const PointPtr& p) { return p->tick >= ticksPerWhole; });
-    selection.addPoints (Lane::modulation, std::vector<PointPtr> (from, std::min (from + 4, wheel.end())));
+    const auto from = std::ranges::find_if (wheel, [] (const PointPtr& p) { return p->tick >= 2 * ticksPerWhole; });
+    selection.addPoints (Lane::modulation, std::vector<PointPtr> (from, std::min (from + 2, wheel.end())));
     selection.sendChangeMessage();
     viewer.getControllerMap().repaint();
 

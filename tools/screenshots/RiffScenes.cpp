@@ -71,7 +71,24 @@ void shootRiffPage (const Camera& camera)
         camera.save (isDark ? "riff-piano-roll" : "riff-piano-roll-light", *editor);
     }
 
+    // A chord lane over the groove, and the selector open on its second block.
+    if (phrasor.getRiff().getChordBlocks().empty())
+    {
+        auto& edits = phrasor.getEditController();
+        constexpr std::array<std::pair<int, int>, 4> chords { { { 4, 1 }, { 9, 0 }, { 2, 0 }, { 4, 1 } } };
+
+        for (size_t i = 0; i < chords.size(); ++i)
+        {
+            const auto begin = static_cast<int> (i) * ticksPerWhole;
+            edits.addChordBlock (
+                phrasor.createChordBlock (chords[i].second, chords[i].first, { begin, begin + ticksPerWhole }));
+        }
+    }
+
     viewer.setDarkMode (true);
+    viewer.getChordLane().repaint();
+    viewer.openChordSelector (phrasor.getRiff().getChordBlocks()[1]);
+    camera.save ("riff-chord-selector", *editor);
 }
 
 } // namespace zevrin

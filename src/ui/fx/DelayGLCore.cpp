@@ -102,13 +102,18 @@ void DelayGLCore::pushLevel (Line line, float levelDb, float sendDb)
 
 void DelayGLCore::flattenLevelLines()
 {
-    const std::scoped_lock lock (linesLock);
-
-    for (auto* vertices : { &leftLine, &rightLine })
-        for (int step = 0; step < numPoints; ++step)
-            (*vertices)[at (2 * step)] = (*vertices)[at (2 * numPoints)];
-
+    resetLevelLine (Line::left);
+    resetLevelLine (Line::right);
     idle = true;
+}
+
+void DelayGLCore::resetLevelLine (Line line)
+{
+    const std::scoped_lock lock (linesLock);
+    auto& vertices = lineOf (line);
+
+    for (int step = 0; step < numPoints; ++step)
+        vertices[at (2 * step)] = vertices[at (2 * numPoints)];
 }
 
 float DelayGLCore::getRadiusInPixels (Line line, int step) const
@@ -143,7 +148,7 @@ void DelayGLCore::renderLevels()
     drawLine (drawnRight, rightCentreNdc);
 }
 
-void DelayGLCore::drawLine (const std::vector<float>& vertices, juce::Point<float> centre)
+void DelayGLCore::drawLine (const LevelLine& vertices, juce::Point<float> centre)
 {
     shader.uniform (heightOverWidthUniform).set (heightOverWidth);
     shader.uniform (centreUniform).set (centre.x, centre.y);

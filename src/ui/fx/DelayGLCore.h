@@ -35,6 +35,9 @@ public:
     /** Message thread: collapses both lines onto their inner edge and hides them until the next push. */
     void flattenLevelLines();
 
+    /** Message thread: collapses one line onto its inner edge. */
+    void resetLevelLine (Line);
+
     bool isIdle() const noexcept { return idle; }
 
     /** A line's outer radius at an angle step (0 = left .. numPoints - 1 = right, the newest), in the page's vertical
@@ -48,16 +51,19 @@ public:
     /** OpenGL thread, at each new context. */
     void createShaders (juce::OpenGLContext&);
 
-    /** OpenGL thread, when the context closes. */
-    void releaseShaders() { shader.release(); }
+    /** OpenGL thread, when the context closes: the program goes with it. */
+    void releaseGLResources() { shader.release(); }
     bool hasShaders() const noexcept { return shader.isBuilt(); }
 
     /** OpenGL thread, after the page's background. */
     void renderLevels();
 
 private:
-    void drawLine (const std::vector<float>& vertices, juce::Point<float> centre);
-    std::vector<float>& lineOf (Line line) noexcept { return line == Line::left ? leftLine : rightLine; }
+    /** (radius, angle step) pairs: the outer edge, then the inner one. */
+    using LevelLine = std::vector<float>;
+
+    void drawLine (const LevelLine&, juce::Point<float> centre);
+    LevelLine& lineOf (Line line) noexcept { return line == Line::left ? leftLine : rightLine; }
 
     float pixelsToRadius, heightOverWidth;
     juce::Point<float> leftCentreNdc, rightCentreNdc;
@@ -65,11 +71,10 @@ private:
     std::vector<GLuint> indices;
 
     mutable std::mutex linesLock;
-    // (radius, angle step) pairs: the outer edge, then the inner one.
-    std::vector<float> leftLine, rightLine;
+    LevelLine leftLine, rightLine;
     std::atomic<bool> idle { true };
 
-    std::vector<float> drawnLeft, drawnRight; // the OpenGL thread's copies
+    LevelLine drawnLeft, drawnRight; // the OpenGL thread's copies
     GLShaderHolder shader;
 };
 

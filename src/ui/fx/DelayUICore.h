@@ -73,7 +73,7 @@ public:
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
 private:
-    struct TapHandle
+    struct DelayTapHandle
     {
         std::unique_ptr<FXRoundPoint> point;
         int ring = 0;
@@ -91,7 +91,7 @@ private:
 
     const int halfPoint;
     const DelayRingGeometry geometry;
-    std::array<TapHandle, Param::numEchoTaps> handles;
+    std::array<DelayTapHandle, Param::numEchoTaps> handles;
 
     int selectedTap = QADelayV1::noTap;
     int draggedTap = QADelayV1::noTap; // the tap hit at mouse-down, whatever is selected since

@@ -45,7 +45,7 @@ public:
     void createShaders (juce::OpenGLContext&);
 
     /** OpenGL thread, when the context closes. */
-    void releaseShaders() { shader.release(); }
+    void releaseGLResources() { shader.release(); }
     bool hasShaders() const noexcept { return shader.isBuilt(); }
 
     /** OpenGL thread, after the page's background. `renderScale` is physical pixels per page pixel. */

@@ -326,3 +326,48 @@ TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
 }
 
 } // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (ControllerLaneTest, WhatThePencilDrawsIsWhatTheHostReceives)
+{
+    chooseSlot (modSlot);
+    key ('6');
+    drag (onLane (0, 10.0f), onLane (1920, 110.0f), {}, 16);
+    ASSERT_EQ (lastStepName(), "Draw 1.Mod CC Curve");
+    const auto& drawn = *riff().getLane (Lane::modulation);
+    ASSERT_GE (drawn.getPoints().size(), 2u);
+    const auto& first = *drawn.getPoints().front();
+    const auto& last = *drawn.getPoints().back();
+
+    settle();
+    phrasor().waitUntilGenerated();
+    phrasor().getPlayer().setPosition (0);
+    key (juce::KeyPress::spaceKey);
+    settle();
+
+    // The wheel of the instrument (its vibrato) follows the line as the riff plays through it.
+    std::vector<std::pair<int, float>> wheel;
+
+    for (auto step = 0; step < 18; ++step)
+    {
+        host.render (0.1);
+        wheel.emplace_back (phrasor().getCurrentTick(), parameters().getParameterValue (Param::vibrato));
+    }
+
+    key (juce::KeyPress::spaceKey);
+    settle();
+
+    for (const auto& [tick, value] : wheel)
+    {
+        const auto along = juce::jlimit (
+            0.0f, 1.0f, static_cast<float> (tick - first.tick) / static_cast<float> (last.tick - first.tick));
+        const auto expected = (first.value + (last.value - first.value) * along) / 127.0f;
+        EXPECT_NEAR (value, expected, 0.06f) << tick;
+    }
+
+    EXPECT_TRUE (std::ranges::is_sorted (wheel, {}, &std::pair<int, float>::second));
+}
+
+} // namespace zevrin

@@ -101,7 +101,12 @@ TEST_F (RiffCanvasTest, ALoopDraggedPastTheViewScrollsAndEndsInView)
     mouse (onTimeline (1920, true), buttons);
     mouse (onTimeline (3000, true), buttons);
     mouse (beyond, buttons);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
+
+    // The head scrolls a step each 20 ms while the mouse is beyond the view: wait for the steps, not for the clock,
+    // which a busy machine lets fall behind.
+    for (auto waited = 0; head.getLoopRange().end <= 10000 && waited < 10000; waited += 50)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
     mouse (beyond, {});
     settle();
 

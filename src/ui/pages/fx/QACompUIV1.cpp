@@ -174,7 +174,7 @@ void QACompUIV1::newOpenGLContextCreated()
 void QACompUIV1::openGLContextClosing()
 {
     GLSubComponent::openGLContextClosing();
-    releaseShaders();
+    releaseGLResources();
 }
 
 } // namespace zevrin

@@ -200,7 +200,7 @@ void QADelayUIV1::newOpenGLContextCreated()
 void QADelayUIV1::openGLContextClosing()
 {
     GLSubComponent::openGLContextClosing();
-    releaseShaders();
+    releaseGLResources();
 }
 
 } // namespace zevrin

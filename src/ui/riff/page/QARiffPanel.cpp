@@ -111,6 +111,8 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     insertVelocityIcon = std::make_unique<QASimpleImageComponent> (loadImage (RiffIconInsert_png));
     addAndMakeVisible (*insertVelocityIcon);
     addControl (insertVelocitySlider, "RiffInsVel", this, 1.0, Resource {}, &parameters, Param::riffInsertVelocity);
+    addControl (fixedVelocityButton, "RiffQuanVel", nullptr, RiffButtonFixed_png);
+    fixedVelocityButton->onClick = [this] { detailBar->setFixedVelocity(); };
     addControl (firstBarButton, "Go2FirstBarWin", nullptr, TabButtonFirst_png);
     firstBarButton->onClick = [this] { viewer.jumpToStart(); };
     addControl (playButton, "RiffPlay", this, RiffButtonPlay_png, &parameters, Param::riffPlay);
@@ -122,9 +124,6 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     tempo.setRange (1.0, 300.0, 1.0);
 
     auto& meter = addControl (timeSignatureLabel, "RiffTS");
-    meter.setEditable (true, true, false);
-    meter.setJustificationType (juce::Justification::centred);
-    meter.setColour (juce::Label::textColourId, juce::Colours::white);
     meter.onTextChange = [this] { changeTimeSignature(); };
 
     auto& grid = addControl (quantizeBox, "RiffQuan", this, IconSelection_png);
@@ -141,6 +140,22 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
 
     for (size_t i = 0; i < KeyNames.size(); ++i)
         key.addItem (KeyNames[i], static_cast<int> (i) + 1);
+
+    detailBar = std::make_unique<RiffDetailBar> (
+        phrasor, viewer, settings,
+        RiffDetailBar::PageCallbacks {
+            [this] (bool shown) { riffNameLabel->setVisible (shown); },
+            [this]
+            {
+                syncToolButtons();
+                tempoSlider->setValue (std::round (phrasor.getTempo()), juce::dontSendNotification);
+                timeSignatureLabel->setText (phrasor.getTimeSignatureText(), juce::dontSendNotification);
+                quantizeBox->setSelectedItemIndex (phrasor.getQuantize(), juce::dontSendNotification);
+            },
+            [this] { updateTitle(); }, [this] { grabKeyboardFocus(); }, measuresChangedCallback,
+            [this] { return juce::roundToInt (insertVelocitySlider->getValue()); } });
+    addAndMakeVisible (*detailBar);
+    body.addFretboardListener (this);
 
     // The view toggles, top right.
     addControl (themeButton, "themeBtn", this, PianoStyle_png, false);
@@ -185,6 +200,7 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "play", playButton.get() },
         { "loop", loopButton.get() },
         { "tempo", tempoSlider.get() },
+        { "fixedVelocity", fixedVelocityButton.get() },
         { "timeSignature", timeSignatureLabel.get() },
         { "grid", quantizeBox.get() },
         { "measures", measuresSlider.get() },

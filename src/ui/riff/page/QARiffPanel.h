@@ -7,7 +7,7 @@
 #include "ui/controls/text/Labels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
-#include "ui/riff/viewer/RiffViewer.h"
+#include "ui/riff/page/RiffDetailBar.h"
 
 namespace zevrin
 {
@@ -23,6 +23,7 @@ class QARiffPanel final : public Page,
                           public juce::Button::Listener,
                           public juce::Slider::Listener,
                           public juce::ComboBox::Listener,
+                          public juce::ActionListener,
                           public MidiRiffTarget
 {
 public:
@@ -43,6 +44,10 @@ public:
     void confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath) override;
 
     RiffViewer& getRiffViewer() noexcept { return viewer; }
+    RiffDetailBar& getDetailBar() noexcept { return *detailBar; }
+
+    /** The selected notes' details, or the selected points'; see RiffDetailBar::update(). */
+    void updateDetailBar (bool notesFirst, bool noFallback) { detailBar->update (notesFirst, noFallback); }
     InstrumentBody& getInstrumentBody() noexcept { return body; }
 
     /** The tool of a tool button, by its index. */
@@ -66,6 +71,7 @@ private:
     void sliderDragEnded (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void actionListenerCallback (const juce::String& message) override { detailBar->applyFretClick (message); }
 
     void onToolButton (int index);
     void onPlayButton();
@@ -113,8 +119,9 @@ private:
         hostPlaybackButton, loopButton, autoScrollButton;
     std::unique_ptr<QASimpleImageComponent> insertVelocityIcon;
     std::unique_ptr<QATextSlider> insertVelocitySlider, tempoSlider, measuresSlider;
-    std::unique_ptr<FXClickButton> firstBarButton;
-    std::unique_ptr<QALabel> timeSignatureLabel;
+    std::unique_ptr<FXClickButton> firstBarButton, fixedVelocityButton;
+    std::unique_ptr<TimeSignatureLabel> timeSignatureLabel;
+    std::unique_ptr<RiffDetailBar> detailBar;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
     std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton, viewModeButton;

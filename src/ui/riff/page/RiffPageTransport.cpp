@@ -282,7 +282,9 @@ void QARiffPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &viewer.getSelection())
     {
+        updateDetailBar (viewer.areNotesActive(), false);
         updateTitle();
+        viewer.repaintControllerMap();
         return;
     }
 
@@ -319,6 +321,12 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
 
     if (letter == 'J')
         snapButton->triggerClick();
+
+    if (letter == 'V' && key.getModifiers().isShiftDown() && ! key.getModifiers().isCommandDown())
+    {
+        detailBar->setFixedVelocity();
+        return true;
+    }
 
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
@@ -380,6 +388,7 @@ void QARiffPanel::resized()
     feedbackButton->setBounds (o + 47, y, 26, 26);
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
     insertVelocitySlider->setBounds (o + 110, y, 60, 26);
+    fixedVelocityButton->setBounds (o + 171, y, 26, 26);
     firstBarButton->setBounds (o + 300, y, 26, 26);
     playButton->setBounds (o + 346, y, 26, 26);
     loopButton->setBounds (o + 392, y, 26, 26);

@@ -317,7 +317,10 @@ void ControllerMap::paintLane (juce::Graphics& g, int slot, bool isCurrent, cons
         const auto& next = drawn[i + 1].node;
         const auto there = pointAt (next);
 
-        if (node.curveType == CurveType::hold)
+        // Within one pixel column no shape can be seen: a line is as good, and a whole riff in view stays cheap.
+        if (there.x - here.x < 1.0f)
+            lanePath.lineTo (there);
+        else if (node.curveType == CurveType::hold)
         {
             lanePath.lineTo (there.x, here.y);
             lanePath.lineTo (there);
@@ -343,35 +346,48 @@ void ControllerMap::paintLane (juce::Graphics& g, int slot, bool isCurrent, cons
     g.setColour (withLaneAlpha (slotColour (slot), isCurrent ? 0.1f : 0.05f));
     g.fillPath (lanePath);
 
+    // A marker that would cover the last one drawn, to the pixel, is left out; a selected one never is.
+    auto lastMarker = juce::Point<float> (-100.0f, -100.0f);
+
     for (const auto& point : drawn)
-        if (point.marked)
-            paintMarker (g, pointAt (point.node).withX (std::max (0.0f, pointAt (point.node).x)), slotColour (slot),
-                         isCurrent, point.selected);
+    {
+        if (! point.marked)
+            continue;
+
+        const auto centre = pointAt (point.node).withX (std::max (0.0f, pointAt (point.node).x));
+
+        if (! point.selected && std::abs (centre.x - lastMarker.x) < 1.0f && std::abs (centre.y - lastMarker.y) < 1.0f)
+            continue;
+
+        paintMarker (g, centre, slotColour (slot), isCurrent, point.selected);
+        lastMarker = centre;
+    }
 }
 
 void ControllerMap::paintMarker (
     juce::Graphics& g, juce::Point<float> centre, juce::Colour colour, bool isCurrent, bool selected) const
 {
+    // A 1 px ring of diameter 7 round a disc of 6, drawn as a disc of 8 under it: fills are much cheaper than strokes.
     const auto disc = juce::Rectangle<float> (6.0f, 6.0f).withCentre (centre);
-    const auto ring = juce::Rectangle<float> (7.0f, 7.0f).withCentre (centre);
+    const auto ring = juce::Rectangle<float> (8.0f, 8.0f).withCentre (centre);
 
     if (selected && isCurrent)
     {
+        g.setColour (colour);
+        g.fillEllipse (ring);
         g.setColour (juce::Colours::white);
         g.fillEllipse (disc);
-        g.setColour (colour);
-        g.drawEllipse (ring, 1.0f);
         return;
     }
-
-    g.setColour (withLaneAlpha (colour, isCurrent ? 1.0f : 0.2f));
-    g.fillEllipse (disc);
 
     if (isCurrent)
     {
         g.setColour (juce::Colour (background));
-        g.drawEllipse (ring, 1.0f);
+        g.fillEllipse (ring);
     }
+
+    g.setColour (withLaneAlpha (colour, isCurrent ? 1.0f : 0.2f));
+    g.fillEllipse (disc);
 }
 
 void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const Strip& s)
@@ -389,6 +405,9 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
 
     const auto drawPass = [&] (bool selectedPass)
     {
+        // Notes whose knobs land on the same pixel as the last one drawn look the same: one of them is enough.
+        auto lastX = -1, lastY = -1, lastVelocity = -1;
+
         for (auto it = first; it != elements.end() && (*it)->begin < toTick; ++it)
         {
             const auto& note = **it;
@@ -397,9 +416,16 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
             if (selected != selectedPass)
                 continue;
 
-            const auto colour = withLaneAlpha (RiffColours::forVelocity (note.velocity), alpha);
             const auto x = xForTick (note.begin);
             const auto y = yForValue (Lane::velocity, static_cast<float> (note.velocity));
+
+            if (static_cast<int> (x) == lastX && y == lastY && note.velocity == lastVelocity && hovered.get() != &note)
+                continue;
+
+            lastX = static_cast<int> (x);
+            lastY = y;
+            lastVelocity = note.velocity;
+            const auto colour = withLaneAlpha (RiffColours::forVelocity (note.velocity), alpha);
 
             if (bottom > y + 4)
             {
@@ -407,11 +433,12 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
                 g.fillRect (x - 1.0f, static_cast<float> (y + 4), 2.0f, static_cast<float> (bottom - (y + 4)));
             }
 
+            // The ring as a disc under the knob: two fills cost far less than a stroke, and look the same.
             const auto knob = juce::Rectangle<float> (8.0f, 8.0f).withCentre ({ x, static_cast<float> (y) });
-            g.setColour (selected ? withLaneAlpha (juce::Colours::white, alpha) : colour);
-            g.fillEllipse (knob);
             g.setColour (selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
-            g.drawEllipse (knob, 1.0f);
+            g.fillEllipse (knob.expanded (0.5f));
+            g.setColour (selected ? withLaneAlpha (juce::Colours::white, alpha) : colour);
+            g.fillEllipse (knob.reduced (0.5f));
 
             if (isCurrent && (selected || hovered.get() == &note))
             {

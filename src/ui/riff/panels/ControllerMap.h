@@ -29,7 +29,7 @@ public:
     /** What the lane asks of the canvas around it. */
     struct Callbacks
     {
-        std::function<void()> repaintNoteViews, edited;
+        std::function<void()> repaintNoteGrid, edited;
 
         /** A press on the lane: the arrow keys go to its points from now on. */
         std::function<void()> pressed;

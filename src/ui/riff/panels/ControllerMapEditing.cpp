@@ -59,7 +59,7 @@ void ControllerMap::mouseDown (const juce::MouseEvent& e)
     {
         context.selection.deselectAll();
         sendSelectionChange();
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
         repaint();
         return;
     }
@@ -103,7 +103,7 @@ void ControllerMap::pressVelocityLane (const juce::MouseEvent& e)
         selection.setNoteSelected (! element->selected, false, element);
         sendSelectionChange();
         pressVelocity = element->velocity;
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
     }
     else if (element != nullptr)
     {
@@ -111,7 +111,7 @@ void ControllerMap::pressVelocityLane (const juce::MouseEvent& e)
         {
             selection.selectOnlyNote (element);
             sendSelectionChange();
-            callbacks.repaintNoteViews();
+            callbacks.repaintNoteGrid();
         }
 
         pressVelocity = element->velocity;
@@ -120,7 +120,7 @@ void ControllerMap::pressVelocityLane (const juce::MouseEvent& e)
     {
         selection.deselectAll();
         sendSelectionChange();
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
     }
 
     repaint();
@@ -149,7 +149,7 @@ void ControllerMap::deleteNoteAt (int x)
     edits.deleteNote (note);
     context.getRiff().updateAllStringLinks (span);
     hoveredElement.reset();
-    callbacks.repaintNoteViews();
+    callbacks.repaintNoteGrid();
 
     if (callbacks.edited != nullptr)
         callbacks.edited();
@@ -192,7 +192,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
     {
         selection.deselectAll();
         sendSelectionChange();
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
         strokeRecorder->clear();
         strokeRecorder->setSnapMode (context.phrasor.getTools().snapEnabled);
         lastStrokePoint = pressPosition;
@@ -228,7 +228,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
     if (e.getNumberOfClicks() >= 2)
     {
         selection.deselectAll();
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
 
         if (riffXRange.contains (pressPosition.x) && controller != nullptr)
         {
@@ -248,6 +248,8 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
 
     if (overPoint && hovered != nullptr)
     {
+        hitPointAtHover = hovered->getPosition();
+
         if (overAnchor && hoverSegment != nullptr)
         {
             anchorAtPress = hoverSegment->getAnchor();
@@ -257,7 +259,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
             if (! ctrlOrShift)
             {
                 selection.deselectAll();
-                callbacks.repaintNoteViews();
+                callbacks.repaintNoteGrid();
             }
 
             selection.addPoint (lane, hovered);
@@ -274,7 +276,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
         {
             selection.deselectAll();
             sendSelectionChange();
-            callbacks.repaintNoteViews();
+            callbacks.repaintNoteGrid();
         }
 
         repaint();
@@ -640,7 +642,7 @@ void ControllerMap::afterVelocityEdit (const RiffNoteList& notes)
             edits.conformArticulation (note);
 
     sendSelectionChange();
-    callbacks.repaintNoteViews();
+    callbacks.repaintNoteGrid();
     repaint();
 }
 
@@ -720,7 +722,7 @@ void ControllerMap::selectElementsInArea()
         }
 
         context.selection.addNotes (added);
-        callbacks.repaintNoteViews();
+        callbacks.repaintNoteGrid();
     }
     else if (const auto* controller = getLane (lane))
     {
@@ -814,7 +816,7 @@ void ControllerMap::afterNoteEdit (TickRange range)
     if (range.getLength() > 0)
         context.getRiff().updateAllStringLinks (range);
 
-    callbacks.repaintNoteViews();
+    callbacks.repaintNoteGrid();
 
     if (callbacks.edited != nullptr)
         callbacks.edited();

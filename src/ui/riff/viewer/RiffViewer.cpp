@@ -2,6 +2,7 @@
 
 #include "core/messaging/EngineEvent.h"
 #include "resources/SharedImages.h"
+#include "riff/tools/RiffTransposer.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/riff/common/RiffColours.h"
 
@@ -24,7 +25,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                         InstrumentBody& body,
                         juce::ChangeListener* selectionListener,
                         Callbacks pageCallbacks)
-    : selection ([this] { repaintNoteViews(); }, [] {}, [this] { controllerMap.repaint(); }),
+    : selection ([this] { repaintNoteViews(); }, [this] { chordLane.repaint(); }, [this] { controllerMap.repaint(); }),
       context (phrasor, controller, parameters, settings, playing, follow, selection),
       callbacks (std::move (pageCallbacks)),
       toolManager ([] {},
@@ -35,6 +36,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
                        repaint();
                    }),
       head (context, [this] { updatePositionLine(); }),
+      chordLane (context, toolManager),
       pianoLeftPane (
           phrasor,
           context.verticalZoom,
@@ -87,12 +89,17 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     addChildComponent (stringLeftPane);
     head.setOpaque (true);
     addAndMakeVisible (headViewport);
+    addAndMakeVisible (chordViewport);
+    chordLane.onPressed = [this] (bool isDoubleClick) { onChordLanePressed (isDoubleClick); };
+    chordLane.closeChordSelectorFor = [this] (const ChordBlockPtr& block) { closeChordSelectorFor (block); };
     addChildComponent (bodyContainer);
     bodyContainer.setVisible (settings.riffTopPanelVisible);
 
     const auto widthChanged = [this]
     {
         head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
+        chordLane.setSize (getCurrentMap().getWidth(), chordLaneHeight);
+        chordLane.repaint();
         head.updateBarMarks();
         updatePositionLine();
     };
@@ -198,6 +205,7 @@ void RiffViewer::updateZoomLimits()
 
 void RiffViewer::refreshAll()
 {
+    chordSelector.reset();
     updateZoomLimits();
     context.positionTick = context.phrasor.getCurrentTick();
     getCurrentMap().updateZoom();
@@ -205,6 +213,7 @@ void RiffViewer::refreshAll()
     head.setLoopRange (context.phrasor.getLoopRange());
     head.updateBarMarks();
     selection.deselectAll();
+    refreshLanes();
     updatePositionLine();
     repaintNoteViews();
 }
@@ -273,6 +282,7 @@ void RiffViewer::updatePositionLine()
     auto layout = frame.getLayout();
     layout.markerX = x;
     frame.setLayout (layout);
+    chordLane.refreshPlayingBlock();
 }
 
 void RiffViewer::placeFrame()
@@ -306,6 +316,7 @@ void RiffViewer::resized()
 
     headViewport.setBounds (gridX, topShown ? 270 : 4, gridWidth, headHeight);
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
+    chordViewport.setBounds (chordArea);
     horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
 
     const auto buttonY = headViewport.getY() + 38;
@@ -367,6 +378,14 @@ void RiffViewer::placeGrids (int top, int bottom, int gridWidth)
     }
 
     getCurrentMap().repaint();
+}
+
+const RiffMapBase& RiffViewer::getCurrentMap() const noexcept
+{
+    if (isPianoRollShown())
+        return pianoRollMap;
+
+    return stringMap;
 }
 
 RiffMapBase& RiffViewer::getCurrentMap() noexcept
@@ -435,6 +454,87 @@ void RiffViewer::resetVerticalZoom()
     pianoRollMap.repaint();
 }
 
+void RiffViewer::onChordLanePressed (bool isDoubleClick)
+{
+    if (juce::ModifierKeys::currentModifiers.isRightButtonDown())
+        return;
+
+    const auto block = chordLane.getPressedBlock();
+    auto* selector = getChordSelector();
+    const auto selectorShown = selector != nullptr && selector->isVisible();
+
+    if (isDoubleClick)
+    {
+        if (! chordLane.takeOpenSelectorRequest() || block == nullptr)
+            return;
+
+        if (selectorShown)
+            selector->setChordBlock (block);
+        else
+            openChordSelector (block);
+    }
+    else if (selectorShown && block != nullptr && block != selector->getBlock())
+    {
+        selector->setChordBlock (block);
+    }
+}
+
+void RiffViewer::openChordSelector (const ChordBlockPtr& block)
+{
+    chordSelector.reset();
+    chordSelector.emplace (
+        context.phrasor, block, [this] (const ChordBlockPtr& b) { applyChosenChord (b, false); },
+        [this] (const ChordBlockPtr& b) { applyChosenChord (b, true); });
+    auto& selector = *chordSelector;
+    addAndMakeVisible (selector);
+
+    // Beside the block, inside the lane's width, with its top over the lane.
+    auto x = juce::roundToInt (context.axis.tickToX (block->begin)) + chordViewport.getX() + chordLane.getX();
+
+    if (x + selector.getWidth() > chordViewport.getRight())
+        x -= selector.getWidth();
+    else
+        x += 20;
+
+    x = std::max (x, chordViewport.getX());
+    const auto y = std::max (0, chordViewport.getY() - selector.getHeight() / 2 + 10);
+    selector.setTopLeftPosition (x, y);
+    selector.toFront (true);
+    selector.grabKeyboardFocus();
+}
+
+void RiffViewer::closeChordSelectorFor (const ChordBlockPtr& block)
+{
+    if (auto* selector = getChordSelector();
+        selector != nullptr && selector->isVisible() && selector->getBlock() == block)
+        selector->setVisible (false);
+}
+
+void RiffViewer::closeSelector()
+{
+    if (auto* selector = getChordSelector())
+        selector->setVisible (false);
+}
+
+void RiffViewer::applyChosenChord (const ChordBlockPtr& block, bool transposeNotes)
+{
+    const auto* selector = getChordSelector();
+
+    if (selector == nullptr)
+        return;
+
+    // A copy: the selector may be gone by the time the edit is over.
+    const auto chord = selector->getWorkingChord();
+
+    if (transposeNotes)
+        transposeChord (block, chord);
+    else
+        changeChord (block, chord);
+
+    chordLane.repaint();
+    repaintNoteViews();
+}
+
 void RiffViewer::auditionKey (int note, int velocity, bool isOn)
 {
     context.controller.queueEngineEvent (
@@ -459,6 +559,8 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
         return;
 
     headViewport.scrollBarMoved (bar, start);
+    chordViewport.scrollBarMoved (bar, start);
+    chordLane.repaint();
     mapViewport.scrollBarMoved (bar, start);
     controllerViewport.scrollBarMoved (bar, start);
     head.updateBarMarks();
@@ -529,6 +631,7 @@ void RiffViewer::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhe
 
 void RiffViewer::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 {
+    chordLane.repaint();
     toolManager.setModifiers (modifiers);
 
     auto& laneTools = controllerMap.getToolManager();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/controls/buttons/FXButtons.h"
+#include "ui/riff/canvas/chord/ChordComponent.h"
+#include "ui/riff/canvas/chord/ChordSelector.h"
 #include "ui/riff/canvas/grid/PianoRollMap.h"
 #include "ui/riff/canvas/grid/StringMap.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -46,7 +48,7 @@ public:
     int getEditTool() const override { return toolManager.getCurrentTool(); }
     void setEditTool (int tool) override;
     void valuesChanged() override { repaintControllerMap(); }
-    void closeSelector() override {}
+    void closeSelector() override;
 
     /** As setEditTool(), without telling the page. */
     void setEditToolQuiet (int tool);
@@ -111,6 +113,7 @@ public:
 
     /** Whether the arrow keys go to the notes (after a press on a grid) or to the points of the lane shown. */
     void setNotesActive (bool active) noexcept { notesActive = active; }
+    bool areNotesActive() const noexcept { return notesActive; }
 
     //==============================================================================
     // The controller lane, its headers and its shape buttons.
@@ -124,6 +127,9 @@ public:
     /** Writes one of the six shapes under the selected notes, or under all of them when none is selected. */
     void applyControllerPreset (int shape);
 
+    /** After a riff was loaded: its slots, with nothing hovered. */
+    void refreshLanes();
+
     ControllerMap& getControllerMap() noexcept { return controllerMap; }
     ControllerLeftPane& getControllerLeftPane() noexcept { return controllerLeftPane; }
     CCPresetComponent& getControllerPresets() noexcept { return ccPresets; }
@@ -135,10 +141,16 @@ public:
     ScoreHeadComponent& getHead() noexcept { return head; }
     /** The grid on show: the string view or the piano roll. */
     RiffMapBase& getCurrentMap() noexcept;
+    const RiffMapBase& getCurrentMap() const noexcept;
     bool isPianoRollShown() const noexcept { return ! context.settings.riffStringView; }
     StringMap& getStringMap() noexcept { return stringMap; }
     PianoRollMap& getPianoRoll() noexcept { return pianoRollMap; }
     PianoRollViewLeftPane& getPianoRollPane() noexcept { return pianoLeftPane; }
+    ChordComponent& getChordLane() noexcept { return chordLane; }
+
+    /** The chord selector while it exists, shown or not. */
+    ChordSelector* getChordSelector() noexcept { return chordSelector.has_value() ? &*chordSelector : nullptr; }
+    void openChordSelector (const ChordBlockPtr&);
 
     /** Shows the piano roll, or the string view, at the same horizontal position. */
     void setViewMode (bool showPianoRoll);
@@ -170,6 +182,9 @@ private:
     int getLaneShown() const noexcept { return context.phrasor.getRiff().laneView.getSelectedLane(); }
     void placeFrame();
     void auditionKey (int note, int velocity, bool isOn);
+    void onChordLanePressed (bool isDoubleClick);
+    void closeChordSelectorFor (const ChordBlockPtr&);
+    void applyChosenChord (const ChordBlockPtr&, bool transposeNotes);
     void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
     void dragLaneResizer (int dy);
@@ -186,6 +201,10 @@ private:
 
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
+
+    ChordComponent chordLane;
+    QAViewport chordViewport { &chordLane, &horizontalBar, nullptr };
+    std::optional<ChordSelector> chordSelector;
 
     juce::ScrollBar verticalBar { true };
 

@@ -82,6 +82,14 @@ void RiffViewer::onLaneSlotChanged()
     selection.sendChangeMessage();
 }
 
+void RiffViewer::refreshLanes()
+{
+    ccPresets.setVisible (context.settings.riffLanesVisible && controllerMap.getCurrentLane() >= 0);
+    controllerMap.clearHover();
+    controllerLeftPane.refreshSlotToggles();
+    controllerLeftPane.repaint();
+}
+
 void RiffViewer::repaintControllerMap()
 {
     if (controllerViewport.isVisible() && context.getRiff().laneView.isVelocityLaneVisible())

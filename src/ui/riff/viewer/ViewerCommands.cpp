@@ -25,7 +25,7 @@ void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
 
 bool RiffViewer::isGestureUnderWay() const
 {
-    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || stringMap.isGestureInProgress()
+    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || getCurrentMap().isGestureInProgress()
            || pianoRollMap.isGestureInProgress();
 }
 
@@ -96,6 +96,18 @@ void RiffViewer::revalidateSelection()
 {
     selection.revalidate (context.getRiff());
     controllerMap.updateHoverPoint();
+
+    // The selector follows its block through undo and redo, and closes when the block has gone.
+    if (auto* selector = getChordSelector(); selector != nullptr && selector->isVisible())
+    {
+        const auto& blocks = context.getRiff().getChordBlocks();
+
+        if (std::find (blocks.begin(), blocks.end(), selector->getBlock()) != blocks.end())
+            selector->loadChordFromBlock();
+        else
+            selector->setVisible (false);
+    }
+
     repaint();
 }
 

@@ -28,12 +28,18 @@ public:
     /** Before a block leaves the riff: its selector, if it shows that block, closes. */
     std::function<void (const ChordBlockPtr&)> closeChordSelectorFor;
 
+    /** As the play position moves: the block that plays is lit, and only the blocks that change are painted again. */
+    void refreshPlayingBlock();
+
     /** Deletes every selected block in one action, inside the caller's step. */
     void deleteSelectedChordBlocks();
 
     /** The targets of moving the selected blocks by a delta: on the grid, inside the riff, clear of the others. */
     static std::vector<TickRange>
     planChordBlockMove (RiffContext&, const ChordBlockList& selected, int delta, RiffEditController&);
+    /** Makes room for a block in the range, inside the caller's step, and returns what of the range is free. */
+    static TickRange clearRangeForChordBlock (RiffData&, TickRange, RiffEditController&);
+
     static void applyChordBlockMove (SortedSelectedElements&,
                                      const ChordBlockList& selected,
                                      const std::vector<TickRange>& targets,
@@ -78,7 +84,7 @@ private:
     bool hoverBeginEdge = false, hoverEndEdge = false;
     bool openSelectorRequested = false;
     juce::Point<int> pressPoint;
-    ChordBlockPtr pressedBlock, menuBlock, leftNeighbour, rightNeighbour;
+    ChordBlockPtr pressedBlock, menuBlock, leftNeighbour, rightNeighbour, playingBlock;
     bool resizingBegin = false, resizingEnd = false;
     float cursorScale = 1.0f;
     int pressEdgeTick = 0;

@@ -25,10 +25,11 @@ constexpr auto shownTracks = []
 constexpr float pathWidth = 2.0f;
 constexpr float curveThreshold = 25.0f;
 
-/** Between two notes of a string: a curve where the step is long both ways, a straight line otherwise. */
-void strokeConnector (juce::Graphics& g, float x1, float y1, float x2, float y2)
+/** Between two notes of a string: a curve where the step is long both ways, a straight line otherwise. Each is a
+    path of its own; a string's connectors are stroked together, which costs one edge table instead of hundreds.
+*/
+void addConnector (juce::Path& path, float x1, float y1, float x2, float y2)
 {
-    juce::Path path;
     path.startNewSubPath (x1, y1);
 
     if (x2 - x1 > curveThreshold && std::abs (y2 - y1) > curveThreshold)
@@ -40,8 +41,6 @@ void strokeConnector (juce::Graphics& g, float x1, float y1, float x2, float y2)
     {
         path.lineTo (x2, y2);
     }
-
-    g.strokePath (path, juce::PathStrokeType (pathWidth));
 }
 } // namespace
 
@@ -338,6 +337,8 @@ void PianoRollMap::paintStringPaths (juce::Graphics& g, TickRange ticks, juce::R
             static_cast<float> (keys.getKeyExtent (open).getStart() + keys.getKeyExtent (open).getEnd()) / 2.0f;
 
         NextToneNoteGetter notes (riff, RiffData::trackOfString (string));
+        juce::Path connectors;
+        juce::RectangleList<float> bars;
         NotePtr previous;
         auto lastY = homeY, y = homeY;
 
@@ -351,11 +352,11 @@ void PianoRollMap::paintStringPaths (juce::Graphics& g, TickRange ticks, juce::R
             if (note->begin > ticks.begin && ! offView)
             {
                 if (previous == nullptr)
-                    strokeConnector (g, 0.0f, lastY, beginX, y);
+                    addConnector (connectors, 0.0f, lastY, beginX, y);
                 else if (previous->row != note->row)
-                    strokeConnector (g, std::min (beginX, x (previous->end)), lastY, beginX, y);
+                    addConnector (connectors, std::min (beginX, x (previous->end)), lastY, beginX, y);
                 else if (previous->end < note->begin)
-                    g.fillRect (juce::Rectangle<float> (x (previous->end), y, beginX - x (previous->end), 2.0f));
+                    bars.addWithoutMerging ({ x (previous->end), y, beginX - x (previous->end), 2.0f });
             }
 
             previous = note;
@@ -366,7 +367,10 @@ void PianoRollMap::paintStringPaths (juce::Graphics& g, TickRange ticks, juce::R
         }
 
         if (previous != nullptr && previous->end < getRiffLength())
-            strokeConnector (g, x (previous->end), y, x (getRiffLength()), homeY);
+            addConnector (connectors, x (previous->end), y, x (getRiffLength()), homeY);
+
+        g.strokePath (connectors, juce::PathStrokeType (pathWidth));
+        g.fillRectList (bars);
     }
 }
 

@@ -131,6 +131,9 @@ public:
     /** Whether a gesture is under way, in which case commands that change the selection wait. */
     bool isGestureInProgress() const noexcept { return gestureInProgress; }
 
+    /** Lets the note be heard as the grid's own presses are, with its timed release. */
+    void auditionNote (const QARiffNote& note) { audition (note, true); }
+
     std::function<void()> onWidthChanged;
 
     /** A press on the grid: the arrow keys go to its notes from now on. */

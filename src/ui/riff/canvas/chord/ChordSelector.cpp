@@ -1,0 +1,637 @@
+#include "ui/riff/canvas/chord/ChordSelector.h"
+
+#include "core/app/Language.h"
+#include "resources/SharedImages.h"
+#include "riff/vocab/RiffNames.h"
+#include "ui/controls/look/LookAndFeels.h"
+#include "ui/controls/look/QAFontSpec.h"
+
+namespace zevrin
+{
+
+namespace
+{
+enum ColumnIndex
+{
+    rootColumn,
+    typeColumn,
+    extensionColumn,
+    alterationColumn,
+    bassColumn
+};
+
+enum BasicType
+{
+    major,
+    minor,
+    sus2,
+    sus4,
+    augmented,
+    diminished,
+    power,
+    octave,
+    user
+};
+
+constexpr int lowestKey = 36, numOctaves = 4, bassOctave = 36;
+constexpr int buttonWidth = 60, buttonHeight = 25, firstButtonY = 134, buttonStep = 24;
+constexpr std::array columnX { 32, 95, 158, 221, 284 };
+
+constexpr juce::uint32 whiteKeyColour = 0xffb4b4b4, whiteKeyPressed = 0xffa4e8ff, blackKeyColour = 0xff191919,
+                       blackKeyPressed = 0xff00b0eb;
+
+juce::Font getSelectorFont (float height)
+{
+    return QAFontSpec ("DINPro", "Regular", height).getFont();
+}
+} // namespace
+
+//==============================================================================
+bool ChordColumns::isExtensionAllowed (int type, int ext) noexcept
+{
+    switch (type)
+    {
+        case major:
+        case minor: return ext >= 0 && ext < static_cast<int> (extensionLabels.size());
+        case sus2:
+        case sus4:
+        case augmented:
+        case diminished: return ext == 0;
+        default: return false;
+    }
+}
+
+bool ChordColumns::isAlterationAllowed (int type, int ext, int alt) noexcept
+{
+    const auto isOneOf = [alt] (std::initializer_list<int> allowed)
+    { return std::find (allowed.begin(), allowed.end(), alt) != allowed.end(); };
+
+    if (ext == 0 && type == major)
+        return isOneOf ({ 0, 1, 2, 3, 5, 7 });
+
+    if (ext == 0 && type == minor)
+        return isOneOf ({ 0, 2, 4, 5 });
+
+    if (ext == 1 && type == major)
+        return isOneOf ({ 0, 2, 6, 7 });
+
+    if ((ext == 2 || ext == noExtension) && (type == major || type == minor))
+        return alt == 5;
+
+    if (ext == noExtension && type == sus2)
+        return alt == 5;
+
+    if (ext == 3 && type == major)
+        return isOneOf ({ 2, 5 });
+
+    return false;
+}
+
+//==============================================================================
+SelectorButton::SelectorButton (int index, juce::String label, std::function<void (SelectorButton&)> onClick)
+    : buttonIndex (index),
+      buttonLabel (std::move (label)),
+      clickCallback (std::move (onClick))
+{
+    setSize (buttonWidth, buttonHeight);
+}
+
+void SelectorButton::setSelected (bool shouldBeSelected)
+{
+    if (std::exchange (isSelected, shouldBeSelected) != shouldBeSelected)
+        repaint();
+}
+
+void SelectorButton::mouseDown (const juce::MouseEvent&)
+{
+    if (! isEnabled())
+        return;
+
+    isSelected = ! isSelected;
+    clickCallback (*this);
+    repaint();
+}
+
+void SelectorButton::paint (juce::Graphics& g)
+{
+    const auto bounds = getLocalBounds().toFloat();
+    g.setColour (juce::Colour (isSelected ? 0xffa4e8ff : 0xff282828));
+    g.fillRoundedRectangle (bounds, 3.0f);
+    g.setColour (juce::Colour (0xff787878));
+    g.drawRoundedRectangle (0.5f, 0.5f, std::max (bounds.getWidth() - 1.0f, 0.0f),
+                            std::max (bounds.getHeight() - 1.0f, 0.0f), 3.0f, 1.0f);
+    g.setColour (! isEnabled() ? juce::Colour (0xff787878) : isSelected ? juce::Colours::black : juce::Colours::white);
+    g.setFont (getSelectorFont (14.0f));
+    g.drawText (buttonLabel, getLocalBounds(), juce::Justification::centred, true);
+}
+
+//==============================================================================
+class ChordKeyboard::Key : public juce::Component
+{
+public:
+    Key (int note, std::function<void (int, bool)> toggled) : keyNote (note), toggleCallback (std::move (toggled)) {}
+
+    void mouseDown (const juce::MouseEvent&) override
+    {
+        isPressed = ! isPressed;
+        toggleCallback (keyNote + lowestKey, isPressed);
+    }
+
+    void setPressed (bool shouldBePressed)
+    {
+        if (std::exchange (isPressed, shouldBePressed) != shouldBePressed)
+            repaint();
+    }
+
+    const int keyNote;
+    bool isPressed = false;
+
+private:
+    const std::function<void (int, bool)> toggleCallback;
+};
+
+class ChordKeyboard::Octave final : public juce::Component
+{
+public:
+    Octave (int octave, const std::function<void (int, bool)>& toggled)
+    {
+        outline.startNewSubPath (0.0f, 0.0f);
+        outline.lineTo (12.0f, 0.0f);
+        outline.lineTo (12.0f, 48.0f);
+        outline.addCentredArc (10.0f, 48.0f, 2.0f, 2.0f, 0.0f, juce::MathConstants<float>::halfPi,
+                               juce::MathConstants<float>::pi);
+        outline.lineTo (2.0f, 50.0f);
+        outline.addCentredArc (2.0f, 48.0f, 2.0f, 2.0f, 0.0f, juce::MathConstants<float>::pi,
+                               juce::MathConstants<float>::pi * 1.5f);
+        outline.closeSubPath();
+
+        for (const auto pitchClass : { 0, 2, 4, 5, 7, 9, 11 })
+            addAndMakeVisible (keys.add (new WhiteKey (octave * 12 + pitchClass, toggled, outline)));
+
+        for (const auto pitchClass : { 1, 3, 6, 8, 10 })
+            addAndMakeVisible (keys.add (new BlackKey (octave * 12 + pitchClass, toggled)));
+
+        setSize (90, 50);
+    }
+
+    void resized() override
+    {
+        static constexpr std::array blackX { 8, 23, 47, 61, 75 };
+
+        for (auto i = 0; i < 7; ++i)
+            keys[i]->setBounds (13 * i, 0, 12, 50);
+
+        for (auto i = 0; i < 5; ++i)
+            keys[7 + i]->setBounds (blackX[static_cast<size_t> (i)], 0, 7, 30);
+    }
+
+    Key* findKey (int pitchClass) const
+    {
+        for (auto* key : keys)
+            if (key->keyNote % 12 == pitchClass)
+                return key;
+
+        return nullptr;
+    }
+
+    juce::OwnedArray<Key> keys;
+
+private:
+    class WhiteKey final : public Key
+    {
+    public:
+        WhiteKey (int note, std::function<void (int, bool)> toggled, const juce::Path& octaveOutline)
+            : Key (note, std::move (toggled)),
+              path (octaveOutline)
+        {
+        }
+
+        void paint (juce::Graphics& g) override
+        {
+            g.setColour (juce::Colour (isPressed ? whiteKeyPressed : whiteKeyColour));
+            g.fillPath (path);
+        }
+
+    private:
+        const juce::Path& path;
+    };
+
+    class BlackKey final : public Key
+    {
+    public:
+        using Key::Key;
+
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (juce::Colour (isPressed ? blackKeyPressed : blackKeyColour));
+        }
+    };
+
+    juce::Path outline;
+};
+
+ChordKeyboard::ChordKeyboard (Chord*& source) : chordSource (source)
+{
+    setInterceptsMouseClicks (false, true);
+
+    for (auto octave = 0; octave < numOctaves; ++octave)
+    {
+        auto* added =
+            octaves.add (new Octave (octave, [this] (int pitch, bool pressed) { onKeyToggled (pitch, pressed); }));
+        added->setInterceptsMouseClicks (false, true);
+        addAndMakeVisible (added);
+    }
+
+    setSize (312, 50);
+}
+
+ChordKeyboard::~ChordKeyboard() = default;
+
+void ChordKeyboard::resized()
+{
+    for (auto i = 0; i < octaves.size(); ++i)
+        octaves[i]->setBounds (91 * i, 0, 90, 50);
+}
+
+juce::Component* ChordKeyboard::getKey (int pitch) const
+{
+    if (pitch < lowestKey || pitch >= lowestKey + 12 * numOctaves)
+        return nullptr;
+
+    return octaves[(pitch - lowestKey) / 12]->findKey (pitch % 12);
+}
+
+void ChordKeyboard::updateFromChord()
+{
+    keyboardNotes = chordSource->getNotes();
+
+    for (auto* octave : octaves)
+        for (auto* key : octave->keys)
+            key->setPressed (false);
+
+    for (const auto note : keyboardNotes)
+        if (note >= lowestKey && note < lowestKey + 12 * numOctaves)
+            octaves[(note - lowestKey) / 12]->findKey (note % 12)->setPressed (true);
+}
+
+void ChordKeyboard::onKeyToggled (int pitch, bool pressed)
+{
+    const auto found = std::find (keyboardNotes.begin(), keyboardNotes.end(), pitch);
+
+    if (pressed && found == keyboardNotes.end())
+    {
+        keyboardNotes.push_back (pitch);
+        std::sort (keyboardNotes.begin(), keyboardNotes.end());
+    }
+    else if (! pressed && found != keyboardNotes.end())
+    {
+        keyboardNotes.erase (found);
+    }
+
+    // With no key left the chord stays as it was.
+    if (! keyboardNotes.empty())
+        chordSource->identify (keyboardNotes);
+
+    sendChangeMessage();
+}
+
+//==============================================================================
+ChordSelector::ChordSelector (QAPhrasor&,
+                              ChordBlockPtr block,
+                              BlockCallback applyCallback,
+                              BlockCallback transposeCallback)
+    : onApply (std::move (applyCallback)),
+      onTranspose (std::move (transposeCallback)),
+      transposeButton (this, Resources::BlackControlButton01_png),
+      okButton (this, Resources::BlackControlButton01_png),
+      cancelButton (this, Resources::BlackControlButton01_png)
+{
+    addAndMakeVisible (chordKeyboard);
+    chordKeyboard.addChangeListener (this);
+
+    const std::array<std::function<void (SelectorButton&)>, 5> handlers {
+        [this] (SelectorButton& b) { onRootClicked (b); }, [this] (SelectorButton& b) { onTypeClicked (b); },
+        [this] (SelectorButton& b) { onExtensionClicked (b); }, [this] (SelectorButton& b) { onAlterationClicked (b); },
+        [this] (SelectorButton& b) { onBassClicked (b); }
+    };
+    const auto fill = [&] (int column, auto labels)
+    {
+        for (size_t i = 0; i < labels.size(); ++i)
+            addAndMakeVisible (columns[static_cast<size_t> (column)]->add (
+                new SelectorButton (static_cast<int> (i), labels[i], handlers[static_cast<size_t> (column)])));
+    };
+
+    fill (rootColumn, NoteNames);
+    fill (typeColumn, ChordColumns::typeLabels);
+    fill (extensionColumn, ChordColumns::extensionLabels);
+    fill (alterationColumn, ChordColumns::alterationLabels);
+    fill (bassColumn, NoteNames);
+    typeButtons[user]->setVisible (false);
+
+    setChordBlock (std::move (block));
+
+    for (auto& [button, text] :
+         { std::pair { &transposeButton, "__ChordTranspose" }, { &okButton, "OK" }, { &cancelButton, "Cancel" } })
+    {
+        button->setLookAndFeel (&getSharedLookAndFeelV1());
+        button->setButtonText (TRANS (text));
+        addAndMakeVisible (*button);
+    }
+
+    setWantsKeyboardFocus (true);
+    setSize (376, 490);
+}
+
+ChordSelector::~ChordSelector()
+{
+    for (auto* button : { &transposeButton, &okButton, &cancelButton })
+        button->setLookAndFeel (nullptr);
+}
+
+SelectorButton& ChordSelector::getButton (int column, int index)
+{
+    return *(*columns[static_cast<size_t> (column)])[index];
+}
+
+void ChordSelector::setChordBlock (ChordBlockPtr block)
+{
+    currentBlock = std::move (block);
+    loadChordFromBlock();
+}
+
+void ChordSelector::loadChordFromBlock()
+{
+    if (currentBlock == nullptr)
+        return;
+
+    workingChord = currentBlock->chord;
+    const auto selectors = workingChord.getSelectors();
+    basicType = selectors.basicType;
+    extension = selectors.extension;
+    alteration = selectors.alteration;
+    refreshButtons();
+    chordKeyboard.updateFromChord();
+    chordKeyboard.repaint();
+    repaint();
+}
+
+bool ChordSelector::isChordChanged() const
+{
+    if (currentBlock == nullptr)
+        return false;
+
+    const auto& chord = currentBlock->chord;
+    return workingChord.getRoot() != chord.getRoot() || workingChord.getBass() != chord.getBass()
+           || workingChord.getNotes() != chord.getNotes();
+}
+
+void ChordSelector::setWorking (int root, int chordType, int bass, std::vector<int> notes)
+{
+    workingChord.set (root, chordType, bass, std::move (notes));
+}
+
+void ChordSelector::afterChordChanged()
+{
+    chordKeyboard.updateFromChord();
+    chordKeyboard.repaint();
+    repaint();
+}
+
+//==============================================================================
+void ChordSelector::onRootClicked (SelectorButton& button)
+{
+    auto& roots = rootButtons;
+    auto& basses = bassButtons;
+
+    if (! button.isSelected)
+    {
+        button.setSelected (true); // a root is always chosen
+        return;
+    }
+
+    roots[workingChord.getRoot()]->setSelected (false);
+    basses[workingChord.getBass()]->setSelected (false);
+    const auto root = button.buttonIndex;
+    basses[root]->setSelected (true);
+    setWorking (root, workingChord.getType(), root, Chord (root, workingChord.getType()).buildNotes());
+    afterChordChanged();
+}
+
+void ChordSelector::onTypeClicked (SelectorButton& button)
+{
+    if (! button.isSelected)
+    {
+        button.setSelected (true);
+        return;
+    }
+
+    typeButtons[basicType]->setSelected (false);
+    basicType = button.buttonIndex;
+    updateExtensionAvailability();
+    recomputeChord();
+}
+
+void ChordSelector::onExtensionClicked (SelectorButton& button)
+{
+    if (extension != noExtension && extension != button.buttonIndex)
+        extensionButtons[extension]->setSelected (false);
+
+    extension = button.isSelected ? button.buttonIndex : noExtension;
+    updateAlterationAvailability();
+    recomputeChord();
+}
+
+void ChordSelector::onAlterationClicked (SelectorButton& button)
+{
+    if (alteration != noAlteration && alteration != button.buttonIndex)
+        alterationButtons[alteration]->setSelected (false);
+
+    alteration = button.isSelected ? button.buttonIndex : noAlteration;
+    recomputeChord();
+}
+
+void ChordSelector::onBassClicked (SelectorButton& button)
+{
+    const auto root = workingChord.getRoot(), oldBass = workingChord.getBass();
+
+    if (button.buttonIndex != oldBass)
+        bassButtons[oldBass]->setSelected (false);
+
+    const auto newBass = button.isSelected ? button.buttonIndex : root;
+
+    if (newBass == oldBass)
+        return;
+
+    // Only a first note that is the old bass's own pitch is the bass: a type chosen since then may have voiced the
+    // chord afresh without it, and then the root is first and must stay.
+    auto notes = workingChord.getNotes();
+    const auto bassPitch = bassOctave + newBass;
+    const auto firstIsBass = oldBass != root && ! notes.empty() && notes.front() == bassOctave + oldBass;
+
+    if (! firstIsBass)
+    {
+        if (newBass != root)
+            notes.insert (notes.begin(), bassPitch);
+    }
+    else if (newBass == root)
+    {
+        notes.erase (notes.begin());
+    }
+    else
+    {
+        notes.front() = bassPitch;
+    }
+
+    setWorking (root, workingChord.getType(), newBass, std::move (notes));
+    afterChordChanged();
+}
+
+void ChordSelector::recomputeChord()
+{
+    const auto type = basicType <= octave ? findChordRow (basicType, extension, alteration) : userChordType;
+    const auto root = workingChord.getRoot();
+    setWorking (root, type, workingChord.getBass(), Chord (root, type).buildNotes());
+    afterChordChanged();
+}
+
+void ChordSelector::updateExtensionAvailability()
+{
+    auto& buttons = extensionButtons;
+
+    for (auto* button : buttons)
+        button->setEnabled (ChordColumns::isExtensionAllowed (basicType, button->buttonIndex));
+
+    if (extension != noExtension && ! ChordColumns::isExtensionAllowed (basicType, extension))
+    {
+        buttons[extension]->setSelected (false);
+        extension = noExtension;
+    }
+
+    if (basicType == major || basicType == minor || basicType == sus2)
+    {
+        updateAlterationAvailability();
+        return;
+    }
+
+    for (auto* button : alterationButtons)
+    {
+        button->setEnabled (false);
+        button->setSelected (false);
+    }
+
+    alteration = noAlteration;
+}
+
+void ChordSelector::updateAlterationAvailability()
+{
+    auto& buttons = alterationButtons;
+
+    for (auto* button : buttons)
+        button->setEnabled (ChordColumns::isAlterationAllowed (basicType, extension, button->buttonIndex));
+
+    if (alteration != noAlteration && ! ChordColumns::isAlterationAllowed (basicType, extension, alteration))
+    {
+        buttons[alteration]->setSelected (false);
+        alteration = noAlteration;
+    }
+}
+
+void ChordSelector::refreshButtons()
+{
+    updateExtensionAvailability();
+    const std::array values { workingChord.getRoot(), basicType, extension, alteration, workingChord.getBass() };
+
+    for (size_t column = 0; column < columns.size(); ++column)
+        for (auto* button : *columns[column])
+            button->setSelected (button->buttonIndex == values[column]);
+}
+
+void ChordSelector::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &chordKeyboard)
+        return;
+
+    const auto selectors = workingChord.getSelectors();
+    basicType = selectors.basicType;
+    extension = selectors.extension;
+    alteration = selectors.alteration;
+    refreshButtons();
+    chordKeyboard.repaint();
+    repaint();
+}
+
+//==============================================================================
+void ChordSelector::buttonClicked (juce::Button* button)
+{
+    if (button == &transposeButton && isChordChanged() && onTranspose != nullptr)
+        onTranspose (currentBlock);
+    else if (button == &okButton && isChordChanged() && onApply != nullptr)
+        onApply (currentBlock);
+
+    setVisible (false);
+}
+
+bool ChordSelector::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+    {
+        cancelButton.triggerClick();
+        return true;
+    }
+
+    if (key == juce::KeyPress::returnKey)
+    {
+        okButton.triggerClick();
+        return true;
+    }
+
+    return false;
+}
+
+void ChordSelector::resized()
+{
+    chordKeyboard.setTopLeftPosition (32, 50);
+
+    for (size_t column = 0; column < columns.size(); ++column)
+        for (auto* button : *columns[column])
+            button->setBounds (columnX[column], firstButtonY + buttonStep * button->buttonIndex, buttonWidth,
+                               buttonHeight);
+
+    transposeButton.setBounds (43, 433, 90, 20);
+    okButton.setBounds (transposeButton.getRight() + 10, 433, 90, 20);
+    cancelButton.setBounds (okButton.getRight() + 10, 433, 90, 20);
+}
+
+void ChordSelector::paint (juce::Graphics& g)
+{
+    const auto w = getWidth(), h = getHeight();
+    const juce::Rectangle<int> panel (20, 20, std::max (0, w - 40), std::max (0, h - 40));
+    windowShadow.drawForRectangle (g, panel);
+    g.setColour (juce::Colour (0xff1e1e1e));
+    g.fillRoundedRectangle (panel.toFloat(), 6.0f);
+    g.setColour (juce::Colour (0xff787878));
+    g.drawRoundedRectangle (21.0f, 21.0f, static_cast<float> (std::max (w - 42, 0)),
+                            static_cast<float> (std::max (h - 42, 0)), 6.0f, 2.0f);
+
+    const auto language = getLanguage();
+    g.setFont (language == Language::chinese ? QAFontSpec ("FZHei-B01S", "Regular", 14.0f).getFont()
+                                             : getSelectorFont (14.0f));
+    g.setColour (juce::Colours::white);
+
+    for (size_t i = 0; i < ChordColumns::headingKeys.size(); ++i)
+        g.drawText (TRANS (ChordColumns::headingKeys[i]), 32 + 63 * static_cast<int> (i), 114, 60, 20,
+                    juce::Justification::centred, false);
+
+    juce::StringArray names;
+
+    for (const auto note : workingChord.getNotes())
+        names.add (NoteNames[static_cast<size_t> (pitchClassOf (note))]);
+
+    g.setFont (getSelectorFont (14.0f));
+    g.drawText (names.joinIntoString (" "), 112, rootButtons.getLast()->getY(), 152, 25, juce::Justification::centred,
+                true);
+    g.setFont (getSelectorFont (22.0f));
+    g.drawText (workingChord.getName(), 112, rootButtons[10]->getY(), 152, 25, juce::Justification::centred, true);
+}
+
+} // namespace zevrin

@@ -1,0 +1,142 @@
+// The detail bar over the canvas: the first selected note's or point's details, edited for every selected one.
+
+#include "ui/riff/RiffPageRig.h"
+
+namespace zevrin
+{
+
+namespace
+{
+struct DetailBarTest : RiffPageRig
+{
+    RiffDetailBar& bar() { return page().getDetailBar(); }
+
+    /** Where the page's bass sends its fret presses, "string:fret". */
+    juce::ActionListener& fretboardListener() { return page(); }
+
+    template <typename Control>
+    Control& control (const char* name)
+    {
+        return dynamic_cast<Control&> (*bar().findControl (name));
+    }
+
+    NotePtr addNote (int string, int begin, int end, int velocity, int fret = 3)
+    {
+        auto note = phrasor().createToneNote (begin, velocity, string, fret);
+        note->end = end;
+        edits().addNote (note);
+        riff().updateAllStringLinks ({ 0, riff().measures * 1920 });
+        return note;
+    }
+
+    void select (const NotePtr& note)
+    {
+        viewer().getSelection().selectOnlyNote (note);
+        viewer().getSelection().sendChangeMessage();
+        deliverMessages();
+    }
+
+    /** A whole position typed into the box that a double click opens. */
+    void typePosition (NotePositionEditor& editor, const juce::String& text)
+    {
+        auto& box = editor.getTextBox();
+        box.setVisible (true);
+        box.setText (text);
+        box.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        settle();
+    }
+
+    juce::String shownPosition (NotePositionEditor& editor) { return editor.getShownPosition().toString(); }
+};
+} // namespace
+
+TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTicks)
+{
+    const auto note = addNote (2, 2055, 2155, 80);
+    EXPECT_TRUE (page().getPart ("title").isVisible());
+    select (note);
+    EXPECT_FALSE (page().getPart ("title").isVisible());
+
+    auto& begin = control<NotePositionEditor> ("noteBegin");
+    EXPECT_EQ (shownPosition (begin), "2.1.2.15");
+
+    typePosition (begin, "3.1.1.0");
+    EXPECT_EQ (note->begin, 3840);
+    EXPECT_EQ (note->end, 3940);
+    EXPECT_EQ (lastStepName(), "Move Notes");
+    EXPECT_EQ (shownPosition (control<NotePositionEditor> ("noteEnd")), "3.1.1.100");
+
+    // An end typed before the begin keeps the note one tick long; one past the 256th bar stops there.
+    typePosition (control<NotePositionEditor> ("noteEnd"), "1.1.1.0");
+    EXPECT_EQ (note->end, 3841);
+    EXPECT_EQ (lastStepName(), "Change Note's End");
+}
+
+TEST_F (DetailBarTest, AnAccentTakesTheLoudestVelocityAndAHarmonicSwitchesThePitchList)
+{
+    const auto note = addNote (2, 480, 960, 100);
+    select (note);
+    auto& articulation = control<juce::ComboBox> ("articulation");
+    auto& pitch = control<juce::ComboBox> ("pitch");
+    EXPECT_EQ (pitch.getNumItems(), phrasor().maxFret (2) + 1);
+
+    articulation.setSelectedItemIndex (RiffArticulation::accent, juce::sendNotificationSync);
+    EXPECT_EQ (note->velocity, 127);
+    EXPECT_EQ (lastStepName(), "Change Notes Articulation");
+
+    articulation.setSelectedItemIndex (RiffArticulation::naturalHarmonic, juce::sendNotificationSync);
+    EXPECT_EQ (pitch.getNumItems(), 43);
+    articulation.setSelectedItemIndex (RiffArticulation::sustain, juce::sendNotificationSync);
+    EXPECT_EQ (pitch.getNumItems(), phrasor().maxFret (2) + 1);
+}
+
+TEST_F (DetailBarTest, AFretOfTheBassMovesTheNoteThereAndItPlaysItsNewPitch)
+{
+    // Two overlapping notes on one string: linked, until the first goes to another string.
+    const auto note = addNote (2, 0, 960, 90, 7);
+    const auto later = addNote (2, 480, 1440, 90, 9);
+    ASSERT_NE (later->asTone()->previous, nullptr);
+    select (note);
+    const auto before = edits().getHistoryPosition();
+
+    fretboardListener().actionListenerCallback ("0:5");
+    const auto moved = viewer().getSelection().getNotes().front();
+    EXPECT_EQ (lastStepName(), "Update Note");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+    EXPECT_EQ (moved->string, 1);
+    EXPECT_EQ (moved->getPitch(), 45);
+    EXPECT_EQ (moved->buildMidi().key, 45);
+    EXPECT_EQ (later->asTone()->previous, nullptr);
+    EXPECT_EQ (riff().getStringTrack (1).getNoteAt (100), moved);
+
+    // The same string and fret again is no step at all; a fret past the neck is nothing either.
+    fretboardListener().actionListenerCallback ("0:5");
+    fretboardListener().actionListenerCallback ("0:60");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+}
+
+TEST_F (DetailBarTest, APointShowsItsLaneValueAndCurveAndMovesWithinTheRiff)
+{
+    clickWith (editor->getLocalPoint (&page().getPart ("lanes"), Point (13, 13)));
+    riff().laneView.selectedLaneSlot = 1;
+    const auto point = phrasor().createControlPoint (Lane::modulation, 960, 90.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+    viewer().getSelection().addPoint (Lane::modulation, point);
+    viewer().getSelection().sendChangeMessage();
+    deliverMessages();
+
+    EXPECT_TRUE (control<juce::Component> ("ccPosition").isVisible());
+    EXPECT_EQ (control<juce::ComboBox> ("ccLane").getText(), "1.Mod");
+    EXPECT_EQ (control<juce::Slider> ("ccValue").getValue(), 90.0);
+    EXPECT_EQ (control<juce::ComboBox> ("ccCurve").getSelectedItemIndex(), 0);
+
+    control<juce::ComboBox> ("ccCurve").setSelectedItemIndex (1, juce::sendNotificationSync);
+    EXPECT_EQ (riff().getLane (Lane::modulation)->getPoints().front()->curveType, CurveType::curve);
+    EXPECT_EQ (lastStepName(), "Change 1.Mod CC Curve Type");
+
+    typePosition (control<NotePositionEditor> ("ccPosition"), "99.1.1.0");
+    EXPECT_EQ (riff().getLane (Lane::modulation)->getPoints().front()->tick, phrasor().getLength() - 1);
+    EXPECT_EQ (lastStepName(), "Move CC Points");
+}
+
+} // namespace zevrin
