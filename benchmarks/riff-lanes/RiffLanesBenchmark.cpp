@@ -106,11 +106,14 @@ CrowdedLanes& getLanes()
 void paintPointLane (benchmark::State& state)
 {
     auto& lanes = getLanes();
-    lanes.view().selectedLaneSlot = 1; // the modulation lane on top, the velocities behind it
+    lanes.view().selectedLaneSlot = 1; // the modulation lane alone
+    lanes.view().laneVisible[2] = false;
     lanes.setZoom (state.range (0) == 1);
 
     for (auto _ : state)
         lanes.paintLanes();
+
+    lanes.view().laneVisible[2] = true;
 
     state.SetLabel (state.range (0) == 0 ? "five bars in view" : "the whole riff in view");
 }
@@ -118,7 +121,7 @@ void paintPointLane (benchmark::State& state)
 void paintVelocityLane (benchmark::State& state)
 {
     auto& lanes = getLanes();
-    lanes.view().selectedLaneSlot = 2;
+    lanes.view().selectedLaneSlot = 2; // the velocities, with the modulation lane faint behind them
     lanes.setZoom (state.range (0) == 1);
 
     for (auto _ : state)

@@ -89,9 +89,9 @@ def _send_disc(canvas, cx, cy, side):
     canvas.path(arc(cx, cy, SEND_INNER - 5, 90, 270) + " Z", RECESS, stroke=SUNK_EDGE, stroke_width=1)
     canvas.text(cx, cy + 13, side, PRINT, 10, f"{TYPEFACE} Condensed", font_weight=500)
     # the newest level enters on the right, the oldest leaves on the left
-    for end, label in ((-1, "-2s"), (1, "now")):
-        canvas.text(cx + end * (SEND_OUTER + 2), cy + 12, label, TEXT_DIM, 7, TYPEFACE,
-                    "end" if end < 0 else "start")
+    for end, label in ((-1, "-2 s"), (1, "0 s")):
+        canvas.text(cx + end * (SEND_OUTER - 3), cy + 12, label, TEXT_DIM, 7, TYPEFACE,
+                    "start" if end < 0 else "end")
 
 
 def _arena(canvas):

@@ -315,17 +315,34 @@ bool StateDocument::saveRiff (const juce::File& file, const juce::String& author
     auto& phrasor = processor.getPhrasor();
     auto& riff = phrasor.getRiff();
 
+    const RiffHeader before = riff;
+    const auto setHeader = [&riff] (const RiffHeader& header)
     {
         const juce::ScopedLock riffLock (riff.getLock());
-        riff.path = file.getParentDirectory();
-        riff.name = file.getFileNameWithoutExtension();
-        riff.author = author;
-        riff.category = genreIndex;
-        riff.type = typeIndex;
+        riff.path = header.path;
+        riff.name = header.name;
+        riff.author = header.author;
+        riff.category = header.category;
+        riff.type = header.type;
+    };
+
+    auto saved = before;
+    saved.path = file.getParentDirectory();
+    saved.name = file.getFileNameWithoutExtension();
+    saved.author = author;
+    saved.category = genreIndex;
+    saved.type = typeIndex;
+    setHeader (saved);
+
+    // A riff that could not be written keeps the name and the place that it had.
+    if (! phrasor.saveRiffFile())
+    {
+        setHeader (before);
+        return false;
     }
 
     processor.getParameterList().riffFolder.set (file.getParentDirectory().getFullPathName());
-    return phrasor.saveRiffFile();
+    return true;
 }
 
 void StateDocument::ask (Question question)

@@ -24,7 +24,8 @@ class Mouse
 {
 public:
     static constexpr int left = juce::ModifierKeys::leftButtonModifier, right = juce::ModifierKeys::rightButtonModifier;
-    static constexpr int ctrl = juce::ModifierKeys::commandModifier, alt = juce::ModifierKeys::altModifier;
+    static constexpr int ctrl = juce::ModifierKeys::commandModifier, alt = juce::ModifierKeys::altModifier,
+                         shift = juce::ModifierKeys::shiftModifier;
 
     /** Starts in the middle. */
     explicit Mouse (juce::Component& component) : target (component), position (component.getLocalBounds().getCentre())

@@ -21,6 +21,7 @@ constexpr double planeSplit = 0.0004;          // relative difference in frequen
 constexpr float horizontalSensitivity = 0.12f; // a pickup senses movement towards its poles far more than across
 
 constexpr double nutClearance = 0.55; // millimetres that an open string starts above the frets
+constexpr double neckRelief = 0.25;   // millimetres that the middle of the neck lies below a straight line
 constexpr double fretWidth = 0.002;
 constexpr double fretHardness = 0.4; // the share of an overlap that one frame's push takes back
 constexpr float fretDamping = 0.9f;  // a fret pushes harder while the string is still coming, so it takes energy
@@ -141,10 +142,20 @@ void StringModel::placeFrets (double heldFret)
     const auto heightAtHand = heldFret == 0.0 ? nutClearance : 0.0;
     const auto fundamental = hertzOfKey (type.openKey + heldFret);
 
+    // The truss rod leaves the neck bowed a little, hollow between the nut and the last fret, so the frets that lie
+    // just above the hand are not as near the string as a straight neck would put them.
+    const auto bowAt = [] (double place)
+    {
+        const auto along = (scaleLength - place) / (scaleLength - placeOfFret (lastFret));
+        return 4.0 * neckRelief * along * (1.0 - along);
+    };
+
     for (auto number = (int) heldFret + 1; number <= lastFret; ++number)
     {
         const auto place = placeOfFret (number);
-        const auto gap = std::lerp (type.saddle, heightAtHand, place / length);
+        const auto stringHeight =
+            std::lerp (type.saddle, heightAtHand - bowAt (placeOfFret (heldFret)), place / length);
+        const auto gap = stringHeight + bowAt (place);
         Fret fret { .shape = ModeVector (numModes), .response = ModeVector (numModes), .gap = (float) gap };
 
         // How far a push moves the string within one frame. Scaling by it keeps the contact stable at any pitch.

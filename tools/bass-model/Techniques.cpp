@@ -46,14 +46,14 @@ struct Touch
 // quarter of a millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
 // off.
 // clang-format off
-constexpr Controls fingered { 1.85, 12000.0 }, open { 1.8, 12000.0 };
+constexpr Controls fingered { 1.63, 12000.0 }, open { 1.8, 12000.0 };
 
 //                           place  width   duration   up    across  along  glide
-constexpr Touch softFinger { 0.116, 0.0240, 0.000036,  0.77, 0.25,   0.00,  2.0,   fingered };
-constexpr Touch loudFinger { 0.068, 0.0060, 0.00031,   0.72, 0.59,   0.19,  3.0,   fingered };
+constexpr Touch softFinger { 0.093, 0.0300, 0.000036,  0.77, 0.25,   0.00,  2.0,   fingered };
+constexpr Touch loudFinger { 0.054, 0.0060, 0.00037,   0.72, 0.59,   0.19,  3.0,   fingered };
 constexpr Touch hardFinger { 0.055, 0.0055, 0.00020,   1.50, 0.70,   0.30,  4.0,   fingered };
-constexpr Touch softPick   { 0.094, 0.0098, 0.00040,   0.77, 0.36,   0.00,  3.8,   open };
-constexpr Touch loudPick   { 0.080, 0.0040, 0.000078,  1.25, 0.82,   0.58,  4.2,   open };
+constexpr Touch softPick   { 0.090, 0.0141, 0.00044,   0.85, 0.36,   0.00,  3.8,   open };
+constexpr Touch loudPick   { 0.088, 0.0040, 0.000078,  1.50, 0.82,   0.58,  4.2,   open };
 constexpr Touch hardPick   { 0.078, 0.0030, 0.000060,  1.90, 0.85,   0.70,  5.5,   open };
 // clang-format on
 

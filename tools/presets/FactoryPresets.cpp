@@ -118,7 +118,7 @@ const GlobalPreset globalPresets[] {
     { "Session Fingers", "Pop",         fingers, "Rhythm",   "Clean",      { "Direct Box", "Gentle Glue", "Tidy Lows", "Tight Booth" }, 0.4f },
     { "Old Soul",        "R&B",         fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Tight Booth" }, 0.3f, { { tone, 3 } } },
     { "Walking Line",    "Jazz",        fingers, "Rhythm",   "Clean",      { "Club Combo", "Late Set" }, 0.3f, { { tone, 6 }, { fretAttackGain, 0.9f } } },
-    { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -0.7f, { { autoLegato, 2 } } },
+    { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -1.0f, { { autoLegato, 2 } } },
     { "Thumb and Pop",   "Funk",        fingers, "Slap",     "Clean",      { "Scooped Tens", "Slap Tamer", "Smile", "Tight Booth" }, -0.4f },
     { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.8f, { { reverbToggle, off } } },
     { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.1f, { { buzzToggle, on } } },

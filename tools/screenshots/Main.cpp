@@ -21,6 +21,7 @@ constexpr std::pair<const char*, void (*) (const Camera&)> scenes[] {
     { "effects", shootEffects },
     { "sample-editor", shootSampleEditor },
     { "riff-lanes", shootRiffLanes },
+    { "riff-files", shootRiffFiles },
 };
 
 constexpr auto usage = "Usage: scripts/with-display zevrin-screenshots FOLDER [SCENE...] [--scale=2] [--chinese]";

@@ -1,6 +1,7 @@
 #include "Scenes.h"
 #include "core/app/Language.h"
 #include "instrument/ProcessorRig.h"
+#include "support/Gestures.h"
 #include "ui/riff/DenseRiff.h"
 #include "ui/riff/page/RiffPageFactory.h"
 
@@ -73,6 +74,7 @@ void shootRiffLanes (const Camera& camera)
     const auto from = std::ranges::find_if (wheel, [] (const PointPtr& p) { return p->tick >= 2 * ticksPerWhole; });
     selection.addPoints (Lane::modulation, std::vector<PointPtr> (from, std::min (from + 2, wheel.end())));
     selection.sendChangeMessage();
+    deliverMessages(); // the detail bar shows the first of them
     viewer.getControllerMap().repaint();
 
     for (const auto isDark : { true, false })

@@ -35,6 +35,7 @@ void shootPresets (const Camera&);
 void shootAmp (const Camera&);
 void shootRiffPage (const Camera&);
 void shootRiffLanes (const Camera&);
+void shootRiffFiles (const Camera&);
 void shootSettings (const Camera&);
 void shootSampleEditor (const Camera&);
 void shootEffects (const Camera&);

@@ -123,6 +123,14 @@ juce::String RiffHistory::getTransactionName (int index) const
     return index < done.size() ? done[done.size() - 1 - index] : undoManager.getRedoDescriptions()[index - done.size()];
 }
 
+juce::StringArray RiffHistory::getTransactionNames() const
+{
+    auto names = undoManager.getUndoDescriptions();
+    std::reverse (names.begin(), names.end());
+    names.addArray (undoManager.getRedoDescriptions());
+    return names;
+}
+
 TickRange RiffHistory::reportChangedRange (TickRange range) const
 {
     if (changeCallback && ! range.isEmpty())

@@ -49,6 +49,9 @@ public:
     int getNumTransactions() const;
     juce::String getTransactionName (int index) const;
 
+    /** All of them, oldest first, in one pass. */
+    juce::StringArray getTransactionNames() const;
+
     /** Listeners hear, asynchronously, of every change of the history. */
     void addChangeListener (juce::ChangeListener* listener) { undoManager.addChangeListener (listener); }
     void removeChangeListener (juce::ChangeListener* listener) { undoManager.removeChangeListener (listener); }

@@ -43,6 +43,11 @@ struct RiffHeader
     juce::String name;
     juce::String extension; // of the file that it was read from
 
+    /** The file that the riff was read from or last written to, which a plain save may replace; none for a new or an
+        imported riff, or one that a state brought, whose name may belong to someone else's file.
+    */
+    juce::File ownFile;
+
     juce::String author = "Quelto Audio";
     int category = 0; // into genreNames
     int type = 0;     // into RiffTypeNames

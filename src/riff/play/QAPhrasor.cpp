@@ -126,9 +126,12 @@ bool QAPhrasor::saveRiffFile()
 {
     auto& current = getRiff();
 
-    if (! writeXmlSafely (current.getFile(), *createRiffXml (current)))
+    const auto file = current.getFile();
+
+    if (! writeXmlSafely (file, *createRiffXml (current)))
         return false;
 
+    current.ownFile = file;
     current.setClean (true, true);
     return true;
 }

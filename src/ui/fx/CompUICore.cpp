@@ -129,6 +129,24 @@ void CPointPanel::paint (juce::Graphics& g)
 }
 
 //==============================================================================
+juce::Rectangle<int> CPointPanel::boxOf (juce::Point<int> centre) noexcept
+{
+    return { centre.x - halfHandle, centre.y - halfHandle, handleSize, handleSize };
+}
+
+juce::String CPointPanel::getTooltip()
+{
+    const auto mouse = getMouseXYRelative();
+
+    if (boxOf (thresholdCentre).contains (mouse))
+        return thresholdTip.getTooltip();
+
+    if (boxOf (ratioCentre).contains (mouse))
+        return ratioTip.getTooltip();
+
+    return {};
+}
+
 int CPointPanel::gestureParameter() const noexcept
 {
     return dragged == Handle::threshold ? Param::compThreshold : Param::compRatio;
@@ -137,8 +155,6 @@ int CPointPanel::gestureParameter() const noexcept
 void CPointPanel::mouseDown (const juce::MouseEvent& e)
 {
     const auto position = e.getPosition();
-    const auto boxOf = [] (juce::Point<int> centre)
-    { return juce::Rectangle (centre.x - halfHandle, centre.y - halfHandle, handleSize, handleSize); };
 
     if (boxOf (thresholdCentre).contains (position))
         dragged = Handle::threshold;

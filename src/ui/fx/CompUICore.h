@@ -18,7 +18,7 @@ namespace zevrin
 
     The curve is the compressor's own; this only maps it to pixels. Message thread only.
 */
-class CPointPanel final : public juce::Component
+class CPointPanel final : public juce::Component, public juce::TooltipClient
 {
 public:
     static constexpr int width = 894, height = 228;
@@ -53,12 +53,16 @@ public:
     /** The ratio that puts the output of a full-scale input at `outputDb`, for a threshold below zero. */
     static float ratioFor (double thresholdDb, double outputDb) noexcept;
 
+    /** The panel takes the mouse itself, so it speaks for the handle under it. */
+    juce::String getTooltip() override;
+
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
 private:
+    static juce::Rectangle<int> boxOf (juce::Point<int> centre) noexcept;
     int gestureParameter() const noexcept;
     void placeRatioTip (float ratio);
     void drawHandle (juce::Graphics&, juce::Point<int> centre, bool isSelected) const;

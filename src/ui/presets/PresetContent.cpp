@@ -26,6 +26,7 @@ bool sortsBefore (const PresetColumn& column, const PresetEntry& a, const Preset
         case PresetColumn::Sort::byText: return column.text (a).compare (column.text (b)) < 0;
         case PresetColumn::Sort::byTime: return a.modificationTime < b.modificationTime;
         case PresetColumn::Sort::byRating: return a.rating < b.rating;
+        case PresetColumn::Sort::byNumber: return column.text (a).getIntValue() < column.text (b).getIntValue();
         case PresetColumn::Sort::none: break;
     }
 
@@ -171,9 +172,11 @@ bool PresetContent::passesFilters (const PresetEntry& entry, const juce::String&
         if (box->getSelectedId() != allItemId && ! box->getText().equalsIgnoreCase (field (entry)))
             return false;
 
-    if (searchText.isEmpty() || searchText == "*")
-        return true;
+    return searchText.isEmpty() || searchText == "*" || matchesSearch (entry, searchText);
+}
 
+bool PresetContent::matchesSearch (const PresetEntry& entry, const juce::String& searchText) const
+{
     return std::ranges::any_of (columns,
                                 [&] (const PresetColumn& column)
                                 {

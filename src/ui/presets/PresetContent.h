@@ -21,6 +21,7 @@ struct PresetColumn
         byText, // code point by code point, so "Zebra" comes before "apple"
         byTime,
         byRating,
+        byNumber, // the cell's text read as a whole number
         none
     };
 
@@ -71,6 +72,9 @@ public:
 
     /** Rebuilds the shown rows from these entries by the filter boxes and the search text, then sorts them. */
     virtual void filterAndShow (const std::vector<PresetEntry>&);
+
+    /** Whether a search text finds the entry: by default, in any searchable column. */
+    virtual bool matchesSearch (const PresetEntry&, const juce::String& searchText) const;
 
     virtual juce::String getCellText (int row, int columnId) const;
     virtual juce::String getColumnName (int columnId) const;

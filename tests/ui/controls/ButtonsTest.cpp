@@ -132,10 +132,11 @@ TEST_F (ControlsTest, ExportButtonExportsOnceForEachDrag)
         juce::String exportToFile (Mode mode) override
         {
             count += mode == Mode::midi;
+            audio += mode == Mode::wav;
             return {};
         }
 
-        int count = 0;
+        int count = 0, audio = 0;
     } exporter;
 
     QAExportClickButton button (exporter, {});
@@ -148,6 +149,14 @@ TEST_F (ControlsTest, ExportButtonExportsOnceForEachDrag)
     Mouse (button).press().dragBy (5, 0).dragBy (5, 0).press().dragBy (5, 0).release();
     EXPECT_EQ (exporter.count, 2);
     EXPECT_FALSE (button.isDown());
+
+    // Shift asks for the audio only where the owner offers it.
+    Mouse (button).press (Mouse::left | Mouse::shift).dragBy (5, 0).release();
+    button.setAudioWithShift (true);
+    Mouse (button).press (Mouse::left | Mouse::shift).dragBy (5, 0).release();
+    Mouse (button).press().dragBy (5, 0).release();
+    EXPECT_EQ (exporter.count, 4);
+    EXPECT_EQ (exporter.audio, 1);
 }
 
 TEST_F (ControlsTest, ComboBoxFollowsItsParameterAndResets)

@@ -58,6 +58,8 @@ TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTick
     EXPECT_FALSE (page().getPart ("title").isVisible());
 
     auto& begin = control<NotePositionEditor> ("noteBegin");
+    EXPECT_TRUE (begin.isShowing());
+    EXPECT_EQ (page().getLocalArea (&begin, begin.getLocalBounds()), juce::Rectangle<int> (27, 57, 120, 26));
     EXPECT_EQ (shownPosition (begin), "2.1.2.15");
 
     typePosition (begin, "3.1.1.0");
@@ -125,7 +127,7 @@ TEST_F (DetailBarTest, APointShowsItsLaneValueAndCurveAndMovesWithinTheRiff)
     viewer().getSelection().sendChangeMessage();
     deliverMessages();
 
-    EXPECT_TRUE (control<juce::Component> ("ccPosition").isVisible());
+    EXPECT_TRUE (control<juce::Component> ("ccPosition").isShowing());
     EXPECT_EQ (control<juce::ComboBox> ("ccLane").getText(), "1.Mod");
     EXPECT_EQ (control<juce::Slider> ("ccValue").getValue(), 90.0);
     EXPECT_EQ (control<juce::ComboBox> ("ccCurve").getSelectedItemIndex(), 0);

@@ -507,6 +507,10 @@ TEST_F (RepaintTest, AnIdlePagePaintsNothingAndPlaybackOnlyTheStripsOfThePositio
     edits().addNote (note);
     settle();
 
+    // The page is idle once the time bar shows the note's thumbnail.
+    ASSERT_TRUE (viewer().getTimeBar().waitUntilIdle (5000));
+    deliverMessages();
+
     auto* recorder = new RepaintRecorder();
     editor->setCachedComponentImage (recorder);
     recorder->areas.clear();

@@ -11,8 +11,7 @@ namespace zevrin
 
 namespace
 {
-constexpr auto ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier,
-               alt = juce::ModifierKeys::altModifier;
+constexpr auto ctrl = juce::ModifierKeys::ctrlModifier, alt = juce::ModifierKeys::altModifier;
 
 struct RiffCommandsTest : RiffPageRig
 {
@@ -169,7 +168,8 @@ TEST_F (RiffCommandsTest, APastePastTheEndLengthensTheRiffInTheSameStep)
     EXPECT_NE (riff().getStringTrack (1).getNoteAt (1920), riff().getStringTrack (1).getNoteAt (29960));
 
     key ('Z', juce::ModifierKeys (ctrl));
-    key ('Z', juce::ModifierKeys (ctrl));
+    EXPECT_EQ (phrasor().getMeasures(), 17);
+    key ('Z', juce::ModifierKeys (ctrl)); // the paste past the end, and the bar that it added
     EXPECT_EQ (phrasor().getMeasures(), 16);
     EXPECT_EQ (spansOn (1), (std::vector<TickRange> { { 0, 240 } }));
     EXPECT_EQ (spansOn (3), (std::vector<TickRange> { { 480, 1040 } }));

@@ -43,14 +43,15 @@ void QAExportClickButton::mouseDown (const juce::MouseEvent& e)
     QAClickButton::mouseDown (e);
 }
 
-void QAExportClickButton::mouseDrag (const juce::MouseEvent&)
+void QAExportClickButton::mouseDrag (const juce::MouseEvent& e)
 {
     if (std::exchange (hasExportedInThisPress, true))
         return;
 
     constexpr bool canMoveFiles = false;
+    const auto mode = offersAudio && e.mods.isShiftDown() ? QAFileExporter::Mode::wav : QAFileExporter::Mode::midi;
 
-    if (const auto path = exporter.exportToFile (QAFileExporter::Mode::midi); path.isNotEmpty())
+    if (const auto path = exporter.exportToFile (mode); path.isNotEmpty())
         juce::DragAndDropContainer::performExternalDragDropOfFiles ({ path }, canMoveFiles);
 }
 

@@ -32,13 +32,16 @@ class QAExportClickButton final : public QAClickButton
 public:
     QAExportClickButton (QAFileExporter&, Resource picture, const juce::String& text = {});
 
+    /** Off at first. On, a drag that begins with Shift held carries the audio file instead. */
+    void setAudioWithShift (bool shouldOffer) noexcept { offersAudio = shouldOffer; }
+
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
 private:
     QAFileExporter& exporter;
-    bool hasExportedInThisPress = false;
+    bool hasExportedInThisPress = false, offersAudio = false;
 };
 
 } // namespace zevrin

@@ -5,9 +5,35 @@
 namespace zevrin
 {
 
-namespace
+void askBeforeDiscarding (const RiffHeader& riff,
+                          juce::Component* associated,
+                          DiscardButtons buttons,
+                          std::function<void()> proceed)
 {
-void importNow (QAPhrasor& phrasor, const std::function<void()>& completion, const juce::String& midiPath)
+    if (riff.clean)
+    {
+        proceed();
+        return;
+    }
+
+    const auto isYesNo = buttons == DiscardButtons::yesNo;
+    const auto options = juce::MessageBoxOptions()
+                             .withIconType (juce::MessageBoxIconType::WarningIcon)
+                             .withTitle (juce::translate ("Warning"))
+                             .withMessage (juce::translate ("RiffUnsavedWarning"))
+                             .withButton (juce::translate (isYesNo ? "Yes" : "OK"))
+                             .withButton (juce::translate (isYesNo ? "No" : "Cancel"))
+                             .withAssociatedComponent (associated);
+
+    juce::AlertWindow::showAsync (options,
+                                  [proceed = std::move (proceed)] (int result)
+                                  {
+                                      if (result == 1)
+                                          proceed();
+                                  });
+}
+
+void importMidiFileNow (QAPhrasor& phrasor, const std::function<void()>& completion, const juce::String& midiPath)
 {
     if (phrasor.isPlaying())
         return;
@@ -18,33 +44,15 @@ void importNow (QAPhrasor& phrasor, const std::function<void()>& completion, con
     if (completion != nullptr)
         completion();
 }
-} // namespace
 
 void confirmDiscardChanges (QAPhrasor& phrasor,
                             juce::Component* associated,
                             std::function<void()> completion,
                             const juce::String& midiPath)
 {
-    if (phrasor.getRiff().isClean())
-    {
-        importNow (phrasor, completion, midiPath);
-        return;
-    }
-
-    const auto options = juce::MessageBoxOptions()
-                             .withIconType (juce::MessageBoxIconType::WarningIcon)
-                             .withTitle (juce::translate ("Warning"))
-                             .withMessage (juce::translate ("RiffUnsavedWarning"))
-                             .withButton (juce::translate ("OK"))
-                             .withButton (juce::translate ("Cancel"))
-                             .withAssociatedComponent (associated);
-
-    juce::AlertWindow::showAsync (options,
-                                  [&phrasor, completion = std::move (completion), midiPath] (int result)
-                                  {
-                                      if (result == 1)
-                                          importNow (phrasor, completion, midiPath);
-                                  });
+    askBeforeDiscarding (phrasor.getRiff(), associated, DiscardButtons::okCancel,
+                         [&phrasor, completion = std::move (completion), midiPath]
+                         { importMidiFileNow (phrasor, completion, midiPath); });
 }
 
 } // namespace zevrin

@@ -39,4 +39,14 @@ public:
     }
 };
 
+/** The riff page's answer to the editor's save keys: Ctrl+S saves the riff, Ctrl+Shift+S opens its save window. */
+class RiffSaveTarget
+{
+public:
+    virtual ~RiffSaveTarget() = default;
+
+    virtual void saveRiff() = 0;
+    virtual void showSaveRiffWindow() = 0;
+};
+
 } // namespace zevrin

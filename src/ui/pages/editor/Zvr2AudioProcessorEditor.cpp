@@ -282,7 +282,17 @@ bool Zvr2AudioProcessorEditor::keyPressed (const juce::KeyPress& key)
 
     if (key.getModifiers().isCommandDown())
     {
-        if (key.getModifiers().isShiftDown())
+        auto* riffPage =
+            currentPage == PageId::riff ? dynamic_cast<RiffSaveTarget*> (findPage (PageId::riff)) : nullptr;
+
+        if (riffPage != nullptr)
+        {
+            if (key.getModifiers().isShiftDown())
+                riffPage->showSaveRiffWindow();
+            else
+                riffPage->saveRiff();
+        }
+        else if (key.getModifiers().isShiftDown())
             topBar.getPresetBar().showSaveDialog();
         else
             topBar.getPresetBar().saveCurrentPreset();

@@ -62,7 +62,9 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
               follow,
               body,
               this,
-              { [this] { syncToolButtons(); }, [this] { updateTitle(); }, [this] { onHistoryMoved(); } })
+              { [this] { syncToolButtons(); }, [this] { updateTitle(); }, [this] { onHistoryMoved(); },
+                [this] (const juce::String& path) { files.loadRiffFileNow (path); } }),
+      files (owner, *this, playing, { [this] { updateTitle(); } })
 {
     setLookAndFeel (&getSharedLookAndFeelV1());
     follow.syncToggle = [this]
@@ -94,6 +96,11 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     name.setInterceptsMouseClicks (false, false);
 
     addControl (exportButton, "RiffExport", phrasor, TabButtonDrag_png);
+    exportButton->setAudioWithShift (true);
+
+    for (auto* button : std::initializer_list<juce::Button*> { &files.getFileButton(), &files.getPreviousButton(),
+                                                               &files.getNextButton() })
+        addAndMakeVisible (button);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
     {
@@ -162,6 +169,9 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     themeButton->setToggleState (! settings.riffInDark, juce::dontSendNotification);
     addControl (fullsizeButton, "fullsizeBtn", this, PianoFullsize_png, false);
     fullsizeButton->setToggleState (settings.riffFullSize, juce::dontSendNotification);
+    addControl (rightPaneButton, "showRightPaneBtn", this, PianoWinright_png, false);
+    rightPaneButton->setToggleState (settings.riffRightPanelVisible, juce::dontSendNotification);
+    rightPaneButton->setClickingTogglesState (true);
     addControl (lanesButton, "showCCBtn", this, PianoWinbottom_png, false);
     lanesButton->setToggleState (settings.riffLanesVisible, juce::dontSendNotification);
     addControl (topPaneButton, "showTopPaneBtn", this, PianoWinTop_png, false);
@@ -184,6 +194,7 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     syncToolButtons();
     setWantsKeyboardFocus (true);
     setOpaque (true);
+    viewer.updateRightPane();
     viewer.setLayoutEnabled (true);
 }
 
@@ -213,6 +224,10 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "autoScroll", autoScrollButton.get() },
         { "sync", syncButton.get() },
         { "hostPlayback", hostPlaybackButton.get() },
+        { "rightPane", rightPaneButton.get() },
+        { "file", &files.getFileButton() },
+        { "previousRiff", &files.getPreviousButton() },
+        { "nextRiff", &files.getNextButton() },
     };
 
     if (const auto found = parts.find (name); found != parts.end())
@@ -270,7 +285,7 @@ void QARiffPanel::onHistoryMoved()
 
 void QARiffPanel::confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath)
 {
-    zevrin::confirmDiscardChanges (phrasor, this, std::move (completion), midiPath);
+    files.confirmDiscardChanges (std::move (completion), midiPath);
 }
 
 void QARiffPanel::handleCommand (UiCommand command)
@@ -345,6 +360,9 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
             settings.riffFullSize = false;
             settings.riffTopPanelVisible = true;
             topPaneButton->setToggleState (true, juce::dontSendNotification);
+            settings.riffRightPanelVisible = false;
+            rightPaneButton->setToggleState (false, juce::dontSendNotification);
+            viewer.updateRightPane();
             settings.riffLanesVisible = false;
             lanesButton->setToggleState (false, juce::dontSendNotification);
             viewer.updateControllerLaneVisibility();
@@ -352,6 +370,12 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
             applyMinimumHeight();
             host.resizeWindow (1280, RiffPageHost::defaultMinimumHeight);
         }
+    }
+    else if (&toggle == rightPaneButton.get())
+    {
+        settings.riffRightPanelVisible = isOn;
+        viewer.updateRightPane();
+        resized();
     }
     else if (&toggle == lanesButton.get())
     {

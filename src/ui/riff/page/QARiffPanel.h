@@ -8,6 +8,8 @@
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/RiffPageHost.h"
 #include "ui/riff/page/RiffDetailBar.h"
+#include "ui/riff/panels/RiffFileCommands.h"
+#include "ui/riff/viewer/RiffViewer.h"
 
 namespace zevrin
 {
@@ -24,7 +26,8 @@ class QARiffPanel final : public Page,
                           public juce::Slider::Listener,
                           public juce::ComboBox::Listener,
                           public juce::ActionListener,
-                          public MidiRiffTarget
+                          public MidiRiffTarget,
+                          public RiffSaveTarget
 {
 public:
     QARiffPanel (Zvr2AudioProcessor&, RiffPageHost&);
@@ -42,6 +45,10 @@ public:
 
     /** Takes a MIDI file that another page made, such as the tab page's track, as the new riff. */
     void confirmDiscardChanges (std::function<void()> completion, const juce::String& midiPath) override;
+
+    void saveRiff() override { files.saveRiff(); }
+    void showSaveRiffWindow() override { files.showSaveRiffWindow(); }
+    RiffFileCommands& getFileCommands() noexcept { return files; }
 
     RiffViewer& getRiffViewer() noexcept { return viewer; }
     RiffDetailBar& getDetailBar() noexcept { return *detailBar; }
@@ -109,6 +116,7 @@ private:
 
     InstrumentBody body;
     RiffViewer viewer;
+    RiffFileCommands files;
 
     std::unique_ptr<QALabel> riffNameLabel;
     std::unique_ptr<QASimpleCustomComboBox> keyBox;
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<RiffDetailBar> detailBar;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;
 
+    std::unique_ptr<QASimpleStateButton> rightPaneButton;
     std::unique_ptr<QASimpleStateButton> themeButton, fullsizeButton, lanesButton, topPaneButton, viewModeButton;
 
     JUCE_DECLARE_NON_COPYABLE (QARiffPanel)

@@ -322,6 +322,20 @@ bool QARiffPanel::keyPressed (const juce::KeyPress& key)
     if (letter == 'J')
         snapButton->triggerClick();
 
+    const auto mods = key.getModifiers();
+
+    if (letter == 'N' && mods.isCommandDown() && mods.isShiftDown())
+    {
+        files.newRiffWithCheck();
+        return true;
+    }
+
+    if (letter == 'O' && mods.isCommandDown())
+    {
+        files.showLoadWindow();
+        return true;
+    }
+
     if (letter == 'V' && key.getModifiers().isShiftDown() && ! key.getModifiers().isCommandDown())
     {
         detailBar->setFixedVelocity();
@@ -365,6 +379,7 @@ void QARiffPanel::resized()
     settings.riffFullSize = isFull;
 
     riffNameLabel->setBounds (0, 50, w, 40);
+    detailBar->setBounds (0, 57, w - 80, 26);
     viewer.setBounds (0, 90, w, h - 140);
     keyBox->setBounds (w - 70, 57, 60, 26);
 
@@ -374,12 +389,16 @@ void QARiffPanel::resized()
     themeButton->setBounds (w - 36 * 5, 12, 26, 26);
     viewModeButton->setBounds (w - 36 * 6, 12, 26, 26);
 
-    autoScrollButton->setBounds (w - 190 + 160, h - 81, 26, 26);
+    rightPaneButton->setBounds (w - 36 * 3, 12, 26, 26);
+    autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, 26, 26);
     measuresSlider->setBounds (19, h - 81, 60, 26);
 
     const auto y = h - 38;
     exportButton->setBounds (19, y, 26, 26);
     const auto m = (w - 1048) >> 1;
+    files.getFileButton().setBounds (m, y, 26, 26);
+    files.getPreviousButton().setBounds (m + 36, y, 26, 26);
+    files.getNextButton().setBounds (m + 72, y, 26, 26);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
         toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, 26, 26);

@@ -405,8 +405,10 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
 
     const auto drawPass = [&] (bool selectedPass)
     {
-        // Notes whose knobs land on the same pixel as the last one drawn look the same: one of them is enough.
-        auto lastX = -1, lastY = -1, lastVelocity = -1;
+        // In a crowded view many notes share a pixel column. There a knob that lands where one of its column was
+        // drawn already, or a bar that a taller one of its column covers, adds nothing that can be seen.
+        auto column = std::numeric_limits<int>::min(), columnTop = std::numeric_limits<int>::max();
+        std::vector<bool> knobsInColumn (static_cast<size_t> (std::max (1, getHeight())), false);
 
         for (auto it = first; it != elements.end() && (*it)->begin < toTick; ++it)
         {
@@ -419,26 +421,32 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
             const auto x = xForTick (note.begin);
             const auto y = yForValue (Lane::velocity, static_cast<float> (note.velocity));
 
-            if (static_cast<int> (x) == lastX && y == lastY && note.velocity == lastVelocity && hovered.get() != &note)
+            if (static_cast<int> (x) != column)
+            {
+                column = static_cast<int> (x);
+                columnTop = std::numeric_limits<int>::max();
+                std::fill (knobsInColumn.begin(), knobsInColumn.end(), false);
+            }
+
+            const auto row = static_cast<size_t> (juce::jlimit (0, static_cast<int> (knobsInColumn.size()) - 1, y));
+
+            if (knobsInColumn[row] && y >= columnTop && hovered.get() != &note)
                 continue;
 
-            lastX = static_cast<int> (x);
-            lastY = y;
-            lastVelocity = note.velocity;
+            knobsInColumn[row] = true;
             const auto colour = withLaneAlpha (RiffColours::forVelocity (note.velocity), alpha);
 
-            if (bottom > y + 4)
+            if (bottom > y + 4 && y < columnTop)
             {
+                columnTop = y;
                 g.setColour (colour);
                 g.fillRect (x - 1.0f, static_cast<float> (y + 4), 2.0f, static_cast<float> (bottom - (y + 4)));
             }
 
-            // The ring as a disc under the knob: two fills cost far less than a stroke, and look the same.
-            const auto knob = juce::Rectangle<float> (8.0f, 8.0f).withCentre ({ x, static_cast<float> (y) });
-            g.setColour (selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
-            g.fillEllipse (knob.expanded (0.5f));
-            g.setColour (selected ? withLaneAlpha (juce::Colours::white, alpha) : colour);
-            g.fillEllipse (knob.reduced (0.5f));
+            // The ring as a disc under the knob, copied from a picture of the two.
+            knobImages.draw (g, { x, static_cast<float> (y) }, 8.0f,
+                             selected ? withLaneAlpha (juce::Colours::white, alpha) : colour,
+                             selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
 
             if (isCurrent && (selected || hovered.get() == &note))
             {

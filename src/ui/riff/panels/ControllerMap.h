@@ -4,6 +4,7 @@
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/panels/CCStrokeRecorder.h"
+#include "ui/riff/panels/KnobImages.h"
 
 namespace zevrin
 {
@@ -161,6 +162,7 @@ private:
     std::vector<PointPosition> dragOrigins;
     TickRange selectionTickRange { -1, -1 };
     juce::Path lanePath;
+    KnobImages knobImages;
 
     JUCE_DECLARE_NON_COPYABLE (ControllerMap)
 };

@@ -79,8 +79,10 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
         selection.addChangeListener (selectionListener);
 
     addAndMakeVisible (horizontalBar);
-    horizontalBar.setAutoHide (false);
     horizontalBar.addListener (this);
+    horizontalBar.updateBlockCount();
+    horizontalBar.requestFullRender();
+    context.getEdits().setChangeCallback ([this] (int begin, int end) { onRiffChanged (begin, end); });
 
     addChildComponent (verticalBar);
     verticalBar.setAutoHide (false);
@@ -97,6 +99,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
     const auto widthChanged = [this]
     {
+        horizontalBar.resized();
         head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
         chordLane.setSize (getCurrentMap().getWidth(), chordLaneHeight);
         chordLane.repaint();
@@ -146,6 +149,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
 RiffViewer::~RiffViewer()
 {
+    context.getEdits().setChangeCallback ({});
     horizontalBar.removeListener (this);
     setLookAndFeel (nullptr);
 }
@@ -159,6 +163,9 @@ void RiffViewer::setLayoutEnabled (bool isEnabled)
 //==============================================================================
 void RiffViewer::notifyEdited()
 {
+    if (rightPane != nullptr)
+        rightPane->getMidiPage().getWidgets().refreshRootNote (false);
+
     if (callbacks.edited != nullptr)
         callbacks.edited();
 }
@@ -216,10 +223,19 @@ void RiffViewer::refreshAll()
     refreshLanes();
     updatePositionLine();
     repaintNoteViews();
+    horizontalBar.updateBlockCount();
+    horizontalBar.resized();
+
+    if (rightPane != nullptr)
+    {
+        rightPane->getOptionsPage().refreshMetronomeControls();
+        rightPane->getMidiPage().getWidgets().refreshRootNote (false);
+    }
 }
 
 void RiffViewer::updateLength()
 {
+    horizontalBar.updateBlockCount();
     updateZoomLimits();
     getCurrentMap().updateZoom();
     head.setLoopRange (context.phrasor.getLoopRange());
@@ -289,6 +305,7 @@ void RiffViewer::placeFrame()
 {
     RiffViewerFrame::Layout layout;
     layout.topPaneShown = context.settings.riffTopPanelVisible;
+    layout.rightPaneShown = context.settings.riffRightPanelVisible && rightPane != nullptr;
     layout.head = headViewport.getBounds();
     layout.grid = mapViewport.getBounds();
     layout.chord = chordArea;
@@ -306,7 +323,11 @@ void RiffViewer::resized()
     auto& settings = context.settings;
     const auto w = getWidth(), h = getHeight();
     const auto headHeight = MapHeadComponent::headHeight;
-    const auto right = w - 191 + 160; // the right pane's column is free
+    const auto paneShown = settings.riffRightPanelVisible && rightPane != nullptr;
+    const auto right = paneShown ? w - 191 : w - 191 + 160;
+
+    if (paneShown)
+        rightPane->setBounds (w - 160, 4, 156, h - 8);
     const auto gridWidth = right - gridX;
     const auto topShown = settings.riffTopPanelVisible;
     const auto top = topShown ? headHeight + 290 : headHeight + 24;
@@ -566,6 +587,116 @@ void RiffViewer::scrollBarMoved (juce::ScrollBar* bar, double start)
     head.updateBarMarks();
     getCurrentMap().repaint();
     updatePositionLine();
+}
+
+RiffScrollBar::Callbacks RiffViewer::makeTimeBarCallbacks()
+{
+    return { [this]
+             {
+                 getCurrentMap().resetZoom();
+                 afterZoom();
+             },
+             [this] (juce::Range<float> thumb, bool startHandle) { zoomToRange (thumb, startHandle); },
+             [this] { return static_cast<float> (context.phrasor.getTicksPerBar()) * context.axis.pixelsPerTick; } };
+}
+
+void RiffViewer::zoomToRange (juce::Range<float> thumb, bool startHandle)
+{
+    // The dragged thumb is the part of the riff that the view is to show.
+    const auto viewWidth = static_cast<float> (mapViewport.getWidth());
+    const auto length = static_cast<float> (std::max (1, context.getRiffLength()));
+
+    if (thumb.getLength() <= 0.0f || viewWidth <= 0.0f)
+        return;
+
+    const auto contentWidth = viewWidth / thumb.getLength();
+    auto& axis = context.axis;
+    const auto oldZoom = axis.zoom;
+    axis.setZoom ((contentWidth - 2.0f * RiffTimeAxis::margin) / length / RiffTimeAxis::pixelsPerTickAtZoomOne);
+
+    if (axis.zoom == oldZoom)
+        return;
+
+    getCurrentMap().updateZoom();
+    const auto width = static_cast<float> (getCurrentMap().getWidth());
+    const auto start = startHandle ? thumb.getStart() * width : thumb.getEnd() * width - viewWidth;
+    horizontalBar.setCurrentRange (juce::jlimit (0.0f, std::max (0.0f, width - viewWidth), start), viewWidth,
+                                   juce::sendNotificationSync);
+    afterZoom();
+}
+
+void RiffViewer::updateRightPane()
+{
+    if (context.settings.riffRightPanelVisible && rightPane == nullptr)
+    {
+        rightPane = std::make_unique<PhrasorRightPane> (
+            context.settings.riffRightPanelIndex, context.phrasor, context.settings, [this] { afterHistoryMove(); },
+            selection, makeMidiToolCallbacks(), context.positionTick);
+        addChildComponent (*rightPane);
+        frame.toFront (false);
+    }
+
+    if (rightPane != nullptr)
+    {
+        auto& widgets = rightPane->getMidiPage().getWidgets();
+        rightPane->setVisible (context.settings.riffRightPanelVisible);
+
+        if (context.settings.riffRightPanelVisible)
+            widgets.startRootTimer();
+        else
+            widgets.stopRootTimer();
+    }
+
+    resized();
+}
+
+MidiWidgets::Callbacks RiffViewer::makeMidiToolCallbacks()
+{
+    MidiWidgets::Callbacks tools;
+
+    // A bar count that an undo restores may come long after this canvas has gone.
+    tools.onMeasuresChanged = [&phrasor = context.phrasor, &controller = context.controller] (int bars)
+    {
+        phrasor.setMeasures (bars);
+        controller.postCommand (UiCommand::riffSettingsChanged);
+    };
+    tools.onRiffEdited = [this]
+    {
+        repaintNoteViews();
+        controllerMap.repaint();
+    };
+    tools.onDiceGenerated = [this]
+    {
+        revalidateSelection();
+        repaintNoteViews();
+        controllerMap.repaint();
+        notifyEdited();
+    };
+    tools.onQuantize = [this] (int percent) { quantizeWithSwing (percent); };
+    tools.getChordAtPosition = [this]() -> ChordBlockPtr
+    {
+        const auto tick = context.positionTick;
+
+        for (const auto& block : context.getRiff().getChordBlocks())
+            if (block->begin <= tick && tick < std::max (block->begin, block->end))
+                return block;
+
+        return nullptr;
+    };
+    tools.onStretched = [this]
+    {
+        updateLength();
+        notifyEdited();
+    };
+    return tools;
+}
+
+void RiffViewer::onRiffChanged (int begin, int end)
+{
+    if (begin == end)
+        horizontalBar.requestFullRender();
+    else
+        horizontalBar.requestBlocksInRange (begin, end);
 }
 
 void RiffViewer::afterZoom()

@@ -8,6 +8,8 @@
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/panels/ControllerLeftPane.h"
 #include "ui/riff/panels/ControllerMap.h"
+#include "ui/riff/panels/PhrasorRightPane.h"
+#include "ui/riff/panels/RiffScrollBars.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
 namespace zevrin
@@ -19,12 +21,17 @@ namespace zevrin
     It keeps every lane on one time axis, follows the play position, and turns keys and the wheel into commands. It
     owns no riff data: it reads the sequencer's riff and edits it through its controller. Message thread.
 */
-class RiffViewer final : public juce::Component, public RiffCanvasHost, private juce::ScrollBar::Listener
+class RiffViewer final : public juce::Component,
+                         public RiffCanvasHost,
+                         public juce::FileDragAndDropTarget,
+                         private juce::ScrollBar::Listener
 {
 public:
     struct Callbacks
     {
         std::function<void()> toolChanged, edited, historyMoved;
+        std::function<void (const juce::String& path)>
+            loadRiffFileCallback; // a dropped riff file, once the user agreed
     };
 
     RiffViewer (QAPhrasor&,
@@ -139,6 +146,12 @@ public:
     RiffViewContext& getContext() noexcept { return context; }
     SortedSelectedElements& getSelection() noexcept { return selection; }
     ScoreHeadComponent& getHead() noexcept { return head; }
+    RiffThumbnailScrollBar& getTimeBar() noexcept { return horizontalBar; }
+
+    /** Builds the right pane the first time that the settings show it, and shows or hides it. */
+    void updateRightPane();
+    PhrasorRightPane* getRightPane() noexcept { return rightPane.get(); }
+
     /** The grid on show: the string view or the piano roll. */
     RiffMapBase& getCurrentMap() noexcept;
     const RiffMapBase& getCurrentMap() const noexcept;
@@ -168,9 +181,18 @@ public:
     void modifierKeysChanged (const juce::ModifierKeys&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
+    /** A MIDI file dropped here becomes the riff; a riff file is loaded. Nothing is taken while the riff plays. */
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
 private:
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     void afterZoom();
+    RiffScrollBar::Callbacks makeTimeBarCallbacks();
+    void zoomToRange (juce::Range<float> thumb, bool startHandle);
+    void onRiffChanged (int begin, int end);
+    void afterHistoryMove();
+    MidiWidgets::Callbacks makeMidiToolCallbacks();
     void moveHistory (bool forwards);
     void lengthenTo (int lastTick);
 
@@ -197,7 +219,7 @@ private:
     const Callbacks callbacks;
 
     NoteEditToolManager toolManager;
-    juce::ScrollBar horizontalBar { false };
+    RiffThumbnailScrollBar horizontalBar { context.phrasor, context.playing, &context.follow, makeTimeBarCallbacks() };
 
     ScoreHeadComponent head;
     QAViewport headViewport { &head, &horizontalBar, nullptr };
@@ -206,7 +228,13 @@ private:
     QAViewport chordViewport { &chordLane, &horizontalBar, nullptr };
     std::optional<ChordSelector> chordSelector;
 
-    juce::ScrollBar verticalBar { true };
+    RiffScrollBar verticalBar { true,
+                                context.playing,
+                                nullptr,
+                                { [this] { resetVerticalZoom(); },
+                                  [this] (juce::Range<float> thumb, bool startHandle)
+                                  { setVerticalVisibleRange (thumb.getStart(), thumb.getEnd(), startHandle); },
+                                  {} } };
 
     PianoRollViewLeftPane pianoLeftPane;
     QAViewport leftPaneViewport { &pianoLeftPane, nullptr, &verticalBar };
@@ -225,6 +253,7 @@ private:
     int resizerDragStartY = 0;
 
     InstrumentBodyContainer bodyContainer;
+    std::unique_ptr<PhrasorRightPane> rightPane;
     RiffViewerFrame frame;
 
     juce::Rectangle<int> chordArea;

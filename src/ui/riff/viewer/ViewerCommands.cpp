@@ -82,6 +82,11 @@ void RiffViewer::moveHistory (bool forwards)
         return;
     }
 
+    afterHistoryMove();
+}
+
+void RiffViewer::afterHistoryMove()
+{
     revalidateSelection();
     updateLength();
 

@@ -23,7 +23,8 @@ void RiffViewerFrame::setLayout (const Layout& newLayout)
     const auto markerMoved = newLayout.markerX != layout.markerX;
     const auto oldArea = getMarkerArea (layout.markerX);
     const auto lanesMoved = newLayout.head != layout.head || newLayout.grid != layout.grid
-                            || newLayout.lanes != layout.lanes || newLayout.topPaneShown != layout.topPaneShown;
+                            || newLayout.lanes != layout.lanes || newLayout.topPaneShown != layout.topPaneShown
+                            || newLayout.rightPaneShown != layout.rightPaneShown;
     layout = newLayout;
 
     if (lanesMoved)
@@ -53,10 +54,17 @@ juce::Rectangle<int> RiffViewerFrame::getMarkerArea (int x) const
 
 void RiffViewerFrame::paint (juce::Graphics& g)
 {
-    const auto width = getWidth();
+    // The lanes' part; the right pane has an outline of its own.
+    constexpr int paneWidth = 156;
+    const auto width = layout.rightPaneShown ? getWidth() - border - paneWidth : getWidth();
     const auto b = static_cast<float> (border);
 
     g.setColour (juce::Colours::black);
+
+    if (layout.rightPaneShown)
+        g.drawRoundedRectangle (static_cast<float> (width) - b / 2, b / 2, b + paneWidth,
+                                static_cast<float> (getHeight()) - b, 9.0f, b);
+
     g.drawRoundedRectangle (b / 2, b / 2, static_cast<float> (width) - b, static_cast<float> (layout.grid.getBottom()),
                             9.0f, b);
 

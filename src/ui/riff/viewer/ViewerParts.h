@@ -11,7 +11,7 @@ class RiffViewerFrame final : public juce::Component
 public:
     struct Layout
     {
-        bool topPaneShown = false;
+        bool topPaneShown = false, rightPaneShown = false;
         juce::Rectangle<int> head, grid, chord;
         juce::Rectangle<int> lanes; // the controller lane's viewport; empty while it is hidden
         int markerX = -1;

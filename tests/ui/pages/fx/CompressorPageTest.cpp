@@ -61,6 +61,12 @@ TEST_F (CompressorPageTest, TheHandlesSetThresholdAndRatioAndAGestureEndsInTheHo
     dragHandle (getCurve().getThresholdHandle(), 79);
     EXPECT_NEAR (get (Param::compThreshold), -20.1f, 0.01f);
     EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold:-20.1dB");
+
+    // The panel keeps the mouse, and names the handle under it.
+    juce::Desktop::setMousePosition (getCurve().localPointToGlobal (getCurve().getThresholdHandle()));
+    EXPECT_EQ (getCurve().getTooltip(), "Threshold:-20.1dB");
+    juce::Desktop::setMousePosition (getCurve().localPointToGlobal (juce::Point (500, 200)));
+    EXPECT_EQ (getCurve().getTooltip(), "");
     EXPECT_EQ (findNamed<QATextSlider> ("sliderThres").getDisplayedText(), "-20.1 dB");
     EXPECT_EQ (gestures.begun.size(), 1u);
     EXPECT_EQ (gestures.begun, gestures.ended);
