@@ -3,6 +3,8 @@
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/riff/common/RiffColours.h"
 
+#include <optional>
+
 namespace zevrin
 {
 
@@ -187,8 +189,7 @@ void ControllerMap::paint (juce::Graphics& g)
     if (current >= 0 && isPointLane (lane))
     {
         if (! dragging && hoverSegment != nullptr && hoverSegment->next != nullptr
-            && isCurvedSegment (*hoverSegment, *hoverSegment->next)
-            && std::abs (xForTick (hoverSegment->next->tick) - xForTick (hoverSegment->tick)) > anchorReach)
+            && isCurvedSegment (*hoverSegment, *hoverSegment->next) && screenSpan (lane, *hoverSegment) > anchorReach)
         {
             const auto handle = hoverSegment->getAnchorPoint();
             const juce::Point<float> centre (xForTick (handle.tick),
@@ -464,7 +465,7 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
 void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
 {
     g.setColour (juce::Colours::white);
-    auto lastX = -1000.0f;
+    std::optional<juce::Point<float>> last;
 
     const auto label = [&] (const ControlPoint& point)
     {
@@ -474,7 +475,7 @@ void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
         g.drawText (text, static_cast<int> (x) + 6, std::max (y - 22, 0),
                     juce::roundToInt (laneFont().getStringWidthFloat (text) + 0.5f), 16,
                     juce::Justification::centredBottom, true);
-        lastX = x;
+        last = juce::Point<float> (x, static_cast<float> (y));
     };
 
     const auto& selected = context.selection.getLane (lane);
@@ -494,7 +495,9 @@ void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
         if (point->tick < s.firstTick || point->tick > s.endTick)
             continue;
 
-        if (std::abs (xForTick (point->tick) - lastX) <= labelSpacing)
+        const juce::Point<float> at (xForTick (point->tick), static_cast<float> (yForValue (lane, point->value)));
+
+        if (last.has_value() && at.getDistanceFrom (*last) <= labelSpacing)
             continue;
 
         label (*point);
@@ -537,6 +540,14 @@ NotePtr ControllerMap::pickVelocityElement (juce::Point<int> at) const
     }
 
     return best;
+}
+
+float ControllerMap::screenSpan (int lane, const ControlPoint& from) const
+{
+    const auto& to = *from.next;
+    const juce::Point<float> a (xForTick (from.tick), static_cast<float> (yForValue (lane, from.value)));
+    const juce::Point<float> b (xForTick (to.tick), static_cast<float> (yForValue (lane, to.value)));
+    return a.getDistanceFrom (b);
 }
 
 void ControllerMap::mouseMove (const juce::MouseEvent& e)
@@ -610,7 +621,7 @@ void ControllerMap::refreshHover (juce::Point<int> at)
             hovered = point;
 
         if (point->next != nullptr && isCurvedSegment (*point, *point->next) && point->tick <= pointerTick
-            && std::abs (xForTick (point->next->tick) - x) > anchorReach)
+            && screenSpan (lane, *point) > anchorReach)
         {
             segment = point;
             const auto handle = point->getAnchorPoint();
