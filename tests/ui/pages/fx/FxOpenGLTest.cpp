@@ -179,11 +179,14 @@ TEST_F (FxOpenGLTest, TheReverbPageIsPaintedInSoftwareWhileTheContextStaysAttach
 
 TEST_F (FxOpenGLTest, LeavingTheRackBeforeItsTimerFiresAttachesNothing)
 {
+    // No messages are delivered between the two clicks, so that a slow machine cannot let the timer fire first.
     click (mainTab);
-    showFx();
+    press (fxTab);
+    release();
     ASSERT_TRUE (getFxPage().isOpenGLPending());
 
-    click (mainTab);
+    press (mainTab);
+    release();
     EXPECT_FALSE (getFxPage().isOpenGLPending());
 
     juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
