@@ -115,8 +115,10 @@ TEST_F (ConfiguratorTest, EachArticulationSoundsAloneAndAtTheLevelOfItsFader)
             rig.parameters.setParameter (index, value);
 
         rig.start (note (c.articulation, c.pitch));
-        const auto recorded = rig.pool.getActiveVoices()[0]->getSample().getHead();
-        const auto recordedLevel = peakOf ({ recorded.storage, static_cast<size_t> (recorded.end) });
+        const auto& recorded = rig.pool.getActiveVoices()[0]->getSample();
+        std::vector<float> head (FrameWindow::getStorageSize (recorded.getHead().end, recorded.getNumChannels()));
+        recorded.readStream (head, 0);
+        const auto recordedLevel = peakOf ({ head.data(), static_cast<size_t> (recorded.getHead().end) });
 
         rig.play (0.25);
         const auto sound = rig.play (0.15);

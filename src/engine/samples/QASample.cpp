@@ -3,12 +3,27 @@
 #include "engine/Articulation.h"
 #include "engine/samples/LibraryFormat.h"
 
+#include <bit>
+
 namespace zevrin
 {
 namespace
 {
 
-std::atomic<size_t> floatsInMemory { 0 };
+std::atomic<size_t> bytesInMemory { 0 };
+
+/** Whether a 16-bit sample gives back exactly this float, to the last bit. */
+bool isExactPcm16 (float sample) noexcept
+{
+    const auto scaled = sample * 0x1p15f;
+
+    // A NaN fails both comparisons.
+    if (! (scaled >= -32768.0f && scaled <= 32767.0f))
+        return false;
+
+    return std::bit_cast<std::uint32_t> (pcm16ToFloat (static_cast<std::int16_t> (scaled)))
+           == std::bit_cast<std::uint32_t> (sample);
+}
 
 /** A loop that does not lie within the recording, or is shorter than its own crossfade, is not taken. */
 std::optional<SampleLoop> findLoop (const QASample::Record& record, std::int64_t numFrames) noexcept
@@ -27,7 +42,7 @@ std::optional<SampleLoop> findLoop (const QASample::Record& record, std::int64_t
 
 float sampleMemoryMB() noexcept
 {
-    return static_cast<float> (floatsInMemory * sizeof (float)) * 0x1p-20f;
+    return static_cast<float> (bytesInMemory.load()) * 0x1p-20f;
 }
 
 QASample::QASample (Record newRecord, SampleFileReader newReader, const PreloadOptions& options)
@@ -43,7 +58,7 @@ QASample::QASample (Record newRecord, SampleFileReader newReader, const PreloadO
 
 QASample::~QASample()
 {
-    floatsInMemory -= head.size();
+    bytesInMemory -= head.size() * sizeof (float) + pcmHead.size() * sizeof (std::int16_t);
 }
 
 bool QASample::usesSharedCounter() const noexcept
@@ -62,7 +77,13 @@ void QASample::setGain (float newGain) noexcept
 
 FrameWindow QASample::getHead() const noexcept
 {
-    return isHeadLoaded ? FrameWindow { head.data(), 0, headEnd } : FrameWindow {};
+    if (! isHeadLoaded)
+        return {};
+
+    return { .storage = head.empty() ? nullptr : head.data(),
+             .pcm = pcmHead.empty() ? nullptr : pcmHead.data(),
+             .begin = 0,
+             .end = headEnd };
 }
 
 void QASample::loadHead()
@@ -70,9 +91,21 @@ void QASample::loadHead()
     if (isHeadLoaded)
         return;
 
-    head.resize (FrameWindow::getStorageSize (headEnd, getNumChannels()));
-    floatsInMemory += head.size();
-    readStream (head, 0);
+    std::vector<float> frames (FrameWindow::getStorageSize (headEnd, getNumChannels()));
+    readStream (frames, 0);
+
+    if (std::ranges::all_of (frames, isExactPcm16))
+    {
+        pcmHead.resize (frames.size());
+        std::ranges::transform (frames, pcmHead.begin(),
+                                [] (float sample) { return static_cast<std::int16_t> (sample * 0x1p15f); });
+    }
+    else
+    {
+        head = std::move (frames);
+    }
+
+    bytesInMemory += head.size() * sizeof (float) + pcmHead.size() * sizeof (std::int16_t);
     isHeadLoaded = true;
 }
 

@@ -70,7 +70,10 @@ public:
     /** Whether playback is over by this frame, which with a loop it never is. */
     bool endsBy (std::int64_t frame) const noexcept { return ! loop.has_value() && frame >= getNumFrames(); }
 
-    /** The frames in memory, which once there never change; empty until loadHead(). */
+    /** The frames in memory, which once there never change; empty until loadHead(). They are held as 16-bit samples
+        wherever those give the very floats that the file gives, as they do for a 16-bit recording outside a loop's
+        crossfade, and as floats otherwise.
+    */
     FrameWindow getHead() const noexcept;
 
     /** Reads the head unless that has been done. After construction, only the disk-streaming thread may call it. */
@@ -88,6 +91,7 @@ private:
     const std::int64_t headEnd;
 
     std::vector<float> head;
+    std::vector<std::int16_t> pcmHead; // in place of the floats, when it holds every one of them
     std::atomic<bool> isHeadLoaded { false };
 
     std::atomic<int> sampleId, tune { 0 };

@@ -1,5 +1,6 @@
 #include "engine/samples/SampleFileReader.h"
 
+#include "engine/samples/FrameWindow.h"
 #include "engine/samples/LibraryFormat.h"
 
 namespace zevrin
@@ -14,7 +15,7 @@ void convert16BitToFloat (const std::byte* pcm, std::span<float> destination) no
 {
     for (auto& sample : destination)
     {
-        sample = static_cast<std::int16_t> (juce::ByteOrder::littleEndianShort (pcm)) * 0x1p-15f;
+        sample = pcm16ToFloat (static_cast<std::int16_t> (juce::ByteOrder::littleEndianShort (pcm)));
         pcm += 2;
     }
 }

@@ -37,7 +37,7 @@ void QADSVoice::sampleStopped()
 FrameWindow QADSVoice::findWindow (std::int64_t frame)
 {
     if (frame < head.end)
-        return head;
+        return inFloats (head, frame, head.end);
 
     const auto block = getBlockAt (frame);
     requestRefill (block);

@@ -194,7 +194,10 @@ QAVoice::Run QAVoice::renderRun (float* left, float* right, size_t maxLength)
         const auto frameIndex = static_cast<std::int64_t> (readPosition);
 
         if (frameIndex >= window.end)
+        {
             window = findWindow (frameIndex);
+            jassert (! window.holdsPcm());
+        }
 
         const auto* frame = window.getFrame (frameIndex, numChannels);
         const auto fraction = static_cast<float> (readPosition - static_cast<double> (frameIndex));
@@ -212,7 +215,22 @@ FrameWindow QAVoice::getSilence (std::int64_t frame) noexcept
     constexpr int length = 32;
     static constexpr std::array<float, FrameWindow::getStorageSize (length, 2)> zeros {};
 
-    return { zeros.data(), frame, frame + length };
+    return { .storage = zeros.data(), .begin = frame, .end = frame + length };
+}
+
+FrameWindow QAVoice::inFloats (const FrameWindow& window, std::int64_t frame, std::int64_t end) noexcept
+{
+    if (! window.holdsPcm())
+        return window;
+
+    // Each frame comes out as the very float that the file reader gives for it.
+    const auto numChannels = sample->getNumChannels();
+    const auto stretchEnd = std::min (end, frame + convertedLength);
+    const auto* first = window.getPcmFrame (frame - FrameWindow::framesBefore, numChannels);
+    std::transform (first, first + FrameWindow::getStorageSize (stretchEnd - frame, numChannels), converted.begin(),
+                    pcm16ToFloat);
+
+    return { .storage = converted.data(), .begin = frame, .end = stretchEnd };
 }
 
 FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
@@ -224,7 +242,13 @@ FrameWindow QAMemoryVoice::findWindow (std::int64_t frame)
     const auto shift = loop.has_value() ? frame - loop->wrap (frame) : 0;
     const auto end = shift + (loop.has_value() ? std::min (loop->end, whole.end) : whole.end);
 
-    return frame < end ? FrameWindow { whole.storage, shift, end } : getSilence (frame);
+    if (frame >= end)
+        return getSilence (frame);
+
+    auto window = whole;
+    window.begin = shift;
+    window.end = end;
+    return inFloats (window, frame, end);
 }
 
 } // namespace zevrin

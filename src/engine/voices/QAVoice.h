@@ -89,6 +89,11 @@ protected:
     /** A short window of silence, for frames that are not to be had. */
     static FrameWindow getSilence (std::int64_t frame) noexcept;
 
+    /** The frames of a window from this one on, but before `end`, as floats: a window of 16-bit frames is converted a
+        short stretch at a time into the voice's own storage, which the next call reuses.
+    */
+    FrameWindow inFloats (const FrameWindow&, std::int64_t frame, std::int64_t end) noexcept;
+
     const VoiceContext& getContext() const noexcept { return context; }
 
 private:
@@ -121,6 +126,9 @@ private:
 
     VoiceEnvelope envelope;
     VoiceVibrato vibrato;
+
+    static constexpr int convertedLength = 128; // frames, short enough that a stretch costs little at any speed
+    std::array<float, FrameWindow::getStorageSize (convertedLength, 2)> converted;
 };
 
 /** A voice for samples that are held whole in memory. */

@@ -31,7 +31,7 @@ std::optional<FrameWindow> StreamBuffer::getDelivery() const noexcept
     if (lastDelivery != lastOrder)
         return {};
 
-    return FrameWindow { storage.get(), begin, begin + length };
+    return FrameWindow { .storage = storage.get(), .begin = begin, .end = begin + length };
 }
 
 QASample* StreamBuffer::refill() noexcept

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 namespace zevrin
 {
 namespace
@@ -111,7 +113,7 @@ TEST_F (SampleDatabaseTest, ALibraryIsReadOnceAndStaysUntilItsLastUserLetsGo)
 {
     folder.write ("Lib", noise, std::vector<LibraryWriter::Entry> (16, { 97, 40 }));
     auto first = folder.load ("Lib", { .headLength = 0 });
-    EXPECT_NEAR (sampleMemoryMB(), 1.0f, 0.001f);
+    EXPECT_NEAR (sampleMemoryMB(), 0.5f, 0.001f); // 16 heads of 16384 frames, 16 bits each
 
     folder.path.deleteRecursively();
     auto second = folder.load ("Lib");
@@ -135,6 +137,60 @@ TEST_F (SampleDatabaseTest, ACueExtendsTheHeadButNeverPastTheRecording)
     {
         folder.write ("Lib", noise, { { .groupId = 97, .cueStart = cue } });
         EXPECT_EQ (folder.load ("Lib", { .headLength = 1000 })->getSamples()[0]->getHead().end, headEnd) << cue;
+    }
+}
+
+TEST_F (SampleDatabaseTest, AHeadHoldsTheVeryFloatsOfItsFileInSixteenBitsWhereverTheyFit)
+{
+    using Loop = LibraryWriter::Loop;
+    using Format = LibraryWriter::Format;
+
+    // One frame that needs more than 16 bits.
+    auto fine = noise;
+    fine[777] += 0x1p-23f;
+
+    struct Case
+    {
+        const char* what;
+        std::span<const float> audio;
+        Format format;
+        std::optional<Loop> loop;
+        PreloadOptions options;
+        bool isPcm;
+    };
+
+    const Case cases[] {
+        { "a 16-bit head", noise, { 1, 2 }, {}, { .headLength = 1000 }, true },
+        { "a 16-bit stereo recording held whole", noise, { 2, 2 }, {}, { .streaming = false }, true },
+        { "16-bit values in 24 bits", noise, { 1, 3 }, {}, { .headLength = 1000 }, true },
+        { "24-bit values", fine, { 1, 3 }, {}, { .streaming = false }, false },
+        { "24-bit values beyond the head", fine, { 1, 3 }, {}, { .headLength = 700 }, true },
+        { "a loop's blend", noise, { 1, 2 }, Loop { 10000, 20000 }, { .streaming = false }, false },
+        { "a loop beyond the head", noise, { 1, 2 }, Loop { 10000, 20000 }, { .headLength = 1000 }, true },
+    };
+
+    for (const auto& [what, audio, format, loop, options, isPcm] : cases)
+    {
+        SCOPED_TRACE (what);
+        folder.write ("Lib", audio, { { .groupId = 97, .loop = loop } }, format);
+        const auto library = folder.load ("Lib", options);
+        const auto& sample = *library->getSamples()[0];
+        const auto head = sample.getHead();
+        const auto numChannels = sample.getNumChannels();
+
+        std::vector<float> fromFile (FrameWindow::getStorageSize (head.end, numChannels));
+        sample.readStream (fromFile, 0);
+
+        EXPECT_EQ (head.holdsPcm(), isPcm);
+        EXPECT_EQ (sampleMemoryMB(), static_cast<float> (fromFile.size() * (isPcm ? 2 : 4)) * 0x1p-20f);
+
+        for (auto frame = -FrameWindow::framesBefore; frame < head.end + FrameWindow::framesAfter; ++frame)
+            for (int channel = 0; channel < numChannels; ++channel)
+                ASSERT_EQ (
+                    std::bit_cast<std::uint32_t> (head.getSample (frame, channel, numChannels)),
+                    std::bit_cast<std::uint32_t> (
+                        fromFile[static_cast<size_t> ((frame + FrameWindow::framesBefore) * numChannels + channel)]))
+                    << "frame " << frame << ", channel " << channel;
     }
 }
 

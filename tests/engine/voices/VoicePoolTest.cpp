@@ -95,6 +95,37 @@ TEST_F (VoicePoolTest, AnUnshiftedNoteIsItsRecordingInEveryFormat)
     }
 }
 
+TEST_F (VoicePoolTest, AHeadHeldInSixteenBitsSoundsBitForBitLikeOneInFloats)
+{
+    // The same frames in 24 bits, but for a last one that 16 bits cannot hold, which keeps that head in floats.
+    auto marked = noise;
+    marked.back() += 0x1p-23f;
+
+    const auto play = [this] (std::span<const float> audio, const PreloadOptions& options, int transposition)
+    {
+        folder.write ("Lib", audio, { { .groupId = 97, .rootNote = 40 } }, { 2, 3 });
+        PlainRig rig (folder, options);
+        rig.start (note (40, transposition));
+
+        // Up to three semitones up, never as far as the last frame.
+        return std::pair (rig.render (8000, 333), folder.load ("Lib")->getSamples()[0]->getHead().holdsPcm());
+    };
+
+    for (const auto transposition : { -5, 0, 3 })
+    {
+        SCOPED_TRACE (transposition);
+        const auto [expected, isPcm] = play (marked, { .streaming = false }, transposition);
+        ASSERT_FALSE (isPcm);
+
+        for (const auto& options : { PreloadOptions { .streaming = false }, PreloadOptions { .headLength = 1000 } })
+        {
+            const auto [played, isPlayedPcm] = play (noise, options, transposition);
+            EXPECT_TRUE (isPlayedPcm);
+            EXPECT_TRUE (played == expected);
+        }
+    }
+}
+
 TEST_F (VoicePoolTest, StreamingSoundsLikePlayingFromMemoryHoweverTimeAndTheFileAreCut)
 {
     using Loop = LibraryWriter::Loop;

@@ -191,6 +191,41 @@ TEST_F (ControllerLaneTest, VelocitiesDragInTensWithShiftAndComeBackWhenDraggedB
     EXPECT_EQ (edits().getHistoryPosition(), startPosition + 1);
 }
 
+TEST_F (ControllerLaneTest, AGroupOfPointsStopsAtTickZeroAndComesBackWhenDraggedBack)
+{
+    chooseSlot (modSlot);
+    const std::vector<PointPosition> curve { { 480, 40.0f }, { 960, 60.0f }, { 1440, 40.0f } };
+
+    for (const auto& point : edits().addControlCurve (Lane::modulation, CurveType::curve, CurveType::curve, curve))
+        viewer().getSelection().addPoint (Lane::modulation, point);
+
+    const auto startPosition = edits().getHistoryPosition();
+    const auto grab = onLane (960, 60.0f);
+    const auto held = juce::ModifierKeys::leftButtonModifier;
+    mouse (grab, {});
+    mouse (grab, held);
+
+    // Far to the left and higher: the whole group stops where its first point reaches tick 0.
+    mouse (onLane (120, 70.0f), held);
+    mouse (onLane (0, 70.0f), held);
+    const auto& dragged = viewer().getSelection().getLane (Lane::modulation);
+    ASSERT_EQ (dragged.size(), 3u);
+    EXPECT_EQ (dragged.front()->tick, 0);
+    EXPECT_EQ (dragged.back()->tick, 960);
+    EXPECT_NEAR (dragged.front()->value, 50.0f, 1.0f);
+
+    // Back to the grab: a zero distance from the start puts every point back where it was.
+    mouse (grab, held);
+    mouse (grab, {});
+    settle();
+    EXPECT_EQ (positionsOf (modPoints()), curve);
+    EXPECT_EQ (lastStepName(), "Move 1.Mod CC Points");
+    EXPECT_EQ (edits().getHistoryPosition(), startPosition + 1);
+
+    edits().undo();
+    EXPECT_EQ (positionsOf (modPoints()), curve);
+}
+
 TEST_F (ControllerLaneTest, ThePencilOnOneTickGivesTheNoteThePointersVelocity)
 {
     chooseSlot (velocitySlot);

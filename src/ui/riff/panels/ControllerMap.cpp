@@ -187,8 +187,7 @@ void ControllerMap::paint (juce::Graphics& g)
     if (current >= 0 && isPointLane (lane))
     {
         if (! dragging && hoverSegment != nullptr && hoverSegment->next != nullptr
-            && isCurvedSegment (*hoverSegment, *hoverSegment->next)
-            && std::abs (xForTick (hoverSegment->next->tick) - xForTick (hoverSegment->tick)) > anchorReach)
+            && isCurvedSegment (*hoverSegment, *hoverSegment->next) && screenSpan (lane, *hoverSegment) > anchorReach)
         {
             const auto handle = hoverSegment->getAnchorPoint();
             const juce::Point<float> centre (xForTick (handle.tick),
@@ -539,6 +538,14 @@ NotePtr ControllerMap::pickVelocityElement (juce::Point<int> at) const
     return best;
 }
 
+float ControllerMap::screenSpan (int lane, const ControlPoint& from) const
+{
+    const auto& to = *from.next;
+    const juce::Point<float> a (xForTick (from.tick), static_cast<float> (yForValue (lane, from.value)));
+    const juce::Point<float> b (xForTick (to.tick), static_cast<float> (yForValue (lane, to.value)));
+    return a.getDistanceFrom (b);
+}
+
 void ControllerMap::mouseMove (const juce::MouseEvent& e)
 {
     refreshHover (e.getPosition());
@@ -610,7 +617,7 @@ void ControllerMap::refreshHover (juce::Point<int> at)
             hovered = point;
 
         if (point->next != nullptr && isCurvedSegment (*point, *point->next) && point->tick <= pointerTick
-            && std::abs (xForTick (point->next->tick) - x) > anchorReach)
+            && screenSpan (lane, *point) > anchorReach)
         {
             segment = point;
             const auto handle = point->getAnchorPoint();

@@ -124,6 +124,8 @@ private:
     NotePtr pickVelocityElement (juce::Point<int>) const;
     void deleteNoteAt (int x);
     void refreshHover (juce::Point<int>);
+    /** How far apart on screen a segment's two points lie: a handle shows only on a segment long enough to hold it. */
+    float screenSpan (int lane, const ControlPoint& from) const;
     void pressVelocityLane (const juce::MouseEvent&);
     void pressPointLane (const juce::MouseEvent&);
     void dragPoints (const juce::MouseEvent&);

@@ -285,7 +285,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
 
     dragging = true;
 
-    if (overPoint && hovered != nullptr && ! overAnchor)
+    if (overPoint && hovered != nullptr)
     {
         selectionTickRange = selection.getSelectionTickRange();
         const auto& selected = selection.getLane (lane);
@@ -371,7 +371,7 @@ void ControllerMap::mouseDrag (const juce::MouseEvent& e)
         {
             rubberBand();
         }
-        else if (overPoint && ! overAnchor)
+        else if (overPoint)
         {
             dragPoints (e);
         }
