@@ -30,13 +30,18 @@ constexpr bool letsGo (const EngineEvent& event) noexcept
 }
 } // namespace
 
+bool Zvr2AudioProcessor::chooseLanguage()
+{
+    selectLanguageByName (readInfoSetting ("Language"));
+    return true;
+}
+
 Zvr2AudioProcessor::Zvr2AudioProcessor (EditorFactory factory)
     : editorFactory (std::move (factory)),
       engine (parameters, readInfoSetting ("BufSize").getIntValue()),
       loader (*this, ++instanceCount)
 {
     trace ("processor const");
-    selectLanguageByName (readInfoSetting ("Language"));
 
     engine.setConfigurator (&signalChain);
     controlModule.setPlayerHooks (this);

@@ -110,6 +110,10 @@ private:
     bool askHostWhetherOffline (int numSamples);
     void warn (const juce::String& message);
 
+    /** Before every part, since some name what they make in the user's language: a new riff is "Untitled". */
+    const bool languageChosen = chooseLanguage();
+    static bool chooseLanguage();
+
     const EditorFactory editorFactory;
     std::atomic<int> numSuspensions { 0 };
     std::atomic<bool> startsNewRender { true };

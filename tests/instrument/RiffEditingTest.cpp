@@ -1,3 +1,5 @@
+#include "core/app/Language.h"
+#include "core/app/LocalAppInfo.h"
 #include "instrument/ProcessorRig.h"
 #include "riff/tools/RiffTransposer.h"
 
@@ -63,6 +65,24 @@ TEST (RiffEditing, EditsAreHeardAndUndoGivesBackTheSoundAndTheState)
         EXPECT_NEAR (centsAbove (keyOfG), 0.0, 5.0) << c.name;
         EXPECT_EQ (rig.saveState()->toString(), state->toString()) << c.name;
     }
+}
+
+TEST (RiffEditing, TheFirstInstrumentOfAProcessNamesItsNewRiffInTheUsersLanguage)
+{
+    ScopedUserFolders folders;
+    const auto translation = getLocalAppInfo().getLocalisationFolder().getChildFile ("Translation_CN.txt");
+    ASSERT_TRUE (translation.getParentDirectory().createDirectory());
+    ASSERT_TRUE (translation.replaceWithText (
+        juce::CharPointer_UTF8 ("\"__riffUntitledName\" = \"\xe6\x9c\xaa\xe5\x91\xbd\xe5\x90\x8d\"\n")));
+    setLanguage (Language::notChosen);
+    folders.setSettings ("info", { { "Language", "Chinese" } });
+
+    Zvr2AudioProcessor processor;
+    EXPECT_EQ (processor.getPhrasor().getRiff().name,
+               juce::String (juce::CharPointer_UTF8 ("\xe6\x9c\xaa\xe5\x91\xbd\xe5\x90\x8d")));
+
+    setLanguage (Language::notChosen);
+    juce::LocalisedStrings::setCurrentMappings (nullptr);
 }
 
 } // namespace zevrin

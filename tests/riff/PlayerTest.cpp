@@ -129,6 +129,16 @@ TEST_F (RiffPlayer, LoopsAndClicksOnItsOwnClock)
     EXPECT_THAT (findNoteOns (92),
                  ElementsAre (samplesPerBar + 1 + 480 * samplesPerTick, samplesPerBar + 1 + 1440 * samplesPerTick));
     EXPECT_THAT (findNoteOns (40), ElementsAre (samplesPerBar + 1 + 2 * samplesPerTick));
+
+    // The right slap clicks on the same beats of the next pass, with its own key.
+    phrasor.getPlayer().setMetronomeSound (1);
+    render (samplesPerBar);
+    const auto left = findNoteOns (92), right = findNoteOns (93);
+    ASSERT_EQ (right.size(), 2u);
+    EXPECT_EQ (left.size(), 2u);
+
+    for (size_t beat = 0; beat < 2; ++beat)
+        EXPECT_NEAR (right[beat] - left[beat], samplesPerBar, 1) << beat;
 }
 
 TEST_F (RiffPlayer, ClicksFollowTheMeter)

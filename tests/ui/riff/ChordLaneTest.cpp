@@ -179,6 +179,22 @@ TEST_F (ChordLaneTest, ThePencilFillsOnlyWhatABarLeavesFreeAndNothingRightOfTheR
     viewer().updateLength();
     clickWith (onLane (phrasor().getLength()) + Point (6, 0));
     EXPECT_EQ (spans(), (std::vector<std::pair<int, int>> { { 0, bar + 960 }, { bar + 960, 2 * bar } }));
+
+    // The margin left of the riff's start belongs to its first bar.
+    edits().deleteChordBlock (blocks().front());
+    clickWith (editor->getLocalPoint (&lane(), Point (3, 10)));
+    EXPECT_EQ (spans(), (std::vector<std::pair<int, int>> { { 0, bar }, { bar + 960, 2 * bar } }));
+}
+
+TEST_F (ChordLaneTest, AnEndEdgeHalfwayBetweenTwoGridLinesGoesToTheLaterOne)
+{
+    // Dragged 8 px from an end at 3832, the edge stands at 3900: halfway between the grid lines 3840 and 3960.
+    addBlock (0, 3832);
+    ASSERT_EQ (phrasor().getGridTicks(), 120);
+    key ('1');
+    drag (onLane (3832), onLane (3832) + Point (8, 0));
+    EXPECT_EQ (blocks().front()->end, 3960);
+    EXPECT_EQ (lastStepName(), "Change Chord Block End");
 }
 
 TEST_F (ChordLaneTest, ARubberBandAddsBlocksAndCtrlTakesOneOfSeveralAway)

@@ -226,6 +226,22 @@ TEST_F (ControllerLaneTest, AGroupOfPointsStopsAtTickZeroAndComesBackWhenDragged
     EXPECT_EQ (positionsOf (modPoints()), curve);
 }
 
+TEST_F (ControllerLaneTest, ASteepSegmentNarrowerThanItsHandleReachStillOffersTheHandle)
+{
+    chooseSlot (modSlot);
+
+    // Twenty pixels wide but the lane's whole height tall: on screen far longer than the handle's reach.
+    const auto& axis = viewer().getContext().axis;
+    const auto to = juce::roundToInt (axis.xToTick (axis.tickToX (960) + 20.0f));
+    const std::vector<PointPosition> curve { { 960, 0.0f }, { to, 127.0f } };
+    const auto points = edits().addControlCurve (Lane::modulation, CurveType::curve, CurveType::curve, curve);
+    const auto handle = points.front()->getAnchorPoint();
+
+    mouse (onLane (handle.tick, handle.value), {});
+    settle();
+    EXPECT_EQ (lanes().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+}
+
 TEST_F (ControllerLaneTest, ThePencilOnOneTickGivesTheNoteThePointersVelocity)
 {
     chooseSlot (velocitySlot);

@@ -3,6 +3,8 @@
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/riff/common/RiffColours.h"
 
+#include <optional>
+
 namespace zevrin
 {
 
@@ -463,7 +465,7 @@ void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const 
 void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
 {
     g.setColour (juce::Colours::white);
-    auto lastX = -1000.0f;
+    std::optional<juce::Point<float>> last;
 
     const auto label = [&] (const ControlPoint& point)
     {
@@ -473,7 +475,7 @@ void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
         g.drawText (text, static_cast<int> (x) + 6, std::max (y - 22, 0),
                     juce::roundToInt (laneFont().getStringWidthFloat (text) + 0.5f), 16,
                     juce::Justification::centredBottom, true);
-        lastX = x;
+        last = juce::Point<float> (x, static_cast<float> (y));
     };
 
     const auto& selected = context.selection.getLane (lane);
@@ -493,7 +495,9 @@ void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
         if (point->tick < s.firstTick || point->tick > s.endTick)
             continue;
 
-        if (std::abs (xForTick (point->tick) - lastX) <= labelSpacing)
+        const juce::Point<float> at (xForTick (point->tick), static_cast<float> (yForValue (lane, point->value)));
+
+        if (last.has_value() && at.getDistanceFrom (*last) <= labelSpacing)
             continue;
 
         label (*point);

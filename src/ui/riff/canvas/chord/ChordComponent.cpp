@@ -29,6 +29,12 @@ int floorTowardsZero (int tick, int grid) noexcept
 {
     return grid > 0 ? tick - tick % grid : tick;
 }
+
+/** To the nearest grid line, a tick halfway between two going to the later one. */
+int roundToGrid (int tick, int grid) noexcept
+{
+    return static_cast<int> (std::round (static_cast<float> (tick) / static_cast<float> (grid))) * grid;
+}
 } // namespace
 
 ChordComponent::ChordComponent (RiffViewContext& sharedContext, NoteEditToolManager& tools)
@@ -319,7 +325,7 @@ void ChordComponent::handleBlockClick (const juce::MouseEvent& e)
         {
             const auto tick = tickAt (static_cast<float> (juce::roundToInt (e.position.x)));
             const auto grid = std::max (1, context.phrasor.getGridTicks());
-            splitChordBlockAt (juce::roundToInt (static_cast<float> (tick) / static_cast<float> (grid)) * grid);
+            splitChordBlockAt (roundToGrid (tick, grid));
             break;
         }
 
@@ -362,8 +368,8 @@ void ChordComponent::insertChordBlockAt (int tick)
 {
     const auto length = context.getRiffLength();
 
-    // Right of the riff's end there is nowhere for a block to begin.
-    if (tick < 0 || tick >= length)
+    // Right of the riff's end there is nowhere for a block to begin; the margin left of its start is the first bar.
+    if (tick >= length)
         return;
 
     auto& riff = context.getRiff();
@@ -518,9 +524,7 @@ void ChordComponent::dragEdge (float mouseX)
     }
     else
     {
-        const auto e = juce::roundToInt (static_cast<float> (static_cast<int> (static_cast<float> (pressEdgeTick) + d))
-                                         / static_cast<float> (grid))
-                       * grid;
+        const auto e = roundToGrid (static_cast<int> (static_cast<float> (pressEdgeTick) + d), grid);
         const auto limit = rightNeighbour != nullptr ? rightNeighbour->begin : context.getRiffLength();
         const auto end = e >= block->begin + grid ? std::min (e, limit) : block->begin + grid;
 
@@ -536,12 +540,13 @@ void ChordComponent::dragEdge (float mouseX)
 bool ChordComponent::dragMove (float mouseX)
 {
     auto& selection = getSelection();
-    auto d = static_cast<int> ((mouseX - static_cast<float> (pressPoint.x)) / getPixelsPerTick());
+    // The distance stays fractional until a block has been placed on the grid with it.
+    auto d = static_cast<double> ((mouseX - static_cast<float> (pressPoint.x)) / getPixelsPerTick());
     const auto grid = std::max (1, context.phrasor.getGridTicks());
     const auto length = context.getRiffLength();
     const auto target = [&] (int begin, int end)
     {
-        const auto t = floorTowardsZero (begin + d, grid);
+        const auto t = floorTowardsZero (static_cast<int> (begin + d), grid);
         return juce::jlimit (0, std::max (0, length - (end - begin)), t);
     };
 
@@ -563,6 +568,8 @@ bool ChordComponent::dragMove (float mouseX)
         for (const auto& block : selection.getChordBlocks())
             moveOrigins.push_back ({ block->begin, std::max (block->begin, block->end) });
 
+        const auto shift = static_cast<int> (d);
+
         copyMove = toolManager.isAltDown();
         auto& edits = getEdits();
 
@@ -578,8 +585,8 @@ bool ChordComponent::dragMove (float mouseX)
 
             for (const auto& copy : copies)
             {
-                copy->begin += d;
-                copy->end += d;
+                copy->begin += shift;
+                copy->end += shift;
                 selection.addChordBlock (copy);
                 edits.addChordBlock (copy);
             }
@@ -590,8 +597,8 @@ bool ChordComponent::dragMove (float mouseX)
 
             for (const auto& block : selection.getChordBlocks())
             {
-                block->begin += d;
-                block->end += d;
+                block->begin += shift;
+                block->end += shift;
             }
         }
     }
@@ -609,10 +616,12 @@ bool ChordComponent::dragMove (float mouseX)
             d = t - moveOrigins[i].begin;
         }
 
+        const auto shift = static_cast<int> (d);
+
         for (size_t i = 0; i < moveOrigins.size() && i < blocks.size(); ++i)
         {
-            blocks[i]->begin = moveOrigins[i].begin + d;
-            blocks[i]->end = moveOrigins[i].end + d;
+            blocks[i]->begin = moveOrigins[i].begin + shift;
+            blocks[i]->end = moveOrigins[i].end + shift;
         }
     }
 

@@ -160,15 +160,15 @@ void PianoRollMap::addNoteAt (int x)
     if (note == nullptr)
     {
         const auto length = getRiffLength();
-        const auto exact = juce::roundToInt (context.axis.xToTick (x));
+        const auto tick = context.axis.roundedTickAt (x, length);
 
         // Right of the riff's last tick there is nowhere for a note to begin.
-        if (exact >= length || ! hoverCell.isValid())
+        if (tick >= length || ! hoverCell.isValid())
             return;
 
         auto& edits = getEdits();
         edits.beginNewTransaction (StepName::addNote, true);
-        note = edits.insertNote (hoverCell.row, std::max (0, exact));
+        note = edits.insertNote (hoverCell.row, tick);
 
         if (note == nullptr)
             return;
