@@ -453,7 +453,8 @@ void DelayUICore::sliderValueChanged (juce::Slider* slider)
 {
     auto* control = dynamic_cast<QAAutomationControl*> (slider);
 
-    // An unbound tap control, and the tempo while the host sets it, write nothing.
+    // A tap control with no tap to edit writes nothing. The tempo never comes here while it shows the host's: it is
+    // disabled then, and set without notification.
     if (control == nullptr || control->getParam() == nullptr)
         return;
 
