@@ -133,7 +133,7 @@ TEST_F (SettingsPanelTest, DraggingAnEmptyPlaceOfAPageMovesThePanel)
 
     for (const auto page : { PageIndex::system, PageIndex::midi, PageIndex::about })
     {
-        Mouse (panel.getTab (page)).click();
+        clickButton (panel.getTab (page));
         const auto start = panel.getPosition();
         Mouse (panel.getPage (page)).moveTo ({ 500, 480 }).press().dragBy (-40, 25).release();
         EXPECT_EQ (panel.getPosition(), start + juce::Point (-40, 25));
