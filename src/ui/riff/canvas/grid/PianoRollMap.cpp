@@ -216,39 +216,14 @@ void PianoRollMap::addNoteAt (int x)
 //==============================================================================
 RiffNoteList PianoRollMap::findNotesInArea() const
 {
-    const auto from = context.axis.xToTick (selectionArea.getX());
-    const auto to = context.axis.xToTick (selectionArea.getRight());
+    const auto ticks = getSelectionTicks();
+    const auto rows = findRowsUnderSelection();
 
-    if (from + 1.0 > to)
+    if (! ticks.has_value() || ! rows.has_value() || rows->second < rows->first)
         return {};
 
-    const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
-
-    // The rows from the first whose band ends below the top edge to the last whose band begins above the bottom.
-    std::optional<size_t> first, last;
-
-    for (size_t i = 0; i < shownTracks.size(); ++i)
-    {
-        const auto band = getTrackRowRange (shownTracks[i]);
-
-        if (! first.has_value() && band.getEnd() > top)
-            first = i;
-
-        if (band.getStart() < bottom)
-            last = i;
-    }
-
-    if (! first.has_value() || ! last.has_value() || *last < *first)
-        return {};
-
-    RiffNoteList found;
-    const TickRange span { static_cast<int> (from), static_cast<int> (to) };
-
-    for (auto i = *first; i <= *last; ++i)
-        for (const auto& note : getRiff().getTrack (shownTracks[i]).getNotesInRange (span, false))
-            found.push_back (note);
-
-    return found;
+    const auto [first, last] = *rows;
+    return collectNotesOfTracks (std::span (shownTracks).subspan (first, last - first + 1), *ticks);
 }
 
 void PianoRollMap::selectElementsInArea()

@@ -167,6 +167,17 @@ protected:
     /** A tone note's label in the present label mode, the same in both grids. */
     juce::String getToneLabel (const QARiffNote&) const;
 
+    /** The ticks under the rubber band, if it spans at least one. */
+    std::optional<TickRange> getSelectionTicks() const;
+
+    /** The indexes into getShownTracks() of the first row whose band ends below the rubber band's top and the last
+        whose band begins above its bottom. A band drawn in the gap between two rows finds them the other way round.
+    */
+    std::optional<std::pair<size_t, size_t>> findRowsUnderSelection() const;
+
+    /** The notes of the given tracks that overlap the ticks, track by track. */
+    RiffNoteList collectNotesOfTracks (std::span<const int> tracks, TickRange) const;
+
     /** The visible ticks, from the clip. */
     TickRange getVisibleTicks (const juce::Graphics&) const;
 

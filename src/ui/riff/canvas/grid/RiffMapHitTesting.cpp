@@ -131,4 +131,50 @@ juce::MouseCursor RiffMapBase::getMouseCursor()
     return cursorForTool (toolManager.getCurrentTool());
 }
 
+//==============================================================================
+std::optional<TickRange> RiffMapBase::getSelectionTicks() const
+{
+    const auto from = context.axis.xToTick (selectionArea.getX());
+    const auto to = context.axis.xToTick (selectionArea.getRight());
+
+    if (from + 1.0 > to)
+        return {};
+
+    return TickRange { static_cast<int> (from), static_cast<int> (to) };
+}
+
+std::optional<std::pair<size_t, size_t>> RiffMapBase::findRowsUnderSelection() const
+{
+    const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
+    const auto tracks = getShownTracks();
+    std::optional<size_t> first, last;
+
+    for (size_t index = 0; index < tracks.size(); ++index)
+    {
+        const auto band = getTrackRowRange (tracks[index]);
+
+        if (! first.has_value() && band.getEnd() > top)
+            first = index;
+
+        if (band.getStart() < bottom)
+            last = index;
+    }
+
+    if (! first.has_value() || ! last.has_value())
+        return {};
+
+    return std::pair { *first, *last };
+}
+
+RiffNoteList RiffMapBase::collectNotesOfTracks (std::span<const int> tracks, TickRange span) const
+{
+    RiffNoteList found;
+
+    for (const auto track : tracks)
+        for (const auto& note : getRiff().getTrack (track).getNotesInRange (span, false))
+            found.push_back (note);
+
+    return found;
+}
+
 } // namespace zevrin

@@ -194,51 +194,25 @@ void StringMap::moveSelectionVertically (int step)
 //==============================================================================
 RiffNoteList StringMap::findNotesInArea() const
 {
-    const auto from = context.axis.xToTick (selectionArea.getX());
-    const auto to = context.axis.xToTick (selectionArea.getRight());
+    const auto ticks = getSelectionTicks();
+    const auto rows = findRowsUnderSelection();
 
-    if (from + 1.0 > to)
-        return {};
-
-    // The band covers the rows from the first that ends below its top to the last that begins above its bottom. A band
-    // drawn in the gap between two rows finds them the other way round, and takes both.
-    const auto top = selectionArea.getY(), bottom = selectionArea.getBottom();
-    std::optional<size_t> first, last;
-
-    for (size_t index = 0; index < shownTracks.size(); ++index)
-    {
-        const auto band = getTrackRowRange (shownTracks[index]);
-
-        if (! first.has_value() && band.getEnd() > top)
-            first = index;
-
-        if (band.getStart() < bottom)
-            last = index;
-    }
-
-    if (! first.has_value() || ! last.has_value())
+    if (! ticks.has_value() || ! rows.has_value())
         return {};
 
     // The rows are shown from string 4 down to the FX row, and taken strings first, from string 0 up, then the legato
-    // and FX rows.
-    const auto lowest = std::min (*first, *last), highest = std::max (*first, *last);
+    // and FX rows. A band in the gap between two rows takes both.
+    const auto lowest = std::min (rows->first, rows->second), highest = std::max (rows->first, rows->second);
     constexpr size_t numStrings = numRiffStrings;
-    std::vector<int> rows;
+    std::vector<int> tracks;
 
     for (auto index = std::min (highest + 1, numStrings); index-- > lowest;)
-        rows.push_back (shownTracks[index]);
+        tracks.push_back (shownTracks[index]);
 
     for (auto index = std::max (lowest, numStrings); index <= highest; ++index)
-        rows.push_back (shownTracks[index]);
+        tracks.push_back (shownTracks[index]);
 
-    RiffNoteList found;
-    const TickRange span { static_cast<int> (from), static_cast<int> (to) };
-
-    for (const auto track : rows)
-        for (const auto& note : getRiff().getTrack (track).getNotesInRange (span, false))
-            found.push_back (note);
-
-    return found;
+    return collectNotesOfTracks (tracks, *ticks);
 }
 
 void StringMap::selectElementsInArea()
