@@ -1,5 +1,7 @@
 #include "ui/pages/fx/QACompUIV1.h"
 
+#include "ui/pages/fx/EffectMetering.h"
+
 #include "core/params/QAParameterList.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Drawing.h"
@@ -55,8 +57,7 @@ QACompUIV1::~QACompUIV1()
 
 bool QACompUIV1::isMeteringWanted() const
 {
-    return isVisible() && parameters.getParameterValue (Param::compToggle) > 0.5f
-           && parameters.getParameterValue (Param::fxRunning) > 0.5f;
+    return isEffectMeteringWanted (*this, parameters, Param::compToggle);
 }
 
 void QACompUIV1::updateMetering()
@@ -66,19 +67,7 @@ void QACompUIV1::updateMetering()
 
 void QACompUIV1::setMetering (bool isWanted)
 {
-    if (isWanted)
-    {
-        if (! isTimerRunning())
-            startTimer (tickMs);
-
-        display.isOn = true;
-    }
-    else
-    {
-        display.isOn = false;
-        stopTimer();
-        resetMeters();
-    }
+    switchEffectMetering (*this, display.isOn, tickMs, isWanted, [this] { resetMeters(); });
 }
 
 void QACompUIV1::resetMeters()

@@ -1,5 +1,7 @@
 #include "ui/pages/fx/QADelayUIV1.h"
 
+#include "ui/pages/fx/EffectMetering.h"
+
 #include "core/params/QAParameterList.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Drawing.h"
@@ -73,8 +75,7 @@ QADelayUIV1::~QADelayUIV1()
 
 bool QADelayUIV1::isMeteringWanted() const
 {
-    return isVisible() && parameters.getParameterValue (Param::echoToggle) > 0.5f
-           && parameters.getParameterValue (Param::fxRunning) > 0.5f;
+    return isEffectMeteringWanted (*this, parameters, Param::echoToggle);
 }
 
 void QADelayUIV1::updateMetering()
@@ -84,19 +85,7 @@ void QADelayUIV1::updateMetering()
 
 void QADelayUIV1::setMetering (bool isWanted)
 {
-    if (isWanted)
-    {
-        if (! isTimerRunning())
-            startTimer (tickMs);
-
-        display.isOn = true;
-    }
-    else
-    {
-        display.isOn = false;
-        stopTimer();
-        resetMeters();
-    }
+    switchEffectMetering (*this, display.isOn, tickMs, isWanted, [this] { resetMeters(); });
 }
 
 void QADelayUIV1::resetMeters()

@@ -1,5 +1,7 @@
 #include "ui/pages/fx/QAReverbUIV1.h"
 
+#include "ui/pages/fx/EffectMetering.h"
+
 #include "core/app/Trace.h"
 #include "core/params/QAParameterList.h"
 #include "instrument/Zvr2AudioProcessor.h"
@@ -204,8 +206,7 @@ void QAReverbUIV1::updatePreDelaySlices()
 //==============================================================================
 bool QAReverbUIV1::isMeteringWanted() const
 {
-    return isVisible() && parameters.getParameterValue (Param::reverbToggle) > 0.5f
-           && parameters.getParameterValue (Param::fxRunning) > 0.5f;
+    return isEffectMeteringWanted (*this, parameters, Param::reverbToggle);
 }
 
 void QAReverbUIV1::updateMetering()
