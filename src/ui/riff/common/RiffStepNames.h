@@ -41,4 +41,13 @@ inline constexpr auto addNote = "Add Note", muteNote = "Mute Note", splitNotes =
                       moveNotes = "Move Group Notes' Position";
 } // namespace StepName
 
+/** The names that the chord lane gives its steps. */
+namespace ChordStep
+{
+inline constexpr auto add = "Add Chord Block", remove = "Delete Chord Block", split = "Split Chord Block",
+                      glue = "Glue Chord Blocks", move = "Move Chord Blocks", copyMove = "Copy Move Chord Blocks",
+                      changeBegin = "Change Chord Block Begin", changeEnd = "Change Chord Block End",
+                      update = "Update Chords";
+} // namespace ChordStep
+
 } // namespace zevrin

@@ -55,6 +55,12 @@ public:
     juce::MouseCursor getMouseCursor() override;
 
 private:
+    enum MenuItem
+    {
+        selectSameChords = 1,
+        applyToSelected = 2
+    };
+
     void selectElementsInArea() override { selectInArea(); }
     void applyToolInArea() override { finishAreaSelection(); }
     void selectInArea();
