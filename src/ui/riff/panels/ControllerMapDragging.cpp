@@ -1,0 +1,301 @@
+// The part of the controller lane that moves what the arrow drags: one point between its neighbours, several as
+// floating copies until the release commits them with the notes that go along, a curve's anchor, and the selected
+// notes' velocities.
+
+#include "ui/riff/panels/ControllerMap.h"
+
+namespace zevrin
+{
+
+void ControllerMap::dragPoints (const juce::MouseEvent& e)
+{
+    const auto lane = getCurrentLane();
+    auto* controller = getLane (lane);
+    auto& selected = context.selection.getLane (lane);
+
+    if (controller == nullptr || selected.empty())
+        return;
+
+    const auto low = controller->getMinValue(), high = controller->getMaxValue();
+    auto targetTick = tickAtX (e.x);
+    auto targetValue = valueAtY (lane, e.y);
+
+    if (e.mods.isShiftDown())
+    {
+        const auto q = (high - low) / 8.0f;
+        targetValue = low + q * std::round ((juce::jlimit (low, high, targetValue) - low) / q);
+    }
+
+    const auto snapping = context.phrasor.getTools().snapEnabled;
+    const auto length = context.getRiffLength();
+    const auto tool = toolManager.getCurrentTool();
+
+    if (selected.size() >= 2 || tool == copyMoveTool || ! floatingPoints.empty())
+    {
+        if (snapping)
+            targetTick = context.phrasor.snapToGrid (targetTick);
+
+        auto tickDelta = targetTick - hitPointAtHover.tick;
+        auto valueDelta = targetValue - hitPointAtHover.value;
+
+        if (selectionTickRange.begin >= 0)
+        {
+            if (selectionTickRange.begin + tickDelta < 0)
+                tickDelta = -selectionTickRange.begin;
+            else if (selectionTickRange.end + tickDelta > length)
+                tickDelta = length - selectionTickRange.end;
+        }
+
+        const auto origins = [&]
+        {
+            if (! dragOrigins.empty())
+                return dragOrigins;
+
+            std::vector<PointPosition> values;
+
+            for (const auto& point : selected)
+                values.push_back (point->getPosition());
+
+            return values;
+        }();
+
+        for (const auto& origin : origins)
+            valueDelta = juce::jlimit (low, high, origin.value + valueDelta) - origin.value;
+
+        if (floatingPoints.empty())
+        {
+            if (tickDelta == 0 && valueDelta == 0.0f)
+                return;
+
+            startFloatingDrag (tool == copyMoveTool);
+        }
+
+        // Against where the points are now, so that dragging back to the start puts them back there.
+        const auto& first = *floatingPoints.front();
+
+        if (first.tick == dragOrigins.front().tick + tickDelta && first.value == dragOrigins.front().value + valueDelta)
+            return;
+
+        placeFloatingPoints (tickDelta, valueDelta);
+        sendSelectionChange();
+        return;
+    }
+
+    // One point, between its neighbours.
+    const auto point = toolManager.hoveredPoint;
+
+    if (point == nullptr)
+        return;
+
+    if (snapping)
+        targetTick = context.phrasor.snapToGrid (targetTick);
+
+    const auto before = point->previous != nullptr ? point->previous->tick : 0;
+    const auto after = point->next != nullptr ? point->next->tick : length - 1;
+    targetTick = juce::jlimit (before, std::max (before, after), targetTick);
+
+    if (targetTick != point->tick || targetValue != point->value)
+    {
+        context.getEdits().beginNewTransaction ("Move " + laneName() + " CC Point", false);
+        context.getEdits().moveControlPoint (lane, point, { targetTick, targetValue });
+        sendSelectionChange();
+    }
+}
+
+void ControllerMap::startFloatingDrag (bool copy)
+{
+    const auto lane = getCurrentLane();
+    auto& selection = context.selection;
+    const auto sources = selection.getLane (lane);
+    PointList copies;
+
+    for (const auto& point : sources)
+        copies.push_back (point->clone (context.phrasor.getPools()));
+
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        copies[i]->previous = i > 0 ? copies[i - 1].get() : nullptr;
+        copies[i]->next = i + 1 < copies.size() ? copies[i + 1].get() : nullptr;
+    }
+
+    copyMode = copy;
+    selection.clearPoints (lane);
+    selection.addPoints (lane, copies);
+
+    // A move leaves its sources in the lane, hidden, until the commit takes them out as part of its undo step: the
+    // riff never holds a half-finished drag that undo or a closing editor could lose.
+    dragSources = copy ? PointList {} : sources;
+    floatingPoints = copies;
+    dragOrigins.clear();
+
+    for (const auto& point : copies)
+        dragOrigins.push_back (point->getPosition());
+}
+
+void ControllerMap::placeFloatingPoints (int tickDelta, float valueDelta)
+{
+    for (size_t j = 0; j < floatingPoints.size(); ++j)
+    {
+        floatingPoints[j]->tick = dragOrigins[j].tick + tickDelta;
+        floatingPoints[j]->value = dragOrigins[j].value + valueDelta;
+    }
+}
+
+void ControllerMap::dragAnchor (const juce::MouseEvent& e)
+{
+    const auto lane = getCurrentLane();
+    auto* controller = getLane (lane);
+
+    if (controller == nullptr || hoverSegment == nullptr || hoverSegment->next == nullptr)
+        return;
+
+    const auto dx = juce::roundToInt (e.position.x - static_cast<float> (pressPosition.x));
+    const auto dy = juce::roundToInt (e.position.y - static_cast<float> (pressPosition.y));
+    const auto& from = *hoverSegment;
+    const auto& to = *hoverSegment->next;
+
+    PointPosition anchor;
+    anchor.tick = static_cast<int> (static_cast<float> (dx) / getPixelsPerTick()) + anchorAtPress.tick;
+    anchor.value = (controller->getMaxValue() - controller->getMinValue()) * static_cast<float> (-dy)
+                       / static_cast<float> (std::max (1, getHeight() - 12))
+                   + anchorAtPress.value;
+    anchor.tick = juce::jlimit (from.tick, to.tick, anchor.tick);
+    anchor.value = juce::jlimit (std::min (from.value, to.value), std::max (from.value, to.value), anchor.value);
+
+    if (anchor != from.getAnchor())
+    {
+        context.getEdits().beginNewTransaction ("Change " + laneName() + " CC Curve", false);
+        context.getEdits().moveCurveAnchorPoint (lane, hoverSegment, anchor);
+        sendSelectionChange();
+    }
+}
+
+void ControllerMap::dragVelocities (const juce::MouseEvent& e)
+{
+    const auto& notes = context.selection.getNotes();
+    const auto delta = juce::roundToInt (valueAtY (Lane::velocity, e.y)) - pressVelocity;
+    auto& edits = context.getEdits();
+
+    if (startVelocities.empty())
+    {
+        velocityDragNotes = notes;
+
+        for (const auto& note : velocityDragNotes)
+            startVelocities.push_back (note->velocity);
+
+        edits.beginNewTransaction ("Change Note Velocity", true);
+    }
+
+    std::vector<int> velocities;
+    auto changed = false;
+
+    for (size_t i = 0; i < velocityDragNotes.size(); ++i)
+    {
+        auto v = startVelocities[i] + delta;
+
+        if (e.mods.isShiftDown())
+            v = juce::roundToInt (static_cast<float> (v) * 0.1f) * 10;
+
+        v = juce::jlimit (0, 127, v);
+        velocities.push_back (v);
+
+        // Against the present velocities: a drag back to where it began restores them.
+        changed = changed || v != velocityDragNotes[i]->velocity;
+    }
+
+    if (! changed)
+        return;
+
+    edits.setNotesVelocities (velocityDragNotes, velocities);
+    afterVelocityEdit (velocityDragNotes);
+}
+
+void ControllerMap::finishPointDrag()
+{
+    if (floatingPoints.empty())
+        return;
+
+    const auto lane = getCurrentLane();
+    auto& selection = context.selection;
+    auto& edits = context.getEdits();
+    const auto copies = std::exchange (floatingPoints, {});
+    const auto sources = std::exchange (dragSources, {});
+    const auto origins = std::exchange (dragOrigins, {});
+    const auto withNotes = selection.hasNotes();
+    const auto delta = withNotes ? copies.front()->tick - origins.front().tick : 0;
+    toolManager.hoveredPoint = nullptr;
+
+    for (const auto& copy : copies)
+        copy->previous = copy->next = nullptr;
+
+    edits.beginNewTransaction (
+        copyMode ? (withNotes ? juce::String ("Copy-Move Notes & CC Points") : "Copy-Move " + laneName() + " CC Points")
+                 : (withNotes ? juce::String ("Move Notes & CC Points") : "Move " + laneName() + " CC Points"),
+        true);
+
+    if (! copyMode)
+        edits.deleteControlPoints (lane, sources);
+
+    edits.pasteControlPoints (copies, copies.front()->tick, lane);
+
+    if (withNotes)
+    {
+        // The notes and the other lanes' points go by the same distance, in the same step.
+        RiffEditController::CarriedElements carried;
+        const auto& view = context.getRiff().laneView;
+
+        for (auto slot = 0; slot < LaneView::numSlots; ++slot)
+        {
+            const auto other = view.shownLanes[static_cast<size_t> (slot)];
+
+            if (view.laneVisible[static_cast<size_t> (slot)] && isPointLane (other) && other != lane)
+                carried.lanes.emplace_back (other, selection.getLane (other));
+        }
+
+        for (const auto& [other, points] : edits.carryAlong (carried, delta, copyMode).lanes)
+        {
+            selection.clearPoints (other);
+            selection.addPoints (other, points);
+        }
+
+        TickRange range;
+
+        if (copyMode)
+        {
+            auto notes = selection.copySelectedNotes (context.phrasor);
+
+            for (const auto& note : notes)
+            {
+                note->begin += delta;
+                note->end += delta;
+            }
+
+            range = edits.addNotes (notes);
+            selection.clearNotes();
+            selection.addNotes (notes);
+        }
+        else
+        {
+            range = edits.moveNotes (selection.getNotes(), delta);
+            selection.resort();
+        }
+
+        afterNoteEdit (range);
+    }
+
+    sendSelectionChange();
+    repaint();
+}
+
+void ControllerMap::afterNoteEdit (TickRange range)
+{
+    if (range.getLength() > 0)
+        context.getRiff().updateAllStringLinks (range);
+
+    callbacks.repaintNoteGrid();
+
+    if (callbacks.edited != nullptr)
+        callbacks.edited();
+}
+
+} // namespace zevrin

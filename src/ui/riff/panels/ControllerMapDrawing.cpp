@@ -1,0 +1,76 @@
+// The controller lane's pencil: velocities drawn along a line, and a stroke over a point lane kept as a point or a
+// curve.
+
+#include "ui/riff/panels/ControllerMap.h"
+
+namespace zevrin
+{
+
+void ControllerMap::drawVelocities (const juce::MouseEvent& e)
+{
+    const auto pointerTick =
+        static_cast<float> ((e.x - RiffTimeAxis::margin) / static_cast<double> (getPixelsPerTick()));
+    const auto from = std::min (pressTick, pointerTick), to = std::max (pressTick, pointerTick);
+    const TickRange range { static_cast<int> (std::ceil (from)), static_cast<int> (std::floor (to)) };
+    const auto elements = context.getRiff().getVelocityLane().getElementsInRange (range);
+    const auto m = static_cast<int> (valueAtY (Lane::velocity, e.y));
+
+    if (! elements.empty())
+    {
+        // The line runs from the last step's velocity to the pointer's. A step that stays on its tick has no line to
+        // divide along, and takes the pointer's velocity.
+        const auto sameTick = static_cast<int> (pressTick) == static_cast<int> (pointerTick);
+        const auto movingRight = pointerTick >= pressTick;
+        const auto startVelocity = sameTick ? m : movingRight ? pressVelocity : m;
+        const auto endVelocity = sameTick ? m : movingRight ? m : pressVelocity;
+        auto& edits = context.getEdits();
+        edits.beginNewTransaction ("Change Note Velocity", false);
+        edits.changeElementsVelocity (elements, range, startVelocity, endVelocity, e.mods.isShiftDown());
+        afterVelocityEdit (elements);
+    }
+
+    pressTick = pointerTick;
+    pressVelocity = m;
+    repaint();
+}
+
+void ControllerMap::afterVelocityEdit (const RiffNoteList& notes)
+{
+    auto& edits = context.getEdits();
+
+    for (const auto& note : notes)
+        if (note->kind == NoteKind::tone)
+            edits.conformArticulation (note);
+
+    sendSelectionChange();
+    callbacks.repaintNoteGrid();
+    repaint();
+}
+
+void ControllerMap::commitStroke()
+{
+    if (! strokeRecorder->isSnapMode())
+        strokeRecorder->simplifyStroke();
+
+    const auto positions = strokeRecorder->getPositions();
+    const auto lane = getCurrentLane();
+    auto& edits = context.getEdits();
+
+    if (positions.size() == 1)
+    {
+        edits.beginNewTransaction ("Add " + laneName() + " CC Point", true);
+        edits.addControlPoint (lane, context.phrasor.createControlPoint (lane, positions.front().tick,
+                                                                         positions.front().value, CurveType::curve));
+    }
+    else if (positions.size() >= 2)
+    {
+        edits.beginNewTransaction ("Draw " + laneName() + " CC Curve", true);
+        edits.deleteControlPointsInRange (
+            lane, makeTickRange (positions.front().tick, std::max (positions.front().tick, positions.back().tick)));
+        edits.addControlCurve (lane, CurveType::curve, CurveType::curve, positions);
+    }
+
+    sendSelectionChange();
+}
+
+} // namespace zevrin
