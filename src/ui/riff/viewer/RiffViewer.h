@@ -186,6 +186,9 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
 private:
+    /** Where the lanes lie across the viewer, and the chord lane's and the note grid's least heights. */
+    static constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, chordLaneHeight = 20, minimumGridHeight = 222;
+
     void scrollBarMoved (juce::ScrollBar*, double newRangeStart) override;
     void afterZoom();
     RiffScrollBar::Callbacks makeTimeBarCallbacks();

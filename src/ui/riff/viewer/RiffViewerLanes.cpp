@@ -7,7 +7,7 @@ namespace zevrin
 
 namespace
 {
-constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, minimumGridHeight = 222, minimumLaneHeight = 160;
+constexpr int minimumLaneHeight = 160;
 }
 
 int RiffViewer::layoutLanes (int top, int gridWidth)
