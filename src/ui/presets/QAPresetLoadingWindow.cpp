@@ -33,13 +33,7 @@ QAPresetLoadingWindow::QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2Aud
     if (browser != nullptr)
         setContentNonOwned (browser.get(), true);
 
-    juce::Rectangle<int> userArea { minimumWidth, minimumHeight };
-
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        userArea = display->userArea;
-
-    setResizeLimits (minimumWidth, minimumHeight, std::max (minimumWidth, userArea.getWidth()),
-                     std::max (minimumHeight, userArea.getHeight()));
+    limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), minimumWidth, minimumHeight);
     setLookAndFeel (&getSharedWhiteLookAndFeel());
 }
 
@@ -54,13 +48,7 @@ void QAPresetLoadingWindow::showWithFreshList()
     if (browser != nullptr)
         browser->refreshPresetList (false);
 
-    setAlwaysOnTop (settings.dialogsAlwaysOnTop);
-    centreOnMainDisplay();
-    if (! isOnDesktop())
-        addToDesktop();
-
-    setVisible (true);
-    toFront (true);
+    showCentred (settings.dialogsAlwaysOnTop);
 }
 
 } // namespace zevrin

@@ -26,6 +26,29 @@ void QAWindowWhite::centreOnMainDisplay()
         setCentrePosition (display->userArea.getCentre());
 }
 
+void QAWindowWhite::limitSizeToDisplay (const juce::Displays::Display* display, int minimumWidth, int minimumHeight)
+{
+    juce::Rectangle<int> userArea { minimumWidth, minimumHeight };
+
+    if (display != nullptr)
+        userArea = display->userArea;
+
+    setResizeLimits (minimumWidth, minimumHeight, std::max (minimumWidth, userArea.getWidth()),
+                     std::max (minimumHeight, userArea.getHeight()));
+}
+
+void QAWindowWhite::showCentred (bool alwaysOnTop)
+{
+    setAlwaysOnTop (alwaysOnTop);
+    centreOnMainDisplay();
+
+    if (! isOnDesktop())
+        addToDesktop();
+
+    setVisible (true);
+    toFront (true);
+}
+
 bool QAWindowWhite::keyPressed (const juce::KeyPress& key)
 {
     if (! key.isKeyCode (juce::KeyPress::escapeKey))

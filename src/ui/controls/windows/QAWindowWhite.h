@@ -16,6 +16,16 @@ public:
     /** Centres the window on the main display. */
     void centreOnMainDisplay();
 
+    /** Lets the window be resized from the least size up to the display's user area; where there is no display, it
+        keeps the least size.
+    */
+    void limitSizeToDisplay (const juce::Displays::Display*, int minimumWidth, int minimumHeight);
+
+    /** Brings the window up in the middle of the main display, on the desktop and in front of the others, and keeps it
+        above every other window if asked.
+    */
+    void showCentred (bool alwaysOnTop);
+
     juce::BorderSize<int> getBorderThickness() override { return { 0, 0, 11, 11 }; }
     juce::BorderSize<int> getContentComponentBorder() override { return {}; }
 

@@ -149,13 +149,8 @@ QARiffLoadWindowV1::QARiffLoadWindowV1 (juce::ChangeListener* listener, Zvr2Audi
     setContentNonOwned (&browser, true);
     setAlwaysOnTop (true);
 
-    juce::Rectangle<int> userArea { minimumWidth, minimumHeight };
-
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
-        userArea = display->userArea;
-
-    setResizeLimits (minimumWidth, minimumHeight, std::max (minimumWidth, userArea.getWidth()),
-                     std::max (minimumHeight, userArea.getHeight()));
+    limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()), minimumWidth,
+                        minimumHeight);
     setLookAndFeel (&getSharedWhiteLookAndFeel());
 }
 
@@ -168,14 +163,7 @@ QARiffLoadWindowV1::~QARiffLoadWindowV1()
 void QARiffLoadWindowV1::showWithFreshList()
 {
     browser.refreshPresetList (false);
-    setAlwaysOnTop (settings.dialogsAlwaysOnTop);
-    centreOnMainDisplay();
-
-    if (! isOnDesktop())
-        addToDesktop();
-
-    setVisible (true);
-    toFront (true);
+    showCentred (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================
