@@ -139,10 +139,7 @@ void DelayGLCore::renderLevels()
         drawnRight = rightLine;
     }
 
-    glEnable (GL_MULTISAMPLE);
-    glEnable (GL_BLEND);
-    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    shader.use();
+    shader.useBlended();
 
     drawLine (drawnLeft, leftCentreNdc);
     drawLine (drawnRight, rightCentreNdc);

@@ -46,19 +46,6 @@ constexpr auto vertexShader = R"(
         gl_Position = vec4 (x, y, 0.0, 1.0);
     })";
 
-// Only the lower edge is needed: the base line lies far below the display, and is cut off at its bottom.
-constexpr auto fragmentShader = R"(
-    uniform vec2 fragYRange;
-    varying vec4 colour;
-
-    void main()
-    {
-        if (gl_FragCoord.y <= fragYRange.x)
-            discard;
-
-        gl_FragColor = colour;
-    })";
-
 float toFloat (int value) noexcept
 {
     return static_cast<float> (value);
@@ -150,7 +137,8 @@ float EQGLCore::getPostAmplitude (int index) const
 //==============================================================================
 void EQGLCore::createSpectrumShader (juce::OpenGLContext& context)
 {
-    if (shader.build (context, vertexShader, fragmentShader))
+    // Only the lower edge is needed: the base line lies far below the display, and is cut off at its bottom.
+    if (shader.build (context, vertexShader, bandFragmentShader))
         juce::Logger::writeToLog ("GLSL: v" + juce::String (juce::OpenGLShaderProgram::getLanguageVersion(), 2));
 }
 
@@ -165,10 +153,7 @@ void EQGLCore::renderSpectrum (float renderScale)
         drawnPost = postPoints;
     }
 
-    glEnable (GL_MULTISAMPLE);
-    glEnable (GL_BLEND);
-    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    shader.use();
+    shader.useBlended();
 
     shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
     shader.uniform (xRangeUniform).set (xRange.x, xRange.y);
@@ -184,13 +169,8 @@ void EQGLCore::drawSpectrum (const std::vector<float>& points, const juce::Colou
 {
     const auto& frequency = shader.attribute (frequencyAttribute);
     const auto& amplitude = shader.attribute (amplitudeAttribute);
-    const auto setColour = [this] (const juce::Colour& colour)
-    {
-        shader.uniform (sourceColour)
-            .set (colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(), colour.getFloatAlpha());
-    };
 
-    setColour (fill);
+    shader.setColour (sourceColour, fill);
     {
         const GLVertexBuffer area (points, indices);
         GLVertexBuffer::enableFloatAttribute (frequency, 0, 2);
@@ -200,7 +180,7 @@ void EQGLCore::drawSpectrum (const std::vector<float>& points, const juce::Colou
         GLVertexBuffer::disableAttribute (amplitude);
     }
 
-    setColour (line);
+    shader.setColour (sourceColour, line);
     {
         const GLVertexBuffer curve (points);
         GLVertexBuffer::enableFloatAttribute (frequency, 0, 2);

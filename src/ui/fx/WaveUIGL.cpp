@@ -31,26 +31,13 @@ constexpr auto vertexShader = R"(
     attribute float pointX;
     uniform vec2 yRange;
     uniform vec4 sourceColour;
-    varying vec4 destinationColour;
+    varying vec4 colour;
 
     void main()
     {
-        destinationColour = sourceColour;
+        colour = sourceColour;
         float height = yRange.y - yRange.x;
         gl_Position = vec4 (pointX, yRange.x + (amplitude / 60.0 + 1.0) * height, 0.0, 1.0);
-    })";
-
-// The bands' bottom rows lie just under the area: cutting there ends them on its lower edge.
-constexpr auto fragmentShader = R"(
-    uniform vec2 fragYRange;
-    varying vec4 destinationColour;
-
-    void main()
-    {
-        if (gl_FragCoord.y <= fragYRange.x)
-            discard;
-
-        gl_FragColor = destinationColour;
     })";
 
 float toFloat (int value) noexcept
@@ -153,7 +140,8 @@ float WaveUIGL::getGainReduction (int index) const
 //==============================================================================
 void WaveUIGL::createShaders (juce::OpenGLContext& context)
 {
-    shader.build (context, vertexShader, fragmentShader);
+    // The bands' bottom rows lie just under the area: cutting there ends them on its lower edge.
+    shader.build (context, vertexShader, bandFragmentShader);
 }
 
 void WaveUIGL::render (float renderScale)
@@ -168,10 +156,7 @@ void WaveUIGL::render (float renderScale)
         drawnReduction = reductionLine;
     }
 
-    glEnable (GL_MULTISAMPLE);
-    glEnable (GL_BLEND);
-    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    shader.use();
+    shader.useBlended();
 
     shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
     shader.uniform (fragYRange).set (fragmentRange.x * renderScale, fragmentRange.y * renderScale);
@@ -181,18 +166,12 @@ void WaveUIGL::render (float renderScale)
     drawLine (drawnReduction, numPoints, reductionColour, 2.0f);
 }
 
-void WaveUIGL::setColour (juce::Colour colour)
-{
-    shader.uniform (sourceColour)
-        .set (colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(), colour.getFloatAlpha());
-}
-
 void WaveUIGL::drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth)
 {
     const auto& amplitude = shader.attribute (amplitudeAttribute);
     const auto& pointX = shader.attribute (pointXAttribute);
 
-    setColour (fill);
+    shader.setColour (sourceColour, fill);
     {
         const GLVertexBuffer area (band, indices);
         GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
@@ -210,7 +189,7 @@ void WaveUIGL::drawLine (const std::vector<float>& vertices, int count, juce::Co
     const auto& amplitude = shader.attribute (amplitudeAttribute);
     const auto& pointX = shader.attribute (pointXAttribute);
 
-    setColour (colour);
+    shader.setColour (sourceColour, colour);
     const GLVertexBuffer line (std::span (vertices).first (at (2 * count)));
     GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
     GLVertexBuffer::enableFloatAttribute (pointX, 1, 2);

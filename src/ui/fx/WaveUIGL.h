@@ -54,7 +54,6 @@ public:
 private:
     void drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth);
     void drawLine (const std::vector<float>& vertices, int count, juce::Colour colour, float lineWidth);
-    void setColour (juce::Colour);
     static void shiftIn (std::vector<float>& vertices, int count, float value);
 
     const int numPoints;

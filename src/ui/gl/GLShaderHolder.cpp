@@ -69,6 +69,20 @@ void GLShaderHolder::release()
     program.reset();
 }
 
+void GLShaderHolder::useBlended() const
+{
+    glEnable (GL_MULTISAMPLE);
+    glEnable (GL_BLEND);
+    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    use();
+}
+
+void GLShaderHolder::setColour (size_t uniformIndex, juce::Colour colour) const
+{
+    uniform (uniformIndex)
+        .set (colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(), colour.getFloatAlpha());
+}
+
 void GLShaderHolder::reportOnce (const juce::String& error)
 {
     lastError = error;

@@ -36,6 +36,12 @@ public:
     bool isBuilt() const noexcept { return program != nullptr; }
     void use() const { program->use(); }
 
+    /** Turns on multisampling and blending by the source's alpha, as the drawing cores draw, and uses the program. */
+    void useBlended() const;
+
+    /** Sets a vec4 uniform to a colour's red, green, blue and alpha. */
+    void setColour (size_t uniformIndex, juce::Colour) const;
+
     const Attribute& attribute (size_t index) const { return *attributes[index]; }
     const Uniform& uniform (size_t index) const { return *uniforms[index]; }
 
@@ -58,6 +64,22 @@ private:
     for each pair of neighbours i-1 and i, the quad (i-1, i, n+i-1) (n+i-1, n+i, i).
 */
 std::vector<GLuint> buildBandIndices (int numPoints);
+
+/** The fragment shader of a band that ends on its area's lower edge: a fragment takes the colour that the vertex
+    shader leaves in `colour`, and none is drawn at or below the row `fragYRange.x`, in physical pixels from the
+    surface's bottom.
+*/
+inline constexpr auto bandFragmentShader = R"(
+    uniform vec2 fragYRange;
+    varying vec4 colour;
+
+    void main()
+    {
+        if (gl_FragCoord.y <= fragYRange.x)
+            discard;
+
+        gl_FragColor = colour;
+    })";
 
 /** A vertex buffer, and perhaps an index buffer, that lives for one draw. OpenGL thread only. */
 class GLVertexBuffer
