@@ -1,47 +1,26 @@
 #include "ui/pages/fx/QACompUIV1.h"
 
-#include "ui/pages/fx/EffectMetering.h"
-
-#include "core/params/QAParameterList.h"
-#include "resources/SharedImages.h"
-#include "ui/controls/common/Drawing.h"
 #include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
 {
-
-namespace
-{
-constexpr float meterFloorDb = -60.0f;
-}
 
 QACompUIV1::QACompUIV1 (Zvr2AudioProcessor& owner,
                         QACompV1& comp,
                         const juce::Image& background,
                         juce::OpenGLContext& host,
                         juce::Rectangle<int> pageArea)
-    : GLSubComponent (host, background),
-      CompUICore (owner, owner.getParameterList(), comp),
+    : GLEffectPage (owner, comp, background, host, Param::compToggle, PresetKind::compressor),
       WaveUIGL (historyArea, pageArea),
-      display (comp.getDisplay()),
-      compressorSwitch (this, Resources::FXSwitch01_png, &parameters, Param::compToggle),
-      rackSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
-      presetBar (owner, PresetKind::compressor),
-      inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       reductionMeter (loadImage (Resources::Meter03_png), 0.0f, meterFloorDb, 0.0f),
       meteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); })
 {
-    setOpaque (true);
-
-    compressorSwitch.setTooltip (juce::translate ("OnOff"));
-    rackSwitch.setTooltip (juce::translate ("Bypass"));
     presetBar.setLoadButtonTooltip ("CompLoad");
-    inputMeter.setTooltip (juce::translate ("InMeter"));
     reductionMeter.setTooltip (juce::translate ("GainMeter"));
     reductionMeter.setFillFromBottom (false);
 
     for (auto* control : std::initializer_list<juce::Component*> {
-             &curvePanel, &compressorSwitch, &rackSwitch, &presetBar, &attackKnob, &releaseKnob, &autoGainSwitch,
+             &curvePanel, &effectSwitch, &rackSwitch, &presetBar, &attackKnob, &releaseKnob, &autoGainSwitch,
              &autoReleaseSwitch, &softKneeSwitch, &peakRmsSwitch, &thresholdSlider, &ratioSlider, &attackSlider,
              &releaseSlider, &inputMeter, &outputMeter, &reductionMeter, &makeupFader, &makeupSlider })
         addAndMakeVisible (control);
@@ -53,21 +32,6 @@ QACompUIV1::~QACompUIV1()
 {
     stopTimer();
     setLookAndFeel (nullptr);
-}
-
-bool QACompUIV1::isMeteringWanted() const
-{
-    return isEffectMeteringWanted (*this, parameters, Param::compToggle);
-}
-
-void QACompUIV1::updateMetering()
-{
-    setMetering (isMeteringWanted());
-}
-
-void QACompUIV1::setMetering (bool isWanted)
-{
-    switchEffectMetering (*this, display.isOn, tickMs, isWanted, [this] { resetMeters(); });
 }
 
 void QACompUIV1::resetMeters()
@@ -112,58 +76,26 @@ void QACompUIV1::timerCallback()
         meter->repaint();
 }
 
-void QACompUIV1::buttonClicked (juce::Button* button)
-{
-    CompUICore::buttonClicked (button);
-
-    if (button == &compressorSwitch || button == &rackSwitch)
-        updateMetering();
-}
-
-void QACompUIV1::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == &compressorSwitch || source == &rackSwitch)
-        updateMetering();
-    else
-        CompUICore::changeListenerCallback (source);
-}
-
 void QACompUIV1::resized()
 {
     const auto bottomRowY = 269;
 
+    placeFrame();
     curvePanel.setBounds (122, 36, CPointPanel::width, CPointPanel::height);
-    presetBar.setTopLeftPosition (5, 280);
     attackKnob.setBounds (1062, 69, 54, 58);
     releaseKnob.setBounds (1062, 157, 54, 58);
     autoReleaseSwitch.setBounds (1076, 219, 26, 26);
     autoGainSwitch.setBounds (1155, 278, 26, 26);
-    compressorSwitch.setBounds (85, 161, 26, 26);
     softKneeSwitch.setBounds (469, bottomRowY, 26, 26);
-    rackSwitch.setBounds (85, 109, 26, 26);
     peakRmsSwitch.setBounds (750, bottomRowY, 60, 26);
     thresholdSlider.setBounds (498, bottomRowY, 60, 26);
     ratioSlider.setBounds (561, bottomRowY, 60, 26);
     attackSlider.setBounds (624, bottomRowY, 60, 26);
     releaseSlider.setBounds (687, bottomRowY, 60, 26);
-    inputMeter.setBounds (1150, 40, 35, 225);
     outputMeter.setBounds (1242, 40, 35, 225);
     reductionMeter.setBounds (1196, 40, 35, 225);
     makeupFader.setBounds (1252, 38, 14, 229);
     makeupSlider.setBounds (1242, 279, 35, 26);
-}
-
-//==============================================================================
-void QACompUIV1::newOpenGLContextCreated()
-{
-    GLSubComponent::newOpenGLContextCreated();
-    createShaders (getOwningContext());
-}
-
-void QACompUIV1::openGLContextClosing()
-{
-    GLSubComponent::openGLContextClosing();
-    releaseGLResources();
 }
 
 } // namespace zevrin

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "instrument/Zvr2AudioProcessor.h"
 #include "ui/fx/CompUICore.h"
 #include "ui/fx/WaveUIGL.h"
-#include "ui/gl/GLSubComponent.h"
 #include "ui/pages/common/MeteringGate.h"
-#include "ui/presets/PresetBars.h"
+#include "ui/pages/fx/GLEffectPage.h"
 
 namespace zevrin
 {
@@ -17,7 +15,7 @@ namespace zevrin
     then reads one value of each of its histories, scrolls the display, and moves the meters at every fourth tick.
     Message thread, but for the three OpenGL operations, which run on the rack's render thread.
 */
-class QACompUIV1 final : public GLSubComponent, public CompUICore, private juce::Timer, public WaveUIGL
+class QACompUIV1 final : public GLEffectPage<QACompUIV1, CompUICore, QACompV1>, public WaveUIGL
 {
 public:
     static inline const juce::Rectangle<int> historyArea { 341, 45, 666, 209 };
@@ -30,35 +28,20 @@ public:
                 juce::Rectangle<int> pageArea);
     ~QACompUIV1() override;
 
-    bool isMeteringWanted() const;
-    void updateMetering();
     void resetMeters();
-    bool isMetering() const { return isTimerRunning(); }
 
     void resized() override;
 
-    void buttonClicked (juce::Button*) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
-
     void renderOpenGL (float renderScale) override { render (renderScale); }
-    void openGLContextClosing() override;
-    void newOpenGLContextCreated() override;
 
     /** The clock's work, which tests may do at once. */
     void timerCallback() override;
 
-    FXMeter& getInputMeter() noexcept { return inputMeter; }
     FXMeter& getOutputMeter() noexcept { return outputMeter; }
     FXMeter& getReductionMeter() noexcept { return reductionMeter; }
 
 private:
-    void setMetering (bool isWanted);
-
-    QACompV1::Display& display;
-
-    FXStateButton compressorSwitch, rackSwitch;
-    PresetComponent presetBar;
-    FXMeter inputMeter, reductionMeter;
+    FXMeter reductionMeter;
 
     float inputLeft = -70.0f, inputRight = -70.0f, outputLeft = -70.0f, outputRight = -70.0f, gainReduction = 0.0f;
     int ticks = 0;

@@ -1,32 +1,15 @@
 #include "ui/pages/fx/QADelayUIV1.h"
 
-#include "ui/pages/fx/EffectMetering.h"
-
-#include "core/params/QAParameterList.h"
-#include "resources/SharedImages.h"
-#include "ui/controls/common/Drawing.h"
-
 namespace zevrin
 {
-
-namespace
-{
-constexpr float meterFloorDb = -60.0f;
-}
 
 QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
                           QADelayV1& delay,
                           const juce::Image& background,
                           juce::OpenGLContext& host,
                           juce::Rectangle<int> pageArea)
-    : GLSubComponent (host, background),
-      DelayUICore (owner, owner.getParameterList(), delay),
+    : GLEffectPage (owner, delay, background, host, Param::echoToggle, PresetKind::echo),
       DelayGLCore (pageArea),
-      display (delay.getDisplay()),
-      echoSwitch (this, Resources::FXSwitch01_png, &parameters, Param::echoToggle),
-      presetBar (owner, PresetKind::echo),
-      rackSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
-      inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       sendMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       reverbSendMeter (loadImage (Resources::Meter04_png), meterFloorDb, meterFloorDb, 0.0f),
       sendSlider (this, 0.1, {}, &parameters, Param::echoSend, "sendAllVSlider"),
@@ -36,12 +19,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
       sendLock (this, Resources::FXSwitchLock_png),
       meteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); })
 {
-    setOpaque (true);
-
     const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
-        { &echoSwitch, "OnOff" },
-        { &rackSwitch, "Bypass" },
-        { &inputMeter, "InMeter" },
         { &sendMeter, "SendMeter" },
         { &reverbSendMeter, "SendReverbMeter" },
         { &sendSlider, "DelaySendAll" },
@@ -60,7 +38,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
     echo.setSendLocked (sendLock.getToggleState());
 
     for (auto* control : std::initializer_list<juce::Component*> {
-             &rackSwitch,   &echoSwitch,      &inputMeter,       &sendMeter,    &reverbSendMeter, &sendFader,
+             &rackSwitch,   &effectSwitch,    &inputMeter,       &sendMeter,    &reverbSendMeter, &sendFader,
              &sendSlider,   &reverbSendFader, &reverbSendSlider, &presetBar,    &pointsPanel,     &gridBox,
              &tempoSlider,  &tempoSyncSwitch, &tapLabel,         &tapSwitch,    &panIcon,         &panSlider,
              &feedbackIcon, &feedbackSlider,  &lowCutSwitch,     &lowCutSlider, &highCutSwitch,   &highCutSlider,
@@ -71,21 +49,6 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
 QADelayUIV1::~QADelayUIV1()
 {
     stopTimer();
-}
-
-bool QADelayUIV1::isMeteringWanted() const
-{
-    return isEffectMeteringWanted (*this, parameters, Param::echoToggle);
-}
-
-void QADelayUIV1::updateMetering()
-{
-    setMetering (isMeteringWanted());
-}
-
-void QADelayUIV1::setMetering (bool isWanted)
-{
-    switchEffectMetering (*this, display.isOn, tickMs, isWanted, [this] { resetMeters(); });
 }
 
 void QADelayUIV1::resetMeters()
@@ -130,28 +93,14 @@ void QADelayUIV1::buttonClicked (juce::Button* button)
         return;
     }
 
-    DelayUICore::buttonClicked (button);
-
-    if (button == &echoSwitch || button == &rackSwitch)
-        updateMetering();
-}
-
-void QADelayUIV1::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == &echoSwitch || source == &rackSwitch)
-        updateMetering();
-    else
-        DelayUICore::changeListenerCallback (source);
+    GLEffectPage::buttonClicked (button);
 }
 
 void QADelayUIV1::resized()
 {
     const auto tapRowY = 269, h = getHeight();
 
-    echoSwitch.setBounds (85, 161, 26, 26);
-    presetBar.setTopLeftPosition (5, 280);
-    rackSwitch.setBounds (85, 109, 26, 26);
-    inputMeter.setBounds (1150, 40, 35, 225);
+    placeFrame();
     sendMeter.setBounds (1242, 40, 35, 225);
     reverbSendMeter.setBounds (1196, 40, 35, 225);
     tapLabel.setBounds (332, tapRowY, 30, 26);
@@ -177,19 +126,6 @@ void QADelayUIV1::resized()
     gridBox.setBounds (936, 232, 60, 26);
     tempoSlider.setBounds (284, 232, 60, 26);
     tempoSyncSwitch.setBounds (255, 232, 26, 26);
-}
-
-//==============================================================================
-void QADelayUIV1::newOpenGLContextCreated()
-{
-    GLSubComponent::newOpenGLContextCreated();
-    createShaders (getOwningContext());
-}
-
-void QADelayUIV1::openGLContextClosing()
-{
-    GLSubComponent::openGLContextClosing();
-    releaseGLResources();
 }
 
 } // namespace zevrin

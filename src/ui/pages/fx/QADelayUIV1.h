@@ -1,13 +1,10 @@
 #pragma once
 
-#include "instrument/Zvr2AudioProcessor.h"
-#include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/sliders/QASlider.h"
 #include "ui/fx/DelayGLCore.h"
 #include "ui/fx/DelayUICore.h"
-#include "ui/gl/GLSubComponent.h"
 #include "ui/pages/common/MeteringGate.h"
-#include "ui/presets/PresetBars.h"
+#include "ui/pages/fx/GLEffectPage.h"
 
 namespace zevrin
 {
@@ -20,7 +17,7 @@ namespace zevrin
     one value of each of its histories. Message thread, but for the three OpenGL operations, which run on the rack's
     render thread.
 */
-class QADelayUIV1 final : public GLSubComponent, public DelayUICore, private juce::Timer, public DelayGLCore
+class QADelayUIV1 final : public GLEffectPage<QADelayUIV1, DelayUICore, QADelayV1>, public DelayGLCore
 {
 public:
     static constexpr int tickMs = 20;
@@ -35,36 +32,22 @@ public:
     /** Shows the tempo that the echo runs at: the host's while it follows the host, else its own. */
     void refreshDelayTime() { refreshTempoSlider(); }
 
-    bool isMeteringWanted() const;
-    void updateMetering();
     void resetMeters();
-    bool isMetering() const { return isTimerRunning(); }
 
     void resized() override;
 
     void buttonClicked (juce::Button*) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void renderOpenGL (float) override { renderLevels(); }
-    void openGLContextClosing() override;
-    void newOpenGLContextCreated() override;
 
     /** The clock's work, which tests may do at once. */
     void timerCallback() override;
 
-    FXMeter& getInputMeter() noexcept { return inputMeter; }
     FXMeter& getSendMeter() noexcept { return sendMeter; }
     FXMeter& getReverbSendMeter() noexcept { return reverbSendMeter; }
 
 private:
-    void setMetering (bool isWanted);
-
-    QADelayV1::Display& display;
-
-    FXStateButton echoSwitch;
-    PresetComponent presetBar;
-    FXStateButton rackSwitch;
-    FXMeter inputMeter, sendMeter, reverbSendMeter;
+    FXMeter sendMeter, reverbSendMeter;
     QATextSlider sendSlider;
     FXSlider sendFader;
     QATextSlider reverbSendSlider;

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "instrument/Zvr2AudioProcessor.h"
+#include "resources/SharedImages.h"
+#include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/Drawing.h"
+#include "ui/controls/indicators/FXMeter.h"
+#include "ui/gl/GLSubComponent.h"
+#include "ui/pages/fx/EffectMetering.h"
+#include "ui/presets/PresetBars.h"
+
+namespace zevrin
+{
+
+/** The frame of an effect page that OpenGL draws in part, around the controls of the effect's editor core: the
+    effect's switch over the rack's, the preset bar under them, and the input meter at the right.
+
+    The page meters only while it is visible and both switches are on; its clock, of `Page::tickMs`, then reads the
+    effect's display. `Page` gives resetMeters() and the clock's timerCallback(), and, from its drawing core,
+    createShaders() and releaseGLResources(). It holds the MeteringGate that calls setMetering(), as the last of its
+    members, so that the gate's last call finds everything that resetMeters() touches still there. Message thread, but
+    for the OpenGL operations, which run on the rack's render thread.
+*/
+template <typename Page, typename Core, typename Effect>
+class GLEffectPage : public GLSubComponent, public Core, protected juce::Timer
+{
+public:
+    bool isMeteringWanted() const { return isEffectMeteringWanted (*this, this->parameters, effectToggle); }
+    void updateMetering() { setMetering (isMeteringWanted()); }
+    bool isMetering() const { return isTimerRunning(); }
+
+    FXMeter& getInputMeter() noexcept { return inputMeter; }
+
+    void buttonClicked (juce::Button* button) override
+    {
+        Core::buttonClicked (button);
+
+        if (button == &effectSwitch || button == &rackSwitch)
+            updateMetering();
+    }
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override
+    {
+        if (source == &effectSwitch || source == &rackSwitch)
+            updateMetering();
+        else
+            Core::changeListenerCallback (source);
+    }
+
+    void newOpenGLContextCreated() override
+    {
+        GLSubComponent::newOpenGLContextCreated();
+        page().createShaders (getOwningContext());
+    }
+
+    void openGLContextClosing() override
+    {
+        GLSubComponent::openGLContextClosing();
+        page().releaseGLResources();
+    }
+
+protected:
+    static constexpr float meterFloorDb = -60.0f;
+
+    /** `toggle` is the effect's own switch. */
+    GLEffectPage (Zvr2AudioProcessor& owner,
+                  Effect& effect,
+                  const juce::Image& background,
+                  juce::OpenGLContext& host,
+                  int toggle,
+                  PresetKind kind)
+        : GLSubComponent (host, background),
+          Core (owner, owner.getParameterList(), effect),
+          display (effect.getDisplay()),
+          effectSwitch (this, Resources::FXSwitch01_png, &this->parameters, toggle),
+          rackSwitch (this, Resources::FXSwitch03_png, &this->parameters, Param::fxRunning),
+          presetBar (owner, kind),
+          inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
+          effectToggle (toggle)
+    {
+        setOpaque (true);
+        effectSwitch.setTooltip (juce::translate ("OnOff"));
+        rackSwitch.setTooltip (juce::translate ("Bypass"));
+        inputMeter.setTooltip (juce::translate ("InMeter"));
+    }
+
+    void setMetering (bool isWanted)
+    {
+        switchEffectMetering (*this, display.isOn, Page::tickMs, isWanted, [this] { page().resetMeters(); });
+    }
+
+    /** The frame's places, the same on every such page. */
+    void placeFrame()
+    {
+        effectSwitch.setBounds (85, 161, 26, 26);
+        rackSwitch.setBounds (85, 109, 26, 26);
+        presetBar.setTopLeftPosition (5, 280);
+        inputMeter.setBounds (1150, 40, 35, 225);
+    }
+
+    typename Effect::Display& display;
+
+    FXStateButton effectSwitch, rackSwitch;
+    PresetComponent presetBar;
+    FXMeter inputMeter;
+
+private:
+    Page& page() noexcept { return static_cast<Page&> (*this); }
+
+    const int effectToggle;
+};
+
+} // namespace zevrin
