@@ -124,6 +124,10 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     EXPECT_GT (levelAt (note, 4.0), -55.0);
     EXPECT_LT (levelAt (render (Library::fingers, muteOnA, key), 0.45), levelAt (note, 0.45) - 15.0);
     EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.13), levelAt (note, 0.13) - 25.0);
+
+    // Flesh damps the swing across the frets as much as the one towards them, though the string alone keeps the
+    // former far longer: nothing of a dead note may ring on, however faintly it is sensed.
+    EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.2), levelAt (note, 0.2) - 70.0);
 }
 } // namespace
 } // namespace zevrin::bass

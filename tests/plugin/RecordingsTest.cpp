@@ -233,14 +233,14 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
                   << std::setprecision (2) << Timbre::stretches[worst.first].first << " s\n";
 
         // The aim is 7 dB at most.
-        EXPECT_LE (distances.back(), 8.0) << recording.name;
+        EXPECT_LE (distances.back(), 7.5) << recording.name;
     }
 
     const auto mean = std::reduce (distances.begin(), distances.end()) / (double) distances.size();
     std::cout << "  mean " << std::setprecision (2) << mean << " dB" << std::endl;
 
     // The aim is 5 dB, which two takes of one note on a real bass reach.
-    EXPECT_LE (mean, 6.5);
+    EXPECT_LE (mean, 5.5);
 }
 
 INSTANTIATE_TEST_SUITE_P (Hands,

@@ -11,20 +11,22 @@ using std::numbers::pi;
 constexpr double highestModeHertz = 9000.0;
 constexpr size_t numLengthwiseModes = 4;
 
-constexpr double supportLoss = 2.0;      // dB per second, into the neck and the air
-constexpr double windingLossSlope = 0.7; // power of frequency
-constexpr double lossPerStrainCent = 0.74;
-constexpr double horizontalLossShare = 0.88;
+constexpr double supportLoss = 2.27;       // dB per second, into the neck and the air
+constexpr double windingLossSlope = 0.629; // power of frequency
+constexpr double lossPerStrainCent = 0.943;
+// The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
+// hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
+constexpr double horizontalLossShare = 0.169;
 constexpr double lengthwiseLoss = 1100.0;
 
-constexpr double planeSplit = 0.0004;          // relative difference in frequency between the planes
-constexpr float horizontalSensitivity = 0.12f; // a pickup senses movement towards its poles far more than across
+constexpr double planeSplit = 0.000249;          // relative difference in frequency between the planes
+constexpr float horizontalSensitivity = 0.0411f; // a pickup senses movement towards its poles far more than across
 
-constexpr double nutClearance = 0.55; // millimetres that an open string starts above the frets
-constexpr double neckRelief = 0.25;   // millimetres that the middle of the neck lies below a straight line
+constexpr double nutClearance = 0.598; // millimetres that an open string starts above the frets
+constexpr double neckRelief = 0.253;   // millimetres that the middle of the neck lies below a straight line
 constexpr double fretWidth = 0.002;
-constexpr double fretHardness = 0.4; // the share of an overlap that one frame's push takes back
-constexpr float fretDamping = 0.9f;  // a fret pushes harder while the string is still coming, so it takes energy
+constexpr double fretHardness = 0.273; // the share of an overlap that one frame's push takes back
+constexpr float fretDamping = 1.13f;   // a fret pushes harder while the string is still coming, so it takes energy
 
 size_t countModes (const StringType& type, double fret)
 {
@@ -93,10 +95,14 @@ double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
 double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 {
     const auto windingLoss = type.windingLoss * (1.0 + lossPerStrainCent * grip.strainCents);
-    auto loss = quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope));
+    return quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope));
+}
 
+double StringModel::dampingOf (size_t mode, const Grip& grip) const
+{
     // The mean of the mode's squared shape under the damper, by sin^2 x = (1 - cos 2x) / 2.
     const auto waveNumber = (double) (mode + 1) * pi / length;
+    auto loss = 0.0;
     for (const auto& damper : grip.dampers)
     {
         const auto blur = std::exp (-0.5 * juce::square (waveNumber * damper.width));
@@ -117,10 +123,10 @@ void StringModel::setGrip (const Grip& grip)
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto hertz = fundamental * partialRatio (type, grip.fret, (int) mode + 1);
-        const auto loss = lossOf (mode, hertz, grip);
+        const auto loss = lossOf (mode, hertz, grip), damping = dampingOf (mode, grip);
         const auto split = planeSplit * quirks[mode].split;
-        vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss);
-        horizontal.tune (mode, hertz * (1.0 + 0.6 * split), loss * horizontalLossShare);
+        vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss + damping);
+        horizontal.tune (mode, hertz * (1.0 + 0.6 * split), loss * horizontalLossShare + damping);
     }
 
     for (size_t mode = 0; mode < numLengthwiseModes; ++mode)

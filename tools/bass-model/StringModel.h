@@ -64,7 +64,10 @@ private:
     double shapeAt (size_t mode, double place, double width) const;
     double pressedShapeAt (size_t mode, double place, double width) const;
     double sensitivityAt (size_t mode, const Pickup&) const;
+    /** dB per second that a mode loses to the string itself and its supports, swinging towards the frets. */
     double lossOf (size_t mode, double hertz, const Grip&) const;
+    /** dB per second that flesh on the string takes from a mode, in either plane. */
+    double dampingOf (size_t mode, const Grip&) const;
     void placePickups();
     void placeFrets (double fret);
 

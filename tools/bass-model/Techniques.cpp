@@ -46,15 +46,15 @@ struct Touch
 // quarter of a millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
 // off.
 // clang-format off
-constexpr Controls fingered { 1.63, 12000.0 }, open { 1.8, 12000.0 };
+constexpr Controls fingered { 1.505, 12000.0 }, open { 1.451, 12000.0 };
 
-//                           place  width   duration   up    across  along  glide
-constexpr Touch softFinger { 0.093, 0.0300, 0.000036,  0.77, 0.25,   0.00,  2.0,   fingered };
-constexpr Touch loudFinger { 0.054, 0.0060, 0.00037,   0.72, 0.59,   0.19,  3.0,   fingered };
-constexpr Touch hardFinger { 0.055, 0.0055, 0.00020,   1.50, 0.70,   0.30,  4.0,   fingered };
-constexpr Touch softPick   { 0.090, 0.0141, 0.00044,   0.85, 0.36,   0.00,  3.8,   open };
-constexpr Touch loudPick   { 0.088, 0.0040, 0.000078,  1.50, 0.82,   0.58,  4.2,   open };
-constexpr Touch hardPick   { 0.078, 0.0030, 0.000060,  1.90, 0.85,   0.70,  5.5,   open };
+//                           place   width   duration  up     across along  glide
+constexpr Touch softFinger { 0.0870, 0.0400, 0.000183, 0.807, 0.331, 0.000, 4.29, fingered };
+constexpr Touch loudFinger { 0.0553, 0.0097, 0.000337, 0.720, 0.295, 0.190, 3.98, fingered };
+constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  0.30,  4.0,  fingered };
+constexpr Touch softPick   { 0.0821, 0.0166, 0.000484, 0.850, 0.527, 0.000, 4.30, open };
+constexpr Touch loudPick   { 0.0779, 0.0040, 0.000054, 1.227, 0.268, 0.493, 3.91, open };
+constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,  open };
 // clang-format on
 
 /** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
@@ -67,10 +67,10 @@ Touch touchOf (const Take& take)
         return take.isSoft ? softPick : loudPick;
 
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
-    // further, so that it does not stand out as the dull note in a line.
+    // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
     auto touch = take.isSoft ? softFinger : loudFinger;
     if (take.fret == 0)
-        touch.up *= 1.6;
+        touch.up *= take.isSoft ? 1.63 : 1.797;
     return touch;
 }
 
