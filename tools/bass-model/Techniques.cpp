@@ -69,8 +69,9 @@ Touch touchOf (const Take& take)
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
     // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
     auto touch = take.isSoft ? softFinger : loudFinger;
+    constexpr double lightOpenPull = 1.63, firmOpenPull = 1.797;
     if (take.fret == 0)
-        touch.up *= take.isSoft ? 1.63 : 1.797;
+        touch.up *= take.isSoft ? lightOpenPull : firmOpenPull;
     return touch;
 }
 

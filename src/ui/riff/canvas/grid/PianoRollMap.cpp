@@ -226,36 +226,6 @@ RiffNoteList PianoRollMap::findNotesInArea() const
     return collectNotesOfTracks (std::span (shownTracks).subspan (first, last - first + 1), *ticks);
 }
 
-void PianoRollMap::selectElementsInArea()
-{
-    auto& selection = context.selection;
-    RiffNoteList added;
-
-    for (const auto& note : findNotesInArea())
-    {
-        if (note->selected)
-            selection.removeNote (note);
-        else
-            added.push_back (note);
-    }
-
-    selection.addNotes (added);
-    repaint();
-    selection.sendChangeMessage();
-}
-
-void PianoRollMap::applyToolInArea()
-{
-    const auto notes = findNotesInArea();
-
-    if (notes.empty())
-        return;
-
-    getEdits().beginNewTransaction (StepName::muteNote, true);
-    getEdits().toggleMuteNotes (notes);
-    afterEdit (false);
-}
-
 //==============================================================================
 void PianoRollMap::paintKeyboardRows (juce::Graphics& g, int left, int right) const
 {

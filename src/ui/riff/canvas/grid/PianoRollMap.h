@@ -44,9 +44,7 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    void selectElementsInArea() override;
-    void applyToolInArea() override;
-    RiffNoteList findNotesInArea() const;
+    RiffNoteList findNotesInArea() const override;
 
     void paintKeyboardRows (juce::Graphics&, int left, int right) const;
     void paintStringPaths (juce::Graphics&, TickRange ticks, juce::Range<int> ys) const;

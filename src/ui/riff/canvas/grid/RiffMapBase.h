@@ -175,6 +175,13 @@ protected:
     */
     std::optional<std::pair<size_t, size_t>> findRowsUnderSelection() const;
 
+    /** The notes under the rubber band, in the grid's own rows. */
+    virtual RiffNoteList findNotesInArea() const = 0;
+
+    /** The rubber band toggles the selection of the notes under it; with the mute tool it mutes or unmutes them. */
+    void selectElementsInArea() override;
+    void applyToolInArea() override;
+
     /** The notes of the given tracks that overlap the ticks, track by track. */
     RiffNoteList collectNotesOfTracks (std::span<const int> tracks, TickRange) const;
 

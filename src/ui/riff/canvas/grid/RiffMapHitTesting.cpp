@@ -1,6 +1,9 @@
-// The part of RiffMapBase that finds what lies under the mouse: the hovered cell and note, and a note's edges.
+// The part of RiffMapBase that finds what lies under the mouse: the hovered cell and note, a note's edges, and what the
+// rubber band takes.
 
 #include "ui/riff/canvas/grid/RiffMapBase.h"
+
+#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {
@@ -175,6 +178,36 @@ RiffNoteList RiffMapBase::collectNotesOfTracks (std::span<const int> tracks, Tic
             found.push_back (note);
 
     return found;
+}
+
+void RiffMapBase::selectElementsInArea()
+{
+    auto& selection = context.selection;
+    RiffNoteList added;
+
+    for (const auto& note : findNotesInArea())
+    {
+        if (note->selected)
+            selection.removeNote (note);
+        else
+            added.push_back (note);
+    }
+
+    selection.addNotes (added);
+    repaint();
+    selection.sendChangeMessage();
+}
+
+void RiffMapBase::applyToolInArea()
+{
+    const auto notes = findNotesInArea();
+
+    if (notes.empty())
+        return;
+
+    getEdits().beginNewTransaction (StepName::muteNote, true);
+    getEdits().toggleMuteNotes (notes);
+    afterEdit (false);
 }
 
 } // namespace zevrin

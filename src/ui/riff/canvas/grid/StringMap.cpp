@@ -215,37 +215,6 @@ RiffNoteList StringMap::findNotesInArea() const
     return collectNotesOfTracks (tracks, *ticks);
 }
 
-void StringMap::selectElementsInArea()
-{
-    auto& selection = context.selection;
-    const auto notes = findNotesInArea();
-    RiffNoteList added;
-
-    for (const auto& note : notes)
-    {
-        if (note->selected)
-            selection.removeNote (note);
-        else
-            added.push_back (note);
-    }
-
-    selection.addNotes (added);
-    repaint();
-    selection.sendChangeMessage();
-}
-
-void StringMap::applyToolInArea()
-{
-    const auto notes = findNotesInArea();
-
-    if (notes.empty())
-        return;
-
-    getEdits().beginNewTransaction (StepName::muteNote, true);
-    getEdits().toggleMuteNotes (notes);
-    afterEdit (false);
-}
-
 //==============================================================================
 void StringMap::paint (juce::Graphics& g)
 {

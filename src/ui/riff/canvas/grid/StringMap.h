@@ -29,9 +29,7 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    void selectElementsInArea() override;
-    void applyToolInArea() override;
-    RiffNoteList findNotesInArea() const;
+    RiffNoteList findNotesInArea() const override;
 
     StringViewLeftPane& leftPane;
 };
