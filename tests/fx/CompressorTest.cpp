@@ -90,18 +90,25 @@ TEST (Compressor, AutomaticGainMakesUpWithoutPassingFullScale)
     EXPECT_LE (peakOf (channelOf (compressor.run (stereo (makeSine (80.0, 44100.0, 22050, 2.0))), 0)), 1.0001);
 }
 
-TEST (Compressor, MetersOnlyWhileItsPageShows)
+TEST (Compressor, MetersTheLevelOfEitherPolarityOnlyWhileItsPageShows)
 {
     Compressor compressor;
     auto& display = compressor.getCompressor().getDisplay();
     compressor.gainAfter (-6.0f, 22050);
     EXPECT_EQ (display.gainReduction.getNumAvailable(), 0);
 
+    // One display frame each, at a level that the compressor has settled on.
     display.isOn = true;
-    compressor.run (constant (588, juce::Decibels::decibelsToGain (-6.0f)));
-    EXPECT_NEAR (display.input.right.readNext(), -6.0f, 0.05f);
-    EXPECT_NEAR (display.gainReduction.readNext(), -6.0f, 0.05f);
-    EXPECT_NEAR (display.output.left.readNext(), -12.0f, 0.05f);
+
+    for (const auto sign : { 1.0f, -1.0f })
+    {
+        compressor.run (constant (588, sign * juce::Decibels::decibelsToGain (-6.0f)));
+        EXPECT_NEAR (display.input.left.readNext(), -6.0f, 0.05f) << sign;
+        EXPECT_NEAR (display.input.right.readNext(), -6.0f, 0.05f) << sign;
+        EXPECT_NEAR (display.gainReduction.readNext(), -6.0f, 0.05f) << sign;
+        EXPECT_NEAR (display.output.left.readNext(), -12.0f, 0.05f) << sign;
+        EXPECT_NEAR (display.output.right.readNext(), -12.0f, 0.05f) << sign;
+    }
 }
 
 } // namespace zevrin

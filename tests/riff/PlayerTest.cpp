@@ -36,6 +36,7 @@ struct RiffPlayer : testing::Test, RiffRig
 // The engine of the rig runs at the host's rate, so samples are the same to both.
 TEST_F (RiffPlayer, FollowsTheHostToTheSampleAtAnyBlockSize)
 {
+    // The metronome clicks on the riff's own clock only: the host keeps its own time.
     set (Param::riffMetronome, Param::on);
 
     for (const auto blockSize : { 64, 441, 512 })
@@ -138,7 +139,38 @@ TEST_F (RiffPlayer, LoopsAndClicksOnItsOwnClock)
     EXPECT_EQ (left.size(), 2u);
 
     for (size_t beat = 0; beat < 2; ++beat)
-        EXPECT_NEAR (right[beat] - left[beat], samplesPerBar, 1) << beat;
+        EXPECT_EQ (right[beat] - left[beat], samplesPerBar + 1) << beat;
+}
+
+// The clock step that reaches the loop's end sends nothing but the jump back, and the next one begins the next pass.
+// So every pass lasts one step longer than the first whole number of samples that holds the loop, with no fraction
+// carried from one pass into the next.
+TEST_F (RiffPlayer, EveryPassOfALoopOnItsOwnClockLastsAlike)
+{
+    for (const auto& [tempo, rate] : { std::pair (130, 48000.0), { 97, 44100.0 } })
+    {
+        setRates (rate, rate);
+        load (juce::String (fourNoteRiff).replace ("Tempo=\"120\"", "Tempo=\"" + juce::String (tempo) + "\""));
+        loopTheBar();
+        heard.clear();
+
+        const auto samplesPerLoop = 4 * 60.0 / tempo * rate;
+        const auto passLength = static_cast<std::int64_t> (std::ceil (samplesPerLoop)) + 1;
+        ASSERT_GT (std::ceil (samplesPerLoop) - samplesPerLoop, 0.1) << "a bar of a fraction of a sample";
+
+        constexpr int passes = 40;
+        set (Param::riffPlay, Param::on);
+        render (static_cast<int> (passes * passLength));
+        set (Param::riffPlay, Param::off);
+        render (512);
+
+        const auto secondBeats = findNoteOns (43);
+        ASSERT_EQ (secondBeats.size(), size_t { passes }) << tempo;
+
+        for (size_t pass = 1; pass < secondBeats.size(); ++pass)
+            ASSERT_EQ (secondBeats[pass] - secondBeats[0], static_cast<std::int64_t> (pass) * passLength)
+                << tempo << " bpm, pass " << pass;
+    }
 }
 
 TEST_F (RiffPlayer, ClicksFollowTheMeter)

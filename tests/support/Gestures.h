@@ -59,6 +59,18 @@ public:
     Mouse& click (int buttonsAndKeys = left) { return press (buttonsAndKeys).release(); }
     Mouse& doubleClick() { return click().click().send (&juce::Component::mouseDoubleClick); }
 
+    /** A click with no message delivered between press and release, so that no timer or change of focus can come
+        between them; `whileHeld` runs with the button down. */
+    Mouse& clickAtOnce (const std::function<void()>& whileHeld, int buttonsAndKeys = left)
+    {
+        modifiers = buttonsAndKeys;
+        pressPosition = position;
+        target.mouseEnter (createEvent());
+        target.mouseDown (createEvent());
+        whileHeld();
+        return release();
+    }
+
 private:
     juce::MouseEvent createEvent() const
     {

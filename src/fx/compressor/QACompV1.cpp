@@ -67,10 +67,13 @@ void QACompV1::process (const Block& chunk) noexcept
     if (curveChanged.exchange (false))
         updateGainTable();
 
+    // Both meters read magnitudes: a string's swing may peak further below zero than above it.
     const auto isMetered = display.isOn.load();
+    const auto measureLevels = [&] (auto& meter)
+    { meter.measure (magnitudes.get (2, chunk.getNumSamples()).replaceWithAbsoluteValueOf (chunk)); };
 
     if (isMetered)
-        display.input.measure (magnitudes.get (2, chunk.getNumSamples()).replaceWithAbsoluteValueOf (chunk));
+        measureLevels (display.input);
 
     updateTimes();
     computeGains (chunk);
@@ -78,7 +81,7 @@ void QACompV1::process (const Block& chunk) noexcept
 
     if (isMetered)
     {
-        display.output.measure (chunk);
+        measureLevels (display.output);
         display.gainReduction.measure (std::span (gains).first (chunk.getNumSamples()));
     }
 }

@@ -73,13 +73,16 @@ struct SettingsPanelTest : EditorRig
         return condition();
     }
 
-    /** Clicks a button and waits until it looks released again. A click flashes the button until it has been painted
-        and its timer has fired, which then asks the real pointer whether it is still down: a second click before that
-        would lose its press and be no click at all. */
+    /** Clicks a button as a hand does on a screen, where the button is drawn pressed before it is let go.
+
+        A button let go before it was drawn pressed flashes, until a timer after its next painting asks the real
+        pointer, which lies elsewhere, whether it is still held; so does a change of focus. Either, landing between a
+        later press and its release, would take the press back and lose that click. Drawn while held, the button does
+        not flash, and nothing is delivered between press and release. */
     static void clickButton (juce::Button& button)
     {
-        Mouse (button).click();
-        EXPECT_TRUE (waitFor ([&button] { return button.getState() == juce::Button::buttonNormal; }));
+        Mouse (button).clickAtOnce ([&button] { button.createComponentSnapshot (button.getLocalBounds()); });
+        EXPECT_EQ (button.getState(), juce::Button::buttonNormal);
     }
 };
 
