@@ -275,8 +275,8 @@ Performance staccato (const Take& take)
 
     auto performance = silence (take, 0.5, loudness (2.0));
     addPluck (performance, take, touch);
-    performance.dampers = { restingHand (performance, leadIn, 25.0),
-                            restingHand (performance, leadIn + take.about (0.2, 0.05), 420.0) };
+    performance.dampers = { restingHand (performance, leadIn, 32.0),
+                            restingHand (performance, leadIn + take.about (0.15, 0.05), 240.0) };
     return performance;
 }
 
@@ -506,8 +506,9 @@ Performance noteRelease (const Take& take)
 {
     // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
     auto performance = ringing (take, take.fret, 0.22, peak (-24.0));
-    performance.dampers.push_back (restingHand (performance, 0.0, 300.0));
-    performance.sinkSeconds = 0.022;
+    performance.dampers.push_back (restingHand (performance, 0.0, 170.0));
+    performance.controls.toneHertz = 11000.0; // the chatter is bright, whatever the note has lost
+    performance.sinkSeconds = 0.024;
     performance.lowCutHertz = 110.0;
     performance.fadeIn = 0.006;
     return performance;
