@@ -40,7 +40,7 @@ struct Pickup
 inline constexpr Pickup neckPickup { 0.144, 0.0109 }, bridgePickup { 0.050, 0.0109 };
 
 /** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
-inline constexpr double pickupResonanceHertz = 4790.0, pickupResonanceQ = 8.69;
+inline constexpr double pickupResonanceHertz = 4790.0, pickupResonanceQ = 9.21;
 
 /** Keys are written an octave above their sound, as bass parts are. */
 inline double hertzOfKey (double key)

@@ -20,7 +20,7 @@ constexpr double horizontalLossShare = 0.169;
 constexpr double lengthwiseLoss = 1100.0;
 
 constexpr double planeSplit = 0.000249;          // relative difference in frequency between the planes
-constexpr float horizontalSensitivity = 0.0411f; // a pickup senses movement towards its poles far more than across
+constexpr float horizontalSensitivity = 0.0426f; // a pickup senses movement towards its poles far more than across
 
 constexpr double nutClearance = 0.598; // millimetres that an open string starts above the frets
 constexpr double neckRelief = 0.253;   // millimetres that the middle of the neck lies below a straight line

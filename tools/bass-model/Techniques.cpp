@@ -50,10 +50,10 @@ constexpr Controls fingered { 1.505, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
 constexpr Touch softFinger { 0.0870, 0.0400, 0.000183, 0.807, 0.331, 0.000, 4.29, fingered };
-constexpr Touch loudFinger { 0.0553, 0.0097, 0.000337, 0.720, 0.295, 0.190, 3.98, fingered };
+constexpr Touch loudFinger { 0.0553, 0.0097, 0.000337, 0.720, 0.295, 0.327, 3.98, fingered };
 constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  0.30,  4.0,  fingered };
-constexpr Touch softPick   { 0.0821, 0.0166, 0.000484, 0.850, 0.527, 0.000, 4.30, open };
-constexpr Touch loudPick   { 0.0779, 0.0040, 0.000054, 1.227, 0.268, 0.493, 3.91, open };
+constexpr Touch softPick   { 0.0821, 0.0160, 0.000484, 0.850, 0.527, 0.000, 4.63, open };
+constexpr Touch loudPick   { 0.0779, 0.0040, 0.000050, 1.227, 0.268, 0.493, 3.91, open };
 constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,  open };
 // clang-format on
 
