@@ -14,6 +14,13 @@ inline constexpr size_t maxFxChunkSize = 512;
 /** The rate that the effects are built for, until they are told the engine's. */
 inline constexpr float initialFxRate = 44100.0f;
 
+/** The magnitudes of a chunk's samples, written into `room`: what a level meter is fed, since a string's swing may
+    peak further below zero than above it. */
+inline Block magnitudesOf (const Block& chunk, ScratchBlock& room) noexcept
+{
+    return room.get (chunk.getNumChannels(), chunk.getNumSamples()).replaceWithAbsoluteValueOf (chunk);
+}
+
 /** Stores `value` unless it lies within `tolerance` of the setting; true when it was stored. */
 inline bool storeIfChanged (std::atomic<float>& setting, float value, float tolerance) noexcept
 {

@@ -114,6 +114,34 @@ TEST (Echo, ALockedSendKeepsItsLevel)
     EXPECT_NEAR (echo.run (impulse (22051)).getSample (0, 22050), 0.0629f, 0.0001f);
 }
 
+TEST (Echo, MetersTheLevelOfEitherPolarity)
+{
+    for (const auto sign : { 1.0f, -1.0f })
+    {
+        // At equal sends the echo and its send to the reverb are one signal; the two default taps share it.
+        Echo echo ({ { Param::echoSend, 0.0f }, { Param::echoReverbSend, 0.0f } });
+        echo.setTempo (120.0, 0);
+        auto& display = echo.getEcho().getDisplay();
+        display.isOn = true;
+        const auto output = echo.playFrame (QADelayV1::Display::framesPerSecond, sign * 0.5f);
+
+        const auto check = [&] (int channel, QAWaveHistory& input, QAWaveSend& sent, QAWaveHistory& reverbSend)
+        {
+            const auto echoDb = addedPeakDb (output, channel, sign * 0.5f);
+            ASSERT_GT (echoDb, -40.0f) << "the echoes begin within the frame";
+            EXPECT_NEAR (input.readNext(), -6.02f, 0.01f) << sign;
+
+            const auto [levelDb, sendDb] = sent.readNext();
+            EXPECT_NEAR (levelDb, echoDb, 0.01f) << sign;
+            EXPECT_NEAR (sendDb, -6.02f, 0.01f) << sign;
+            EXPECT_NEAR (reverbSend.readNext(), echoDb, 0.01f) << sign;
+        };
+
+        check (0, display.input.left, display.output.left, display.reverbSend.left);
+        check (1, display.input.right, display.output.right, display.reverbSend.right);
+    }
+}
+
 TEST (Echo, HandsOutItsFreeTapsInOrder)
 {
     Echo echo ({ { Param::tapActivated, Param::off } });

@@ -189,6 +189,24 @@ TEST (Equaliser, AnalysesTheSignalOnBothSides)
     EXPECT_NEAR (equaliser.eq.getOutputLevels().right.readNext(), -14.0f, 0.1f);
 }
 
+TEST (Equaliser, MetersTheLevelOfEitherPolarity)
+{
+    for (const auto sign : { 1.0f, -1.0f })
+    {
+        Equaliser equaliser ({ boost });
+        equaliser.eq.setAnalysisOn (true);
+        const auto output = equaliser.playFrame (QAEQHistory::displayRate, sign * 0.5f);
+        auto& levels = equaliser.eq.getOutputLevels();
+
+        for (const auto& [channel, history] : { std::pair (0, &levels.left), { 1, &levels.right } })
+        {
+            const auto peakDb = static_cast<float> (toDecibels (peakOf (channelOf (output, channel))));
+            ASSERT_GT (peakDb, -12.0f);
+            EXPECT_NEAR (history->readNext(), peakDb, 0.01f) << sign;
+        }
+    }
+}
+
 TEST (Equaliser, AReaderThatFellBehindCatchesUpAtOnce)
 {
     // A second of sound with nobody reading, as when the message thread was busy: reading the newest frame must show

@@ -32,6 +32,15 @@ inline Audio impulse (int numSamples)
     return stereo (samples);
 }
 
+/** In decibels, the peak of what the rack added on `channel` to a constant input at `dry`. */
+inline float addedPeakDb (const Audio& output, int channel, float dry)
+{
+    const auto samples = channelOf (output, channel);
+    std::vector<float> added (samples.size());
+    std::ranges::transform (samples, added.begin(), [dry] (float sample) { return sample - dry; });
+    return static_cast<float> (toDecibels (peakOf (added)));
+}
+
 /** A prepared rack with the reverb off, unless `values` switches it on. */
 struct Rack : QAFxModuleV1
 {
@@ -60,6 +69,12 @@ struct Rack : QAFxModuleV1
         const juce::ScopedNoDenormals noDenormals;
         processBlock (audio);
         return audio;
+    }
+
+    /** Plays `level` for one display frame of a meter that shows `framesPerSecond` frames; what the rack put out. */
+    Audio playFrame (float framesPerSecond, float level)
+    {
+        return run (constant (static_cast<int> (static_cast<float> (meterSampleRate) / framesPerSecond), level));
     }
 
     /** The settled gain in decibels for a sine. */

@@ -151,6 +151,28 @@ TEST (Reverb, FadesOutWhenSwitchedAndComesBackEmpty)
     }
 }
 
+TEST (Reverb, MetersTheLevelOfEitherPolarity)
+{
+    for (const auto sign : { 1.0f, -1.0f })
+    {
+        Reverb reverb ({ { Param::reverbSend, 0.0f } });
+        auto& display = reverb.getReverb().getDisplay();
+        display.isOn = true;
+        const auto output = reverb.playFrame (QAReverbV1::Display::framesPerSecond, sign * 0.5f);
+
+        const auto check = [&] (int channel, QAWaveHistory& input, QAWaveHistory& wet)
+        {
+            const auto wetDb = addedPeakDb (output, channel, sign * 0.5f);
+            ASSERT_GT (wetDb, -40.0f);
+            EXPECT_NEAR (input.readNext(), -6.02f, 0.01f) << sign;
+            EXPECT_NEAR (wet.readNext(), wetDb, 0.01f) << sign;
+        };
+
+        check (0, display.input.left, display.output.left);
+        check (1, display.input.right, display.output.right);
+    }
+}
+
 TEST (Reverb, HearsTheEchoThroughItsOwnSend)
 {
     const auto levelAfterRepeat = [] (float sendDb)

@@ -67,13 +67,10 @@ void QACompV1::process (const Block& chunk) noexcept
     if (curveChanged.exchange (false))
         updateGainTable();
 
-    // Both meters read magnitudes: a string's swing may peak further below zero than above it.
     const auto isMetered = display.isOn.load();
-    const auto measureLevels = [&] (auto& meter)
-    { meter.measure (magnitudes.get (2, chunk.getNumSamples()).replaceWithAbsoluteValueOf (chunk)); };
 
     if (isMetered)
-        measureLevels (display.input);
+        display.input.measure (magnitudesOf (chunk, magnitudes));
 
     updateTimes();
     computeGains (chunk);
@@ -81,7 +78,7 @@ void QACompV1::process (const Block& chunk) noexcept
 
     if (isMetered)
     {
-        measureLevels (display.output);
+        display.output.measure (magnitudesOf (chunk, magnitudes));
         display.gainReduction.measure (std::span (gains).first (chunk.getNumSamples()));
     }
 }

@@ -100,9 +100,9 @@ void QADelayV1::processStereo (const Block& input, const Block& output, const Bl
 
     if (display.isOn)
     {
-        display.input.measure (input);
-        display.output.measure (output, sendGain);
-        display.reverbSend.measure (reverbSend);
+        display.input.measure (magnitudesOf (input, magnitudes));
+        display.output.measure (magnitudesOf (output, magnitudes), sendGain);
+        display.reverbSend.measure (magnitudesOf (reverbSend, magnitudes));
     }
 }
 

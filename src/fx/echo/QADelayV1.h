@@ -74,7 +74,7 @@ private:
     std::array<DelayTap*, Param::numEchoTaps> soundingTaps {};
     size_t numSounding = 0;
     CircularBufferMono spreadDelay { spreadSeconds, initialFxRate };
-    ScratchBlock spreadBuffer { maxFxChunkSize };
+    ScratchBlock spreadBuffer { maxFxChunkSize }, magnitudes { maxFxChunkSize };
     Display display;
 };
 

@@ -57,13 +57,14 @@ protected:
     void analyseOutput (const Block& chunk) noexcept
     {
         postRing.push (samplesOf (chunk, 0));
-        outputLevels.measure (chunk);
+        outputLevels.measure (magnitudesOf (chunk, magnitudes));
     }
 
 private:
     std::atomic<bool> analysisOn { false };
     SpectrumRing preRing, postRing;
     StereoHistory<QAWaveHistory> outputLevels { displayRate, -70.0f };
+    ScratchBlock magnitudes { maxFxChunkSize };
 };
 
 } // namespace zevrin

@@ -50,7 +50,7 @@ void QAReverbV1::process (const Block& chunk) noexcept
     const auto isMetered = display.isOn.load();
 
     if (isMetered)
-        display.input.measure (chunk);
+        display.input.measure (magnitudesOf (chunk, magnitudes));
 
     chunk.multiplyBy (juce::Decibels::decibelsToGain (volumeDb + sendDb) * responseLevel);
     convolution.process (chunk);
@@ -63,7 +63,7 @@ void QAReverbV1::process (const Block& chunk) noexcept
     }
 
     if (isMetered)
-        display.output.measure (chunk);
+        display.output.measure (magnitudesOf (chunk, magnitudes));
 }
 
 void QAReverbV1::setType (ReverbType newType)

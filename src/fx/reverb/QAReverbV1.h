@@ -134,6 +134,7 @@ private:
     Convolver convolution { [this] { return renderLoadedShape(); }, tailPartitionSize };
     QAFadeOut fadeOut { 0.1f };
     bool isSounding = false;
+    ScratchBlock magnitudes { maxFxChunkSize };
     Display display;
 };
 
