@@ -106,6 +106,18 @@ private:
     juce::ModifierKeys modifiers;
 };
 
+/** Clicks a button as a hand does on a screen, where the button is drawn pressed before it is let go.
+
+    A button let go before it was drawn pressed flashes, until a timer after its next painting asks the real pointer,
+    which lies elsewhere, whether it is still held; so does a change of focus, such as a window that the window manager
+    hands the focus to a moment after it opens. Either, landing between a later press and its release, would take the
+    press back and lose that click. Drawn while held, the button does not flash, and nothing is delivered between press
+    and release. */
+inline void clickButton (juce::Button& button)
+{
+    Mouse (button).clickAtOnce ([&button] { button.createComponentSnapshot (button.getLocalBounds()); });
+}
+
 inline void pressKey (juce::Component& component, int keyCode)
 {
     component.keyPressed (juce::KeyPress (keyCode));

@@ -41,7 +41,7 @@ protected:
 
         table.scrollToEnsureRowIsOnscreen (MidiSource::controller (controller));
         Mouse (*table.getComponentForRowNumber (MidiSource::controller (controller))).click();
-        Mouse (*findAll<FXClickButton> (*table.getParentComponent()).at (action)).click();
+        clickButton (*findAll<FXClickButton> (*table.getParentComponent()).at (action));
     }
 
     /** Plays the controller, and gives the controls the update that the processor's timer would. */

@@ -72,7 +72,7 @@ struct AssignmentTest : WindowTest
     void perform (Action action, int row)
     {
         table().selectRow (row);
-        Mouse (*findAll<FXClickButton> (*table().getParentComponent()).at (action)).click();
+        clickButton (*findAll<FXClickButton> (*table().getParentComponent()).at (action));
     }
 
     QAKnob knob { this, 0.01, {}, &list, Param::masterVolume };

@@ -25,7 +25,11 @@ protected:
         open();
     }
 
-    ~EditorRig() override { juce::Desktop::getInstance().setGlobalScaleFactor (1.0f); }
+    ~EditorRig() override
+    {
+        juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
+    }
 
     void open()
     {
@@ -103,6 +107,12 @@ private:
     {
         // Far enough apart that no two presses make a double click.
         static auto time = juce::Time::currentTimeMillis();
+
+        // Noted as a real press is noted. While a button is held, the real pointer's entering or leaving the window,
+        // as when the window opens beneath it or other windows come and go above it, is then no gesture; otherwise
+        // such a crossing would let go of whatever the rig holds.
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
 
         mousePosition = position;
         editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position.toFloat(),

@@ -73,15 +73,10 @@ struct SettingsPanelTest : EditorRig
         return condition();
     }
 
-    /** Clicks a button as a hand does on a screen, where the button is drawn pressed before it is let go.
-
-        A button let go before it was drawn pressed flashes, until a timer after its next painting asks the real
-        pointer, which lies elsewhere, whether it is still held; so does a change of focus. Either, landing between a
-        later press and its release, would take the press back and lose that click. Drawn while held, the button does
-        not flash, and nothing is delivered between press and release. */
+    /** A whole click, which leaves the button as it was (see zevrin::clickButton). */
     static void clickButton (juce::Button& button)
     {
-        Mouse (button).clickAtOnce ([&button] { button.createComponentSnapshot (button.getLocalBounds()); });
+        zevrin::clickButton (button);
         EXPECT_EQ (button.getState(), juce::Button::buttonNormal);
     }
 };
