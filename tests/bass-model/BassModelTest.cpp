@@ -1,7 +1,11 @@
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
+#include "support/Timbre.h"
 
 #include <gtest/gtest.h>
+
+#include <iomanip>
+#include <iostream>
 
 #include <map>
 #include <numeric>
@@ -128,6 +132,68 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     // Flesh damps the swing across the frets as much as the one towards them, though the string alone keeps the
     // former far longer: nothing of a dead note may ring on, however faintly it is sensed.
     EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.2), levelAt (note, 0.2) - 70.0);
+}
+
+/** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that
+    fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav" and "release-C2.wav"; they are a
+    yardstick only, and no sample is made from them.
+*/
+TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RECORDINGS", {});
+    if (path.isEmpty())
+        GTEST_SKIP() << "ZVR_BASS_RECORDINGS names no folder";
+
+    using Stretches = std::array<Timbre::Stretch, 4>;
+    constexpr Stretches staccatoStretches { { { 0.0, 0.05 }, { 0.05, 0.15 }, { 0.15, 0.3 }, { 0.3, 0.45 } } };
+    constexpr Stretches releaseStretches { { { 0.0, 0.03 }, { 0.03, 0.08 }, { 0.08, 0.15 }, { 0.15, 0.22 } } };
+    constexpr int key = 48, staccatoOnE = 93, releaseOnE = 30;
+
+    struct Sample
+    {
+        const char* name;
+        Library library;
+        int groupId, take;
+    };
+
+    struct Case
+    {
+        const char* recording;
+        const Stretches& stretches;
+        std::vector<Sample> samples;
+        double limit; ///< dB; the aim is what two takes of a real note lie apart
+    };
+
+    const Case cases[] { { "staccato-C2.wav",
+                           staccatoStretches,
+                           { { "staccato, fingers, A string", Library::fingers, staccatoOnE - 1, 0 },
+                             { "staccato, fingers, A string, second take", Library::fingers, staccatoOnE - 1, 1 },
+                             { "staccato, fingers, E string", Library::fingers, staccatoOnE, 0 },
+                             { "staccato, pick, A string", Library::pick, staccatoOnE - 1, 0 },
+                             { "staccato, pick, E string", Library::pick, staccatoOnE, 0 } },
+                           8.0 },
+                         { "release-C2.wav",
+                           releaseStretches,
+                           { { "release, A string", Library::common, releaseOnE - 1, 0 },
+                             { "release, E string", Library::common, releaseOnE, 0 } },
+                           11.0 } };
+
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
+    for (const auto& [recording, stretches, samples, limit] : cases)
+    {
+        const auto real = readSound (folder.getChildFile (recording));
+        ASSERT_TRUE (real.has_value()) << recording << " in " << path;
+        const Timbre realTimbre (real->samples, real->sampleRate, stretches);
+
+        for (const auto& [name, library, groupId, take] : samples)
+        {
+            const auto ours = Timbre (render (library, groupId, key, 0, take), sampleRate, stretches);
+            const auto distance = ours.distanceTo (realTimbre);
+            std::cout << "  C2 " << std::setw (40) << std::left << name << std::right << std::fixed
+                      << std::setprecision (1) << std::setw (5) << distance << " dB from " << recording << '\n';
+            EXPECT_LE (distance, limit) << name;
+        }
+    }
 }
 } // namespace
 } // namespace zevrin::bass
