@@ -86,10 +86,14 @@ TEST_F (ThumbnailThreadTest, AnEditRendersOnlyItsBlocksAndARepaintRendersNothing
     EXPECT_GT (litPixels (bar().getThumbnail (2)), 0);
     EXPECT_EQ (litPixels (bar().getThumbnail (1)), 0);
 
+    // Adding a note and then giving it its end are two edits of one block: the thread draws it once, or twice if it
+    // had already begun on the first edit when the second came. Nothing else is drawn.
     const auto rendered = bar().getNumRendered();
     addNote (2, 2, 5 * 1920, 5 * 1920 + 240);
     waitForPictures();
-    EXPECT_EQ (bar().getNumRendered(), rendered + 1);
+    const auto afterEdit = bar().getNumRendered();
+    EXPECT_GE (afterEdit, rendered + 1);
+    EXPECT_LE (afterEdit, rendered + 2);
     EXPECT_GT (litPixels (bar().getThumbnail (5)), 0);
 
     // The picture spans the note's quarter of the block.
@@ -100,7 +104,7 @@ TEST_F (ThumbnailThreadTest, AnEditRendersOnlyItsBlocksAndARepaintRendersNothing
     EXPECT_NEAR (*lit, width / 4, 3);
 
     takeSnapshot (*editor);
-    EXPECT_EQ (bar().getNumRendered(), rendered + 1);
+    EXPECT_EQ (bar().getNumRendered(), afterEdit);
 }
 
 TEST_F (ThumbnailThreadTest, HigherNotesAreDrawnHigherOnTheScaleOfTheRiffsOctaves)
