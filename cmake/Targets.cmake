@@ -62,7 +62,7 @@ function(zevrin_add_tests target)
     endif()
 
     gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 900 ${fixture})
+        PROPERTIES TIMEOUT 900 RESOURCE_GROUPS displays:1 ${fixture})
 endfunction()
 
 # Adds every folder directly below `parent` that has a CMakeLists.txt.
