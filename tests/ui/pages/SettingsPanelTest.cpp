@@ -140,6 +140,25 @@ TEST_F (SettingsPanelTest, DraggingAnEmptyPlaceOfAPageMovesThePanel)
     EXPECT_EQ (panel.getPosition(), before + juce::Point (-120, 75));
 }
 
+TEST_F (SettingsPanelTest, ADragWhileThePanelFadesInIsKeptWhenTheFadeWouldHaveEnded)
+{
+    click ({ 305, 24 });
+    auto* panel = editor->getSettingsPanel();
+    ASSERT_NE (panel, nullptr);
+    auto& animator = juce::Desktop::getInstance().getAnimator();
+    ASSERT_TRUE (animator.isAnimating (panel));
+    panel->removeFromDesktop();
+    const auto start = panel->getPosition();
+
+    Mouse (panel->getPage (PageIndex::system)).moveTo ({ 500, 480 }).press().dragBy (-40, 25).release();
+    EXPECT_TRUE (waitFor ([&] { return ! animator.isAnimating (panel); }));
+    juce::Thread::sleep (300);
+    deliverMessages();
+
+    EXPECT_EQ (panel->getPosition(), start + juce::Point (-40, 25));
+    EXPECT_EQ (panel->getAlpha(), 1.0f);
+}
+
 TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsShowMegabytes)
 {
     EXPECT_EQ (formatMegabytes (12.5f), "12.50MB");

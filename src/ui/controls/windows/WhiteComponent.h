@@ -15,7 +15,13 @@ public:
     {
     }
 
-    void mouseDown (const juce::MouseEvent& e) override { dragger.startDraggingComponent (&target, e); }
+    void mouseDown (const juce::MouseEvent& e) override
+    {
+        // A fade that is still under way would put the component back where it began when it ends, undoing the drag.
+        juce::Desktop::getInstance().getAnimator().cancelAnimation (&target, true);
+        dragger.startDraggingComponent (&target, e);
+    }
+
     void mouseDrag (const juce::MouseEvent& e) override { dragger.dragComponent (&target, e, nullptr); }
 
 private:
