@@ -206,8 +206,14 @@ TEST_F (RightPaneTest, AChordBlockAtTheEditPositionGivesTheRootAndLocksItsBox)
     edits().beginNewTransaction ("Add Chord Block");
     edits().addChordBlock (phrasor().createChordBlock (0, 4, { 0, 1920 }));
     viewer().getContext().positionTick = 480;
-    juce::Thread::sleep (150);
-    deliverMessages();
+
+    // The box looks for a chord block at the edit position ten times a second; a busy machine may hold a tick back.
+    for (const auto end = juce::Time::getMillisecondCounter() + 5000;
+         tools().getRootBox().isEnabled() && juce::Time::getMillisecondCounter() < end;)
+    {
+        juce::Thread::sleep (20);
+        deliverMessages();
+    }
     settle();
 
     EXPECT_EQ (tools().getRootBox().getSelectedItemIndex(), 4);
