@@ -19,6 +19,17 @@ inline void deliverMessages()
     }
 }
 
+/** Delivers messages and lets timers tick until the condition holds, for a few seconds at most: a busy machine may
+    hold back a tick, an asynchronous notification or the end of a load. Returns whether it holds. */
+inline bool waitFor (const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    for (const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (timeoutMs);
+         ! condition() && juce::Time::getMillisecondCounter() < end;)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    return condition();
+}
+
 /** Works the mouse on one component, in its own coordinates. No display is needed. */
 class Mouse
 {

@@ -40,12 +40,7 @@ struct AmpPageTest : EditorRig
     /** Waits for the slides to end, as the user would. */
     void waitForSlides()
     {
-        const auto deadline = juce::Time::getMillisecondCounter() + 3000;
-
-        while ((heads().getCarousel().isSliding() || cabinet().getCarousel().isSliding())
-               && juce::Time::getMillisecondCounter() < deadline)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-
+        waitFor ([this] { return ! heads().getCarousel().isSliding() && ! cabinet().getCarousel().isSliding(); }, 3000);
         settle();
     }
 

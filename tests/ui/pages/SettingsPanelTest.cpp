@@ -62,17 +62,6 @@ struct SettingsPanelTest : EditorRig
 
     bool isSettingsTabOn() { return find<TopBar>().isWindowTabOn (TopBar::WindowTab::settings); }
 
-    /** Delivers messages and lets timers tick until the condition holds, for a few seconds at most: a busy machine
-        may hold back a tick, an asynchronous notification or the end of a load. */
-    static bool waitFor (const std::function<bool()>& condition)
-    {
-        for (const auto end = juce::Time::getMillisecondCounter() + 10000;
-             ! condition() && juce::Time::getMillisecondCounter() < end;)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-
-        return condition();
-    }
-
     /** A whole click, which leaves the button as it was (see zevrin::clickButton). */
     static void clickButton (juce::Button& button)
     {
@@ -152,7 +141,8 @@ TEST_F (SettingsPanelTest, ADragWhileThePanelFadesInIsKeptWhenTheFadeWouldHaveEn
 
     Mouse (panel->getPage (PageIndex::system)).moveTo ({ 500, 480 }).press().dragBy (-40, 25).release();
     EXPECT_TRUE (waitFor ([&] { return ! animator.isAnimating (panel); }));
-    juce::Thread::sleep (300);
+    constexpr int pastTheFadeMs = 300; // the editor fades a panel in over 250 ms
+    juce::Thread::sleep (pastTheFadeMs);
     deliverMessages();
 
     EXPECT_EQ (panel->getPosition(), start + juce::Point (-40, 25));

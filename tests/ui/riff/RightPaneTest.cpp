@@ -207,13 +207,8 @@ TEST_F (RightPaneTest, AChordBlockAtTheEditPositionGivesTheRootAndLocksItsBox)
     edits().addChordBlock (phrasor().createChordBlock (0, 4, { 0, 1920 }));
     viewer().getContext().positionTick = 480;
 
-    // The box looks for a chord block at the edit position ten times a second; a busy machine may hold a tick back.
-    for (const auto end = juce::Time::getMillisecondCounter() + 5000;
-         tools().getRootBox().isEnabled() && juce::Time::getMillisecondCounter() < end;)
-    {
-        juce::Thread::sleep (20);
-        deliverMessages();
-    }
+    // The box looks for a chord block at the edit position ten times a second.
+    waitFor ([this] { return ! tools().getRootBox().isEnabled(); });
     settle();
 
     EXPECT_EQ (tools().getRootBox().getSelectedItemIndex(), 4);
