@@ -3,6 +3,7 @@
 #include "support/Timbre.h"
 
 #include <gtest/gtest.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <iomanip>
 #include <iostream>
@@ -132,6 +133,47 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     // Flesh damps the swing across the frets as much as the one towards them, though the string alone keeps the
     // former far longer: nothing of a dead note may ring on, however faintly it is sensed.
     EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.2), levelAt (note, 0.2) - 70.0);
+}
+
+/** The share of a sound's power between 8 and 12 kHz over 50 ms from `from`, in dB. */
+double shareOfTheTopOctavesAt (Samples samples, double from)
+{
+    constexpr int order = 12;
+    const auto window = between (samples, from, from + 0.05);
+    std::vector<float> buffer (2u << order);
+    for (size_t i = 0; i < window.size(); ++i)
+        buffer[i] =
+            window[i]
+            * (float) (0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (double) i / (double) window.size()));
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+
+    double top = 0.0, all = 0.0;
+    for (size_t bin = 1; bin < (1u << (order - 1)); ++bin)
+    {
+        const auto hertz = (double) bin * sampleRate / (double) (1 << order),
+                   power = juce::square ((double) buffer[bin]);
+        all += power;
+        top += hertz >= 8000.0 && hertz < 12000.0 ? power : 0.0;
+    }
+    return toDecibels (std::sqrt (top / all));
+}
+
+TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
+{
+    // A real pluck starts with a click that reaches 8 to 12 kHz for its first few tens of milliseconds, about 45 dB
+    // below the whole of its attack, soft or loud; half a second on, that much is gone.
+    constexpr int sustainOnG = 94, sustainOnA = 96;
+    for (const auto library : { Library::fingers, Library::pick })
+        for (const auto& [group, key] : { std::pair { sustainOnA, 48 }, { sustainOnG, 60 } })
+            for (const auto layer : { 0, 1 })
+            {
+                SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", key " << key
+                                                 << (layer == 0 ? ", loud" : ", soft"));
+                const auto note = render (library, group, key, layer);
+                const auto attack = shareOfTheTopOctavesAt (note, leadIn);
+                EXPECT_GT (attack, -55.0);
+                EXPECT_LT (shareOfTheTopOctavesAt (note, leadIn + 0.5), attack - 25.0);
+            }
 }
 
 /** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that

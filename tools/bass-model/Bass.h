@@ -23,13 +23,13 @@ struct StringType
     double lengthwise;  ///< hertz of the open string's first compression wave
 };
 
-inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 10.35, 0.00090, 4.8, 1130.0 },
+inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 10.92, 0.00090, 4.8, 1130.0 },
                                                        { 45, 2.8e-5, 10.25, 0.00075, 4.5, 1240.0 },
                                                        { 50, 1.5e-5, 14.96, 0.00060, 4.2, 1420.0 },
-                                                       { 55, 0.7e-5, 13.83, 0.00045, 3.9, 1700.0 } } };
+                                                       { 55, 0.7e-5, 13.14, 0.00045, 3.9, 1700.0 } } };
 
 /** Notes below the four strings come from a fifth, as on a five-string bass. */
-inline constexpr StringType lowString { 35, 6.0e-5, 12.49, 0.00105, 5.2, 1020.0 };
+inline constexpr StringType lowString { 35, 6.0e-5, 13.74, 0.00105, 5.2, 1020.0 };
 
 struct Pickup
 {
@@ -37,10 +37,10 @@ struct Pickup
     double reach; ///< metres: how far along the string its field senses, about the height of the string above it
 };
 
-inline constexpr Pickup neckPickup { 0.144, 0.0109 }, bridgePickup { 0.050, 0.0109 };
+inline constexpr Pickup neckPickup { 0.144, 0.0040 }, bridgePickup { 0.050, 0.0040 };
 
 /** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
-inline constexpr double pickupResonanceHertz = 4790.0, pickupResonanceQ = 9.21;
+inline constexpr double pickupResonanceHertz = 5270.0, pickupResonanceQ = 3.0;
 
 /** Keys are written an octave above their sound, as bass parts are. */
 inline double hertzOfKey (double key)

@@ -90,14 +90,14 @@ const ModulePreset modulePresets[] {
         { cabMic1Type, dynamic421 }, { cabMasterGain, 1.11f } } },
     { PresetKind::amp, "Grind", "Metal", {
         { ampType, bassPro }, { cabType, cab4x10 }, { bassProGain, 9 }, { bassProMaster, 3 }, { bassProUltraHigh, on }, { bassProMid, 7 },
-        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.95f } } },
+        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.84f } } },
     { PresetKind::amp, "Direct Box", "Pop", {
         { cabMic1Mute, on }, { cabDiMute, off }, { cabDiGain, 1 }, { cabMasterGain, 1.55f } } },
 
     { PresetKind::compressor, "Gentle Glue", "Pop",  compressor (-22, 2, 20, 250, 1.1f) },
     { PresetKind::compressor, "Punch",       "Rock", compressor (-24, 4, 12, 120, 2.1f) },
     { PresetKind::compressor, "Slap Tamer",  "Funk", compressor (-22, 6, 1, 80, 3.6f) },
-    { PresetKind::compressor, "Long Notes",  "Jazz", compressor (-32, 4, 3, 400, 8.9f) },
+    { PresetKind::compressor, "Long Notes",  "Jazz", compressor (-32, 4, 3, 400, 8.5f) },
 
     { PresetKind::equaliser, "Tidy Lows", "Pop",    equaliser (0.4f, { { lowCut, 32 }, { peak, 250, -3, 1.2f }, { peak, 900, 2, 1 } }) },
     { PresetKind::equaliser, "Smile",     "Funk",   equaliser (-0.5f, { { lowShelf, 80, 2.5f }, { peak, 550, -5 }, { highShelf, 2500, 4 } }) },
@@ -123,7 +123,7 @@ const GlobalPreset globalPresets[] {
     { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.8f, { { reverbToggle, off } } },
     { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.1f, { { buzzToggle, on } } },
     { "Driving Eighths", "Rock",        pick,    "Rhythm",   "Overdrive",  { "Stage Stack", "Punch", "Growl", "Tight Booth" }, 0.2f },
-    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -4.3f, { { reverbToggle, off }, { buzzToggle, on } } },
+    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -3.1f, { { reverbToggle, off }, { buzzToggle, on } } },
     { "Sixties Click",   "Country",     pick,    "Rhythm",   "Clean",      { "Warm Fifteen", "Slapback", "Late Set" }, 0.5f, { { tone, 6 } } },
     { "Bright and Even", "Pop",         pick,    "Rhythm",   "Clean",      { "Scooped Tens", "Gentle Glue", "Tight Booth" }, -0.2f },
     { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, -0.5f, { { soundMode, 0 } } },
