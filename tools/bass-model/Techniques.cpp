@@ -42,8 +42,8 @@ struct Touch
 };
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
-// A light finger lets the string slip off a broad pad at once; a firm one pulls it with the tip and rolls it off over a
-// third of a millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
+// A light finger lets the string slip off a broad pad at once; a firm one pulls it with the tip and rolls it off over
+// 0.3 ms. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
 // off.
 // clang-format off
 constexpr Controls fingered { 1.445, 12000.0 }, open { 1.451, 12000.0 };
