@@ -135,25 +135,28 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.2), levelAt (note, 0.2) - 70.0);
 }
 
-/** The share of a sound's power between 8 and 12 kHz over 50 ms from `from`, in dB. */
+/** The share of a sound's power between 8 and 12 kHz over 50 ms from `from`, through a Hann window, in dB. */
 double shareOfTheTopOctavesAt (Samples samples, double from)
 {
-    constexpr int order = 12;
-    const auto window = between (samples, from, from + 0.05);
-    std::vector<float> buffer (2u << order);
+    constexpr double seconds = 0.05, lowestHertz = 8000.0, highestHertz = 12000.0;
+    constexpr int order = 12; // a transform of 4096 points, more than the window holds
+    constexpr auto size = (size_t) 1 << order;
+
+    const auto window = between (samples, from, from + seconds);
+    std::vector<float> buffer (2 * size);
     for (size_t i = 0; i < window.size(); ++i)
-        buffer[i] =
-            window[i]
-            * (float) (0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (double) i / (double) window.size()));
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * (double) i / (double) window.size();
+        buffer[i] = window[i] * (float) (0.5 - 0.5 * std::cos (phase));
+    }
     juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
 
     double top = 0.0, all = 0.0;
-    for (size_t bin = 1; bin < (1u << (order - 1)); ++bin)
+    for (size_t bin = 1; bin < size / 2; ++bin)
     {
-        const auto hertz = (double) bin * sampleRate / (double) (1 << order),
-                   power = juce::square ((double) buffer[bin]);
+        const auto hertz = (double) bin * sampleRate / (double) size, power = juce::square ((double) buffer[bin]);
         all += power;
-        top += hertz >= 8000.0 && hertz < 12000.0 ? power : 0.0;
+        top += hertz >= lowestHertz && hertz < highestHertz ? power : 0.0;
     }
     return toDecibels (std::sqrt (top / all));
 }
