@@ -8,6 +8,8 @@ namespace
 {
 using std::numbers::pi;
 
+// A pluck's snap and the frets' knocks reach the top octaves; above this the coil and the pickups' reach leave
+// nothing to hear.
 constexpr double highestModeHertz = 14000.0;
 constexpr size_t numLengthwiseModes = 4;
 

@@ -49,11 +49,11 @@ struct Touch
 constexpr Controls fingered { 1.445, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
-constexpr Touch softFinger { 0.0870, 0.0517,  0.000215,   0.807, 0.298,   0.000,  3.36,  fingered };
-constexpr Touch loudFinger { 0.0553, 0.0097,  0.000303,   0.720, 0.295,   0.327,  4.18,  fingered };
+constexpr Touch softFinger { 0.0870, 0.0517, 0.000215, 0.807, 0.298, 0.000, 3.36, fingered };
+constexpr Touch loudFinger { 0.0553, 0.0097, 0.000303, 0.720, 0.295, 0.327, 4.18, fingered };
 constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  0.30,  4.0,  fingered };
-constexpr Touch softPick   { 0.0800, 0.0199,  0.000601,   0.850, 0.655,   0.000,  4.43,  open };
-constexpr Touch loudPick   { 0.0857, 0.0040,  0.000050,   1.104, 0.268,   0.493,  4.30,  open };
+constexpr Touch softPick   { 0.0800, 0.0199, 0.000601, 0.850, 0.655, 0.000, 4.43, open };
+constexpr Touch loudPick   { 0.0857, 0.0040, 0.000050, 1.104, 0.268, 0.493, 4.30, open };
 constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,  open };
 // clang-format on
 
