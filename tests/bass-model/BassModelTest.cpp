@@ -179,6 +179,55 @@ TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
             }
 }
 
+/** The share of a note's power above 1 kHz over its first 150 ms, through a Hann window, in dB. */
+double shareOfTheAttackAbove1kHz (Samples samples)
+{
+    constexpr double seconds = 0.15, lowestHertz = 1000.0;
+    constexpr int order = 14; // a transform of 16384 points, more than the window holds
+    constexpr auto size = (size_t) 1 << order;
+
+    const auto window = between (samples, leadIn, leadIn + seconds);
+    std::vector<float> buffer (2 * size);
+    for (size_t i = 0; i < window.size(); ++i)
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * (double) i / (double) window.size();
+        buffer[i] = window[i] * (float) (0.5 - 0.5 * std::cos (phase));
+    }
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+
+    double top = 0.0, all = 0.0;
+    for (size_t bin = 1; bin < size / 2; ++bin)
+    {
+        const auto power = juce::square ((double) buffer[bin]);
+        all += power;
+        top += (double) bin * sampleRate / (double) size >= lowestHertz ? power : 0.0;
+    }
+    return 10.0 * std::log10 (top / all);
+}
+
+TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)
+{
+    // On a real bass the loud note of a pair has 1 to 6 dB more of its attack above 1 kHz than the soft one at a
+    // fretted note, and far more at an open string. The G string, lowest over the frets, is where a soft pluck
+    // would knock on them as much as a loud one.
+    constexpr int sustainOnE = 97, numStrings = 4;
+    for (const auto library : { Library::fingers, Library::pick })
+        for (auto string = 0; string < numStrings; ++string)
+            for (const auto fret : { 0, 1, 3, 5, 9, 13 })
+            {
+                const auto key = strings[(size_t) string].openKey + fret;
+                SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", key " << key
+                                                 << " on string " << numStrings - string);
+                const auto brightness = [&] (int layer)
+                {
+                    return 0.5
+                           * (shareOfTheAttackAbove1kHz (render (library, sustainOnE - string, key, layer, 0))
+                              + shareOfTheAttackAbove1kHz (render (library, sustainOnE - string, key, layer, 1)));
+                };
+                EXPECT_GT (brightness (0), brightness (1) + 0.3);
+            }
+}
+
 /** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that
     fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav" and "release-C2.wav"; they are a
     yardstick only, and no sample is made from them.

@@ -24,9 +24,9 @@ struct StringType
 };
 
 inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 10.92, 0.00090, 4.8, 1130.0 },
-                                                       { 45, 2.8e-5, 10.25, 0.00075, 4.5, 1240.0 },
+                                                       { 45, 2.8e-5, 10.25, 0.00075, 4.2, 1240.0 },
                                                        { 50, 1.5e-5, 14.96, 0.00060, 4.2, 1420.0 },
-                                                       { 55, 0.7e-5, 13.14, 0.00045, 3.9, 1700.0 } } };
+                                                       { 55, 0.7e-5, 13.14, 0.00045, 4.2, 1700.0 } } };
 
 /** Notes below the four strings come from a fifth, as on a five-string bass. */
 inline constexpr StringType lowString { 35, 6.0e-5, 13.74, 0.00105, 5.2, 1020.0 };

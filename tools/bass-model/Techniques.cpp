@@ -42,18 +42,18 @@ struct Touch
 };
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
-// A light finger lets the string slip off a broad pad at once; a firm one pulls it with the tip and rolls it off over
-// 0.3 ms. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps
-// off.
+// A light finger lets the string slip off a broad pad at once; a firm one pulls it further, with the tip, and rolls it
+// off over a third of a millisecond. A pick's edge is narrow, but held loosely it gives for a moment before the string
+// snaps off.
 // clang-format off
 constexpr Controls fingered { 1.445, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
-constexpr Touch softFinger { 0.0870, 0.0517, 0.000215, 0.807, 0.298, 0.000, 3.36, fingered };
-constexpr Touch loudFinger { 0.0553, 0.0097, 0.000303, 0.720, 0.295, 0.327, 4.18, fingered };
+constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
+constexpr Touch loudFinger { 0.0575, 0.0110, 0.000332, 0.790, 0.344, 0.444, 4.18, fingered };
 constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  0.30,  4.0,  fingered };
-constexpr Touch softPick   { 0.0800, 0.0199, 0.000601, 0.850, 0.655, 0.000, 4.43, open };
-constexpr Touch loudPick   { 0.0857, 0.0040, 0.000050, 1.104, 0.268, 0.493, 4.30, open };
+constexpr Touch softPick   { 0.0800, 0.0220, 0.000649, 0.850, 0.603, 0.030, 4.61, open };
+constexpr Touch loudPick   { 0.0746, 0.0043, 0.000076, 1.108, 0.289, 0.532, 4.30, open };
 constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,  open };
 // clang-format on
 
@@ -69,7 +69,7 @@ Touch touchOf (const Take& take)
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
     // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
     auto touch = take.isSoft ? softFinger : loudFinger;
-    constexpr double lightOpenPull = 1.671, firmOpenPull = 1.976;
+    constexpr double lightOpenPull = 1.738, firmOpenPull = 1.774;
     if (take.fret == 0)
         touch.up *= take.isSoft ? lightOpenPull : firmOpenPull;
     return touch;
