@@ -13,22 +13,22 @@ using std::numbers::pi;
 constexpr double highestModeHertz = 14000.0;
 constexpr size_t numLengthwiseModes = 4;
 
-constexpr double supportLoss = 2.5;        // dB per second, into the neck and the air
-constexpr double windingLossSlope = 0.691; // power of frequency
-constexpr double lossPerStrainCent = 1.04;
+constexpr double supportLoss = 2.65;       // dB per second, into the neck and the air
+constexpr double windingLossSlope = 0.670; // power of frequency
+constexpr double lossPerStrainCent = 1.071;
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
-constexpr double horizontalLossShare = 0.185;
-constexpr double lengthwiseLoss = 1100.0;
+constexpr double horizontalLossShare = 0.179;
+constexpr double lengthwiseLoss = 970.0;
 
-constexpr double planeSplit = 0.000198;          // relative difference in frequency between the planes
-constexpr float horizontalSensitivity = 0.0507f; // a pickup senses movement towards its poles far more than across
+constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes
+constexpr float horizontalSensitivity = 0.0492f; // a pickup senses movement towards its poles far more than across
 
 constexpr double nutClearance = 0.7; // millimetres that an open string starts above the frets
-constexpr double neckRelief = 0.247; // millimetres that the middle of the neck lies below a straight line
+constexpr double neckRelief = 0.232; // millimetres that the middle of the neck lies below a straight line
 constexpr double fretWidth = 0.002;
-constexpr double fretHardness = 0.28; // the share of an overlap that one frame's push takes back
-constexpr float fretDamping = 1.19f;  // a fret pushes harder while the string is still coming, so it takes energy
+constexpr double fretHardness = 0.305; // the share of an overlap that one frame's push takes back
+constexpr float fretDamping = 1.26f;   // a fret pushes harder while the string is still coming, so it takes energy
 
 size_t countModes (const StringType& type, double fret)
 {
