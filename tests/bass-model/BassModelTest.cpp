@@ -135,31 +135,41 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     EXPECT_LT (levelAt (render (Library::fingers, deadOnA, key), 0.2), levelAt (note, 0.2) - 70.0);
 }
 
-/** The share of a sound's power between 8 and 12 kHz over 50 ms from `from`, through a Hann window, in dB. */
-double shareOfTheTopOctavesAt (Samples samples, double from)
+/** A stretch of a sound and a band of its spectrum, measured through a Hann window. */
+struct Band
 {
-    constexpr double seconds = 0.05, lowestHertz = 8000.0, highestHertz = 12000.0;
-    constexpr int order = 12; // a transform of 4096 points, more than the window holds
-    constexpr auto size = (size_t) 1 << order;
+    double seconds, lowestHertz, highestHertz;
+    int order; ///< of the transform, which must hold more points than the window
+};
 
-    const auto window = between (samples, from, from + seconds);
+/** The share of the sound's power that lies in the band over its stretch from `from`, in dB. */
+double shareOfPowerIn (const Band& band, Samples samples, double from)
+{
+    const auto size = (size_t) 1 << band.order;
+    const auto window = between (samples, from, from + band.seconds);
     std::vector<float> buffer (2 * size);
     for (size_t i = 0; i < window.size(); ++i)
     {
         const auto phase = juce::MathConstants<double>::twoPi * (double) i / (double) window.size();
         buffer[i] = window[i] * (float) (0.5 - 0.5 * std::cos (phase));
     }
-    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+    juce::dsp::FFT (band.order).performFrequencyOnlyForwardTransform (buffer.data());
 
-    double top = 0.0, all = 0.0;
+    double inBand = 0.0, all = 0.0;
     for (size_t bin = 1; bin < size / 2; ++bin)
     {
         const auto hertz = (double) bin * sampleRate / (double) size, power = juce::square ((double) buffer[bin]);
         all += power;
-        top += hertz >= lowestHertz && hertz < highestHertz ? power : 0.0;
+        inBand += hertz >= band.lowestHertz && hertz < band.highestHertz ? power : 0.0;
     }
-    return toDecibels (std::sqrt (top / all));
+    return 10.0 * std::log10 (inBand / all);
 }
+
+/** 8 to 12 kHz over 50 ms, with a transform of 4096 points. */
+constexpr Band topOctaves { 0.05, 8000.0, 12000.0, 12 };
+
+/** Everything above 1 kHz over a pluck's first 150 ms, with a transform of 16384 points. */
+constexpr Band attackAbove1kHz { 0.15, 1000.0, sampleRate, 14 };
 
 TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
 {
@@ -173,36 +183,10 @@ TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
                 SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", key " << key
                                                  << (layer == 0 ? ", loud" : ", soft"));
                 const auto note = render (library, group, key, layer);
-                const auto attack = shareOfTheTopOctavesAt (note, leadIn);
+                const auto attack = shareOfPowerIn (topOctaves, note, leadIn);
                 EXPECT_GT (attack, -55.0);
-                EXPECT_LT (shareOfTheTopOctavesAt (note, leadIn + 0.5), attack - 25.0);
+                EXPECT_LT (shareOfPowerIn (topOctaves, note, leadIn + 0.5), attack - 25.0);
             }
-}
-
-/** The share of a note's power above 1 kHz over its first 150 ms, through a Hann window, in dB. */
-double shareOfTheAttackAbove1kHz (Samples samples)
-{
-    constexpr double seconds = 0.15, lowestHertz = 1000.0;
-    constexpr int order = 14; // a transform of 16384 points, more than the window holds
-    constexpr auto size = (size_t) 1 << order;
-
-    const auto window = between (samples, leadIn, leadIn + seconds);
-    std::vector<float> buffer (2 * size);
-    for (size_t i = 0; i < window.size(); ++i)
-    {
-        const auto phase = juce::MathConstants<double>::twoPi * (double) i / (double) window.size();
-        buffer[i] = window[i] * (float) (0.5 - 0.5 * std::cos (phase));
-    }
-    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
-
-    double top = 0.0, all = 0.0;
-    for (size_t bin = 1; bin < size / 2; ++bin)
-    {
-        const auto power = juce::square ((double) buffer[bin]);
-        all += power;
-        top += (double) bin * sampleRate / (double) size >= lowestHertz ? power : 0.0;
-    }
-    return 10.0 * std::log10 (top / all);
 }
 
 TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)
@@ -221,8 +205,10 @@ TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)
                 const auto brightness = [&] (int layer)
                 {
                     return 0.5
-                           * (shareOfTheAttackAbove1kHz (render (library, sustainOnE - string, key, layer, 0))
-                              + shareOfTheAttackAbove1kHz (render (library, sustainOnE - string, key, layer, 1)));
+                           * (shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 0),
+                                              leadIn)
+                              + shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 1),
+                                                leadIn));
                 };
                 EXPECT_GT (brightness (0), brightness (1) + 0.3);
             }
