@@ -39,6 +39,14 @@ struct Touch
     double up, across, along;
     double glideCents;
     Controls controls;
+
+    /** Pulls the string `factor` times as far. That stretches it by the square of the factor, and the compression
+        wave that the release starts, heard as a click, grows with the stretch. */
+    void pullFurther (double factor)
+    {
+        up *= factor;
+        along *= factor * factor;
+    }
 };
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
@@ -71,7 +79,7 @@ Touch touchOf (const Take& take)
     auto touch = take.isSoft ? softFinger : loudFinger;
     constexpr double lightOpenPull = 1.738, firmOpenPull = 1.774;
     if (take.fret == 0)
-        touch.up *= take.isSoft ? lightOpenPull : firmOpenPull;
+        touch.pullFurther (take.isSoft ? lightOpenPull : firmOpenPull);
     return touch;
 }
 
@@ -270,7 +278,7 @@ Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
     auto touch = touchOf (take);
-    touch.up = std::min (touch.up, deepestShortPluck) * 0.85;
+    touch.pullFurther (std::min (touch.up, deepestShortPluck) * 0.85 / touch.up);
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
@@ -283,7 +291,7 @@ Performance staccato (const Take& take)
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
-    touch.up = std::min (touch.up, deepestShortPluck) * 0.8;
+    touch.pullFurther (std::min (touch.up, deepestShortPluck) * 0.8 / touch.up);
     touch.place += take.isSoft ? 0.05 : 0.01;
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 
@@ -304,7 +312,7 @@ Performance deadNote (const Take& take)
 {
     // Plucked hard enough to clack against the frets.
     auto touch = touchOf (take);
-    touch.up *= 2.2;
+    touch.pullFurther (2.2);
 
     auto performance = silence (take, 0.25, {});
     addPluck (performance, take, touch);
@@ -318,7 +326,7 @@ Performance harmonic (const Take& take)
 
     auto touch = touchOf (take);
     touch.place = 0.06;
-    touch.up *= 0.3;
+    touch.pullFurther (0.3);
     touch.across *= 0.2;
     touch.glideCents = 0.0;
     touch.duration *= 0.7;

@@ -123,7 +123,7 @@ const GlobalPreset globalPresets[] {
     { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.8f, { { reverbToggle, off } } },
     { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.1f, { { buzzToggle, on } } },
     { "Driving Eighths", "Rock",        pick,    "Rhythm",   "Overdrive",  { "Stage Stack", "Punch", "Growl", "Tight Booth" }, 0.2f },
-    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -3.1f, { { reverbToggle, off }, { buzzToggle, on } } },
+    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -2.7f, { { reverbToggle, off }, { buzzToggle, on } } },
     { "Sixties Click",   "Country",     pick,    "Rhythm",   "Clean",      { "Warm Fifteen", "Slapback", "Late Set" }, 0.5f, { { tone, 6 } } },
     { "Bright and Even", "Pop",         pick,    "Rhythm",   "Clean",      { "Scooped Tens", "Gentle Glue", "Tight Booth" }, -0.2f },
     { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, -0.5f, { { soundMode, 0 } } },
