@@ -40,12 +40,15 @@ struct Touch
     double glideCents;
     Controls controls;
 
-    /** Pulls the string `factor` times as far. That stretches it by the square of the factor, and the compression
-        wave that the release starts, heard as a click, grows with the stretch. */
+    /** How many times as far as its own the pluck stretches the string. The compression wave that the release starts,
+        heard as a click, grows with the stretch, and the string stretches with the square of the pull. */
+    double stretch = 1.0;
+
+    /** Pulls the string `factor` times as far as this touch does. */
     void pullFurther (double factor)
     {
         up *= factor;
-        along *= factor * factor;
+        stretch *= factor * factor;
     }
 };
 
@@ -69,16 +72,21 @@ constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,
  */
 constexpr double deepestShortPluck = 1.25;
 
-Touch touchOf (const Take& take)
+/** A sustained note's touch, before the hand makes up for where the note lies. */
+Touch handTouchOf (const Take& take)
 {
     if (take.hand == Hand::pick)
         return take.isSoft ? softPick : loudPick;
+    return take.isSoft ? softFinger : loudFinger;
+}
 
+Touch touchOf (const Take& take)
+{
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
     // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
-    auto touch = take.isSoft ? softFinger : loudFinger;
+    auto touch = handTouchOf (take);
     constexpr double lightOpenPull = 1.738, firmOpenPull = 1.774;
-    if (take.fret == 0)
+    if (take.hand == Hand::fingers && take.fret == 0)
         touch.pullFurther (take.isSoft ? lightOpenPull : firmOpenPull);
     return touch;
 }
@@ -102,7 +110,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
                                      .width = touch.width,
                                      .up = give * take.about (touch.up, 0.06),
                                      .across = give * take.about (touch.across),
-                                     .along = take.about (touch.along) });
+                                     .along = touch.stretch * take.about (touch.along) });
 
     // A pick grates over a few windings before it lets go.
     constexpr double grateSeconds = 0.005;
@@ -324,7 +332,8 @@ Performance harmonic (const Take& take)
     const auto ratio = std::exp2 (take.fret / 12.0 + 1.0);
     const auto partial = juce::roundToInt (ratio);
 
-    auto touch = touchOf (take);
+    // Every harmonic rings on an open string, whichever fret it is named after, so each is plucked alike.
+    auto touch = handTouchOf (take);
     touch.place = 0.06;
     touch.pullFurther (0.3);
     touch.across *= 0.2;
