@@ -63,8 +63,10 @@ TEST_F (RiffPageTest, ThePencilDrawsOneGridStepOnTheStringAndADragUpRaisesItsVel
     EXPECT_EQ (edits().getHistoryPosition(), 1);
     EXPECT_TRUE (dynamic_cast<juce::Label&> (page().getPart ("title")).getText().endsWith ("*"));
 
-    // What plays is the new velocity, though only the velocity changed.
+    // What plays is the new velocity, though only the velocity changed. The sequence is made on a thread of its own,
+    // and must be ready before anything is played.
     settings.midiOut = true;
+    phrasor().waitUntilGenerated();
     key (juce::KeyPress::spaceKey);
     settle();
     const auto take = host.render (0.5);
