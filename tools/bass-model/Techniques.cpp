@@ -50,6 +50,9 @@ struct Touch
         up *= factor;
         stretch *= factor * factor;
     }
+
+    /** Pulls the string `millimetres` away from the frets. */
+    void pullTo (double millimetres) { pullFurther (millimetres / up); }
 };
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
@@ -286,7 +289,7 @@ Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
     auto touch = touchOf (take);
-    touch.pullFurther (std::min (touch.up, deepestShortPluck) * 0.85 / touch.up);
+    touch.pullTo (std::min (touch.up, deepestShortPluck) * 0.85);
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
@@ -299,7 +302,7 @@ Performance staccato (const Take& take)
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
-    touch.pullFurther (std::min (touch.up, deepestShortPluck) * 0.8 / touch.up);
+    touch.pullTo (std::min (touch.up, deepestShortPluck) * 0.8);
     touch.place += take.isSoft ? 0.05 : 0.01;
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 
