@@ -19,7 +19,7 @@ constexpr double lossPerStrainCent = 1.071;
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
 constexpr double horizontalLossShare = 0.179;
-constexpr double lengthwiseLoss = 970.0;
+constexpr double lengthwiseLoss = 820.0;
 
 constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes
 constexpr float horizontalSensitivity = 0.0492f; // a pickup senses movement towards its poles far more than across

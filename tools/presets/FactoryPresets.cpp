@@ -100,7 +100,7 @@ const ModulePreset modulePresets[] {
     { PresetKind::compressor, "Long Notes",  "Jazz", compressor (-32, 4, 3, 400, 8.5f) },
 
     { PresetKind::equaliser, "Tidy Lows", "Pop",    equaliser (0.4f, { { lowCut, 32 }, { peak, 250, -3, 1.2f }, { peak, 900, 2, 1 } }) },
-    { PresetKind::equaliser, "Smile",     "Funk",   equaliser (-0.5f, { { lowShelf, 80, 2.5f }, { peak, 550, -5 }, { highShelf, 2500, 4 } }) },
+    { PresetKind::equaliser, "Smile",     "Funk",   equaliser (-0.7f, { { lowShelf, 80, 2.5f }, { peak, 550, -5 }, { highShelf, 2500, 4 } }) },
     { PresetKind::equaliser, "Growl",     "Rock",   equaliser (-0.9f, { { lowCut, 35 }, { peak, 700, 4, 1.2f }, { peak, 1800, 3, 1.5f } }) },
     { PresetKind::equaliser, "Deep End",  "Reggae", equaliser (0.5f, { { lowShelf, 100, 4 }, { highCut, 900 } }) },
 
