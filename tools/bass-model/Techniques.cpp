@@ -55,20 +55,26 @@ struct Touch
     void pullTo (double millimetres) { pullFurther (millimetres / up); }
 };
 
+/** The click of an accent, which pulls the string `up` millimetres where `firm` pulls it less far. */
+constexpr double clickOfDeeperPull (const Touch& firm, double up)
+{
+    return firm.along * (up / firm.up) * (up / firm.up);
+}
+
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
-// A light finger lets the string slip off a broad pad within a quarter of a millisecond; a firm one pulls it further,
-// with the tip, lets it go as quickly and starts a far stronger compression wave. A pick's edge is narrow, but held
-// loosely it gives for a moment before the string snaps off.
+// A light finger lets the string slip off a broad pad within a quarter of a millisecond and starts no compression wave;
+// a firm one pulls it further, with the tip, lets it go as quickly and starts a strong one. A pick's edge is narrow,
+// but held loosely it gives for a moment before the string snaps off.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
 constexpr Touch loudFinger { 0.0575, 0.0130, 0.000242, 0.790, 0.344, 0.744, 4.18, fingered };
-constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  0.30,  4.0,  fingered };
+constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  clickOfDeeperPull (loudFinger, 1.50), 4.0, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30, open };
-constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  0.70,  5.5,  open };
+constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  clickOfDeeperPull (loudPick, 1.90),   5.5, open };
 // clang-format on
 
 /** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
@@ -370,7 +376,7 @@ Performance slap (const Take& take)
                                      .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     performance.glideCents = 3.0;
-    performance.controls = open; // the bridge pickup up, for the crack
+    performance.controls = open; // the bridge pickup up, as for a pick, for the crack
 
     addSettling (performance);
     return performance;
