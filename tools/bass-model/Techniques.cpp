@@ -55,10 +55,12 @@ struct Touch
     void pullTo (double millimetres) { pullFurther (millimetres / up); }
 };
 
-/** The click of an accent, which pulls the string `up` millimetres where `firm` pulls it less far. */
-constexpr double clickOfDeeperPull (const Touch& firm, double up)
+/** An accent is a touch of its own that pulls deeper than `firm`, and clicks as much more strongly as the deeper pull
+    stretches the string. */
+constexpr Touch accentOf (const Touch& firm, Touch accent)
 {
-    return firm.along * (up / firm.up) * (up / firm.up);
+    accent.along = firm.along * (accent.up / firm.up) * (accent.up / firm.up);
+    return accent;
 }
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
@@ -71,10 +73,12 @@ constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 //                           place   width   duration  up     across along  glide
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
 constexpr Touch loudFinger { 0.0575, 0.0130, 0.000242, 0.790, 0.344, 0.744, 4.18, fingered };
-constexpr Touch hardFinger { 0.055,  0.0055, 0.00020,  1.50,  0.70,  clickOfDeeperPull (loudFinger, 1.50), 4.0, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30, open };
-constexpr Touch hardPick   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  clickOfDeeperPull (loudPick, 1.90),   5.5, open };
+
+//                                                   place   width   duration  up     across        glide
+constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00020,  1.50,  0.70,  {},    4.0, fingered });
+constexpr Touch hardPick   = accentOf (loudPick,   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  {},    5.5, open });
 // clang-format on
 
 /** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
