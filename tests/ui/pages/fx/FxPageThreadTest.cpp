@@ -1,3 +1,4 @@
+#include "ui/pages/common/ZVEFretBoard.h"
 #include "ui/pages/fx/FxPageRig.h"
 
 #include <thread>
@@ -21,6 +22,10 @@ struct FxPageThreadTest : FxPageRig
 
         set (Param::fxRunning, 1.0f);
         set (Param::eqToggle, 1.0f);
+
+        // The notes would set the strings above the rack vibrating, and repainting them would keep the message thread
+        // so busy under the thread sanitizer that the context waits minutes for its lock. They are no part of the rack.
+        find<ZVEFretBoard>().setVisible (false);
 
         audio = std::jthread (
             [this] (std::stop_token stop)
