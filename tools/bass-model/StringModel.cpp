@@ -57,7 +57,7 @@ StringModel::StringModel (const StringType& stringType, double fret, double lowe
     for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
         lengthwisePickupShape.set (mode, 1.0);
 
-    placePickups();
+    placePickups (fret);
     placeFrets (fret);
 }
 
@@ -118,7 +118,7 @@ void StringModel::setGrip (const Grip& grip)
     if (const auto newLength = placeOfFret (grip.fret); newLength != length)
     {
         length = newLength;
-        placePickups();
+        placePickups (grip.fret);
     }
 
     const auto fundamental = hertzOfKey (type.openKey + grip.fret + (grip.detuneCents + grip.strainCents) / 100.0);
@@ -135,13 +135,13 @@ void StringModel::setGrip (const Grip& grip)
         lengthwise.tune (mode, (double) (mode + 1) * type.lengthwise * scaleLength / length, lengthwiseLoss);
 }
 
-void StringModel::placePickups()
+void StringModel::placePickups (double fret)
 {
-    // A coil senses velocity, and a mode's velocity grows with its number.
+    // A coil senses velocity, which the modes keep divided by their frequency; the stiffness stretches those.
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto sensed = sensitivityAt (mode, neckPickup) + bridgeGain * sensitivityAt (mode, bridgePickup);
-        pickupShape.set (mode, sensed * (double) (mode + 1));
+        pickupShape.set (mode, sensed * partialRatio (type, fret, (int) mode + 1));
     }
 }
 

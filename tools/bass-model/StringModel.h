@@ -68,7 +68,7 @@ private:
     double lossOf (size_t mode, double hertz, const Grip&) const;
     /** dB per second that flesh on the string takes from a mode, in either plane. */
     double dampingOf (size_t mode, const Grip&) const;
-    void placePickups();
+    void placePickups (double fret);
     void placeFrets (double fret);
 
     StringType type;

@@ -44,15 +44,15 @@ struct Touch
         heard as a click, grows with the stretch, and the string stretches with the square of the pull. */
     double stretch = 1.0;
 
+    /** Millimetres that the hand pulls the string at most, wherever the note lies. */
+    double deepest = never;
+
     /** Pulls the string `factor` times as far as this touch does. */
     void pullFurther (double factor)
     {
         up *= factor;
         stretch *= factor * factor;
     }
-
-    /** Pulls the string `millimetres` away from the frets. */
-    void pullTo (double millimetres) { pullFurther (millimetres / up); }
 };
 
 /** An accent is a touch of its own that pulls deeper than `firm`, and clicks as much more strongly as the deeper pull
@@ -114,16 +114,22 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto give = (place / touch.place) * (1.0 - place / length) / (1.0 - place / scaleLength)
                       * std::pow (scaleLength / length, 0.74);
 
+    // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
+    const auto duration = take.about (touch.duration, 0.15);
+    const auto pull = std::min (give * take.about (touch.up, 0.06), touch.deepest);
+    const auto across = give * take.about (touch.across);
+    const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
+
     performance.controls = touch.controls;
     performance.glideCents = touch.glideCents;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
-                                     .duration = take.about (touch.duration, 0.15),
+                                     .duration = duration,
                                      .place = place,
                                      .width = touch.width,
-                                     .up = give * take.about (touch.up, 0.06),
-                                     .across = give * take.about (touch.across),
-                                     .along = touch.stretch * take.about (touch.along) });
+                                     .up = pull,
+                                     .across = across,
+                                     .along = click });
 
     // A pick grates over a few windings before it lets go.
     constexpr double grateSeconds = 0.005;
@@ -166,7 +172,7 @@ void addSettling (Performance& performance)
 
 Performance deadened (Performance performance, double loss, double length, Level level)
 {
-    // Fast enough to leave a cycle or two, whatever the pitch.
+    // Fast enough to leave a cycle or two of the lowest notes, and a few more of the highest.
     const auto hertz = hertzOfKey (performance.string.openKey + performance.fret);
     performance.dampers.push_back (restingHand (performance, 0.0, loss * std::pow (hertz / 55.0, 0.7)));
     performance.length = length;
@@ -299,7 +305,8 @@ Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
     auto touch = touchOf (take);
-    touch.pullTo (std::min (touch.up, deepestShortPluck) * 0.85);
+    touch.pullFurther (0.85);
+    touch.deepest = 0.85 * deepestShortPluck;
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
@@ -312,7 +319,8 @@ Performance staccato (const Take& take)
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
-    touch.pullTo (std::min (touch.up, deepestShortPluck) * 0.8);
+    touch.pullFurther (0.8);
+    touch.deepest = 0.8 * deepestShortPluck;
     touch.place += take.isSoft ? 0.05 : 0.01;
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 

@@ -120,7 +120,7 @@ const GlobalPreset globalPresets[] {
     { "Walking Line",    "Jazz",        fingers, "Rhythm",   "Clean",      { "Club Combo", "Late Set" }, 0.3f, { { tone, 6 }, { fretAttackGain, 0.9f } } },
     { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -1.0f, { { autoLegato, 2 } } },
     { "Thumb and Pop",   "Funk",        fingers, "Slap",     "Clean",      { "Scooped Tens", "Slap Tamer", "Smile", "Tight Booth" }, -0.4f },
-    { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.8f, { { reverbToggle, off } } },
+    { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.5f, { { reverbToggle, off } } },
     { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.1f, { { buzzToggle, on } } },
     { "Driving Eighths", "Rock",        pick,    "Rhythm",   "Overdrive",  { "Stage Stack", "Punch", "Growl", "Tight Booth" }, 0.2f },
     { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -2.7f, { { reverbToggle, off }, { buzzToggle, on } } },
