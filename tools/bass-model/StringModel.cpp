@@ -43,6 +43,7 @@ StringModel::StringModel (const StringType& stringType, double fret, double lowe
     : type (stringType),
       bridgeGain (bridgePickupGain),
       numModes (countModes (type, lowestFret)),
+      currentFret (fret),
       length (placeOfFret (fret)),
       vertical (numModes),
       horizontal (numModes),
@@ -54,10 +55,13 @@ StringModel::StringModel (const StringType& stringType, double fret, double lowe
     for (size_t mode = 0; mode < numModes; ++mode)
         quirks.push_back ({ .loss = 0.8 + 0.4 * random.nextDouble(), .split = 0.5 + random.nextDouble() });
 
+    // A coil hardly senses the string moving along itself; it hears a compression wave through the saddle that the wave
+    // rocks. The saddle's mass takes back what the force gains with frequency, so each mode is heard by its
+    // displacement.
     for (size_t mode = 0; mode < numLengthwiseModes; ++mode)
         lengthwisePickupShape.set (mode, 1.0);
 
-    placePickups (fret);
+    placePickups();
     placeFrets (fret);
 }
 
@@ -117,8 +121,9 @@ void StringModel::setGrip (const Grip& grip)
 {
     if (const auto newLength = placeOfFret (grip.fret); newLength != length)
     {
+        currentFret = grip.fret;
         length = newLength;
-        placePickups (grip.fret);
+        placePickups();
     }
 
     const auto fundamental = hertzOfKey (type.openKey + grip.fret + (grip.detuneCents + grip.strainCents) / 100.0);
@@ -135,13 +140,14 @@ void StringModel::setGrip (const Grip& grip)
         lengthwise.tune (mode, (double) (mode + 1) * type.lengthwise * scaleLength / length, lengthwiseLoss);
 }
 
-void StringModel::placePickups (double fret)
+void StringModel::placePickups()
 {
-    // A coil senses velocity, which the modes keep divided by their frequency; the stiffness stretches those.
+    // A coil senses velocity, which the modes keep divided by their frequency: each is weighed by its frequency over
+    // the fundamental's, as the stiffness stretches it.
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto sensed = sensitivityAt (mode, neckPickup) + bridgeGain * sensitivityAt (mode, bridgePickup);
-        pickupShape.set (mode, sensed * partialRatio (type, fret, (int) mode + 1));
+        pickupShape.set (mode, sensed * partialRatio (type, currentFret, (int) mode + 1));
     }
 }
 
@@ -187,12 +193,14 @@ StringModel::Contact StringModel::contactOf (const Stroke& stroke) const
     Contact contact { ModeVector (numModes), ModeVector (numLengthwiseModes) };
     const auto share = stroke.place / length;
 
-    // The Fourier series of a triangle for a pluck, and of a travelling step for a blow.
+    // The Fourier series of a triangle for a pluck. A blow gives each mode velocity, which the modes keep divided by
+    // their frequency, as a fret's push does.
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto angle = (double) (mode + 1) * pi;
-        const auto weight =
-            stroke.kind == Stroke::Kind::pluck ? 2.0 / (angle * angle * share * (1.0 - share)) : 4.0 / angle;
+        const auto weight = stroke.kind == Stroke::Kind::pluck
+                                ? 2.0 / (angle * angle * share * (1.0 - share))
+                                : 4.0 / (pi * partialRatio (type, currentFret, (int) mode + 1));
         contact.transverse.set (mode, weight * pressedShapeAt (mode, stroke.place, stroke.width));
     }
 

@@ -68,13 +68,13 @@ private:
     double lossOf (size_t mode, double hertz, const Grip&) const;
     /** dB per second that flesh on the string takes from a mode, in either plane. */
     double dampingOf (size_t mode, const Grip&) const;
-    void placePickups (double fret);
+    void placePickups();
     void placeFrets (double fret);
 
     StringType type;
     double bridgeGain;
     size_t numModes;
-    double length;
+    double currentFret, length; ///< where the hand is now, and the length that rings
     std::vector<Quirk> quirks;
     std::vector<Fret> frets;
     ModeBank vertical, horizontal, lengthwise;

@@ -2,6 +2,7 @@
 
 #include "bass-model/StringModel.h"
 
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -44,8 +45,8 @@ struct Touch
         heard as a click, grows with the stretch, and the string stretches with the square of the pull. */
     double stretch = 1.0;
 
-    /** Millimetres that the hand pulls the string at most, wherever the note lies. */
-    double deepest = never;
+    /** Millimetres that the hand means to pull the string at most, wherever the note lies. */
+    double deepest = std::numeric_limits<double>::infinity();
 
     /** Pulls the string `factor` times as far as this touch does. */
     void pullFurther (double factor)
@@ -116,7 +117,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 
     // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
     const auto duration = take.about (touch.duration, 0.15);
-    const auto pull = std::min (give * take.about (touch.up, 0.06), touch.deepest);
+    const auto pull = take.about (std::min (give * touch.up, touch.deepest), 0.06);
     const auto across = give * take.about (touch.across);
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
 
@@ -131,16 +132,17 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
                                      .across = across,
                                      .along = click });
 
-    // A pick grates over a few windings before it lets go.
+    // A pick grates over a few windings before it lets go, as hard as it presses on them.
     constexpr double grateSeconds = 0.005;
+    const auto pressure = std::sqrt (touch.stretch) * pull / touch.up;
     if (take.hand == Hand::pick)
         performance.strokes.push_back ({ .kind = rub,
                                          .time = time - 0.8 * grateSeconds,
                                          .duration = grateSeconds,
                                          .place = place,
                                          .width = touch.width,
-                                         .across = 0.1 * touch.across,
-                                         .along = touch.along,
+                                         .across = 0.1 * touch.across * pressure,
+                                         .along = touch.along * pressure,
                                          .speed = take.about (1.2, 0.3) });
 }
 
@@ -396,8 +398,9 @@ Performance slap (const Take& take)
 
 Performance pop (const Take& take)
 {
-    // Pulled any further, the string bounces on the frets for so long that the note starts audibly sharp.
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 2.3, 0.9, 1.5, 4.0, {} };
+    // Hooked under the string, the finger pulls it 2.3 mm wherever it lies. Any further, and the string bounces on the
+    // frets for so long that the note starts audibly sharp.
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 2.3, 0.9, 1.5, 4.0, {}, 1.0, 2.3 };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
