@@ -398,9 +398,10 @@ Performance slap (const Take& take)
 
 Performance pop (const Take& take)
 {
-    // Hooked under the string, the finger pulls it 2.3 mm wherever it lies. Any further, and the string bounces on the
-    // frets for so long that the note starts audibly sharp.
-    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, 2.3, 0.9, 1.5, 4.0, {}, 1.0, 2.3 };
+    // Hooked under the string, the finger pulls it this far wherever it lies. Any further, and the string bounces on
+    // the frets for so long that the note starts audibly sharp.
+    constexpr double hookedPull = 2.3;
+    constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, hookedPull, 0.9, 1.5, 4.0, {}, 1.0, hookedPull };
 
     auto performance = silence (take, 2.2, loudness (0.5));
     addPluck (performance, take, hookedFinger);
