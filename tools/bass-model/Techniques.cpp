@@ -33,6 +33,10 @@ Performance silence (const Take& take, double length, Level level)
 }
 
 //==============================================================================
+/** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
+ */
+constexpr double deepestShortPluck = 1.25;
+
 /** How one kind of hand plucks. */
 struct Touch
 {
@@ -53,6 +57,14 @@ struct Touch
     {
         up *= factor;
         stretch *= factor * factor;
+    }
+
+    /** For a note that is soon damped: pulls the string `share` as far, and never past that share of the deepest
+        short pluck. */
+    void pullShort (double share)
+    {
+        pullFurther (share);
+        deepest = share * deepestShortPluck;
     }
 };
 
@@ -81,10 +93,6 @@ constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30
 constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00020,  1.50,  0.70,  {},    4.0, fingered });
 constexpr Touch hardPick   = accentOf (loudPick,   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  {},    5.5, open });
 // clang-format on
-
-/** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
- */
-constexpr double deepestShortPluck = 1.25;
 
 /** A sustained note's touch, before the hand makes up for where the note lies. */
 Touch handTouchOf (const Take& take)
@@ -307,8 +315,7 @@ Performance staccato (const Take& take)
 {
     // The fretting finger eases at once and then mutes.
     auto touch = touchOf (take);
-    touch.pullFurther (0.85);
-    touch.deepest = 0.85 * deepestShortPluck;
+    touch.pullShort (0.85);
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
@@ -321,8 +328,7 @@ Performance staccato (const Take& take)
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
-    touch.pullFurther (0.8);
-    touch.deepest = 0.8 * deepestShortPluck;
+    touch.pullShort (0.8);
     touch.place += take.isSoft ? 0.05 : 0.01;
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 
