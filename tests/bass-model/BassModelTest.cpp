@@ -103,6 +103,26 @@ TEST (BassModelTest, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
     }
 }
 
+TEST (BassModelTest, EveryNoteIsHeldAndSlidWhereTheNeckHasFrets)
+{
+    for (const auto library : { Library::fingers, Library::pick, Library::common })
+        for (const auto& entry : catalogueOf (library))
+        {
+            SCOPED_TRACE (entry.groupName + " " + juce::String (entry.root));
+            juce::Random random (entry.root);
+            const Take take { .string = entry.string, .fret = entry.fret, .hand = entry.hand, .random = random };
+            const auto performance = entry.technique (take);
+
+            EXPECT_GE (performance.fret, 0);
+            EXPECT_LE (performance.fret, lastFret);
+            for (const auto& move : performance.moves)
+            {
+                EXPECT_GE (move.toFret, 0.0);
+                EXPECT_LE (move.toFret, (double) lastFret);
+            }
+        }
+}
+
 TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
 {
     constexpr int key = 50, sustainOnA = 96, sustainOnD = 95, muteOnA = 80, slapOnA = 40, deadOnA = 72;

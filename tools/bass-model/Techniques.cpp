@@ -2,6 +2,7 @@
 
 #include "bass-model/StringModel.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -240,9 +241,13 @@ void addSlide (Performance& performance, const Take& take, int toFret, double ti
 
 Performance legatoSlide (const Take& take, int fromFret)
 {
+    // Nothing lies below the nut or past the last fret to come from, so the note there arrives where it is held.
+    fromFret = std::clamp (fromFret, 0, lastFret);
+
     // A fast glide gives each fret only 16 ms.
     auto performance = ringing (take, fromFret, legatoSeconds, loudness (1.0));
-    addSlide (performance, take, take.fret, 0.0, 0.016);
+    if (fromFret != take.fret)
+        addSlide (performance, take, take.fret, 0.0, 0.016);
     return performance;
 }
 
@@ -466,12 +471,14 @@ Performance tap (const Take& take)
 
 Performance slideIn (const Take& take)
 {
-    const auto frets = std::clamp (take.fret - 1, 1, 4);
+    // An open string has nothing below it to slide in from, and is plucked where it lies.
+    const auto frets = std::min (take.fret, std::clamp (take.fret - 1, 1, 4));
 
     auto performance = silence (take, legatoSeconds, loudness (-1.0));
     performance.fret = take.fret - frets;
     addPluck (performance, take, touchOf (take));
-    addSlide (performance, take, take.fret, leadIn + 0.035, take.about (0.03 + 0.025 * frets));
+    if (frets > 0)
+        addSlide (performance, take, take.fret, leadIn + 0.035, take.about (0.03 + 0.025 * frets));
     return performance;
 }
 
