@@ -106,6 +106,7 @@ private:
         int start;
         Signal amounts;
         std::optional<StringModel::Contact> contact;
+        double contactFret = 0.0; ///< where the hand was when the contact was worked out
     };
 
     static constexpr int framesPerGrip = 16;
@@ -157,8 +158,12 @@ private:
             if (! juce::isPositiveAndBelow (frame - drive.start, (int) drive.amounts.size()))
                 continue;
 
-            if (! drive.contact)
+            // A rub can last as long as a slide, and the modes it meets change shape as the string gets shorter.
+            if (! drive.contact || drive.contactFret != grip.fret)
+            {
                 drive.contact = string.contactOf (drive.stroke);
+                drive.contactFret = grip.fret;
+            }
 
             string.drive (drive.stroke, *drive.contact, drive.amounts[(size_t) (frame - drive.start)]);
             lastDisturbed = frame;
