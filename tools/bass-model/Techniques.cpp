@@ -103,15 +103,21 @@ Touch handTouchOf (const Take& take)
     return take.isSoft ? softFinger : loudFinger;
 }
 
-Touch touchOf (const Take& take)
+/** `fret` is where the string is plucked, which a slide may leave for another. */
+Touch touchOf (const Take& take, double fret)
 {
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
     // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
     auto touch = handTouchOf (take);
     constexpr double lightOpenPull = 1.738, firmOpenPull = 1.774;
-    if (take.hand == Hand::fingers && take.fret == 0)
+    if (take.hand == Hand::fingers && fret == 0.0)
         touch.pullFurther (take.isSoft ? lightOpenPull : firmOpenPull);
     return touch;
+}
+
+Touch touchOf (const Take& take)
+{
+    return touchOf (take, take.fret);
 }
 
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
@@ -256,7 +262,7 @@ Performance sweep (const Take& take, std::initializer_list<int> frets, double se
 {
     auto performance = silence (take, 1.5, loudness (0.0));
     performance.fret = *frets.begin();
-    addPluck (performance, take, touchOf (take));
+    addPluck (performance, take, touchOf (take, performance.fret));
 
     auto time = leadIn + 0.06;
     for (const auto fret : std::span (frets).subspan (1))
@@ -476,7 +482,7 @@ Performance slideIn (const Take& take)
 
     auto performance = silence (take, legatoSeconds, loudness (-1.0));
     performance.fret = take.fret - frets;
-    addPluck (performance, take, touchOf (take));
+    addPluck (performance, take, touchOf (take, performance.fret));
     if (frets > 0)
         addSlide (performance, take, take.fret, leadIn + 0.035, take.about (0.03 + 0.025 * frets));
     return performance;
