@@ -173,10 +173,14 @@ Stroke fretKnock (const Take& take, double time, double fret, double depth, doub
              .along = depth };
 }
 
-/** Several fingers laid on the string without pressing it down. */
+/** Several fingers laid on the string without pressing it down, beside the fret that the hand has reached by `from`. */
 Damper restingHand (const Performance& performance, double from, double loss)
 {
-    const auto length = placeOfFret (performance.fret);
+    auto fret = performance.fret;
+    for (const auto& move : performance.moves)
+        fret = move.time <= from ? move.toFret : fret;
+
+    const auto length = placeOfFret (fret);
     return { .from = from, .place = 0.7 * length, .width = 0.4 * length, .loss = loss };
 }
 
