@@ -400,7 +400,7 @@ Performance slap (const Take& take)
 {
     // The thumb throws the string against the last frets, and moves towards the bridge as the string gets short.
     auto performance = silence (take, 2.4, loudness (0.0));
-    const auto place = std::min (take.about (0.225, 0.04), 0.55 * placeOfFret (take.fret));
+    const auto place = take.about (std::min (0.225, 0.55 * placeOfFret (take.fret)), 0.04);
     performance.strokes.push_back ({ .kind = strike,
                                      .time = leadIn,
                                      .duration = take.about (0.0006),
