@@ -351,10 +351,10 @@ Performance palmMute (const Take& take)
     addPluck (performance, take, touch);
     performance.controls.toneHertz *= 0.5;
 
-    // The edge of the hand lies just inside the saddle, where high modes move much and low ones little.
-    const auto length = placeOfFret (take.fret);
+    // The edge of the hand lies just inside the saddle, where high modes move much and low ones little. It rests
+    // there wherever the other hand frets the note.
     performance.dampers = {
-        { .from = 0.0, .place = 0.04 * length, .width = 0.025, .loss = take.about (take.isSoft ? 1100.0 : 800.0) },
+        { .from = 0.0, .place = 0.04 * scaleLength, .width = 0.025, .loss = take.about (take.isSoft ? 1100.0 : 800.0) },
         restingHand (performance, 0.0, take.isSoft ? 90.0 : 65.0)
     };
     return performance;
