@@ -127,7 +127,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 
     // The same force moves a short string less, and the player digs in to make up for it.
     const auto length = placeOfFret (performance.fret);
-    const auto give = (place / touch.place) * (1.0 - place / length) / (1.0 - place / scaleLength)
+    const auto give = place * (1.0 - place / length) / (touch.place * (1.0 - touch.place / scaleLength))
                       * std::pow (scaleLength / length, 0.74);
 
     // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
