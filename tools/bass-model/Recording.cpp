@@ -66,7 +66,11 @@ class Player
 public:
     Player (const Performance& performanceToPlay, juce::Random& random)
         : performance (performanceToPlay),
-          string (performance.string, performance.fret, lowestFret(), performance.controls.bridgePickupGain)
+          string (performance.string,
+                  performance.fret,
+                  lowestFret(),
+                  performance.detuneCents,
+                  performance.controls.bridgePickupGain)
     {
         for (const auto& stroke : performance.strokes)
         {

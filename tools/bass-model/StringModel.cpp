@@ -39,7 +39,8 @@ size_t countModes (const StringType& type, double fret)
 }
 } // namespace
 
-StringModel::StringModel (const StringType& stringType, double fret, double lowestFret, double bridgePickupGain)
+StringModel::StringModel (
+    const StringType& stringType, double fret, double lowestFret, double detuneCents, double bridgePickupGain)
     : type (stringType),
       bridgeGain (bridgePickupGain),
       numModes (countModes (type, lowestFret)),
@@ -62,7 +63,7 @@ StringModel::StringModel (const StringType& stringType, double fret, double lowe
         lengthwisePickupShape.set (mode, 1.0);
 
     placePickups();
-    placeFrets (fret);
+    placeFrets (fret, detuneCents);
 }
 
 double StringModel::partialRatio (const StringType& type, double fret, int partial)
@@ -151,10 +152,10 @@ void StringModel::placePickups()
     }
 }
 
-void StringModel::placeFrets (double heldFret)
+void StringModel::placeFrets (double heldFret, double detuneCents)
 {
     const auto heightAtHand = heldFret == 0.0 ? nutClearance : 0.0;
-    const auto fundamental = hertzOfKey (type.openKey + heldFret);
+    const auto fundamental = hertzOfKey (type.openKey + heldFret + detuneCents / 100.0);
 
     // The truss rod leaves the neck bowed a little, hollow between the nut and the last fret, so the frets that lie
     // just above the hand are not as near the string as a straight neck would put them.

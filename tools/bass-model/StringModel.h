@@ -14,8 +14,9 @@ namespace zevrin::bass
 class StringModel
 {
 public:
-    /** `lowestFret` is the lowest that will be held; it decides how many modes are audible. */
-    StringModel (const StringType&, double fret, double lowestFret, double bridgePickupGain);
+    /** `lowestFret` is the lowest that will be held; it decides how many modes are audible. `detuneCents` is how far
+        the string is tuned from the pitch of its fret. */
+    StringModel (const StringType&, double fret, double lowestFret, double detuneCents, double bridgePickupGain);
 
     /** What the hands and the tension do to the string at one moment. */
     struct Grip
@@ -69,7 +70,7 @@ private:
     /** dB per second that flesh on the string takes from a mode, in either plane. */
     double dampingOf (size_t mode, const Grip&) const;
     void placePickups();
-    void placeFrets (double fret);
+    void placeFrets (double fret, double detuneCents);
 
     StringType type;
     double bridgeGain;
