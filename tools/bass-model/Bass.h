@@ -42,6 +42,9 @@ inline constexpr Pickup neckPickup { 0.144, 0.0040 }, bridgePickup { 0.050, 0.00
 /** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
 inline constexpr double pickupResonanceHertz = 5270.0, pickupResonanceQ = 3.0;
 
+/** A key, and so a fret, is a semitone. */
+inline constexpr double centsPerSemitone = 100.0;
+
 /** Keys are written an octave above their sound, as bass parts are. */
 inline double hertzOfKey (double key)
 {

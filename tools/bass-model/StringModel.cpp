@@ -127,7 +127,8 @@ void StringModel::setGrip (const Grip& grip)
         placePickups();
     }
 
-    const auto fundamental = hertzOfKey (type.openKey + grip.fret + (grip.detuneCents + grip.strainCents) / 100.0);
+    const auto fundamental =
+        hertzOfKey (type.openKey + grip.fret + (grip.detuneCents + grip.strainCents) / centsPerSemitone);
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto hertz = fundamental * partialRatio (type, grip.fret, (int) mode + 1);
@@ -155,7 +156,7 @@ void StringModel::placePickups()
 void StringModel::placeFrets (double heldFret, double detuneCents)
 {
     const auto heightAtHand = heldFret == 0.0 ? nutClearance : 0.0;
-    const auto fundamental = hertzOfKey (type.openKey + heldFret + detuneCents / 100.0);
+    const auto fundamental = hertzOfKey (type.openKey + heldFret + detuneCents / centsPerSemitone);
 
     // The truss rod leaves the neck bowed a little, hollow between the nut and the last fret, so the frets that lie
     // just above the hand are not as near the string as a straight neck would put them.

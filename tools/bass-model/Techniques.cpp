@@ -481,8 +481,10 @@ Performance tap (const Take& take)
 
 Performance slideIn (const Take& take)
 {
-    // An open string has nothing below it to slide in from, and is plucked where it lies.
-    const auto frets = std::min (take.fret, std::clamp (take.fret - 1, 1, 4));
+    // The hand slides in from up to four frets below, and from the open string only onto the first fret. An open
+    // string has nothing below it to slide in from, and is plucked where it lies.
+    constexpr int furthestSlideIn = 4;
+    const auto frets = take.fret == 0 ? 0 : std::clamp (take.fret - 1, 1, furthestSlideIn);
 
     auto performance = silence (take, legatoSeconds, loudness (-1.0));
     performance.fret = take.fret - frets;
@@ -542,7 +544,7 @@ Performance fretBuzz (const Take& take)
     const auto fret = std::clamp (take.fret, 1, lastFret - 8);
 
     auto performance = ringing (take, fret, 1.2, loudness (13.0));
-    performance.detuneCents = 100.0 * (take.fret - fret);
+    performance.detuneCents = centsPerSemitone * (take.fret - fret);
     performance.string.saddle *= 0.45;
     performance.sinkSeconds = 0.3;
     performance.lowCutHertz = 2200.0;
