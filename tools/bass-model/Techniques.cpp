@@ -77,8 +77,8 @@ struct Touch
 // the frets as steeply as the pull over its distance from the bridge. Where that is steeper than the string rises from
 // the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
 // the note were a fret higher: the note starts sharp until its swing has narrowed. The knocks also give a pluck much of
-// its brightness, and a loud note must stay brighter than a soft one, so a firm finger falls only a little more steeply
-// than a light one.
+// its brightness, and a loud note must stay brighter than a soft one, so a firm finger falls 1.4 times as steeply as a
+// light one, and so does a firm pick beside a light pick.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
