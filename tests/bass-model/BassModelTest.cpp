@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <complex>
 #include <iomanip>
 #include <iostream>
 
@@ -232,6 +233,52 @@ TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)
                 };
                 EXPECT_GT (brightness (0), brightness (1) + 0.3);
             }
+}
+
+/** How many cents partial `number` of a note lies above `number` times `hertz` over the stretch, from how fast its
+    phase turns once the note is shifted down by that much. Summing over a period of the fundamental leaves out the
+    other partials. */
+double centsOfPartial (Samples samples, double hertz, int number)
+{
+    const auto turnPerFrame = juce::MathConstants<double>::twoPi * hertz * number / sampleRate;
+    const auto period = (size_t) std::round (sampleRate / hertz);
+
+    std::vector<std::complex<double>> shifted;
+    for (size_t i = 0; i < samples.size(); ++i)
+        shifted.push_back ((double) samples[i] * std::polar (1.0, -turnPerFrame * (double) i));
+
+    std::complex<double> sum, previous;
+    auto turned = 0.0;
+    for (size_t i = 0; i < shifted.size(); ++i)
+    {
+        sum += shifted[i] - (i >= period ? shifted[i - period] : 0.0);
+        if (i >= period)
+            turned += std::arg (sum * std::conj (previous));
+        previous = sum;
+    }
+    const auto hertzAbove =
+        turned / (double) (shifted.size() - period) * sampleRate / juce::MathConstants<double>::twoPi;
+    return 1200.0 * std::log2 (1.0 + hertzAbove / (hertz * number));
+}
+
+TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
+{
+    // A loud pluck knocks the string on the frets above the hand, which makes it ring sharp until its swing narrows.
+    // The partials of a real loud note start within about 15 cents of where they settle; a firm finger that pulled a
+    // quarter further would start the lowest of these notes half a semitone sharp.
+    constexpr int sustainOnG = 94, sustainOnD = 95, sustainOnA = 96;
+    for (const auto& [group, key] : { std::pair { sustainOnA, 48 }, { sustainOnD, 54 }, { sustainOnG, 60 } })
+        for (const auto take : { 0, 1 })
+        {
+            const auto note = render (Library::fingers, group, key, 0, take);
+            for (const auto partial : { 2, 3 })
+            {
+                const auto hertz = hertzOfKey (key);
+                const auto sharp = centsOfPartial (between (note, leadIn + 0.01, leadIn + 0.1), hertz, partial)
+                                   - centsOfPartial (between (note, 0.6, 1.2), hertz, partial);
+                EXPECT_LT (std::abs (sharp), 40.0) << "key " << key << ", take " << take << ", partial " << partial;
+            }
+        }
 }
 
 /** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that

@@ -115,7 +115,7 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
         const Timbre ours (take.left(), take.sampleRate), real (recording.samples, recording.sampleRate);
         distances.push_back (ours.distanceTo (real));
         std::cout << "  " << std::setw (17) << std::left << recording.name.toStdString() << std::right << std::fixed
-                  << std::setprecision (1) << std::setw (5) << distances.back() << std::setprecision (0)
+                  << std::setprecision (2) << std::setw (5) << distances.back() << std::setprecision (0)
                   << std::showpos;
 
         auto worst = std::pair<size_t, size_t> {};
@@ -141,7 +141,7 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
     }
 
     const auto mean = std::reduce (distances.begin(), distances.end()) / (double) distances.size();
-    std::cout << "  mean " << std::setprecision (2) << mean << " dB" << std::endl;
+    std::cout << "  mean " << std::setprecision (3) << mean << " dB" << std::endl;
 
     // The aim is 5 dB, which two takes of one note on a real bass reach.
     EXPECT_LE (mean, 5.5);

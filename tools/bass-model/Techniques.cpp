@@ -69,31 +69,36 @@ struct Touch
     }
 };
 
+/** An accent is a touch of its own that pulls deeper than `firm`, and clicks as much more strongly as the deeper pull
+    stretches the string. */
+constexpr Touch accentOf (const Touch& firm, Touch accent)
+{
+    accent.along = firm.along * (accent.up / firm.up) * (accent.up / firm.up);
+    return accent;
+}
+
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
 // A light finger lets the string slip off a broad pad within a quarter of a millisecond and starts no compression wave;
-// a firm one digs in with the tip, nearer the bridge, lets it go as quickly and starts a strong one. A pick's edge is
-// narrow, but held loosely it gives for a moment before the string snaps off.
-// Released, the string swings through the mirror image of the shape it was pulled to, so near the hand it falls towards
+// a firm one plucks with the tip, nearer the bridge, pulls a little less far, lets it go as quickly and starts a strong
+// one. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps off.
+// Released, the string swings through its shape turned end for end and upside down, so near the hand it falls towards
 // the frets as steeply as the pull over its distance from the bridge. Where that is steeper than the string rises from
 // the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
 // the note were a fret higher: the note starts sharp until its swing has narrowed. The knocks also give a pluck much of
-// its brightness, and a loud note must stay brighter than a soft one, so a firm finger falls 1.4 times as steeply as a
-// light one, and so does a firm pick beside a light pick.
+// its brightness, and a loud note must stay brighter than a soft one, so on a fretted note a firm finger or pick falls
+// only 1.4 times as steeply as a light one.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
-constexpr Touch loudFinger { 0.0575, 0.0130, 0.000242, 0.720, 0.344, 0.744, 4.18, fingered };
+constexpr Touch loudFinger { 0.0575, 0.0130, 0.000242, 0.720, 0.344, 0.618, 4.18, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30, open };
 
-// An accent is a touch of its own. It pulls deeper and slams the string on the frets above the hand, so it growls and
-// starts sharper than a firm touch, and it clicks more strongly: a finger's 3.6 times as strongly as a firm finger, a
-// pick's 2.8 times.
-//                           place   width   duration  up     across along  glide
-constexpr Touch hardFinger { 0.0550, 0.0055, 0.000200, 1.500, 0.700, 2.682, 4.00, fingered };
-constexpr Touch hardPick   { 0.0780, 0.0030, 0.000060, 1.900, 0.850, 2.307, 5.50, open };
+//                                                   place   width   duration  up     across        glide
+constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00020,  1.50,  0.70,  {},    4.0, fingered });
+constexpr Touch hardPick   = accentOf (loudPick,   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  {},    5.5, open });
 // clang-format on
 
 /** A sustained note's touch, before the hand makes up for where the note lies. */
