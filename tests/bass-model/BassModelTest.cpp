@@ -242,6 +242,8 @@ double centsOfPartial (Samples samples, double hertz, int number)
 {
     const auto turnPerFrame = juce::MathConstants<double>::twoPi * hertz * number / sampleRate;
     const auto period = (size_t) std::round (sampleRate / hertz);
+    if (samples.size() < 2 * period)
+        throw std::invalid_argument ("a stretch shorter than two periods");
 
     std::vector<std::complex<double>> shifted;
     for (size_t i = 0; i < samples.size(); ++i)
@@ -258,7 +260,7 @@ double centsOfPartial (Samples samples, double hertz, int number)
     }
     const auto hertzAbove =
         turned / (double) (shifted.size() - period) * sampleRate / juce::MathConstants<double>::twoPi;
-    return 1200.0 * std::log2 (1.0 + hertzAbove / (hertz * number));
+    return centsBetween (hertz * number + hertzAbove, hertz * number);
 }
 
 TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
@@ -275,7 +277,7 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
             {
                 const auto hertz = hertzOfKey (key);
                 const auto sharp = centsOfPartial (between (note, leadIn + 0.01, leadIn + 0.1), hertz, partial)
-                                   - centsOfPartial (between (note, 0.6, 1.2), hertz, partial);
+                                   - centsOfPartial (between (note, leadIn + 0.6, leadIn + 1.2), hertz, partial);
                 EXPECT_LT (std::abs (sharp), 40.0) << "key " << key << ", take " << take << ", partial " << partial;
             }
         }
