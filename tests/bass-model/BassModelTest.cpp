@@ -269,6 +269,8 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
     // The partials of a real loud note start within about 15 cents of where they settle; a firm finger that pulled a
     // quarter further would start the lowest of these notes half a semitone sharp.
     constexpr int sustainOnG = 94, sustainOnD = 95, sustainOnA = 96;
+    constexpr double mostCentsSharp = 40.0;
+    constexpr std::pair attack { leadIn + 0.01, leadIn + 0.1 }, settled { leadIn + 0.6, leadIn + 1.2 };
     for (const auto& [group, key] : { std::pair { sustainOnA, 48 }, { sustainOnD, 54 }, { sustainOnG, 60 } })
         for (const auto take : { 0, 1 })
         {
@@ -276,9 +278,10 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
             for (const auto partial : { 2, 3 })
             {
                 const auto hertz = hertzOfKey (key);
-                const auto sharp = centsOfPartial (between (note, leadIn + 0.01, leadIn + 0.1), hertz, partial)
-                                   - centsOfPartial (between (note, leadIn + 0.6, leadIn + 1.2), hertz, partial);
-                EXPECT_LT (std::abs (sharp), 40.0) << "key " << key << ", take " << take << ", partial " << partial;
+                const auto sharp = centsOfPartial (between (note, attack.first, attack.second), hertz, partial)
+                                   - centsOfPartial (between (note, settled.first, settled.second), hertz, partial);
+                EXPECT_LT (std::abs (sharp), mostCentsSharp)
+                    << "key " << key << ", take " << take << ", partial " << partial;
             }
         }
 }
