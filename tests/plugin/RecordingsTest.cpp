@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <numeric>
@@ -51,6 +52,24 @@ std::vector<Recording> readRecordings (const juce::File& folder)
     return recordings;
 }
 
+/** The sound sped up by `semitones`, as a tape run faster: higher, shorter, and with every partial moved alike. */
+std::vector<float> transposed (Samples sound, int semitones)
+{
+    const auto speed = std::exp2 (semitones / 12.0);
+    constexpr auto kernelFrames = 256;
+    std::vector<float> out ((size_t) std::max (0.0, std::floor ((double) ((int) sound.size() - kernelFrames) / speed)));
+
+    juce::WindowedSincInterpolator interpolator;
+    interpolator.process (speed, sound.data(), out.data(), (int) out.size(), (int) sound.size(), 0);
+    return out;
+}
+
+/** The open strings, the low B among them. A note moved onto one or off it changes more than its pitch. */
+bool isOpenString (int key)
+{
+    return key == 35 || key == 40 || key == 45 || key == 50 || key == 55;
+}
+
 void writeWav (const juce::File& file, Samples samples, double sampleRate)
 {
     file.deleteFile();
@@ -68,28 +87,49 @@ void writeWav (const juce::File& file, Samples samples, double sampleRate)
 */
 struct RecordingsTest : testing::TestWithParam<const char*>
 {
+    static constexpr double sampleRate = 44100.0; // the rig's
+
+    void SetUp() override
+    {
+        const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RECORDINGS", {});
+        if (path.isEmpty())
+            GTEST_SKIP() << "ZVR_BASS_RECORDINGS names no folder";
+
+        recordings = readRecordings (juce::File::getCurrentWorkingDirectory().getChildFile (path));
+        ASSERT_FALSE (recordings.empty()) << "no sustain-*.wav in " << path;
+
+        rig.processor.loadInstrument (GetParam());
+        rig.processor.getLoader().waitUntilLoaded();
+    }
+
+    /** A note held for 3.6 s and let go, with nothing else sounding. The hand starts at the nut, so that the note lies
+        at its lowest fret, wherever the note before it lay. */
+    std::vector<float> play (int key, int velocity)
+    {
+        rig.processor.getControlModule().setHandPosition (0);
+        rig.keyDown (key, velocity);
+        const auto take = rig.render (3.6);
+        rig.keyUp (key);
+        rig.render (0.2);
+        rig.processor.getEngine().stopAllVoices();
+
+        const auto left = take.left();
+        return { left.begin(), left.end() };
+    }
+
     Installation installation;
     ProcessorRig rig;
+    std::vector<Recording> recordings;
 };
 
 TEST_P (RecordingsTest, NotesRingLikeARealBass)
 {
-    const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RECORDINGS", {});
-    if (path.isEmpty())
-        GTEST_SKIP() << "ZVR_BASS_RECORDINGS names no folder";
-
-    const auto recordings = readRecordings (juce::File::getCurrentWorkingDirectory().getChildFile (path));
-    ASSERT_FALSE (recordings.empty()) << "no sustain-*.wav in " << path;
-
     // ZVR_BASS_RENDERS may name a folder for our notes, to be looked at beside the real ones.
     const auto rendersPath = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RENDERS", {});
     const auto rendersFolder =
         rendersPath.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (rendersPath);
     if (rendersFolder != juce::File())
         ASSERT_TRUE (rendersFolder.createDirectory()) << rendersPath;
-
-    rig.processor.loadInstrument (GetParam());
-    rig.processor.getLoader().waitUntilLoaded();
 
     static constexpr const char* bandNames[] { "30", "120", "240", "480", "960", "1k9", "3k8" };
     std::cout << GetParam()
@@ -102,17 +142,11 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
     std::vector<double> distances;
     for (const auto& recording : recordings)
     {
-        rig.keyDown (recording.key, recording.velocity);
-        const auto take = rig.render (3.6);
-        rig.keyUp (recording.key);
-        rig.render (0.2);
-        rig.processor.getEngine().stopAllVoices();
-
+        const auto note = play (recording.key, recording.velocity);
         if (rendersFolder != juce::File())
-            writeWav (rendersFolder.getChildFile (recording.name + "-" + GetParam() + ".wav"), take.left(),
-                      take.sampleRate);
+            writeWav (rendersFolder.getChildFile (recording.name + "-" + GetParam() + ".wav"), note, sampleRate);
 
-        const Timbre ours (take.left(), take.sampleRate), real (recording.samples, recording.sampleRate);
+        const Timbre ours (note, sampleRate), real (recording.samples, recording.sampleRate);
         distances.push_back (ours.distanceTo (real));
         std::cout << "  " << std::setw (17) << std::left << recording.name.toStdString() << std::right << std::fixed
                   << std::setprecision (2) << std::setw (5) << distances.back() << std::setprecision (0)
@@ -145,6 +179,61 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
 
     // The aim is 5 dB, which two takes of one note on a real bass reach.
     EXPECT_LE (mean, 5.5);
+}
+
+/** The real notes sped up or slowed down by a semitone or two stand for notes that were not recorded. Resampling moves
+    every partial alike, as no string does, and that alone puts a note 2 dB or so from its neighbour; so the yardstick
+    is our measured note moved by the same shift, and the note played where it lies should come about as near.
+    A note moved onto or off an open string is printed but not held: an open string is darker than a fretted one, on
+    a real bass too.
+*/
+TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
+{
+    std::vector<std::vector<float>> measured;
+    for (const auto& recording : recordings)
+        measured.push_back (play (recording.key, recording.velocity));
+
+    std::cout << GetParam()
+              << ": dB from the recordings moved; each note played there / our measured note moved there\n"
+              << "         ";
+    for (const auto& recording : recordings)
+        std::cout << std::setw (11) << recording.name.fromFirstOccurrenceOf ("-", false, false).toStdString();
+    std::cout << '\n' << std::fixed << std::setprecision (1);
+
+    for (const auto semitones : { -2, -1, 1, 2 })
+    {
+        std::vector<double> played, moved;
+        auto sumOfAll = 0.0;
+        std::cout << "  " << std::showpos << semitones << std::noshowpos << " semis";
+
+        for (size_t i = 0; i < recordings.size(); ++i)
+        {
+            const auto& recording = recordings[i];
+            const auto key = recording.key + semitones;
+            const Timbre real (transposed (recording.samples, semitones), recording.sampleRate);
+            const auto distance = Timbre (play (key, recording.velocity), sampleRate).distanceTo (real);
+            const auto ofMoved = Timbre (transposed (measured[i], semitones), sampleRate).distanceTo (real);
+            sumOfAll += distance;
+
+            const auto crosses = isOpenString (key) != isOpenString (recording.key);
+            std::cout << std::setw (6) << distance << '/' << std::setw (3) << ofMoved << (crosses ? '*' : ' ');
+            if (! crosses)
+            {
+                played.push_back (distance);
+                moved.push_back (ofMoved);
+            }
+        }
+
+        const auto meanOf = [] (const std::vector<double>& values)
+        { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
+
+        std::cout << "\n           mean " << std::setprecision (2) << meanOf (played) << " against " << meanOf (moved)
+                  << ", and " << sumOfAll / (double) recordings.size()
+                  << " with the notes marked *, which move between an open and a fretted string\n"
+                  << std::setprecision (1);
+
+        EXPECT_LE (meanOf (played), meanOf (moved) + 1.0) << semitones << " semitones";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Hands,

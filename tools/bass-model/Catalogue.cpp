@@ -4,6 +4,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <complex>
 #include <random>
 #include <span>
@@ -104,10 +105,11 @@ bool isAskedFor (Roots roots, const StringType& string, int fret)
     return false;
 }
 
-/** How strongly a note's fundamental rings once its attack is over. */
+/** How strongly a note's fundamental rings once its attack is over, over as much of that stretch as the note lasts. */
 double bodyOf (const std::vector<float>& note, int key)
 {
-    constexpr size_t first = 16384, last = 49152;
+    constexpr size_t first = 16384;
+    const auto last = std::min (note.size(), (size_t) 49152);
     const auto turn = std::polar (1.0, juce::MathConstants<double>::twoPi * hertzOfKey (key) / sampleRate);
 
     std::complex<double> sum;

@@ -2,7 +2,10 @@
 
 #include "bass-model/StringModel.h"
 
+#include <iterator>
 #include <numbers>
+#include <numeric>
+#include <optional>
 
 namespace zevrin::bass
 {
@@ -230,7 +233,12 @@ void applyLevel (Signal& signal, Level level)
     // The default amp and cabinet lift the peak of a slap by 7 dB, and that must still fit under full scale.
     constexpr float roomForTheAmp = 0.53f;
 
-    const auto gain = (float) (juce::Decibels::decibelsToGain (level.decibels) / measure (signal, level.measure));
+    // Silence has no level to set.
+    const auto measured = measure (signal, level.measure);
+    if (measured <= 0.0)
+        return;
+
+    const auto gain = (float) (juce::Decibels::decibelsToGain (level.decibels) / measured);
     for (auto& value : signal)
     {
         value *= gain;
