@@ -79,8 +79,9 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 
 // The bridge pickup is turned up for fingers, whose soft pads would otherwise make the notes boom.
 // A light finger lets the string slip off a broad pad within a quarter of a millisecond and starts no compression wave;
-// a firm one plucks with the tip, nearer the bridge, pulls a little less far, lets it go as quickly and starts a strong
-// one. A pick's edge is narrow, but held loosely it gives for a moment before the string snaps off.
+// a firm one plucks with the tip, nearer the bridge, pulls a little less far, and moves faster, so the string leaves it
+// twice as quickly and starts a strong one. A pick's edge is narrow, but held loosely it gives for a moment before the
+// string snaps off.
 // Released, the string swings through its shape turned end for end and upside down, so near the hand it falls towards
 // the frets as steeply as the pull over its distance from the bridge. Where that is steeper than the string rises from
 // the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
@@ -92,12 +93,12 @@ constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
-constexpr Touch loudFinger { 0.0575, 0.0130, 0.000242, 0.720, 0.344, 0.618, 4.18, fingered };
+constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.720, 0.344, 0.618, 4.18, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30, open };
 
 //                                                   place   width   duration  up     across        glide
-constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00020,  1.50,  0.70,  {},    4.0, fingered });
+constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered });
 constexpr Touch hardPick   = accentOf (loudPick,   { 0.078,  0.0030, 0.000060, 1.90,  0.85,  {},    5.5, open });
 // clang-format on
 
@@ -124,6 +125,13 @@ Touch touchOf (const Take& take, double fret)
 Touch touchOf (const Take& take)
 {
     return touchOf (take, take.fret);
+}
+
+/** A finger that cannot flick lets the string go no faster than a light one does. */
+void releaseUnflicked (Touch& touch, const Take& take)
+{
+    if (take.hand == Hand::fingers)
+        touch.duration = std::max (touch.duration, softFinger.duration);
 }
 
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
@@ -351,6 +359,9 @@ Performance palmMute (const Take& take)
     auto touch = touchOf (take);
     touch.pullShort (0.8);
     touch.place += take.isSoft ? 0.05 : 0.01;
+
+    // A hand that rests at the bridge cannot flick a finger.
+    releaseUnflicked (touch, take);
     touch.duration *= take.isSoft ? 2.0 : 1.0;
 
     auto performance = silence (take, 0.7, loudness (3.0));
@@ -368,9 +379,10 @@ Performance palmMute (const Take& take)
 
 Performance deadNote (const Take& take)
 {
-    // Plucked hard enough to clack against the frets.
+    // Plucked hard enough to clack against the frets, by a finger that digs in with its pad and cannot flick.
     auto touch = touchOf (take);
     touch.pullFurther (2.2);
+    releaseUnflicked (touch, take);
 
     auto performance = silence (take, 0.25, {});
     addPluck (performance, take, touch);
