@@ -1,9 +1,11 @@
+#include "engine/control/Keys.h"
 #include "instrument/ProcessorRig.h"
 #include "plugin/Installation.h"
 #include "support/Timbre.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iomanip>
@@ -56,18 +58,12 @@ std::vector<Recording> readRecordings (const juce::File& folder)
 std::vector<float> transposed (Samples sound, int semitones)
 {
     const auto speed = std::exp2 (semitones / 12.0);
-    constexpr auto kernelFrames = 256;
-    std::vector<float> out ((size_t) std::max (0.0, std::floor ((double) ((int) sound.size() - kernelFrames) / speed)));
+    std::vector<float> out ((size_t) std::floor ((double) sound.size() / speed));
 
+    // Past the end of the sound the interpolator reads silence.
     juce::WindowedSincInterpolator interpolator;
     interpolator.process (speed, sound.data(), out.data(), (int) out.size(), (int) sound.size(), 0);
     return out;
-}
-
-/** The open strings, the low B among them. A note moved onto one or off it changes more than its pitch. */
-bool isOpenString (int key)
-{
-    return key == 35 || key == 40 || key == 45 || key == 50 || key == 55;
 }
 
 void writeWav (const juce::File& file, Samples samples, double sampleRate)
@@ -87,8 +83,6 @@ void writeWav (const juce::File& file, Samples samples, double sampleRate)
 */
 struct RecordingsTest : testing::TestWithParam<const char*>
 {
-    static constexpr double sampleRate = 44100.0; // the rig's
-
     void SetUp() override
     {
         const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RECORDINGS", {});
@@ -104,7 +98,7 @@ struct RecordingsTest : testing::TestWithParam<const char*>
 
     /** A note held for 3.6 s and let go, with nothing else sounding. The hand starts at the nut, so that the note lies
         at its lowest fret, wherever the note before it lay. */
-    std::vector<float> play (int key, int velocity)
+    Sound play (int key, int velocity)
     {
         rig.processor.getControlModule().setHandPosition (0);
         rig.keyDown (key, velocity);
@@ -114,7 +108,15 @@ struct RecordingsTest : testing::TestWithParam<const char*>
         rig.processor.getEngine().stopAllVoices();
 
         const auto left = take.left();
-        return { left.begin(), left.end() };
+        return { { left.begin(), left.end() }, take.sampleRate };
+    }
+
+    /** The open strings, and the lowest key, which the low B plays open. A note moved onto one or off it changes more
+        than its pitch. */
+    bool isOpenString (int key)
+    {
+        const auto opens = rig.processor.getControlModule().getOpenPitches();
+        return key == Key::lowestNote || std::ranges::find (opens, key) != opens.end();
     }
 
     Installation installation;
@@ -144,9 +146,10 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
     {
         const auto note = play (recording.key, recording.velocity);
         if (rendersFolder != juce::File())
-            writeWav (rendersFolder.getChildFile (recording.name + "-" + GetParam() + ".wav"), note, sampleRate);
+            writeWav (rendersFolder.getChildFile (recording.name + "-" + GetParam() + ".wav"), note.samples,
+                      note.sampleRate);
 
-        const Timbre ours (note, sampleRate), real (recording.samples, recording.sampleRate);
+        const Timbre ours (note.samples, note.sampleRate), real (recording.samples, recording.sampleRate);
         distances.push_back (ours.distanceTo (real));
         std::cout << "  " << std::setw (17) << std::left << recording.name.toStdString() << std::right << std::fixed
                   << std::setprecision (2) << std::setw (5) << distances.back() << std::setprecision (0)
@@ -189,34 +192,39 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
 */
 TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
 {
-    std::vector<std::vector<float>> measured;
+    std::vector<Sound> measured;
     for (const auto& recording : recordings)
         measured.push_back (play (recording.key, recording.velocity));
 
-    std::cout << GetParam()
-              << ": dB from the recordings moved; each note played there / our measured note moved there\n"
-              << "         ";
+    std::cout << GetParam() << ": dB from the recordings moved; each note played there / our measured note moved "
+              << "there, * where\nthe note moves between an open and a fretted string\n          ";
     for (const auto& recording : recordings)
         std::cout << std::setw (11) << recording.name.fromFirstOccurrenceOf ("-", false, false).toStdString();
-    std::cout << '\n' << std::fixed << std::setprecision (1);
+    std::cout << '\n';
+
+    const auto meanOf = [] (const std::vector<double>& values)
+    { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
 
     for (const auto semitones : { -2, -1, 1, 2 })
     {
-        std::vector<double> played, moved;
-        auto sumOfAll = 0.0;
-        std::cout << "  " << std::showpos << semitones << std::noshowpos << " semis";
+        std::vector<double> played, moved, all;
+        std::cout << "  " << std::showpos << semitones << std::noshowpos << " semis" << std::fixed
+                  << std::setprecision (1);
 
         for (size_t i = 0; i < recordings.size(); ++i)
         {
             const auto& recording = recordings[i];
             const auto key = recording.key + semitones;
             const Timbre real (transposed (recording.samples, semitones), recording.sampleRate);
-            const auto distance = Timbre (play (key, recording.velocity), sampleRate).distanceTo (real);
-            const auto ofMoved = Timbre (transposed (measured[i], semitones), sampleRate).distanceTo (real);
-            sumOfAll += distance;
+            const auto note = play (key, recording.velocity);
+            const auto distance = Timbre (note.samples, note.sampleRate).distanceTo (real);
+            const auto ofMoved =
+                Timbre (transposed (measured[i].samples, semitones), measured[i].sampleRate).distanceTo (real);
+            all.push_back (distance);
 
             const auto crosses = isOpenString (key) != isOpenString (recording.key);
-            std::cout << std::setw (6) << distance << '/' << std::setw (3) << ofMoved << (crosses ? '*' : ' ');
+            std::cout << std::setw (5) << distance << '/' << std::setw (4) << std::left << ofMoved << std::right
+                      << (crosses ? '*' : ' ');
             if (! crosses)
             {
                 played.push_back (distance);
@@ -224,16 +232,15 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
             }
         }
 
-        const auto meanOf = [] (const std::vector<double>& values)
-        { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
-
-        std::cout << "\n           mean " << std::setprecision (2) << meanOf (played) << " against " << meanOf (moved)
-                  << ", and " << sumOfAll / (double) recordings.size()
-                  << " with the notes marked *, which move between an open and a fretted string\n"
-                  << std::setprecision (1);
-
-        EXPECT_LE (meanOf (played), meanOf (moved) + 1.0) << semitones << " semitones";
+        std::cout << "\n            mean " << std::setprecision (2) << meanOf (all) << " in all";
+        if (! played.empty())
+        {
+            std::cout << ", and without the notes marked * " << meanOf (played) << " against " << meanOf (moved);
+            EXPECT_LE (meanOf (played), meanOf (moved) + 1.0) << semitones << " semitones";
+        }
+        std::cout << std::endl;
     }
+    std::cout.copyfmt (std::ios (nullptr));
 }
 
 INSTANTIATE_TEST_SUITE_P (Hands,

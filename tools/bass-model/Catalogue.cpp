@@ -105,7 +105,8 @@ bool isAskedFor (Roots roots, const StringType& string, int fret)
     return false;
 }
 
-/** How strongly a note's fundamental rings once its attack is over, over as much of that stretch as the note lasts. */
+/** How strongly a note's fundamental rings once its attack is over, over as much of that stretch as the note lasts:
+    nothing, for a note that is over by then. */
 double bodyOf (const std::vector<float>& note, int key)
 {
     constexpr size_t first = 16384;

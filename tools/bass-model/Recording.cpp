@@ -2,6 +2,8 @@
 
 #include "bass-model/StringModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <numeric>
@@ -234,7 +236,7 @@ void applyLevel (Signal& signal, Level level)
     constexpr float roomForTheAmp = 0.53f;
 
     // Silence has no level to set.
-    const auto measured = measure (signal, level.measure);
+    const auto measured = signal.empty() ? 0.0 : measure (signal, level.measure);
     if (measured <= 0.0)
         return;
 
