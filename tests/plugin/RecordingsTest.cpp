@@ -202,6 +202,9 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
         std::cout << std::setw (11) << recording.name.fromFirstOccurrenceOf ("-", false, false).toStdString();
     std::cout << '\n';
 
+    // How much further than the measured note moved there a note played a fret or two away may lie.
+    constexpr double slackDecibels = 1.0;
+
     const auto meanOf = [] (const std::vector<double>& values)
     { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
 
@@ -236,7 +239,7 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
         if (! played.empty())
         {
             std::cout << ", and without the notes marked * " << meanOf (played) << " against " << meanOf (moved);
-            EXPECT_LE (meanOf (played), meanOf (moved) + 1.0) << semitones << " semitones";
+            EXPECT_LE (meanOf (played), meanOf (moved) + slackDecibels) << semitones << " semitones";
         }
         std::cout << std::endl;
     }

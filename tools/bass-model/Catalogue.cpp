@@ -109,8 +109,8 @@ bool isAskedFor (Roots roots, const StringType& string, int fret)
     nothing, for a note that is over by then. */
 double bodyOf (const std::vector<float>& note, int key)
 {
-    constexpr size_t first = 16384;
-    const auto last = std::min (note.size(), (size_t) 49152);
+    constexpr size_t first = 16384, end = 49152;
+    const auto last = std::min (note.size(), end);
     const auto turn = std::polar (1.0, juce::MathConstants<double>::twoPi * hertzOfKey (key) / sampleRate);
 
     std::complex<double> sum;

@@ -81,13 +81,14 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // A light finger lets the string slip off a broad pad in about a quarter of a millisecond and starts no compression
 // wave; a firm one plucks with the tip, nearer the bridge, pulls a little less far, and moves faster, so the string
 // leaves it nearly twice as quickly and starts a strong one; an accent's leaves it faster still. A pick's edge is
-// narrow, but held loosely it gives for a moment before the string snaps off. Released, the string swings through its
-// shape turned end for end and upside down, so near the hand it falls towards the frets as steeply as the pull over its
-// distance from the bridge. Where that is steeper than the string rises from the hand to the saddle, it knocks on the
-// frets just above the hand, and each knock sends the wave back early, as if the note were a fret higher: the note
-// starts sharp until its swing has narrowed. The knocks also give a pluck much of its brightness, and a loud note must
-// stay brighter than a soft one, so on a fretted note a firm finger or pick falls only 1.4 times as steeply as a light
-// one.
+// narrow, but held loosely it gives for a moment before the string snaps off.
+//
+// Released, the string swings through its shape turned end for end and upside down, so near the hand it falls towards
+// the frets as steeply as the pull over its distance from the bridge. Where that is steeper than the string rises from
+// the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
+// the note were a fret higher: the note starts sharp until its swing has narrowed. The knocks also give a pluck much of
+// its brightness, and a loud note must stay brighter than a soft one, so on a fretted note a firm finger or pick falls
+// only 1.4 times as steeply as a light one.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
