@@ -18,7 +18,7 @@ constexpr double windingLossSlope = 0.670; // power of frequency
 constexpr double lossPerStrainCent = 1.071;
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
-constexpr double horizontalLossShare = 0.179;
+constexpr double horizontalLossShare = 0.229;
 constexpr double lengthwiseLoss = 820.0;
 
 constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes

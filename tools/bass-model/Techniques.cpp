@@ -87,14 +87,14 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // the frets as steeply as the pull over its distance from the bridge. Where that is steeper than the string rises from
 // the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
 // the note were a fret higher: the note starts sharp until its swing has narrowed. The knocks also give a pluck much of
-// its brightness, and a loud note must stay brighter than a soft one, so on a fretted note a firm finger or pick falls
-// only 1.4 times as steeply as a light one.
+// its brightness, and a loud note must stay brighter than a soft one, so on a fretted note a firm finger falls only 1.3
+// times as steeply as a light one, and a firm pick 1.4 times.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  glide
-constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.63, fingered };
-constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.720, 0.344, 0.618, 4.18, fingered };
+constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered };
+constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 1.141, 0.289, 0.832, 4.30, open };
 
@@ -117,7 +117,7 @@ Touch touchOf (const Take& take, double fret)
     // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
     // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
     auto touch = handTouchOf (take);
-    constexpr double lightOpenPull = 1.738, firmOpenPull = 1.947;
+    constexpr double lightOpenPull = 1.738, firmOpenPull = 2.163;
     if (take.hand == Hand::fingers && fret == 0.0)
         touch.pullFurther (take.isSoft ? lightOpenPull : firmOpenPull);
     return touch;
