@@ -286,6 +286,51 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
         }
 }
 
+/** The power of a stretch, under a Hann window, at one frequency. */
+double powerAt (Samples samples, double hertz)
+{
+    constexpr auto twoPi = juce::MathConstants<double>::twoPi;
+    const auto size = (double) samples.size();
+    std::complex<double> sum;
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        const auto window = 0.5 - 0.5 * std::cos (twoPi * (double) i / size);
+        sum += window * (double) samples[i] * std::polar (1.0, -twoPi * hertz * (double) i / sampleRate);
+    }
+    return std::norm (sum);
+}
+
+TEST (BassModelTest, AReleasedNoteLeavesTheNextStringUpRingingAtItsFret)
+{
+    // The fretting finger lies across the next string up to keep it quiet, and plucks it as it lifts. On a real bass,
+    // once the note itself has gone, that string's first two partials at the same fret are the stronger; the highest
+    // string has none above it, and an open one no finger on it.
+    constexpr int releaseOnE = 30, fourth = 5;
+    constexpr double leastBelowTheNote = -6.0, mostBelowTheNote = -12.0;
+
+    struct Case
+    {
+        int string, fret;
+        bool leavesOneRinging;
+    };
+
+    for (const auto& [string, fret, leavesOneRinging] :
+         { Case { 0, 1, true }, { 0, 8, true }, { 1, 3, true }, { 2, 12, true }, { 3, 5, false }, { 1, 0, false } })
+    {
+        const auto key = strings[(size_t) string].openKey + fret;
+        const auto release = render (Library::common, releaseOnE - string, key);
+        const auto afterTheNote = between (release, 0.03, 0.15);
+        const auto partialsOf = [&] (int sounding)
+        { return powerAt (afterTheNote, hertzOfKey (sounding)) + powerAt (afterTheNote, 2.0 * hertzOfKey (sounding)); };
+
+        const auto aboveTheNote = 10.0 * std::log10 (partialsOf (key + fourth) / partialsOf (key));
+        if (leavesOneRinging)
+            EXPECT_GT (aboveTheNote, leastBelowTheNote) << "key " << key << " on string " << 4 - string;
+        else
+            EXPECT_LT (aboveTheNote, mostBelowTheNote) << "key " << key << " on string " << 4 - string;
+    }
+}
+
 /** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that
     fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav" and "release-C2.wav"; they are a
     yardstick only, and no sample is made from them.
@@ -328,7 +373,7 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
                            releaseStretches,
                            { { "release, A string", Library::common, releaseOnE - 1, 0 },
                              { "release, E string", Library::common, releaseOnE, 0 } },
-                           11.0 } };
+                           7.0 } };
 
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
     for (const auto& [recording, stretches, samples, limit] : cases)

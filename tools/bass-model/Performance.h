@@ -86,6 +86,9 @@ struct Performance
     /** Time constant with which the string sinks onto the frets, as when the fretting finger gives way. */
     double sinkSeconds = never;
 
+    /** Other strings that the hands set ringing with this one, heard through the same pickups. */
+    std::vector<Performance> alongside;
+
     Controls controls;
     double lowCutHertz = 11.0;
     double fadeIn = 0.002, fadeOut = 0.05;

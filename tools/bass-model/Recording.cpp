@@ -262,6 +262,14 @@ void fade (Iterator fromSilence, double seconds)
 std::vector<float> record (const Performance& performance, juce::Random& random)
 {
     auto [signal, framesBeforeStart] = Player (performance, random).play();
+    for (const auto& other : performance.alongside)
+    {
+        const auto [otherSignal, otherFramesBeforeStart] = Player (other, random).play();
+        const auto offset = framesBeforeStart - otherFramesBeforeStart;
+        for (size_t i = 0; i < otherSignal.size(); ++i)
+            if (const auto at = (int) i + offset; juce::isPositiveAndBelow (at, (int) signal.size()))
+                signal[(size_t) at] += otherSignal[i];
+    }
     applyElectronics (signal, performance);
     signal.erase (signal.begin(), signal.begin() + framesBeforeStart);
 

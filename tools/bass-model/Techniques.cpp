@@ -588,15 +588,42 @@ Performance fingerNoise (const Take& take)
     return deadened (performance, 1200.0, performance.length, peak (-30.0));
 }
 
+/** The string a fourth above `string`, which lies next to it on the neck, or none. */
+const StringType* stringAbove (const StringType& string)
+{
+    constexpr int fourth = 5;
+    const auto above = std::ranges::find (strings, string.openKey + fourth, &StringType::openKey);
+    return above == strings.end() ? nullptr : &*above;
+}
+
 Performance noteRelease (const Take& take)
 {
     // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
     auto performance = ringing (take, take.fret, 0.22, peak (-24.0));
-    performance.dampers.push_back (restingHand (performance, 0.0, 170.0));
+    performance.dampers.push_back (restingHand (performance, 0.0, 330.0));
     performance.controls.toneHertz = 11000.0; // the chatter is bright, whatever the note has lost
     performance.sinkSeconds = 0.024;
     performance.lowCutHertz = 110.0;
     performance.fadeIn = 0.006;
+
+    // The fretting finger also lay across the next string up to keep it quiet. Lifting, it drags that string a
+    // little way beside the fret and lets it go, and the string rings between there and the bridge until the flesh,
+    // still close to it, drains it: most of what is heard once the note itself has gone.
+    const auto* above = stringAbove (take.string);
+    if (above == nullptr || take.fret == 0)
+        return performance;
+
+    const auto length = placeOfFret (take.fret);
+    Performance neighbour { .string = *above, .fret = (double) take.fret, .length = performance.length };
+    neighbour.controls = performance.controls;
+    neighbour.strokes.push_back ({ .kind = pluck,
+                                   .time = 0.0,
+                                   .duration = take.about (0.00025, 0.2),
+                                   .place = 0.99 * length,
+                                   .width = 0.016,
+                                   .up = take.about (0.1, 0.2) });
+    neighbour.dampers.push_back ({ .from = 0.0, .place = 0.97 * length, .width = 0.03, .loss = 200.0 });
+    performance.alongside.push_back (std::move (neighbour));
     return performance;
 }
 
