@@ -300,34 +300,49 @@ double powerAt (Samples samples, double hertz)
     return std::norm (sum);
 }
 
-TEST (BassModelTest, AReleasedNoteLeavesTheNextStringUpRingingAtItsFret)
+TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)
 {
-    // The fretting finger lies across the next string up to keep it quiet, and plucks it as it lifts. On a real bass,
-    // once the note itself has gone, that string's first two partials at the same fret are the stronger; the highest
-    // string has none above it, and an open one no finger on it.
-    constexpr int releaseOnE = 30, fourth = 5;
+    // The fretting finger lies across the next string up to keep it quiet, and plucks it as it lifts, at the end of a
+    // staccato note as at a release. On a real bass, once the note itself has gone, that string's first two partials
+    // at the same fret are the stronger; the highest string has none above it, and an open one no finger on it.
+    constexpr int releaseOnE = 30, staccatoOnE = 93, fourth = 5;
     constexpr double leastBelowTheNote = -6.0, mostBelowTheNote = -12.0;
 
     struct Case
     {
-        int string, fret;
+        Library library;
+        int groupOnE, string, fret;
+        double from, until; ///< seconds into the sample, once the note has gone
         bool leavesOneRinging;
     };
 
-    for (const auto& [string, fret, leavesOneRinging] :
-         { Case { 0, 1, true }, { 0, 8, true }, { 1, 3, true }, { 2, 12, true }, { 3, 5, false }, { 1, 0, false } })
+    constexpr Case release { Library::common, releaseOnE, 0, 0, 0.03, 0.15, true };
+    constexpr Case staccato { Library::fingers, staccatoOnE, 0, 0, 0.3, 0.45, true };
+    const auto at = [] (Case lifted, int string, int fret, bool leavesOneRinging = true)
+    {
+        lifted.string = string;
+        lifted.fret = fret;
+        lifted.leavesOneRinging = leavesOneRinging;
+        return lifted;
+    };
+
+    for (const auto& [library, groupOnE, string, fret, from, until, leavesOneRinging] :
+         { at (release, 0, 1), at (release, 0, 8), at (release, 1, 3), at (release, 2, 12), at (release, 3, 5, false),
+           at (release, 1, 0, false), at (staccato, 0, 8), at (staccato, 1, 3), at (staccato, 3, 5, false) })
     {
         const auto key = strings[(size_t) string].openKey + fret;
-        const auto release = render (Library::common, releaseOnE - string, key);
-        const auto afterTheNote = between (release, 0.03, 0.15);
+        const auto sound = render (library, groupOnE - string, key);
+        const auto afterTheNote = between (sound, from, until);
         const auto partialsOf = [&] (int sounding)
         { return powerAt (afterTheNote, hertzOfKey (sounding)) + powerAt (afterTheNote, 2.0 * hertzOfKey (sounding)); };
 
         const auto aboveTheNote = 10.0 * std::log10 (partialsOf (key + fourth) / partialsOf (key));
+        SCOPED_TRACE (testing::Message() << (groupOnE == releaseOnE ? "release" : "staccato") << ", key " << key
+                                         << " on string " << 4 - string);
         if (leavesOneRinging)
-            EXPECT_GT (aboveTheNote, leastBelowTheNote) << "key " << key << " on string " << 4 - string;
+            EXPECT_GT (aboveTheNote, leastBelowTheNote);
         else
-            EXPECT_LT (aboveTheNote, mostBelowTheNote) << "key " << key << " on string " << 4 - string;
+            EXPECT_LT (aboveTheNote, mostBelowTheNote);
     }
 }
 
@@ -368,7 +383,7 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
                              { "staccato, fingers, E string", Library::fingers, staccatoOnE, 0 },
                              { "staccato, pick, A string", Library::pick, staccatoOnE - 1, 0 },
                              { "staccato, pick, E string", Library::pick, staccatoOnE, 0 } },
-                           8.0 },
+                           7.0 },
                          { "release-C2.wav",
                            releaseStretches,
                            { { "release, A string", Library::common, releaseOnE - 1, 0 },

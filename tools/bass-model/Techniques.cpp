@@ -341,17 +341,48 @@ Performance accent (const Take& take)
     return performance;
 }
 
+/** The string a fourth above `string`, which lies next to it on the neck, or none. */
+const StringType* stringAbove (const StringType& string)
+{
+    constexpr int fourth = 5;
+    const auto above = std::ranges::find (strings, string.openKey + fourth, &StringType::openKey);
+    return above == strings.end() ? nullptr : &*above;
+}
+
+/** The fretting finger lies across the next string up to keep it quiet. Lifting at `time`, it drags that string `pull`
+    millimetres beside the fret and lets it go, and the string rings between there and the bridge until the flesh, still
+    close to it, drains it. The highest string has none above it, and an open one no finger on it. */
+void addStringAbove (Performance& performance, const Take& take, double time, double pull)
+{
+    const auto* above = stringAbove (take.string);
+    if (above == nullptr || take.fret == 0)
+        return;
+
+    const auto length = placeOfFret (take.fret);
+    Performance neighbour { .string = *above, .fret = (double) take.fret, .length = performance.length };
+    neighbour.controls = performance.controls;
+    neighbour.strokes.push_back ({ .kind = pluck,
+                                   .time = time,
+                                   .duration = take.about (0.00025, 0.2),
+                                   .place = 0.99 * length,
+                                   .width = 0.016,
+                                   .up = take.about (pull, 0.2) });
+    neighbour.dampers.push_back ({ .from = time, .place = 0.97 * length, .width = 0.03, .loss = 200.0 });
+    performance.alongside.push_back (std::move (neighbour));
+}
+
 Performance staccato (const Take& take)
 {
-    // The fretting finger eases at once and then mutes.
+    // The fretting finger eases at once, the hand mutes, and then the finger lifts off the string above.
     auto touch = touchOf (take);
     touch.pullShort (0.85);
     touch.glideCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
     addPluck (performance, take, touch);
-    performance.dampers = { restingHand (performance, leadIn, 32.0),
-                            restingHand (performance, leadIn + take.about (0.15, 0.05), 240.0) };
+    const auto muted = leadIn + take.about (0.15, 0.05);
+    performance.dampers = { restingHand (performance, leadIn, 80.0), restingHand (performance, muted, 240.0) };
+    addStringAbove (performance, take, muted + 0.1, 0.03);
     return performance;
 }
 
@@ -588,14 +619,6 @@ Performance fingerNoise (const Take& take)
     return deadened (performance, 1200.0, performance.length, peak (-30.0));
 }
 
-/** The string a fourth above `string`, which lies next to it on the neck, or none. */
-const StringType* stringAbove (const StringType& string)
-{
-    constexpr int fourth = 5;
-    const auto above = std::ranges::find (strings, string.openKey + fourth, &StringType::openKey);
-    return above == strings.end() ? nullptr : &*above;
-}
-
 Performance noteRelease (const Take& take)
 {
     // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
@@ -606,24 +629,7 @@ Performance noteRelease (const Take& take)
     performance.lowCutHertz = 110.0;
     performance.fadeIn = 0.006;
 
-    // The fretting finger also lay across the next string up to keep it quiet. Lifting, it drags that string a
-    // little way beside the fret and lets it go, and the string rings between there and the bridge until the flesh,
-    // still close to it, drains it: most of what is heard once the note itself has gone.
-    const auto* above = stringAbove (take.string);
-    if (above == nullptr || take.fret == 0)
-        return performance;
-
-    const auto length = placeOfFret (take.fret);
-    Performance neighbour { .string = *above, .fret = (double) take.fret, .length = performance.length };
-    neighbour.controls = performance.controls;
-    neighbour.strokes.push_back ({ .kind = pluck,
-                                   .time = 0.0,
-                                   .duration = take.about (0.00025, 0.2),
-                                   .place = 0.99 * length,
-                                   .width = 0.016,
-                                   .up = take.about (0.1, 0.2) });
-    neighbour.dampers.push_back ({ .from = 0.0, .place = 0.97 * length, .width = 0.03, .loss = 200.0 });
-    performance.alongside.push_back (std::move (neighbour));
+    addStringAbove (performance, take, 0.0, 0.1);
     return performance;
 }
 
