@@ -346,9 +346,9 @@ TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)
     }
 }
 
-/** A staccato note and the sound of a released one, beside real ones of the same C2 on a real bass, over stretches that
-    fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav" and "release-C2.wav"; they are a
-    yardstick only, and no sample is made from them.
+/** A staccato note, the sound of a released one and a long scratch, beside real ones on a real bass (the notes a C2),
+    over stretches that fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav", "release-C2.wav"
+    and "scrape.wav"; they are a yardstick only, and no sample is made from them.
 */
 TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
 {
@@ -359,13 +359,14 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
     using Stretches = std::array<Timbre::Stretch, 4>;
     constexpr Stretches staccatoStretches { { { 0.0, 0.05 }, { 0.05, 0.15 }, { 0.15, 0.3 }, { 0.3, 0.45 } } };
     constexpr Stretches releaseStretches { { { 0.0, 0.03 }, { 0.03, 0.08 }, { 0.08, 0.15 }, { 0.15, 0.22 } } };
-    constexpr int key = 48, staccatoOnE = 93, releaseOnE = 30;
+    constexpr Stretches scrapeStretches { { { 0.0, 0.1 }, { 0.1, 0.2 }, { 0.2, 0.3 }, { 0.3, 0.4 } } };
+    constexpr int c2 = 48, unpitched = 0, staccatoOnE = 93, releaseOnE = 30, longScratch = 33;
 
     struct Sample
     {
         const char* name;
         Library library;
-        int groupId, take;
+        int groupId, take, root = c2;
     };
 
     struct Case
@@ -388,7 +389,13 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
                            releaseStretches,
                            { { "release, A string", Library::common, releaseOnE - 1, 0 },
                              { "release, E string", Library::common, releaseOnE, 0 } },
-                           7.0 } };
+                           7.0 },
+                         { "scrape.wav",
+                           scrapeStretches,
+                           { { "long scratch", Library::common, longScratch, 0, unpitched },
+                             { "long scratch, second take", Library::common, longScratch, 1, unpitched },
+                             { "long scratch, third take", Library::common, longScratch, 2, unpitched } },
+                           8.0 } };
 
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
     for (const auto& [recording, stretches, samples, limit] : cases)
@@ -397,12 +404,13 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
         ASSERT_TRUE (real.has_value()) << recording << " in " << path;
         const Timbre realTimbre (real->samples, real->sampleRate, stretches);
 
-        for (const auto& [name, library, groupId, take] : samples)
+        for (const auto& [name, library, groupId, take, root] : samples)
         {
-            const auto ours = Timbre (render (library, groupId, key, 0, take), sampleRate, stretches);
+            const auto ours = Timbre (render (library, groupId, root, 0, take), sampleRate, stretches);
             const auto distance = ours.distanceTo (realTimbre);
-            std::cout << "  C2 " << std::setw (40) << std::left << name << std::right << std::fixed
-                      << std::setprecision (1) << std::setw (5) << distance << " dB from " << recording << '\n';
+            std::cout << (root == c2 ? "  C2 " : "     ") << std::setw (40) << std::left << name << std::right
+                      << std::fixed << std::setprecision (1) << std::setw (5) << distance << " dB from " << recording
+                      << '\n';
             EXPECT_LE (distance, limit) << name;
         }
     }

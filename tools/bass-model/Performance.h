@@ -31,6 +31,7 @@ struct Stroke
     double across = 0.0; ///< millimetres parallel to them
     double along = 0.0;  ///< how strongly it starts compression waves, which are heard as a click or a squeak
     double speed = 0.0;  ///< of a rub at its fastest, in metres per second
+    double swell = 1.5;  ///< how late a rub is fastest: at the share 2^(-1/swell) of its duration
 };
 
 /** Flesh resting on the string. It drains each mode by how much that mode moves under it. */

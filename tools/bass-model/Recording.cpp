@@ -51,7 +51,7 @@ Signal frictionOf (const Stroke& stroke, double windingGap, juce::Random& random
     auto phase = 0.0, grip = 1.0, spacing = 1.0;
     for (size_t i = 0; i < friction.size(); ++i)
     {
-        const auto pace = std::sin (pi * std::pow ((double) i / (double) friction.size(), 1.5));
+        const auto pace = std::sin (pi * std::pow ((double) i / (double) friction.size(), stroke.swell));
         phase += pace * stroke.speed / (windingGap * spacing * sampleRate);
         if (phase >= 1.0)
         {

@@ -656,7 +656,10 @@ Performance shortScratch (const Take& take)
 
 Performance longScratch (const Take& take)
 {
-    return scratch (take, 0.3, 2.2, peak (-13.0));
+    // The hand speeds up along the string, fastest late in the scratch, and leaves it abruptly.
+    auto performance = scratch (take, 0.42, 2.2, peak (-13.0));
+    performance.strokes.front().swell = 2.2;
+    return performance;
 }
 
 Performance leftHandSlap (const Take& take)
