@@ -17,6 +17,9 @@ namespace zevrin::bass
 {
 namespace
 {
+/** Groups on the lowest of the four strings; each higher string's is one less. */
+constexpr int releaseOnE = 30, staccatoOnE = 93;
+
 Samples between (Samples samples, double from, double until)
 {
     return samples.subspan ((size_t) (from * sampleRate), (size_t) ((until - from) * sampleRate));
@@ -305,7 +308,7 @@ TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)
     // The fretting finger lies across the next string up to keep it quiet, and plucks it as it lifts, at the end of a
     // staccato note as at a release. On a real bass, once the note itself has gone, that string's first two partials
     // at the same fret are the stronger; the highest string has none above it, and an open one no finger on it.
-    constexpr int releaseOnE = 30, staccatoOnE = 93, fourth = 5;
+    constexpr int fourth = 5;
     constexpr double leastBelowTheNote = -6.0, mostBelowTheNote = -12.0;
 
     struct Case
@@ -338,7 +341,7 @@ TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)
 
         const auto aboveTheNote = 10.0 * std::log10 (partialsOf (key + fourth) / partialsOf (key));
         SCOPED_TRACE (testing::Message() << (groupOnE == releaseOnE ? "release" : "staccato") << ", key " << key
-                                         << " on string " << 4 - string);
+                                         << " on string " << std::ssize (strings) - string);
         if (leavesOneRinging)
             EXPECT_GT (aboveTheNote, leastBelowTheNote);
         else
@@ -360,7 +363,7 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
     constexpr Stretches staccatoStretches { { { 0.0, 0.05 }, { 0.05, 0.15 }, { 0.15, 0.3 }, { 0.3, 0.45 } } };
     constexpr Stretches releaseStretches { { { 0.0, 0.03 }, { 0.03, 0.08 }, { 0.08, 0.15 }, { 0.15, 0.22 } } };
     constexpr Stretches scrapeStretches { { { 0.0, 0.1 }, { 0.1, 0.2 }, { 0.2, 0.3 }, { 0.3, 0.4 } } };
-    constexpr int c2 = 48, unpitched = 0, staccatoOnE = 93, releaseOnE = 30, longScratch = 33;
+    constexpr int c2 = 48, unpitched = 0, longScratch = 33;
 
     struct Sample
     {

@@ -358,16 +358,21 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
     if (above == nullptr || take.fret == 0)
         return;
 
+    // The finger leaves the string a few millimetres from the fret, as quickly as a firm pluck lets go, and its flesh
+    // stays a little further along, over a pad's width.
+    constexpr double liftSeconds = 0.00025, fingerWidth = 0.016, fleshWidth = 0.03, fleshLoss = 200.0;
+    constexpr double liftedAt = 0.99, fleshAt = 0.97; ///< shares of the length that rings, from the bridge
+
     const auto length = placeOfFret (take.fret);
     Performance neighbour { .string = *above, .fret = (double) take.fret, .length = performance.length };
     neighbour.controls = performance.controls;
     neighbour.strokes.push_back ({ .kind = pluck,
                                    .time = time,
-                                   .duration = take.about (0.00025, 0.2),
-                                   .place = 0.99 * length,
-                                   .width = 0.016,
+                                   .duration = take.about (liftSeconds, 0.2),
+                                   .place = liftedAt * length,
+                                   .width = fingerWidth,
                                    .up = take.about (pull, 0.2) });
-    neighbour.dampers.push_back ({ .from = time, .place = 0.97 * length, .width = 0.03, .loss = 200.0 });
+    neighbour.dampers.push_back ({ .from = time, .place = fleshAt * length, .width = fleshWidth, .loss = fleshLoss });
     performance.alongside.push_back (std::move (neighbour));
 }
 
@@ -382,7 +387,8 @@ Performance staccato (const Take& take)
     addPluck (performance, take, touch);
     const auto muted = leadIn + take.about (0.15, 0.05);
     performance.dampers = { restingHand (performance, leadIn, 80.0), restingHand (performance, muted, 240.0) };
-    addStringAbove (performance, take, muted + 0.1, 0.03);
+    constexpr double liftAfterMuting = 0.1, dragOfAnEasedFinger = 0.03;
+    addStringAbove (performance, take, muted + liftAfterMuting, dragOfAnEasedFinger);
     return performance;
 }
 
@@ -629,7 +635,8 @@ Performance noteRelease (const Take& take)
     performance.lowCutHertz = 110.0;
     performance.fadeIn = 0.006;
 
-    addStringAbove (performance, take, 0.0, 0.1);
+    constexpr double dragOfALiftingFinger = 0.1;
+    addStringAbove (performance, take, 0.0, dragOfALiftingFinger);
     return performance;
 }
 
@@ -657,8 +664,9 @@ Performance shortScratch (const Take& take)
 Performance longScratch (const Take& take)
 {
     // The hand speeds up along the string, fastest late in the scratch, and leaves it abruptly.
+    constexpr double fastestAtNearlyThreeQuarters = 2.2;
     auto performance = scratch (take, 0.42, 2.2, peak (-13.0));
-    performance.strokes.front().swell = 2.2;
+    performance.strokes.front().swell = fastestAtNearlyThreeQuarters;
     return performance;
 }
 
