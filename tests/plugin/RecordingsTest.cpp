@@ -246,6 +246,44 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
     std::cout.copyfmt (std::ios (nullptr));
 }
 
+/** Where another recording lies, within an octave and on a fretted string as this one is, the real bass says how far a
+    note played there lies from this one moved there: its own note, plucked by the same hand at the same strength.
+    Ours, played there, should come no further, or the yardstick above asks more of us than the real bass gives.
+*/
+TEST_P (RecordingsTest, NotesWhereAnotherRecordingLiesRingAsNearAsTheRealOne)
+{
+    std::cout << GetParam() << ": dB from a recording moved to another's pitch, to the real note there / to ours\n";
+
+    std::vector<double> real, ours;
+    for (const auto& from : recordings)
+    {
+        for (const auto& to : recordings)
+        {
+            const auto semitones = to.key - from.key;
+            if (semitones == 0 || std::abs (semitones) > 12 || to.velocity != from.velocity || isOpenString (from.key)
+                || isOpenString (to.key))
+                continue;
+
+            const Timbre moved (transposed (from.samples, semitones), from.sampleRate);
+            const auto note = play (to.key, to.velocity);
+            real.push_back (Timbre (to.samples, to.sampleRate).distanceTo (moved));
+            ours.push_back (Timbre (note.samples, note.sampleRate).distanceTo (moved));
+
+            std::cout << "  " << std::setw (17) << std::left << from.name.toStdString() << " to " << std::setw (17)
+                      << to.name.toStdString() << std::right << std::fixed << std::setprecision (1) << std::setw (5)
+                      << real.back() << " / " << ours.back() << '\n';
+        }
+    }
+
+    ASSERT_FALSE (real.empty()) << "no two fretted recordings lie within an octave of each other";
+    const auto meanOf = [] (const std::vector<double>& values)
+    { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
+    std::cout << "  mean " << std::setprecision (2) << meanOf (real) << " / " << meanOf (ours) << std::endl;
+    std::cout.copyfmt (std::ios (nullptr));
+
+    EXPECT_LE (meanOf (ours), meanOf (real));
+}
+
 INSTANTIATE_TEST_SUITE_P (Hands,
                           RecordingsTest,
                           testing::Values ("ZVRFg", "ZVRPk"),
