@@ -54,6 +54,11 @@ std::vector<Recording> readRecordings (const juce::File& folder)
     return recordings;
 }
 
+double meanOf (const std::vector<double>& values)
+{
+    return std::reduce (values.begin(), values.end()) / (double) values.size();
+}
+
 /** The sound sped up by `semitones`, as a tape run faster: higher, shorter, and with every partial moved alike. */
 std::vector<float> transposed (Samples sound, int semitones)
 {
@@ -177,7 +182,7 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
         EXPECT_LE (distances.back(), 7.5) << recording.name;
     }
 
-    const auto mean = std::reduce (distances.begin(), distances.end()) / (double) distances.size();
+    const auto mean = meanOf (distances);
     std::cout << "  mean " << std::setprecision (3) << mean << " dB" << std::endl;
 
     // The aim is 5 dB, which two takes of one note on a real bass reach.
@@ -204,9 +209,6 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
 
     // How much further than the measured note moved there a note played a fret or two away may lie.
     constexpr double slackDecibels = 1.0;
-
-    const auto meanOf = [] (const std::vector<double>& values)
-    { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
 
     for (const auto semitones : { -2, -1, 1, 2 })
     {
@@ -276,8 +278,6 @@ TEST_P (RecordingsTest, NotesWhereAnotherRecordingLiesRingAsNearAsTheRealOne)
     }
 
     ASSERT_FALSE (real.empty()) << "no two fretted recordings lie within an octave of each other";
-    const auto meanOf = [] (const std::vector<double>& values)
-    { return std::reduce (values.begin(), values.end()) / (double) values.size(); };
     std::cout << "  mean " << std::setprecision (2) << meanOf (real) << " / " << meanOf (ours) << std::endl;
     std::cout.copyfmt (std::ios (nullptr));
 
