@@ -99,6 +99,10 @@ struct RecordingsTest : testing::TestWithParam<const char*>
 
         rig.processor.loadInstrument (GetParam());
         rig.processor.getLoader().waitUntilLoaded();
+
+        // Without its samples every note is silence, which the comparisons between notes below would take for a match.
+        ASSERT_TRUE (rig.processor.getLoader().hasSucceeded())
+            << GetParam() << ": " << rig.processor.getLoader().getStatus();
     }
 
     /** A note held for 3.6 s and let go, with nothing else sounding. The hand starts at the nut, so that the note lies
