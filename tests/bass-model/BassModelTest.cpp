@@ -270,23 +270,26 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
 {
     // A loud pluck knocks the string on the frets above the hand, which makes it ring sharp until its swing narrows.
     // The partials of a real loud note start within about 15 cents of where they settle; a firm finger that pulled a
-    // quarter further would start the lowest of these notes half a semitone sharp.
+    // quarter further would start the lowest of these notes half a semitone sharp, and a firm pick that pulled 1.4
+    // times as far a whole semitone. A pick's edge pulls the string further than a firm finger's tip, so it knocks a
+    // little longer.
     constexpr int sustainOnG = 94, sustainOnD = 95, sustainOnA = 96;
-    constexpr double mostCentsSharp = 40.0;
     constexpr std::pair attack { leadIn + 0.01, leadIn + 0.1 }, settled { leadIn + 0.6, leadIn + 1.2 };
-    for (const auto& [group, key] : { std::pair { sustainOnA, 48 }, { sustainOnD, 54 }, { sustainOnG, 60 } })
-        for (const auto take : { 0, 1 })
-        {
-            const auto note = render (Library::fingers, group, key, 0, take);
-            for (const auto partial : { 2, 3 })
+    for (const auto& [library, mostCentsSharp] : { std::pair { Library::fingers, 40.0 }, { Library::pick, 50.0 } })
+        for (const auto& [group, key] : { std::pair { sustainOnA, 48 }, { sustainOnD, 54 }, { sustainOnG, 60 } })
+            for (const auto take : { 0, 1 })
             {
-                const auto hertz = hertzOfKey (key);
-                const auto sharp = centsOfPartial (between (note, attack.first, attack.second), hertz, partial)
-                                   - centsOfPartial (between (note, settled.first, settled.second), hertz, partial);
-                EXPECT_LT (std::abs (sharp), mostCentsSharp)
-                    << "key " << key << ", take " << take << ", partial " << partial;
+                const auto note = render (library, group, key, 0, take);
+                for (const auto partial : { 2, 3 })
+                {
+                    const auto hertz = hertzOfKey (key);
+                    const auto sharp = centsOfPartial (between (note, attack.first, attack.second), hertz, partial)
+                                       - centsOfPartial (between (note, settled.first, settled.second), hertz, partial);
+                    EXPECT_LT (std::abs (sharp), mostCentsSharp)
+                        << (library == Library::pick ? "pick" : "fingers") << ", key " << key << ", take " << take
+                        << ", partial " << partial;
+                }
             }
-        }
 }
 
 /** The power of a stretch, under a Hann window, at one frequency. */
