@@ -270,9 +270,9 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
 {
     // A loud pluck knocks the string on the frets above the hand, which makes it ring sharp until its swing narrows.
     // The partials of a real loud note start within about 15 cents of where they settle; a firm finger that pulled a
-    // quarter further would start the lowest of these notes half a semitone sharp, and a firm pick that pulled 1.4
-    // times as far a whole semitone. A pick's edge pulls the string further than a firm finger's tip, so it knocks a
-    // little longer.
+    // quarter further would start the lowest of these notes half a semitone sharp, and a firm pick that fell 1.4
+    // times as steeply as a light one a whole semitone. A pick's edge pulls the string a little further than a firm
+    // finger's tip, so it knocks a little longer.
     constexpr int sustainOnG = 94, sustainOnD = 95, sustainOnA = 96;
     constexpr std::pair attack { leadIn + 0.01, leadIn + 0.1 }, settled { leadIn + 0.6, leadIn + 1.2 };
     for (const auto& [library, mostCentsSharp] : { std::pair { Library::fingers, 40.0 }, { Library::pick, 50.0 } })

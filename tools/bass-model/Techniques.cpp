@@ -88,9 +88,10 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // the hand to the saddle, it knocks on the frets just above the hand, and each knock sends the wave back early, as if
 // the note were a fret higher: the note starts sharp until its swing has narrowed. The knocks also give a pluck much of
 // its brightness, and a loud note must stay brighter than a soft one, so on a fretted note a firm finger falls only 1.3
-// times as steeply as a light one. A firm pick falls only 1.05 times as steeply as a light one: at 1.4 times it would
-// start a loud note low on the neck up to a semitone sharp, and its narrow edge, quick snap and click keep it the
-// brighter.
+// times as steeply as a light one. A firm pick falls only 1.1 times as steeply as a light one: at 1.4 times it would
+// start a loud note low on the neck up to a semitone sharp. It plucks nearer the bridge and pulls less far than a light
+// pick, so it stretches the string less and its note settles from fewer cents sharp; its narrow edge, quick snap and
+// click keep it the brighter.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
@@ -98,12 +99,12 @@ constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered };
 constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
-constexpr Touch loudPick   { 0.0746, 0.0053, 0.000096, 0.830, 0.289, 0.832, 4.30, open };
+constexpr Touch loudPick   { 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open };
 
 //                                                   place   width   duration  up     across along  glide
 constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered });
 
-// A pick's accent clicks 2.8 times as strongly as a firm pick, not the 5.2 times that its deeper pull would give, or
+// A pick's accent clicks 2.8 times as strongly as a firm pick, not the 6.4 times that its deeper pull would give, or
 // its peaks would come within a decibel of full scale.
 constexpr Touch hardPick   =                       { 0.078,  0.0030, 0.000060, 1.90,  0.85,  2.307, 5.5, open };
 // clang-format on
