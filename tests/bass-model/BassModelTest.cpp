@@ -166,8 +166,8 @@ struct Band
     int order; ///< of the transform, which must hold more points than the window
 };
 
-/** The share of the sound's power that lies in the band over its stretch from `from`, in dB. */
-double shareOfPowerIn (const Band& band, Samples samples, double from)
+/** The power in the band over its stretch from `from`, and all the power there. */
+std::pair<double, double> powersIn (const Band& band, Samples samples, double from)
 {
     const auto size = (size_t) 1 << band.order;
     const auto window = between (samples, from, from + band.seconds);
@@ -186,6 +186,13 @@ double shareOfPowerIn (const Band& band, Samples samples, double from)
         all += power;
         inBand += hertz >= band.lowestHertz && hertz < band.highestHertz ? power : 0.0;
     }
+    return { inBand, all };
+}
+
+/** The share of the sound's power that lies in the band over its stretch from `from`, in dB. */
+double shareOfPowerIn (const Band& band, Samples samples, double from)
+{
+    const auto [inBand, all] = powersIn (band, samples, from);
     return 10.0 * std::log10 (inBand / all);
 }
 
@@ -211,6 +218,31 @@ TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
                 EXPECT_GT (attack, -55.0);
                 EXPECT_LT (shareOfPowerIn (topOctaves, note, leadIn + 0.5), attack - 25.0);
             }
+}
+
+TEST (BassModelTest, TheHandOnTheNeckDrainsANoteLowOnItAround400Hz)
+{
+    // The hand that frets a note grips the neck, which gives most at the headstock. At the same frequencies on the same
+    // string, a note on the first fret loses its partials around 400 Hz over a second 5 to 9 dB faster than one on the
+    // thirteenth, where the neck hardly moves.
+    constexpr int sustainOnE = 97;
+    static constexpr Band around400Hz { 0.2, 300.0, 500.0, 14 };
+    const auto fallOf = [] (Samples note)
+    {
+        return 10.0
+               * std::log10 (powersIn (around400Hz, note, leadIn + 0.1).first
+                             / powersIn (around400Hz, note, leadIn + 1.1).first);
+    };
+
+    for (const auto library : { Library::fingers, Library::pick })
+        for (const auto layer : { 0, 1 })
+        {
+            SCOPED_TRACE (testing::Message()
+                          << (library == Library::pick ? "pick" : "fingers") << (layer == 0 ? ", loud" : ", soft"));
+            const auto low = fallOf (render (library, sustainOnE, 41, layer)),
+                       high = fallOf (render (library, sustainOnE, 53, layer));
+            EXPECT_GT (low, high + 3.0);
+        }
 }
 
 TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)

@@ -1,5 +1,6 @@
 #include "bass-model/StringModel.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace zevrin::bass
@@ -20,6 +21,14 @@ constexpr double lossPerStrainCent = 1.071;
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
 constexpr double horizontalLossShare = 0.229;
 constexpr double lengthwiseLoss = 820.0;
+
+// The neck is a beam held in the body at the sixteenth fret, and gives most at the headstock. The hand that frets a
+// note grips it there, and its flesh smears the neck's bending modes into one broad band that takes energy from the
+// string's partials around 400 Hz: the more, the nearer the hand is to the headstock and the more often the waves meet
+// the fret. An open string has no hand on the neck.
+constexpr double neckJointFret = 16.0;
+constexpr double grippedNeckLoss = 15.0; // dB per second in the middle of the band, held at the nut
+constexpr double grippedNeckHertz = 400.0, grippedNeckQ = 2.0;
 
 constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes
 constexpr float horizontalSensitivity = 0.0492f; // a pickup senses movement towards its poles far more than across
@@ -102,7 +111,22 @@ double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
 double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 {
     const auto windingLoss = type.windingLoss * (1.0 + lossPerStrainCent * grip.strainCents);
-    return quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope));
+    return quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope))
+           + grippedNeckLossOf (hertz, grip.fret);
+}
+
+double StringModel::grippedNeckLossOf (double hertz, double fret)
+{
+    if (fret < 0.5)
+        return 0.0;
+
+    // Near its clamped end a beam bends as the square of the distance from it, and the string's energy goes into the
+    // neck as the square of how far the neck moves under the fret.
+    const auto joint = placeOfFret (neckJointFret), place = placeOfFret (fret);
+    const auto along = std::max (0.0, (place - joint) / (scaleLength - joint));
+    const auto detuning = hertz / grippedNeckHertz - grippedNeckHertz / hertz;
+    return grippedNeckLoss * std::pow (along, 4.0) * (scaleLength / place)
+           / (1.0 + juce::square (grippedNeckQ * detuning));
 }
 
 double StringModel::dampingOf (size_t mode, const Grip& grip) const
