@@ -117,16 +117,18 @@ double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 
 double StringModel::grippedNeckLossOf (double hertz, double fret)
 {
-    if (fret < 0.5)
+    // An open string, or a slide still within half a fret of the nut, has no hand on the neck.
+    if (std::round (fret) == 0.0)
         return 0.0;
 
     // Near its clamped end a beam bends as the square of the distance from it, and the string's energy goes into the
     // neck as the square of how far the neck moves under the fret.
     const auto joint = placeOfFret (neckJointFret), place = placeOfFret (fret);
-    const auto along = std::max (0.0, (place - joint) / (scaleLength - joint));
+    const auto fromJoint = std::max (0.0, (place - joint) / (scaleLength - joint));
+    const auto neckMovementSquared = std::pow (fromJoint, 4.0);
+    const auto meetingsWithTheFret = scaleLength / place; // relative to the open string's
     const auto detuning = hertz / grippedNeckHertz - grippedNeckHertz / hertz;
-    return grippedNeckLoss * std::pow (along, 4.0) * (scaleLength / place)
-           / (1.0 + juce::square (grippedNeckQ * detuning));
+    return grippedNeckLoss * neckMovementSquared * meetingsWithTheFret / (1.0 + juce::square (grippedNeckQ * detuning));
 }
 
 double StringModel::dampingOf (size_t mode, const Grip& grip) const
