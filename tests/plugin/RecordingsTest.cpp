@@ -182,15 +182,14 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
         std::cout << "   " << worstDifference << std::noshowpos << " at " << bandNames[worst.second] << " Hz, "
                   << std::setprecision (2) << Timbre::noteStretches[worst.first].first << " s\n";
 
-        // The aim is 7 dB at most.
-        EXPECT_LE (distances.back(), 7.5) << recording.name;
+        EXPECT_LE (distances.back(), 7.0) << recording.name;
     }
 
     const auto mean = meanOf (distances);
     std::cout << "  mean " << std::setprecision (3) << mean << " dB" << std::endl;
 
-    // The aim is 5 dB, which two takes of one note on a real bass reach.
-    EXPECT_LE (mean, 5.5);
+    // Two takes of one note on a real bass lie about this far apart.
+    EXPECT_LE (mean, 5.0);
 }
 
 /** The real notes sped up or slowed down by a semitone or two stand for notes that were not recorded. Resampling moves

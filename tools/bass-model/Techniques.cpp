@@ -129,6 +129,21 @@ Touch touchOf (const Take& take, double fret)
     return touch;
 }
 
+/** An accent's touch. A finger's accent already pulls deep enough to slam the string on the frets; an open string,
+    which lies higher above them, it pulls a little further still, or its accent would sound hardly brighter than a
+    plain loud note there. As far further as a plain note, it would clank far brighter than an accent on any fret. */
+Touch accentTouchOf (const Take& take)
+{
+    constexpr double accentOpenPull = 1.15;
+    if (take.hand == Hand::pick)
+        return hardPick;
+
+    auto touch = hardFinger;
+    if (take.fret == 0)
+        touch.pullFurther (accentOpenPull);
+    return touch;
+}
+
 Touch touchOf (const Take& take)
 {
     return touchOf (take, take.fret);
@@ -343,7 +358,7 @@ Performance accent (const Take& take)
 {
     auto performance = silence (take, sustainSeconds, loudness (-0.2));
     performance.fadeOut = 0.7;
-    addPluck (performance, take, take.hand == Hand::pick ? hardPick : hardFinger);
+    addPluck (performance, take, accentTouchOf (take));
     return performance;
 }
 
