@@ -141,13 +141,15 @@ TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
     }
     EXPECT_GT (brightness (Library::common, slapOnA, key), 2.0 * brightness (Library::fingers, sustainOnA, key));
 
-    // An accent pulls deeper than the firmest plain stroke and clicks harder, on an open string too.
+    // An accent sounds brighter than the firmest plain stroke, on an open string too.
     constexpr int accentOnA = 67, accentOnG = 65, sustainOnG = 94, openG = 55;
+    constexpr double accentBrightness = 1.15;
     for (const auto library : { Library::fingers, Library::pick })
         for (const auto [accent, plain, root] :
              { std::tuple (accentOnA, sustainOnA, key), { accentOnG, sustainOnG, openG } })
             for (const auto take : { 0, 1 })
-                EXPECT_GT (brightness (library, accent, root), 1.15 * brightness (library, plain, root, 0, take))
+                EXPECT_GT (brightness (library, accent, root),
+                           accentBrightness * brightness (library, plain, root, 0, take))
                     << root << (library == Library::pick ? " pick" : " fingers") << " take " << take;
 
     const auto note = render (Library::fingers, sustainOnA, key);

@@ -15,7 +15,8 @@ namespace zevrin
 {
 namespace
 {
-/** A note of the line that starts with a stroke of its own: fingered or slid into, and not reached legato. */
+/** A note of the line that the fingers pluck: played plain, slid into, or as the first note of a legato passage, and
+    not reached legato from the note before it, which the line marks by holding that note on into it. */
 struct Pluck
 {
     double seconds;
@@ -48,18 +49,24 @@ std::vector<Pluck> plucksOf (const Song& song)
         const auto seconds = message.getTimeStamp();
         const auto isLegato = seconds < lastEnd - 1.0e-6;
         lastEnd = event->noteOffObject != nullptr ? event->noteOffObject->message.getTimeStamp() : seconds;
-        if (! isLegato && (style == Key::sustain || style == Key::slideInOut))
+        const auto isFingered = style == Key::sustain || style == Key::slideInOut || style == Key::legatoSlide
+                                || style == Key::hammerOnPullOff;
+        if (! isLegato && isFingered)
             plucks.push_back ({ seconds, key, message.getVelocity() });
     }
     return plucks;
 }
 
-/** The centroid of the power spectrum, in octaves above 1 Hz, and the level in dB, of the sound's first 150 ms from
+/** How long the stroke of a note is heard for, before the note settles. */
+constexpr double strokeSeconds = 0.15;
+
+/** The centroid of the power spectrum, in octaves above 1 Hz, and the level in dB, of the sound's stroke from
     `seconds`, both channels mixed. */
 std::pair<double, double> toneAt (const juce::AudioBuffer<float>& audio, double sampleRate, double seconds)
 {
-    constexpr int order = 13, size = 1 << order;
-    const auto start = (int) std::round (seconds * sampleRate), length = (int) (0.15 * sampleRate);
+    const auto start = (int) std::round (seconds * sampleRate), length = (int) (strokeSeconds * sampleRate);
+    const auto order = (int) std::ceil (std::log2 ((double) length));
+    const auto size = (size_t) 1 << order;
 
     std::vector<float> buffer (2 * size);
     double power = 0.0;
@@ -76,10 +83,10 @@ std::pair<double, double> toneAt (const juce::AudioBuffer<float>& audio, double 
     for (size_t bin = 1; bin < size / 2; ++bin)
     {
         const auto binPower = juce::square ((double) buffer[bin]);
-        weighted += binPower * (double) bin * sampleRate / size;
+        weighted += binPower * (double) bin * sampleRate / (double) size;
         total += binPower;
     }
-    return { std::log2 (weighted / total), 10.0 * std::log10 (power / length) };
+    return { std::log2 (weighted / total), 10.0 * std::log10 (power / (double) length) };
 }
 } // namespace
 
@@ -87,6 +94,9 @@ std::pair<double, double> toneAt (const juce::AudioBuffer<float>& audio, double 
     level, once velocity is allowed for, change no more than between an open string played softly and a fretted one. */
 TEST (DemoLineTest, EachPluckedNoteSoundsLikeTheOneBeforeIt)
 {
+    constexpr double largestToneStep = 1.8, meanToneStep = 0.6; // octaves
+    constexpr double largestLevelStep = 3.0;                    // dB
+
     Installation installation;
     const Song song (createDemoLine());
     const HostSettings settings;
@@ -95,31 +105,34 @@ TEST (DemoLineTest, EachPluckedNoteSoundsLikeTheOneBeforeIt)
     const auto plucks = plucksOf (song);
     ASSERT_GT (plucks.size(), 20u);
 
-    double sum = 0.0, largest = 0.0, largestLevelStep = 0.0;
-    auto [lastOctaves, lastLevel] = toneAt (audio, settings.sampleRate, plucks.front().seconds);
-    lastLevel -= toDecibels (plucks.front().velocity / 127.0);
+    // The engine's gain is in proportion to velocity.
+    constexpr double loudestVelocity = 127.0;
+    const auto toneOf = [&] (const Pluck& pluck)
+    {
+        const auto [octaves, level] = toneAt (audio, settings.sampleRate, pluck.seconds);
+        return std::pair (octaves, level - toDecibels (pluck.velocity / loudestVelocity));
+    };
+
+    double sum = 0.0, largest = 0.0, largestLevel = 0.0;
+    auto last = toneOf (plucks.front());
     for (size_t i = 1; i < plucks.size(); ++i)
     {
-        auto [octaves, level] = toneAt (audio, settings.sampleRate, plucks[i].seconds);
-        level -= toDecibels (plucks[i].velocity / 127.0);
-
-        const auto step = std::abs (octaves - lastOctaves);
+        const auto tone = toneOf (plucks[i]);
+        const auto step = std::abs (tone.first - last.first);
         sum += step;
-        if (step > largest)
-            largest = step;
-        largestLevelStep = std::max (largestLevelStep, std::abs (level - lastLevel));
-        EXPECT_LE (step, 1.8) << "key " << plucks[i].key << " at " << plucks[i].seconds << " s";
-
-        std::tie (lastOctaves, lastLevel) = std::pair (octaves, level);
+        largest = std::max (largest, step);
+        largestLevel = std::max (largestLevel, std::abs (tone.second - last.second));
+        EXPECT_LE (step, largestToneStep) << "key " << plucks[i].key << " at " << plucks[i].seconds << " s";
+        last = tone;
     }
 
     const auto mean = sum / (double) (plucks.size() - 1);
     std::cout << std::fixed << std::setprecision (2) << plucks.size() << " plucked notes; the centroid steps by "
-              << mean << " octaves on average and " << largest << " at most, the level by " << largestLevelStep
+              << mean << " octaves on average and " << largest << " at most, the level by " << largestLevel
               << " dB at most" << std::endl;
 
-    EXPECT_LE (mean, 0.6);
-    EXPECT_LE (largestLevelStep, 3.0);
+    EXPECT_LE (mean, meanToneStep);
+    EXPECT_LE (largestLevel, largestLevelStep);
 }
 
 } // namespace zevrin

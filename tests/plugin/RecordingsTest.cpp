@@ -182,13 +182,14 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
         std::cout << "   " << worstDifference << std::noshowpos << " at " << bandNames[worst.second] << " Hz, "
                   << std::setprecision (2) << Timbre::noteStretches[worst.first].first << " s\n";
 
+        // No note may lie much further than two takes of one real note can.
         EXPECT_LE (distances.back(), 7.0) << recording.name;
     }
 
     const auto mean = meanOf (distances);
     std::cout << "  mean " << std::setprecision (3) << mean << " dB" << std::endl;
 
-    // Two takes of one note on a real bass lie about this far apart.
+    // On average, no further than two takes of one note on a real bass often lie apart (3 to 7 dB).
     EXPECT_LE (mean, 5.0);
 }
 
