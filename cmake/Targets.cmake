@@ -27,10 +27,44 @@ function(zevrin_configure_target target pch)
     endif()
 endfunction()
 
+# Each header of src/ compiles on its own, with the options of its folder's library: a unit that includes it and nothing
+# else is built for it, and built again only when something that the header includes has changed. Build
+# zevrin_header_checks, or run scripts/check-includes, to check them.
+add_custom_target(zevrin_header_checks)
+
+function(zevrin_add_header_checks target)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(folder MATCHES "^\\.\\.")
+        return()
+    endif()
+
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    if(NOT headers)
+        return()
+    endif()
+
+    set(units)
+    foreach(header IN LISTS headers)
+        string(REPLACE "/" "_" name "${header}")
+        set(unit "${CMAKE_CURRENT_BINARY_DIR}/alone/${name}.cpp")
+        file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${header}\"\n")
+        list(APPEND units "${unit}")
+    endforeach()
+
+    # Nothing links these objects, so they are built without optimisation; the precompiled header would hide what a
+    # header forgets to include.
+    add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${units})
+    target_link_libraries(${target}_alone PRIVATE ${target})
+    target_compile_options(${target}_alone PRIVATE ${ZEVRIN_WARNINGS} -Wno-unused-function -O0 -g0)
+    set_target_properties(${target}_alone PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    add_dependencies(zevrin_header_checks ${target}_alone)
+endfunction()
+
 # zevrin_add_library(<target> <libraries>...)
 function(zevrin_add_library target)
     add_library(${target} STATIC)
     zevrin_configure_target(${target} zevrin_pch ${ARGN})
+    zevrin_add_header_checks(${target})
 endfunction()
 
 # zevrin_add_program(<target> <libraries>...)

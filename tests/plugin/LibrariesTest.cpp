@@ -8,6 +8,8 @@ namespace zevrin
 
 namespace
 {
+using namespace std::string_literals;
+
 /** One way of sounding a note, and the stretch of it that must be heard. */
 struct Way
 {
@@ -60,11 +62,12 @@ double findFundamental (Samples signal, double expectedHertz, double sampleRate)
 }
 
 /** Plays the generated libraries dry, and without the noises that could pass for a note. */
-struct LibrariesTest : testing::TestWithParam<const char*>
+template <typename Parameter>
+struct LibraryRig : testing::TestWithParam<Parameter>
 {
-    LibrariesTest()
+    explicit LibraryRig (const char* library)
     {
-        rig.processor.loadInstrument (GetParam());
+        rig.processor.loadInstrument (library);
         rig.processor.getLoader().waitUntilLoaded();
         rig.set (Param::fretSound, Param::off);
     }
@@ -109,35 +112,45 @@ struct LibrariesTest : testing::TestWithParam<const char*>
     Installation installation;
     ProcessorRig rig;
 };
+
+struct LibrariesTest : LibraryRig<const char*>
+{
+    LibrariesTest() : LibraryRig (GetParam()) {}
+};
+
+/** One string of one library, so that each case stays short under a sanitizer. */
+struct StringsTest : LibraryRig<std::tuple<const char*, int>>
+{
+    StringsTest() : LibraryRig (std::get<0> (GetParam())) {}
+
+    const int string = std::get<1> (GetParam());
+};
 } // namespace
 
-TEST_P (LibrariesTest, EveryFretSoundsInTuneInEveryArticulation)
+TEST_P (StringsTest, EveryFretSoundsInTuneInEveryArticulation)
 {
+    const auto open = standardOpenPitches[static_cast<size_t> (string)];
+
     for (const auto& way : ways)
     {
         rig.set (Param::autoLegato, static_cast<float> (way.legato));
 
-        for (int string = 0; string < numStrings; ++string)
+        for (auto key = string == 0 ? Key::lowestNote : open; key <= open + highestFret; ++key)
         {
-            const auto open = standardOpenPitches[static_cast<size_t> (string)];
+            SCOPED_TRACE (testing::Message() << way.name << ", key " << key << " on string " << string);
+            tapKey (way.keyswitch);
 
-            for (auto key = string == 0 ? Key::lowestNote : open; key <= open + highestFret; ++key)
+            if (const auto heldKey = key - way.legatoFrets; heldKey != key)
             {
-                SCOPED_TRACE (testing::Message() << way.name << ", key " << key << " on string " << string);
-                tapKey (way.keyswitch);
+                if (std::min (key, heldKey) < open || heldKey > open + highestFret)
+                    continue;
 
-                if (const auto heldKey = key - way.legatoFrets; heldKey != key)
-                {
-                    if (std::min (key, heldKey) < open || heldKey > open + highestFret)
-                        continue;
-
-                    pressOnString (string, heldKey);
-                    rig.render (0.1);
-                }
-
-                pressOnString (string, key, way.velocity);
-                expectSound (way, hertzOfKey (key));
+                pressOnString (string, heldKey);
+                rig.render (0.1);
             }
+
+            pressOnString (string, key, way.velocity);
+            expectSound (way, hertzOfKey (key));
         }
     }
 }
@@ -180,5 +193,12 @@ INSTANTIATE_TEST_SUITE_P (Hands,
                           LibrariesTest,
                           testing::Values ("ZVRFg", "ZVRPk"),
                           [] (const auto& test) { return test.param; });
+
+INSTANTIATE_TEST_SUITE_P (Hands,
+                          StringsTest,
+                          testing::Combine (testing::Values ("ZVRFg", "ZVRPk"), testing::Range (0, numStrings)),
+                          [] (const auto& test) {
+                              return std::get<0> (test.param) + "_string"s + std::to_string (std::get<1> (test.param));
+                          });
 
 } // namespace zevrin

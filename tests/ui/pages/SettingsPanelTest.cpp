@@ -42,12 +42,15 @@ struct SettingsPanelTest : EditorRig
         auto* panel = editor->getSettingsPanel();
         EXPECT_NE (panel, nullptr);
 
-        // So that the tab can take the next click (see clickButton).
+        // So that the tab can take the next click (see clickButton), and so that the fade, whose end puts the panel
+        // back where it began and makes it whole, cannot land in the middle of a gesture on a busy machine.
         const auto tabs = findAll<juce::Button> (find<TopBar>());
         EXPECT_TRUE (waitFor (
-            [&tabs] {
-                return std::ranges::all_of (tabs,
-                                            [] (auto* tab) { return tab->getState() == juce::Button::buttonNormal; });
+            [&tabs, panel]
+            {
+                return ! juce::Desktop::getInstance().getAnimator().isAnimating (panel)
+                       && std::ranges::all_of (tabs, [] (auto* tab)
+                                               { return tab->getState() == juce::Button::buttonNormal; });
             }));
         return *panel;
     }

@@ -59,9 +59,11 @@ protected:
     /** Turns the master volume knob on the main page up. */
     void turnKnob()
     {
-        press ({ 464, 410 });
-        dragTo ({ 464, 380 });
-        release();
+        // Straight to the knob: through the window it would be covered by any browser open above it, as on a
+        // display too small to show both side by side.
+        auto* knob = editor->getComponentAt (464, 410);
+        ASSERT_NE (knob, nullptr);
+        Mouse (*knob).press().dragBy (0, -30).release();
         settle();
     }
 

@@ -172,10 +172,18 @@ TEST_F (ThumbnailThreadTest, ClosingTheEditorWhileTwoHundredAndFiftySixThumbnail
     for (int round = 0; round < 3; ++round)
         bar().requestFullRender();
 
+    // Whatever went with the editor holds the riff no longer: the sequencer can take it at once.
+    const auto riffIsFree = [this]
+    {
+        const juce::ScopedTryLock scope (riff().getLock());
+        return scope.isLocked();
+    };
+
     // The thread is at work, and may be waiting for the riff, when the editor goes.
     juce::Thread::sleep (2);
     editor.reset();
     deliverMessages();
+    EXPECT_TRUE (riffIsFree());
 
     // And again with a new editor that has just begun its first picture.
     open();
@@ -183,6 +191,7 @@ TEST_F (ThumbnailThreadTest, ClosingTheEditorWhileTwoHundredAndFiftySixThumbnail
     bar().requestFullRender();
     editor.reset();
     deliverMessages();
+    EXPECT_TRUE (riffIsFree());
 }
 
 } // namespace zevrin

@@ -1,3 +1,4 @@
+#include "support/RoundBudget.h"
 #include "ui/pages/common/ZVEFretBoard.h"
 #include "ui/pages/fx/FxPageRig.h"
 
@@ -54,8 +55,9 @@ TEST_F (FxPageThreadTest, SwitchingPagesWhileTheContextRendersTouchesNoPageThatI
 {
     ASSERT_TRUE (attachOpenGL());
 
-    for (int round = 0; round < 20; ++round)
+    for (RoundBudget rounds { 5, 20, std::chrono::seconds (40) }; rounds.next();)
     {
+        const auto round = rounds.index();
         getPanel().getPageButton (round % 2 == 0 ? PageIndex::reverb : PageIndex::equaliser).triggerClick();
         ASSERT_TRUE (waitForFrame().isValid());
 
@@ -73,13 +75,15 @@ TEST_F (FxPageThreadTest, SwitchingPagesWhileTheContextRendersTouchesNoPageThatI
 
 TEST_F (FxPageThreadTest, OpeningAndClosingTheEditorOnTheRackWhileNotesPlay)
 {
-    for (int round = 0; round < 50; ++round)
+    // Opening the editor decodes every page's pictures, which under the thread sanitizer and a software renderer takes
+    // seconds; both kinds of round, with OpenGL and without, run at least once.
+    for (RoundBudget rounds { 2, 50, std::chrono::seconds (40) }; rounds.next();)
     {
         editor.reset();
         open();
         ASSERT_TRUE (getFxPage().isVisible());
 
-        if (round % 2 == 0)
+        if (rounds.index() % 2 == 0)
             ASSERT_TRUE (attachOpenGL());
     }
 

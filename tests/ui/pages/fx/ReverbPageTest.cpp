@@ -166,7 +166,7 @@ TEST_F (ReverbPageTest, TheMetersRunOnlyWhileTheReverbAndTheRackAreOn)
     findByTooltip<FXStateButton> ("ReverbBassGainSwitch").triggerClick();
     settle();
     EXPECT_EQ (get (Param::reverbBassEnabled), 1.0f);
-    EXPECT_GE (page.getSpectrumRefreshCount(), refreshes);
+    EXPECT_GT (page.getSpectrumRefreshCount(), refreshes);
 
     click (mainTab);
     EXPECT_FALSE (display.isOn);
