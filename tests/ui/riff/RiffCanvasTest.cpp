@@ -41,15 +41,6 @@ struct RiffCanvasTest : RiffPageRig
         deliverMessages();
     }
 
-    void wheel (Point where, float delta, juce::ModifierKeys keys)
-    {
-        juce::ModifierKeys::currentModifiers = keys;
-        juce::MouseWheelDetails details { 0.0f, delta, false, false, false };
-        editor->getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, where.toFloat(),
-                                             juce::Time::currentTimeMillis(), details);
-        juce::ModifierKeys::currentModifiers = {};
-    }
-
     /** A note drawn with the pencil, and the Select tool back in hand. */
     NotePtr draw (int string, int tick)
     {
@@ -533,12 +524,83 @@ TEST_F (RepaintTest, AnIdlePagePaintsNothingAndPlaybackOnlyTheStripsOfThePositio
 
     ASSERT_GT (viewer().getContext().positionTick, 0);
 
+    // Besides the line's strips, only the note is repainted, as it begins to sound, with the glow around it.
+    const auto& axis = viewer().getContext().axis;
+    const auto band = grid().getRowBounds (2);
+    const auto noteArea = editor->getLocalArea (
+        &grid(), juce::Rectangle<float> (axis.tickToX (240), static_cast<float> (band.getStart()),
+                                         axis.tickToX (960) - axis.tickToX (240), static_cast<float> (band.getLength()))
+                     .getSmallestIntegerContainer()
+                     .expanded (20));
+    auto noteRepaints = 0;
+
     for (const auto& area : recorder->areas)
-        if (area.intersects (lanes))
-            EXPECT_LE (area.getWidth(), 11) << area.toString();
+    {
+        if (! area.intersects (lanes) || area.getWidth() <= 11)
+            continue;
+
+        EXPECT_TRUE (noteArea.contains (area)) << area.toString();
+        ++noteRepaints;
+    }
+
+    EXPECT_EQ (noteRepaints, 1);
 
     EXPECT_FALSE (recorder->areas.empty());
     editor->setCachedComponentImage (nullptr);
+}
+
+TEST_F (RepaintTest, ANoteIsLitWholeWhileTheLineIsOnItAndGoesOutWhenTheLineLeavesOrStops)
+{
+    // The line passes the first note and stops in the second.
+    for (const auto& [begin, end] : { std::pair { 240, 720 }, { 1200, 2400 } })
+    {
+        edits().beginNewTransaction ("Add Note");
+        auto note = phrasor().createToneNote (begin, 80, 2, 0);
+        note->end = end;
+        edits().addNote (note);
+    }
+
+    settle();
+    ASSERT_TRUE (viewer().getTimeBar().waitUntilIdle (5000));
+    deliverMessages();
+
+    // What the screen shows: the editor's picture, in which only what is repainted is painted again.
+    editor->setBufferedToImage (true);
+    juce::Image screen (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+    const auto show = [&]
+    {
+        juce::Graphics g (screen);
+        editor->getCachedComponentImage()->paint (g);
+    };
+    const auto shownAt = [&] (int tick) { return screen.getPixelAt (onString (2, tick).x, onString (2, tick).y); };
+
+    show();
+    const auto unlit = shownAt (480);
+    ASSERT_NE (unlit, juce::Colours::white);
+
+    key (juce::KeyPress::spaceKey);
+    deliverMessages();
+
+    for (auto step = 0; step < 200 && viewer().getContext().positionTick < 1500; ++step)
+    {
+        host.render (0.02);
+        processor.getController().deliverUpdates();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        show();
+    }
+
+    ASSERT_GE (viewer().getContext().positionTick, 1500);
+    EXPECT_EQ (shownAt (480), unlit);
+    EXPECT_EQ (shownAt (2100), juce::Colours::white);
+
+    key (juce::KeyPress::spaceKey);
+    settle();
+    show();
+
+    for (const auto tick : { 480, 1400, 2100 })
+        EXPECT_EQ (shownAt (tick), unlit) << tick;
+
+    editor->setBufferedToImage (false);
 }
 
 } // namespace zevrin

@@ -74,6 +74,15 @@ protected:
                                              juce::MouseInputSource::defaultOrientation, time += 1000);
     }
 
+    void wheel (Point where, float delta, juce::ModifierKeys keys = {})
+    {
+        juce::ModifierKeys::currentModifiers = keys;
+        juce::MouseWheelDetails details { 0.0f, delta, false, false, false };
+        editor->getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, where.toFloat(),
+                                             juce::Time::currentTimeMillis(), details);
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
     juce::String lastStepName() { return edits().getTransactionName (edits().getHistoryPosition() - 1); }
 
     NotePtr onlyNoteOf (int string)

@@ -77,6 +77,10 @@ void QARiffPanel::onPlayButton()
         follow.set (true);
         viewer.setFollowTimerRunning (true);
     }
+    else
+    {
+        viewer.updatePositionLine(); // the notes under the line go out at once
+    }
 
     processor.setParameterFromControl (Param::riffPlay, playing ? 1.0f : 0.0f, playButton.get());
 }

@@ -251,6 +251,9 @@ void RiffViewer::setFollowTimerRunning (bool shouldRun)
         head.stopTimer (MapHeadComponent::followTimer);
         head.updatePlayPosition();
     }
+
+    // The notes under the line light up as playback starts and go out as it stops, wherever the line stands.
+    updatePositionLine();
 }
 
 void RiffViewer::setHostSyncTimerRunning (bool shouldRun)

@@ -281,6 +281,7 @@ void RiffViewer::updatePositionLine()
     layout.markerX = x;
     frame.setLayout (layout);
     chordLane.refreshPlayingBlock();
+    getCurrentMap().refreshSoundingNotes();
 }
 
 void RiffViewer::jumpToStart()

@@ -107,6 +107,11 @@ public:
     void ensureTickVisible (int tick);
     void setHorizontalScrollPosition (int x);
 
+    /** After the play position moved, or playback started or stopped: repaints the notes that have begun or ceased
+        to sound, which are painted in white while the play line is on them.
+    */
+    void refreshSoundingNotes();
+
     void selectNotesOfTrack (int track);
 
     /** Gives the first selected note that has the property (a NoteProperty, or NotePropertyId::pitchRow) the value,
@@ -262,6 +267,10 @@ private:
     std::map<std::tuple<juce::String, juce::uint32, float>, juce::Image> labelPictures;
     juce::Colour labelColour;
     std::map<std::pair<int, int>, juce::Image> shadowCache;
+
+    // The notes painted as sounding, and the area that each was painted in. Only compared, never followed: a note
+    // may have gone since, and an edit repaints the grid anyway.
+    std::vector<std::pair<const QARiffNote*, juce::Rectangle<int>>> soundingNotes;
 
     NoteAudition noteAudition;
 

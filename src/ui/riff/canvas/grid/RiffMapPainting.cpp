@@ -240,6 +240,50 @@ void RiffMapBase::paintNote (juce::Graphics& g, const QARiffNote& note, juce::Ra
     }
 }
 
+void RiffMapBase::refreshSoundingNotes()
+{
+    std::vector<std::pair<const QARiffNote*, juce::Rectangle<int>>> sounding;
+    const auto position = context.positionTick;
+
+    if (context.playing)
+    {
+        // The area that a note and its shadow take, as paintNote() and paintNoteBody() draw them.
+        const auto margin = static_cast<int> (shadowRadius + shadowGrowth) + 2;
+        const auto& riff = getRiff();
+
+        for (const auto track : getShownTracks())
+        {
+            const auto rows = getTrackRowRange (track);
+
+            for (const auto& note : riff.getTrack (track).getNotes())
+            {
+                if (note->begin > position)
+                    break;
+
+                if (position <= note->end)
+                    sounding.emplace_back (
+                        note.get(), juce::Rectangle<float> (
+                                        tickToX (note->begin), static_cast<float> (rows.getStart()),
+                                        std::max (1.0f, static_cast<float> (note->getLength()) * getPixelsPerTick()),
+                                        static_cast<float> (rows.getLength()))
+                                        .getSmallestIntegerContainer()
+                                        .expanded (margin));
+            }
+        }
+    }
+
+    // A note that sounds on in another place, after a zoom or a scroll of the rows, is repainted in both.
+    for (const auto& entry : soundingNotes)
+        if (std::ranges::find (sounding, entry) == sounding.end())
+            repaint (entry.second);
+
+    for (const auto& entry : sounding)
+        if (std::ranges::find (soundingNotes, entry) == soundingNotes.end())
+            repaint (entry.second);
+
+    soundingNotes = std::move (sounding);
+}
+
 void RiffMapBase::drawShadow (juce::Graphics& g, juce::Rectangle<float> body)
 {
     // A blur costs far more than a note: each size of shadow is made once and then only copied.
