@@ -47,6 +47,21 @@ struct DetailBarTest : RiffPageRig
     }
 
     juce::String shownPosition (NotePositionEditor& editor) { return editor.getShownPosition().toString(); }
+
+    /** A drag at a hand's pace: the page hears of the press before the mouse moves. */
+    void slowDrag (Point from, Point to)
+    {
+        const auto held = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+        mouse (from, {});
+        mouse (from, held);
+        settle();
+
+        for (auto step = 1; step <= 4; ++step)
+            mouse (from + (to - from) * step / 4, held);
+
+        mouse (to, {});
+        settle();
+    }
 };
 } // namespace
 
@@ -139,6 +154,25 @@ TEST_F (DetailBarTest, APointShowsItsLaneValueAndCurveAndMovesWithinTheRiff)
     typePosition (control<NotePositionEditor> ("ccPosition"), "99.1.1.0");
     EXPECT_EQ (riff().getLane (Lane::modulation)->getPoints().front()->tick, phrasor().getLength() - 1);
     EXPECT_EQ (lastStepName(), "Move CC Points");
+}
+
+TEST_F (DetailBarTest, ADragOfTheMouseShowsTheNotesNewFretAndPlaceAsItGoes)
+{
+    // E1 on the E string, dragged up three frets to G1 and then along by two sixteenths, without selecting it again.
+    const auto note = addNote (1, 480, 960, 90, 0);
+    select (note);
+    auto& pitch = control<juce::ComboBox> ("pitch");
+    auto& begin = control<NotePositionEditor> ("noteBegin");
+    EXPECT_EQ (pitch.getText(), "E1");
+
+    slowDrag (onString (1, 720), onString (1, 720) + Point (0, -60));
+    ASSERT_EQ (note->asTone()->fret, 3);
+    EXPECT_EQ (pitch.getText(), "G1");
+
+    slowDrag (onString (1, 720), onString (1, 960));
+    ASSERT_EQ (note->begin, 720);
+    EXPECT_EQ (shownPosition (begin), "1.2.3.0");
+    EXPECT_EQ (shownPosition (control<NotePositionEditor> ("noteEnd")), "1.3.3.0");
 }
 
 } // namespace zevrin

@@ -311,6 +311,8 @@ void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
     if (changedPlace && ! anchorNote->muted)
         audition (*anchorNote, true);
 
+    // The detail bar shows the first note's place and pitch as it goes.
+    selection.sendChangeMessage();
     repaint();
     head.repaint();
 }
@@ -433,6 +435,8 @@ void RiffMapBase::finishMove()
 
     if (delta != 0)
         carrySelectionAlong (delta);
+
+    selection.sendChangeMessage();
 
     if (auto* host = RiffCanvasHost::findInParents (*this))
     {
