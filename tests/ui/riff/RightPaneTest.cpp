@@ -1,3 +1,4 @@
+#include "ui/pages/StaffRecorder.h"
 #include "ui/riff/RiffPageRig.h"
 
 namespace zevrin
@@ -260,6 +261,69 @@ TEST_F (RightPaneTest, StretchingFourFullBarsByTwoMakesNineAndHumanizeIsOneStepT
     tools().getGridSwingSlider().setValue (30.0, juce::dontSendNotification);
     tools().quantizeWithSwing();
     EXPECT_EQ (tools().getGridSwingSlider().getValue(), 0.0);
+}
+
+TEST_F (RightPaneTest, TheWheelScrollsTheMidiToolsAndTheHistoryDownToTheirLastRows)
+{
+    // Both pages are taller than the pane; the wheel over a row, or over a blank strip between the tools, brings their
+    // ends into view.
+    for (const auto index : { 1, 0 })
+    {
+        showPage (index);
+
+        for (auto step = 0; index == 0 && step < 30; ++step)
+        {
+            edits().beginNewTransaction ("Add Note", true);
+            edits().addNote (phrasor().createToneNote (240 * step, 80, step % 5, 3));
+            deliverMessages();
+        }
+
+        auto& bar = index == 0 ? pane().getHistoryPage().getScrollBar() : pane().getMidiPage().getScrollBar();
+        ASSERT_GT (bar.getMaximumRangeLimit(), bar.getCurrentRangeSize()) << index;
+
+        // The newest step has come into view as it was taken.
+        if (index == 0)
+            EXPECT_EQ (bar.getCurrentRange().getEnd(), 30 * UndoRedoEditor::rowHeight);
+
+        bar.setCurrentRangeStart (0.0, juce::sendNotificationSync);
+
+        auto& content = index == 0 ? static_cast<juce::Component&> (pane().getHistoryPage().getList())
+                                   : pane().getMidiPage().getWidgets();
+        const auto blank = editor->getLocalPoint (&content, index == 0 ? Point (60, 160) : Point (125, 250));
+
+        for (auto notch = 0; notch < 40; ++notch)
+            wheel (blank, -0.5f);
+
+        EXPECT_EQ (bar.getCurrentRangeStart(), bar.getMaximumRangeLimit() - bar.getCurrentRangeSize()) << index;
+    }
+
+    // The grid swing is then in view.
+    showPage (1);
+    auto& swing = tools().getGridSwingSlider();
+    EXPECT_TRUE (editor->getLocalArea (&pane(), pane().getLocalBounds())
+                     .contains (editor->getLocalArea (&swing, swing.getLocalBounds())));
+}
+
+TEST_F (RightPaneTest, AStepsNameIsWrittenWholeInItsRow)
+{
+    showPage (0);
+
+    for (const auto* name : { "Change Number Of Bars", "Change Timesignature to 12/8" })
+    {
+        edits().beginNewTransaction (name, true);
+        edits().setMeasures (edits().getHistoryPosition() % 2 == 0 ? 8 : 12, [] (int) {});
+    }
+
+    deliverMessages();
+    auto& list = pane().getHistoryPage().getList();
+    const auto [drawn, image] = StaffRecorder::paint (list);
+
+    for (const auto* name : { "ChangeNumberOfBars", "ChangeTimesignatureto12/8" })
+    {
+        const auto letters = drawn->find (name);
+        ASSERT_FALSE (letters.empty()) << name;
+        EXPECT_LE (letters.back()->ink.getRight(), static_cast<float> (list.getWidth())) << name;
+    }
 }
 
 } // namespace zevrin

@@ -49,7 +49,9 @@ UndoRedoEditor::~UndoRedoEditor()
 void UndoRedoEditor::refresh()
 {
     // Names change only with the history itself: a new step drops the undone ones, and the oldest go at the limit.
-    names = edits.getTransactionNames();
+    auto latest = edits.getTransactionNames();
+    const auto stepTaken = latest != names;
+    names = std::move (latest);
     const auto count = names.size();
 
     if (count != cachedCount)
@@ -58,7 +60,27 @@ void UndoRedoEditor::refresh()
         updateSize();
     }
 
+    // A new step comes into view, as the last one done; an undo or a redo keeps the list where the user put it.
+    if (stepTaken)
+        scrollToRow (edits.getHistoryPosition() - 1);
+
     repaint();
+}
+
+void UndoRedoEditor::scrollToRow (int row)
+{
+    auto* bar = getViewport() != nullptr ? getViewport()->getVerticalScrollBar() : nullptr;
+
+    if (bar == nullptr)
+        return;
+
+    const auto visible = bar->getCurrentRange();
+    const auto top = static_cast<double> (std::max (0, row) * rowHeight), bottom = top + rowHeight;
+
+    if (top < visible.getStart())
+        bar->setCurrentRangeStart (top, juce::sendNotificationSync);
+    else if (bottom > visible.getEnd())
+        bar->setCurrentRangeStart (bottom - visible.getLength(), juce::sendNotificationSync);
 }
 
 void UndoRedoEditor::updateSize()
@@ -99,7 +121,8 @@ void UndoRedoEditor::paint (juce::Graphics& g)
         }
 
         g.setColour (row < next ? doneText : undoneText);
-        g.drawText (names[row], area.withTrimmedLeft (9), juce::Justification::centredLeft, true);
+        // Long names are narrowed a little before they lose their ends.
+        g.drawFittedText (names[row], area.withTrimmedLeft (9), juce::Justification::centredLeft, 1, 0.7f);
     }
 }
 

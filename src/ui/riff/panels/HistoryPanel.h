@@ -34,6 +34,9 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { refresh(); }
 
+    /** Scrolls the least that brings the row into view. */
+    void scrollToRow (int row);
+
     RiffEditController& edits;
     int cachedCount = 0;
     juce::StringArray names;

@@ -164,7 +164,10 @@ MidiWidgets::MidiWidgets (QAPhrasor& sequencer,
 
     refreshRootNote (false);
     setOpaque (true);
-    setInterceptsMouseClicks (false, true);
+
+    // The blank strips between the tools take the wheel, which the panel turns into a scroll: a component that took no
+    // mouse events would let it pass on to the pane behind, and the tools below the fold could not be reached.
+    setInterceptsMouseClicks (true, true);
     setSize (width, height);
 }
 
