@@ -251,8 +251,10 @@ TEST_F (RiffFilesTest, ADroppedRiffFileLoadsAsTheSavedRiff)
     settle();
     ASSERT_EQ (countNotes(), 0);
 
+    // Over the new riff, which has nothing to lose, without a question.
     viewer().filesDropped ({ file.getFullPathName() }, 0, 0);
-    answer (juce::translate ("OK"));
+    settle();
+    EXPECT_EQ (findAlert(), nullptr);
     EXPECT_EQ (countNotes(), 1);
     EXPECT_EQ (title(), "Walking");
     EXPECT_TRUE (riff().isClean());
@@ -351,6 +353,38 @@ TEST_F (RiffFilesTest, TheBrowserFiltersByTypeAndTextAndAsksBeforeALoadThrowsCha
     EXPECT_EQ (title(), "Arpeggio");
     EXPECT_EQ (phrasor().getTempo(), 140.0f);
     EXPECT_EQ (riffPresets().getCurrentEntry().name, "Arpeggio");
+}
+
+TEST_F (RiffFilesTest, ANewRiffHasNothingToSaveSoARiffLoadsOverItWithoutAQuestion)
+{
+    drawNote();
+    saveRiffAs ("Walking");
+    drawNote (3, 970);
+    key ('n', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier);
+    answer (juce::translate ("OK"));
+    ASSERT_EQ (countNotes(), 0);
+    EXPECT_EQ (title(), "Untitled");
+
+    key ('o', juce::ModifierKeys::commandModifier);
+    auto& browser = files().getLoadWindow()->getBrowser();
+    const auto& shown = browser.getShownEntries();
+    browser.rowDoubleClicked (
+        static_cast<int> (std::ranges::find (shown, juce::String ("Walking"), &PresetEntry::name) - shown.begin()));
+    settle();
+    EXPECT_EQ (findAlert(), nullptr);
+    EXPECT_EQ (title(), "Walking");
+
+    // Once edited, the new riff asks again; and the riff before it is one undo away.
+    key ('n', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier);
+    settle();
+    EXPECT_EQ (findAlert(), nullptr);
+    drawNote();
+    EXPECT_EQ (title(), "Untitled*");
+    key ('z', juce::ModifierKeys::commandModifier);
+    key ('z', juce::ModifierKeys::commandModifier);
+    settle();
+    EXPECT_TRUE (title().startsWith ("Walking"));
+    EXPECT_EQ (countNotes(), 1);
 }
 
 TEST_F (RiffFilesTest, PreviousAndNextStepThroughTheRiffFolderAndWrapAround)

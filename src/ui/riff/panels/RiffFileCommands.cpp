@@ -144,6 +144,10 @@ void RiffFileCommands::newRiffNow()
     edits.beginNewTransaction ("New Riff");
     edits.newRiff ([&processor = processor]
                    { processor.getController().postCommand (UiCommand::riffSettingsChanged); });
+
+    // An empty riff has nothing to lose: another can take its place without a question, until it is edited. Its undo
+    // still brings the riff before it back.
+    processor.getPhrasor().getRiff().setClean (true, true);
 }
 
 void RiffFileCommands::showLoadWindow()
