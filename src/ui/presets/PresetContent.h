@@ -94,6 +94,9 @@ public:
     PresetTreeComponent& getTree() noexcept { return tree; }
     QAPresetManager& getManager() const noexcept { return manager; }
 
+    /** What the browser is headed with, and its window is called. */
+    const juce::String& getTitle() const noexcept { return title; }
+
     //==============================================================================
     int getNumRows() override { return static_cast<int> (shown.size()); }
     void paintRowBackground (juce::Graphics&, int, int, int, bool) override {}

@@ -31,7 +31,13 @@ QAPresetLoadingWindow::QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2Aud
     }
 
     if (browser != nullptr)
+    {
         setContentNonOwned (browser.get(), true);
+
+        // The desktop shows the window by the browser's own title; the id is what the window is known by.
+        setComponentID ("presetWindow");
+        setName (browser->getTitle());
+    }
 
     limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), minimumWidth, minimumHeight);
     setLookAndFeel (&getSharedWhiteLookAndFeel());

@@ -1,3 +1,4 @@
+#include "ui/controls/look/QAFontSpec.h"
 #include "ui/riff/RiffFilesRig.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -284,6 +285,20 @@ TEST_F (RiffFilesTest, TheBrowserFiltersByTypeAndTextAndAsksBeforeALoadThrowsCha
     auto* window = files().getLoadWindow();
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (window->isShowing());
+    EXPECT_EQ (window->getName(), "Phrasor");
+
+    // Every header says in full what its column holds, in either language.
+    for (const auto language : { Language::chinese, Language::english })
+    {
+        installTranslations (language);
+        const auto font = chooseByLanguage (helveticaBold14.getFont(), fzDaHeiRegular14.getFont());
+        const auto& header = window->getBrowser().getTable().getHeader();
+
+        for (auto id = 1; id <= header.getNumColumns (true); ++id)
+            EXPECT_LE (font.getStringWidthFloat (juce::translate (header.getColumnName (id))),
+                       static_cast<float> (header.getColumnWidth (id) - 8))
+                << header.getColumnName (id);
+    }
     auto& browser = window->getBrowser();
 
     const auto shownNames = [&]

@@ -21,7 +21,8 @@ constexpr SchemeColour scheme[] {
 /** The windows whose content is a white panel, in whose header band their buttons sit. */
 bool hasHeaderBand (const juce::DocumentWindow& window)
 {
-    return juce::StringArray { "Edit", "presetWindow", "CPC" }.contains (window.getName());
+    const juce::StringArray names { "Edit", "presetWindow", "CPC" };
+    return names.contains (window.getName()) || names.contains (window.getComponentID());
 }
 
 void drawSortArrow (juce::Graphics& g, juce::Rectangle<int> area, bool pointsUp)

@@ -149,6 +149,10 @@ QARiffLoadWindowV1::QARiffLoadWindowV1 (juce::ChangeListener* listener, Zvr2Audi
     setContentNonOwned (&browser, true);
     setAlwaysOnTop (true);
 
+    // The desktop shows the window by the browser's own title; the id is what the window is known by.
+    setComponentID ("presetWindow");
+    setName (browser.getTitle());
+
     limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()), minimumWidth,
                         minimumHeight);
     setLookAndFeel (&getSharedWhiteLookAndFeel());
