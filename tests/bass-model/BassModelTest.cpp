@@ -35,6 +35,11 @@ std::vector<float> render (Library library, int groupId, int root, int layer = 0
     throw std::out_of_range ("no such entry");
 }
 
+const char* nameOf (Library library)
+{
+    return library == Library::fingers ? "fingers" : library == Library::pick ? "pick" : "common";
+}
+
 /** The RMS frequency of the spectrum, from how fast the signal changes. */
 double brightnessOf (Samples samples)
 {
@@ -67,45 +72,53 @@ TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
     EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 140 * entriesPerMebibyte);
 }
 
-TEST (BassModelTest, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
+/** One library to a case, so that each stays short under a sanitizer. */
+struct EachLibrary : testing::TestWithParam<Library>
+{
+    const Library library = GetParam();
+};
+
+TEST_P (EachLibrary, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
 {
     const std::set<Technique> ringing { sustain, accent,  harmonic,      slap,           pop, hammerOn, pullOff,
                                         tap,     slideIn, legatoSlideUp, legatoSlideDown };
 
-    for (const auto library : { Library::fingers, Library::pick, Library::common })
+    // One of each group, and a scattering of the rest over strings, frets and layers.
+    std::set<int> groupsHeard;
+    for (auto index = 0; const auto& entry : catalogueOf (library))
     {
-        // One of each group, and a scattering of the rest over strings, frets and layers.
-        std::set<int> groupsHeard;
-        for (auto index = 0; const auto& entry : catalogueOf (library))
+        if (! groupsHeard.insert (entry.groupId).second && ++index % 29 != 0)
+            continue;
+
+        SCOPED_TRACE (entry.groupName + " " + juce::String (entry.root));
+        const auto samples = entry.render();
+
+        ASSERT_TRUE (isFinite (samples));
+        EXPECT_GT (samples.size(), 2400u);
+        EXPECT_GT (peakOf (samples), 0.005);
+        EXPECT_LT (peakOf (samples), 0.45);
+        EXPECT_EQ (samples.front(), 0.0f);
+        EXPECT_EQ (samples.back(), 0.0f);
+        EXPECT_NEAR (std::reduce (samples.begin(), samples.end(), 0.0) / (double) samples.size(), 0.0, 0.001);
+
+        if (ringing.contains (entry.technique))
         {
-            if (! groupsHeard.insert (entry.groupId).second && ++index % 29 != 0)
-                continue;
+            const auto hertz = hertzOfKey (entry.root + (entry.technique == harmonic ? 12 : 0));
+            EXPECT_NEAR (centsBetween (pitchOf (between (samples, 0.4, 1.0), sampleRate), hertz), 0.0, 3.0);
+            EXPECT_NEAR (toDecibels (rmsOf (between (samples, leadIn, 0.45))), -26.0, 3.0);
+        }
 
-            SCOPED_TRACE (entry.groupName + " " + juce::String (entry.root));
-            const auto samples = entry.render();
-
-            ASSERT_TRUE (isFinite (samples));
-            EXPECT_GT (samples.size(), 2400u);
-            EXPECT_GT (peakOf (samples), 0.005);
-            EXPECT_LT (peakOf (samples), 0.45);
-            EXPECT_EQ (samples.front(), 0.0f);
-            EXPECT_EQ (samples.back(), 0.0f);
-            EXPECT_NEAR (std::reduce (samples.begin(), samples.end(), 0.0) / (double) samples.size(), 0.0, 0.001);
-
-            if (ringing.contains (entry.technique))
-            {
-                const auto hertz = hertzOfKey (entry.root + (entry.technique == harmonic ? 12 : 0));
-                EXPECT_NEAR (centsBetween (pitchOf (between (samples, 0.4, 1.0), sampleRate), hertz), 0.0, 3.0);
-                EXPECT_NEAR (toDecibels (rmsOf (between (samples, leadIn, 0.45))), -26.0, 3.0);
-            }
-
-            if (library != Library::common)
-            {
-                EXPECT_LT (peakOf (between (samples, 0.0, leadIn - 0.005)), 0.001);
-            }
+        if (library != Library::common)
+        {
+            EXPECT_LT (peakOf (between (samples, 0.0, leadIn - 0.005)), 0.001);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (BassModelTest,
+                          EachLibrary,
+                          testing::Values (Library::fingers, Library::pick, Library::common),
+                          [] (const auto& test) { return std::string (nameOf (test.param)); });
 
 TEST (BassModelTest, EveryNoteIsHeldAndSlidWhereTheNeckHasFrets)
 {
@@ -256,30 +269,43 @@ TEST (BassModelTest, TheHandOnTheNeckDrainsANoteLowOnItAround400Hz)
         }
 }
 
-TEST (BassModelTest, ALoudSustainIsBrighterThanASoftOneOnEveryStringAndFret)
+/** One string of one hand to a case, so that each stays short under a sanitizer. */
+struct EachHandAndString : testing::TestWithParam<std::tuple<Library, int>>
+{
+    const Library library = std::get<0> (GetParam());
+    const int string = std::get<1> (GetParam());
+};
+
+TEST_P (EachHandAndString, ALoudSustainIsBrighterThanASoftOne)
 {
     // On a real bass the loud note of a pair has 1 to 6 dB more of its attack above 1 kHz than the soft one at a
     // fretted note, and far more at an open string. The G string, lowest over the frets, is where a soft pluck
     // would knock on them as much as a loud one.
     constexpr int sustainOnE = 97, numStrings = 4;
-    for (const auto library : { Library::fingers, Library::pick })
-        for (auto string = 0; string < numStrings; ++string)
-            for (const auto fret : { 0, 1, 3, 5, 9, 13 })
-            {
-                const auto key = strings[(size_t) string].openKey + fret;
-                SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", key " << key
-                                                 << " on string " << numStrings - string);
-                const auto brightness = [&] (int layer)
-                {
-                    return 0.5
-                           * (shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 0),
-                                              leadIn)
-                              + shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 1),
-                                                leadIn));
-                };
-                EXPECT_GT (brightness (0), brightness (1) + 0.3);
-            }
+
+    for (const auto fret : { 0, 1, 3, 5, 9, 13 })
+    {
+        const auto key = strings[(size_t) string].openKey + fret;
+        SCOPED_TRACE (testing::Message() << nameOf (library) << ", key " << key << " on string "
+                                         << numStrings - string);
+        const auto brightness = [&] (int layer)
+        {
+            return 0.5
+                   * (shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 0), leadIn)
+                      + shareOfPowerIn (attackAbove1kHz, render (library, sustainOnE - string, key, layer, 1), leadIn));
+        };
+        EXPECT_GT (brightness (0), brightness (1) + 0.3);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P (BassModelTest,
+                          EachHandAndString,
+                          testing::Combine (testing::Values (Library::fingers, Library::pick), testing::Range (0, 4)),
+                          [] (const auto& test)
+                          {
+                              return std::string (nameOf (std::get<0> (test.param))) + "_string"
+                                     + std::to_string (4 - std::get<1> (test.param));
+                          });
 
 /** How many cents partial `number` of a note lies above `number` times `hertz` over the stretch, from how fast its
     phase turns once the note is shifted down by that much. Summing over a period of the fundamental leaves out the

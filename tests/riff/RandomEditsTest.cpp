@@ -388,9 +388,17 @@ struct RandomEdits : testing::Test, EngineRig
     bool hasPlayedAnything = false;
 };
 
-TEST_F (RandomEdits, UndoAndRedoPassThroughExactlyTheSameRiffs)
+/** Five seeds to a case, so that each case stays short under a sanitizer. */
+struct RandomEditSeeds : RandomEdits, testing::WithParamInterface<int>
 {
-    for (int seed = 1; seed <= 25 && ! HasFailure(); ++seed)
+    static constexpr int seedsPerCase = 5;
+};
+
+TEST_P (RandomEditSeeds, UndoAndRedoPassThroughExactlyTheSameRiffs)
+{
+    const auto firstSeed = 1 + GetParam() * seedsPerCase;
+
+    for (int seed = firstSeed; seed < firstSeed + seedsPerCase && ! HasFailure(); ++seed)
     {
         SCOPED_TRACE (seed);
         startAfresh (seed);
@@ -413,6 +421,8 @@ TEST_F (RandomEdits, UndoAndRedoPassThroughExactlyTheSameRiffs)
 
     EXPECT_TRUE (hasPlayedAnything);
 }
+
+INSTANTIATE_TEST_SUITE_P (RandomEdits, RandomEditSeeds, testing::Range (0, 5));
 
 } // namespace
 } // namespace zevrin

@@ -1,3 +1,4 @@
+#include "support/RoundBudget.h"
 #include "ui/controls/common/Drawing.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/main/ZVEMainPanel.h"
@@ -212,8 +213,11 @@ TEST_F (EditorTest, OpensAndClosesWhileNotesPlayAndLibrariesChange)
             }
         });
 
-    for (int round = 0; round < 50; ++round)
+    // Each round opens a whole editor, which under a sanitizer takes a second or more; both libraries come in at least
+    // twice.
+    for (RoundBudget rounds { 12, 50, std::chrono::seconds (45) }; rounds.next();)
     {
+        const auto round = rounds.index();
         open();
         press ({ 182, 285 });
         dragTo ({ 182, round % 2 == 0 ? 295 : 275 });
