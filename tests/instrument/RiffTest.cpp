@@ -216,10 +216,29 @@ TEST_F (RiffTest, ExportsNeedNoAudioBlockAndSoundAsThePlayerDoes)
         host.processor.getParameterList().getSettings().riffExportMode = StringAssignmentMode::keyswitch;
         EXPECT_EQ (juce::File (host.phrasor.exportToFile (QAFileExporter::Mode::midi)).getSize(), 131);
 
+        // The bar, and then what still rings of it.
         const auto take = readAudioFile (host.phrasor.exportToFile (QAFileExporter::Mode::wav));
-        ASSERT_EQ (take.audio.getNumSamples(), juce::roundToInt (rate * secondsPerBar) + 1);
+        const auto seconds = take.audio.getNumSamples() / rate;
+        ASSERT_GE (take.audio.getNumSamples(), juce::roundToInt (rate * secondsPerBar) + 1);
+        EXPECT_LT (peakOf (take.between (seconds - 0.01, seconds)), silence);
         expectTheFourNotes (take);
     }
+}
+
+TEST_F (RiffTest, AnExportTakesTheSoundOnPastTheLastBarLineUntilItHasDiedAway)
+{
+    // The last note lasts to the bar line, where it is let go of, and rings on as it fades.
+    const auto riff = R"(<Riff Measures="1" Ver="2.1"><String ID="4">
+                           <Note Velocity="100" Begin="1440" End="1920" Fret="3"/>
+                         </String></Riff>)";
+    RiffHost host ({ .sampleRate = 48000.0 }, false, riff);
+
+    const auto take = readAudioFile (host.phrasor.exportToFile (QAFileExporter::Mode::wav));
+    const auto seconds = take.audio.getNumSamples() / take.sampleRate;
+    EXPECT_GT (peakOf (take.between (1.99, 2.0)), 0.01);
+    EXPECT_GT (seconds, secondsPerBar + 0.01);
+    EXPECT_LT (seconds, secondsPerBar + 1.0);
+    EXPECT_LT (peakOf (take.between (seconds - 0.01, seconds)), silence);
 }
 
 TEST_F (RiffTest, AnExportDuringPlaybackHoldsTheRiffOnceAndOnlyAFollowingRiffPlaysOn)

@@ -116,6 +116,33 @@ TEST_F (RiffExport, RendersAudioInBlocksWithTheHostHeldOff)
     EXPECT_EQ (processor.suspensions, 0);
 }
 
+TEST_F (RiffExport, AnAudioFileTakesTheSoundThatRingsOnAndFadesOutOneThatNeverEnds)
+{
+    // A sound that dies away a quarter of a second after the bar line ends the file there; one that rings for good is
+    // cut ten seconds after it, with a fade rather than a click.
+    for (const auto [ringsFor, frames] : { std::pair { 0.25, 96001 + 7 * 2048 }, { 60.0, 96001 + 480000 } })
+    {
+        juce::int64 rendered = 0;
+        processor.onRenderOffline = [&, ringsFor] (juce::AudioBuffer<float>& block, const juce::MidiBuffer&)
+        {
+            for (auto i = 0; i < block.getNumSamples(); ++i, ++rendered)
+                for (auto channel = 0; channel < block.getNumChannels(); ++channel)
+                    block.setSample (channel, i, rendered < 96001 + juce::roundToInt (ringsFor * 48000) ? 0.25f : 0.0f);
+        };
+
+        const auto file = exportFile (QAFileExporter::Mode::wav);
+        const std::unique_ptr<juce::AudioFormatReader> reader (
+            juce::WavAudioFormat().createReaderFor (file.createInputStream().release(), true));
+        ASSERT_NE (reader, nullptr);
+        EXPECT_EQ (reader->lengthInSamples, frames) << ringsFor;
+
+        reader->read (&audio, 0, 4, reader->lengthInSamples - 2100, true, true);
+        EXPECT_NEAR (audio.getSample (0, 0), ringsFor > 1.0 ? 0.25f : 0.0f, 1.0e-4f) << ringsFor;
+        reader->read (&audio, 0, 1, reader->lengthInSamples - 1, true, true);
+        EXPECT_NEAR (audio.getSample (0, 0), 0.0f, 1.0e-3f) << ringsFor;
+    }
+}
+
 struct MidiImport : testing::Test
 {
     struct Note

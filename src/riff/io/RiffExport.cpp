@@ -86,25 +86,42 @@ juce::MidiMessageSequence buildTrack (const RiffContext& context, const Interfac
     return track;
 }
 
+/** After its last bar line a riff's sound rings on, as its last notes fade and the effects' echoes die, until it stays
+    below about -80 dB over a block, and for no longer than ten seconds.
+*/
+constexpr float tailThreshold = 1.0e-4f;
+constexpr double longestTailSeconds = 10.0;
+
 bool renderInBlocks (juce::AudioFormatWriter& writer,
                      const RiffContext& context,
                      QAPluginExtAPI& processor,
                      double samplesPerTick,
-                     juce::int64 numFrames)
+                     juce::int64 riffFrames,
+                     juce::int64 longestTail)
 {
     constexpr int blockSize = 2048;
     const auto events = GeneratedRiff::from (context.getRiff()).collectAllEvents();
     const auto end = std::ranges::lower_bound (events, context.getLength(), {}, &RiffEvent::tick);
     const auto frameOf = [=] (const RiffEvent& event)
     { return static_cast<juce::int64> (std::max (event.tick, 0) * samplesPerTick); };
+    const auto lastFrame = riffFrames + longestTail;
 
     juce::AudioBuffer<float> audio;
     juce::MidiBuffer midi;
     auto next = events.begin();
 
-    for (juce::int64 start = 0; start < numFrames; start += blockSize)
+    // The loudest sample of the last block and of the one before it: the riff's own last block may be short.
+    auto lastPeak = 0.0f, previousPeak = 0.0f;
+    auto lastSize = 0;
+
+    for (juce::int64 start = 0; start < lastFrame;)
     {
-        const auto numSamples = static_cast<int> (std::min<juce::int64> (blockSize, numFrames - start));
+        if (start >= riffFrames
+            && (lastSize >= blockSize ? lastPeak : std::max (lastPeak, previousPeak)) < tailThreshold)
+            break;
+
+        const auto blockEnd = start < riffFrames ? riffFrames : lastFrame;
+        const auto numSamples = static_cast<int> (std::min<juce::int64> (blockSize, blockEnd - start));
         audio.setSize (writer.getNumChannels(), numSamples, false, false, true);
         audio.clear();
         midi.clear();
@@ -113,6 +130,13 @@ bool renderInBlocks (juce::AudioFormatWriter& writer,
             midi.addEvent (toMessage (*next), static_cast<int> (frameOf (*next) - start));
 
         processor.renderOffline (audio, midi);
+        previousPeak = std::exchange (lastPeak, audio.getMagnitude (0, numSamples));
+        lastSize = numSamples;
+        start += numSamples;
+
+        // A sound that will not die away, such as a long echo, fades out rather than stop with a click.
+        if (start == lastFrame && lastPeak >= tailThreshold)
+            audio.applyGainRamp (0, numSamples, 1.0f, 0.0f);
 
         if (! writer.writeFromAudioSampleBuffer (audio, 0, numSamples))
             return false;
@@ -155,6 +179,7 @@ bool writeRiffAudioFile (const juce::File& file, const RiffContext& context, QAP
     const auto rate = processor.getHostSampleRate();
     const auto samplesPerTick = rate * 60.0 / (static_cast<double> (context.getTempo()) * ticksPerQuarter);
     const auto numFrames = static_cast<juce::int64> (context.getLength() * samplesPerTick + 1.0e-6) + 1;
+    const auto longestTail = std::min (static_cast<juce::int64> (rate * longestTailSeconds), maxFrames - numFrames);
 
     return numFrames <= maxFrames
            && writeFileSafely (
@@ -169,7 +194,7 @@ bool writeRiffAudioFile (const juce::File& file, const RiffContext& context, QAP
                        return false;
 
                    std::ignore = borrowed.release();
-                   return renderInBlocks (*writer, context, processor, samplesPerTick, numFrames);
+                   return renderInBlocks (*writer, context, processor, samplesPerTick, numFrames, longestTail);
                });
 }
 

@@ -19,7 +19,9 @@ constexpr int none = 0, keyswitch = 1, channel = 2;
 /** One track, in the settings' export mode. */
 bool writeRiffMidiFile (const juce::File&, const RiffContext&, const InterfaceSettings&);
 
-/** 24-bit stereo at the host's rate. The caller keeps the host's blocks out meanwhile. */
+/** 24-bit stereo at the host's rate: the riff, and then its sound until it has died away, as a bounce takes it. The
+    caller keeps the host's blocks out meanwhile.
+*/
 bool writeRiffAudioFile (const juce::File&, const RiffContext&, QAPluginExtAPI&);
 
 } // namespace zevrin
