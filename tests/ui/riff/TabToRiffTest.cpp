@@ -1,4 +1,6 @@
+#include "core/app/LocalAppInfo.h"
 #include "support/TabFiles.h"
+#include "ui/controls/windows/QAAlertWindow.h"
 #include "ui/pages/tab/QATabPanelV1.h"
 #include "ui/riff/RiffPageRig.h"
 
@@ -47,7 +49,22 @@ TEST_F (TabToRiffTest, TheTabPageConvertsItsTrackIntoTheRiffOfTheRiffPage)
 
     processor.setParameterFromControl (Param::riffPlay, Param::off, nullptr);
     settle();
+
+    // Where the track's MIDI file cannot be written, the page says so and the riff stays.
+    const auto blocked = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                             .getChildFile (getLocalAppInfo().getProductCode())
+                             .getChildFile ("Slap Groove.mid");
+    ASSERT_TRUE (blocked.deleteFile() && blocked.createDirectory());
     editor->switchToPage (PageId::tab);
+    convert();
+    auto* alert = dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getMessage(), juce::translate ("TabConvertFailed"));
+    alert->exitModalState (1);
+    deliverMessages();
+    EXPECT_TRUE (pitchesOf (riff()).empty());
+    blocked.deleteRecursively();
+
     convert();
 
     EXPECT_TRUE (page().isVisible());

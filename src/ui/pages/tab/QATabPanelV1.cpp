@@ -319,8 +319,19 @@ void QATabPanelV1::convertToRiff()
 {
     const auto path = player.exportToFile (QAFileExporter::Mode::midi);
 
+    // The riff is read from the track's MIDI file; without one there is nothing to convert, and the user hears why.
     if (path.isEmpty())
+    {
+        if (player.hasSong())
+            juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+                                              .withIconType (juce::MessageBoxIconType::WarningIcon)
+                                              .withTitle (juce::translate ("Warning"))
+                                              .withMessage (juce::translate ("TabConvertFailed"))
+                                              .withButton (juce::translate ("OK"))
+                                              .withAssociatedComponent (this),
+                                          nullptr);
         return;
+    }
 
     auto* riffPage = editor.switchToPage (PageId::riff);
 
