@@ -560,7 +560,7 @@ TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
     EXPECT_FALSE (recorder->find ("Intro").empty());
     EXPECT_TRUE (recorder->find ("1x").empty());
 
-    // Let ring: two grey dots just under the fourth line.
+    // Let ring: two grey dots right of the fret, 10 px lower for each string down from the top.
     const auto dotsAt = [&] (int x, float y)
     {
         return std::ranges::count_if (recorder->fills,
@@ -572,7 +572,77 @@ TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
                                       });
     };
 
-    EXPECT_EQ (dotsAt (beat (5, 0), 16.0f * 4 + 29), 2);
+    EXPECT_EQ (dotsAt (beat (5, 0), 10.0f * 4 + 35), 2);
+}
+
+/** A beat of one note with a chord diagram of that name above it, as version 5 writes it. */
+Bytes chordBeat (const Binary& file, const juce::String& name, int string, int fret)
+{
+    auto text = bytesOf (name);
+    text.resize (21);
+    const auto chord = Bytes (17) + Bytes { static_cast<std::uint8_t> (name.length()) } + text + Bytes (4) + int32 (1)
+                       + Bytes (28) + Bytes (32);
+    return Bytes { 0x02, 0 } + chord + Bytes { static_cast<std::uint8_t> (0x80 >> string), 0x20, 1 }
+           + Bytes { static_cast<std::uint8_t> (fret) } + Bytes (file.version >= 500);
+}
+
+TEST_F (TabPageTest, KeepsChordNamesBarNumbersAndTheHeaderClearOfOneAnother)
+{
+    Binary file;
+    file.title = "Jumping Gypsy";
+    file.tempo = 165;
+    file.bar ({ chordBeat (file, "Bbsus4add9", 1, 3), file.note (1, 5), file.note (1, 3), file.note (1, 5) });
+    open (file);
+
+    // A long chord name is narrowed to fit over its beat, not cut.
+    const auto x = static_cast<float> (beatAt (0, 0).layoutX);
+    const auto chord = record()->find ("Bbsus4add9");
+    ASSERT_FALSE (chord.empty());
+    EXPECT_GE (chord.front()->ink.getX(), x - 24.0f);
+    EXPECT_LE (chord.back()->ink.getRight(), x + 24.0f);
+
+    // What the viewer's labels and its staff draw, in the viewer's coordinates.
+    auto& viewer = page->getViewer();
+    const auto inkOf = [&viewer] (juce::Component& component, const juce::String& text)
+    {
+        const auto drawn = StaffRecorder::paint (component).first;
+        juce::Rectangle<float> ink;
+
+        for (const auto* letter : drawn->find (text))
+            ink = ink.isEmpty() ? letter->ink : ink.getUnion (letter->ink);
+
+        return ink + viewer.getLocalPoint (&component, juce::Point<int>()).toFloat();
+    };
+    const auto label = [&viewer] (int index) -> juce::Component&
+    { return *findAll<QALabel> (viewer).at (size_t (index)); };
+
+    // The tempo ends inside the frame.
+    const auto tempo = inkOf (label (2), "Tempo=165");
+    ASSERT_FALSE (tempo.isEmpty());
+    EXPECT_LE (tempo.getRight(), static_cast<float> (viewer.getWidth() - 4));
+
+    // A marker below the title does not touch it.
+    auto score = makeTechniques();
+    score.title = "Jumping Gypsy";
+    open (score);
+    const auto title = inkOf (label (0), "JumpingGypsy"), marker = inkOf (staff(), "Intro");
+    ASSERT_FALSE (title.isEmpty() || marker.isEmpty());
+    EXPECT_LT (title.getBottom() + 1.0f, marker.getY());
+
+    // The number of the bar after a closing repeat stands right of its lines; another is centred on its bar line.
+    const auto recorder = record();
+    const auto numberOf = [&] (int bar)
+    {
+        const auto digit = static_cast<juce::juce_wchar> ('0' + bar + 1);
+        const auto found =
+            std::ranges::find_if (recorder->letters, [&] (const auto& letter)
+                                  { return letter.character == digit && letter.colour == juce::Colour (0xFFFF0000); });
+        return found != recorder->letters.end() ? found->ink : juce::Rectangle<float>();
+    };
+    const auto lineOf = [this] (int bar) { return static_cast<float> (staff().getShownTrack()->getBar (bar).layoutX); };
+
+    EXPECT_GT (numberOf (2).getX(), lineOf (2) + 1.0f);
+    EXPECT_NEAR (numberOf (1).getCentreX(), lineOf (1), 1.5f);
 }
 
 /** Stems, flags, beams and their stubs, tuplet brackets, a palm-muted run and a tie, in four bars of 4/4. */

@@ -198,8 +198,13 @@ void QATab::drawMeasureHeader (juce::Graphics& g, int index) const
                             false);
     }
 
+    // Over the bar line, unless the bar before closes a repeat there: then just after its thick line.
     g.setColour (juce::Colour (markerRed));
-    g.drawText (juce::String (header.number), x - 12, 32, 24, 12, juce::Justification::centred, false);
+
+    if (! isFirst && track.getBar (index - 1).header.repeatCount > 0)
+        g.drawText (juce::String (header.number), x + 4, 32, 24, 12, juce::Justification::centredLeft, false);
+    else
+        g.drawText (juce::String (header.number), x - 12, 32, 24, 12, juce::Justification::centred, false);
 
     g.setColour (juce::Colour (lineGrey));
     barLine (x);

@@ -67,9 +67,10 @@ QATabViewer::~QATabViewer()
 void QATabViewer::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    title.setBounds ((w - 400) / 2, 5, 400, 20);
-    author.setBounds (w - 225, 11, 150, 12);
-    tempo.setBounds (w - 75, 11, 80, 12);
+    // The title stays clear of a marker at the top of the staff, and the tempo of the frame's edge.
+    title.setBounds ((w - 400) / 2, 0, 400, 20);
+    author.setBounds (w - 235, 11, 150, 12);
+    tempo.setBounds (w - 85, 11, 80, 12);
     capo.setBounds (3, 0, 100, 20);
     viewport.setBounds (0, 21, w, h - 21);
 }

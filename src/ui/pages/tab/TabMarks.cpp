@@ -154,7 +154,8 @@ void QATab::drawBeat (juce::Graphics& g, const TabBeat& beat, const TabBeat* pre
         drawTremoloBar (g, beat);
 
         g.setFont (TabFonts::plain());
-        centre (g, getDisplayText (beat.chord.name), x - 24, 7, 48, 12);
+        // A long chord name is narrowed a little, and only then shortened, with an ellipsis.
+        g.drawFittedText (getDisplayText (beat.chord.name), x - 24, 7, 48, 12, juce::Justification::centred, 1, 0.8f);
 
         if (const auto text = getDisplayText (beat.text); isShownText (text))
             g.drawText (text, x, 0, 200, 12, juce::Justification::centredLeft, false);
@@ -408,10 +409,10 @@ void QATab::drawNote (juce::Graphics& g, const TabNoteEvent& note, int x) const
 
     if (effect.letRing)
     {
-        // Two dots just under the string's own line, on every string alike.
+        // Two grey dots right of the fret: 45 px down for the top string, and 10 px lower for each string below it.
         g.setColour (juce::Colour (grey));
-        g.fillRect (x + 4, 16 * s + 29, 2, 2);
-        g.fillRect (x + 7, 16 * s + 29, 2, 2);
+        g.fillRect (x + 4, 10 * s + 35, 2, 2);
+        g.fillRect (x + 7, 10 * s + 35, 2, 2);
         g.setColour (juce::Colours::black);
     }
 
