@@ -318,4 +318,46 @@ TEST_F (ChordSelectorTest, KeysMakeTheChordAndAnUnchangedChordClosesWithoutAStep
     EXPECT_EQ (edits().getHistoryPosition(), steps);
 }
 
+TEST_F (ChordSelectorTest, DeletingOrCuttingItsBlockClosesTheSelectorAndItsButtonsThenChangeNothing)
+{
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    const auto block = blocks().front();
+    const auto note = phrasor().createToneNote (0, 80, 1, 0); // E, the chord's third
+    note->end = 480;
+    edits().addNote (note);
+
+    const auto selectBlock = [&]
+    {
+        viewer().openChordSelector (block);
+        viewer().getSelection().addChordBlock (block);
+    };
+
+    selectBlock();
+    key (juce::KeyPress::deleteKey);
+    EXPECT_TRUE (blocks().empty());
+    EXPECT_FALSE (selector().isVisible());
+
+    key ('Z', ctrl);
+    ASSERT_EQ (blocks().size(), 1u);
+    selectBlock();
+    key ('X', ctrl);
+    EXPECT_TRUE (blocks().empty());
+    EXPECT_FALSE (selector().isVisible());
+
+    // However its block went, a selector left over moves no note and records no step.
+    key ('Z', ctrl);
+    viewer().openChordSelector (block);
+    edits().deleteChordBlock (block);
+    const auto steps = edits().getHistoryPosition();
+
+    for (auto* button : { &selector().getTransposeButton(), &selector().getOkButton() })
+    {
+        selector().setVisible (true);
+        clickSelector (0, 2); // D
+        clickWith (editor->getLocalPoint (button, Point (45, 10)));
+        EXPECT_EQ (note->getPitch(), 40);
+        EXPECT_EQ (edits().getHistoryPosition(), steps);
+    }
+}
+
 } // namespace zevrin

@@ -128,12 +128,20 @@ TEST_F (ControllerLaneTest, ShapesAreWrittenUnderEachSpanOfNotesAsOneStep)
 {
     chooseSlot (modSlot);
     const auto note = addNote (2, 0, 1920, 100);
+    const auto replaced = phrasor().createControlPoint (Lane::modulation, 500, 30.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, replaced);
     viewer().getSelection().addNote (note);
+    viewer().getSelection().addPoint (Lane::modulation, replaced);
     clickWith (editor->getLocalPoint (&viewer().getControllerPresets().getButton (2), Point (13, 13)));
 
     EXPECT_EQ (lastStepName(), "CC - Exp1");
     EXPECT_EQ (positionsOf (modPoints()),
                (std::vector<PointPosition> { { 0, 0.0f }, { 960, 100.0f }, { 1920, 0.0f } }));
+
+    // The point that the shape replaced is no longer selected, so a copy and a paste cannot bring it back.
+    EXPECT_TRUE (viewer().getSelection().getLane (Lane::modulation).empty());
+    key ('C', juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
+    EXPECT_TRUE (viewer().getSelection().getClipboardPoints().empty());
     EXPECT_EQ (modPoints()[0]->getAnchor(), (PointPosition { 624, 37.0f }));
     EXPECT_EQ (modPoints()[1]->getAnchor().tick, 960 + static_cast<int> (0.57 * 960));
 
@@ -162,6 +170,37 @@ TEST_F (ControllerLaneTest, ShapesAreWrittenUnderEachSpanOfNotesAsOneStep)
 
         EXPECT_EQ (ControllerMap::findNoteSpans (notes), expected);
     }
+}
+
+TEST_F (ControllerLaneTest, TheLaneSpansTheRiffWheneverItsLengthChanges)
+{
+    chooseSlot (modSlot);
+    const auto spansTheGrid = [this] { return lanes().getWidth() == grid().getWidth(); };
+    ASSERT_TRUE (spansTheGrid());
+    const auto width = grid().getWidth();
+
+    auto& bars = dynamic_cast<juce::Slider&> (page().getPart ("measures"));
+    bars.setValue (48, juce::sendNotificationSync);
+    ASSERT_GT (grid().getWidth(), width);
+    EXPECT_TRUE (spansTheGrid());
+
+    for (const auto redo : { false, true })
+    {
+        key ('Z', juce::ModifierKeys (juce::ModifierKeys::ctrlModifier | (redo ? shift : 0)));
+        EXPECT_EQ (phrasor().getMeasures(), redo ? 48 : 16);
+        EXPECT_TRUE (spansTheGrid()) << redo;
+    }
+
+    // A point drawn in the new bars lands there.
+    viewer().getHead().ensureTickVisible (40 * 1920);
+    settle();
+    doubleClick (onLane (40 * 1920, 64.0f));
+    ASSERT_EQ (modPoints().size(), 1u);
+    EXPECT_NEAR (modPoints().front()->tick, 40 * 1920, 20);
+
+    page().getFileCommands().newRiffNow();
+    settle();
+    EXPECT_TRUE (spansTheGrid());
 }
 
 TEST_F (ControllerLaneTest, VelocitiesDragInTensWithShiftAndComeBackWhenDraggedBack)

@@ -89,6 +89,60 @@ TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTick
     EXPECT_EQ (lastStepName(), "Change Note's End");
 }
 
+TEST_F (DetailBarTest, AChangeOfMeterSplitsThePositionsAgainAndTheirNumbersStepInIt)
+{
+    const auto note = addNote (2, 2055, 2155, 80);
+    select (note);
+    auto& begin = control<NotePositionEditor> ("noteBegin");
+    auto& end = control<NotePositionEditor> ("noteEnd");
+    ASSERT_EQ (shownPosition (begin), "2.1.2.15");
+
+    // 3/4 typed on the page: the same ticks lie in the second beat of the second bar, and a step goes on from there.
+    auto& meter = dynamic_cast<juce::Label&> (page().getPart ("timeSignature"));
+    meter.setText ("3/4", juce::sendNotificationSync);
+    ASSERT_EQ (phrasor().getTicksPerBar(), 1440);
+    EXPECT_EQ (shownPosition (begin), "2.2.2.15");
+    EXPECT_EQ (shownPosition (end), "2.2.2.115");
+
+    // Arrows, drags and the wheel all step a number of what is shown.
+    begin.stepField (3, 1);
+    EXPECT_EQ (note->begin, 2056);
+    EXPECT_EQ (shownPosition (begin), "2.2.2.16");
+    begin.stepField (1, 1);
+    EXPECT_EQ (note->begin, 2536);
+    EXPECT_EQ (shownPosition (begin), "2.3.2.16");
+
+    // Back in 4/4, and in 3/4 again by an undo.
+    meter.setText ("4/4", juce::sendNotificationSync);
+    EXPECT_EQ (shownPosition (begin), "2.2.2.16");
+    EXPECT_EQ (shownPosition (end), "2.2.2.116");
+    edits().undo();
+    ASSERT_EQ (phrasor().getTicksPerBar(), 1440);
+    EXPECT_EQ (shownPosition (begin), "2.3.2.16");
+    meter.setText ("4/4", juce::sendNotificationSync);
+
+    // A controller point's position follows the host's meter under sync.
+    clickWith (editor->getLocalPoint (&page().getPart ("lanes"), Point (13, 13)));
+    riff().laneView.selectedLaneSlot = 1;
+    const auto point = phrasor().createControlPoint (Lane::modulation, 2055, 90.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+    viewer().getSelection().clearNotes();
+    viewer().getSelection().addPoint (Lane::modulation, point);
+    viewer().getSelection().sendChangeMessage();
+    deliverMessages();
+    auto& position = control<NotePositionEditor> ("ccPosition");
+    ASSERT_EQ (shownPosition (position), "2.1.2.15");
+
+    host.set (Param::riffSync, Param::on);
+    host.transport.setTimeSignature (juce::AudioPlayHead::TimeSignature { 3, 4 });
+    host.render (0.05);
+    settle();
+    ASSERT_EQ (phrasor().getTicksPerBar(), 1440);
+    EXPECT_EQ (shownPosition (position), "2.2.2.15");
+    position.stepField (3, 1);
+    EXPECT_EQ (riff().getLane (Lane::modulation)->getPoints().front()->tick, 2056);
+}
+
 TEST_F (DetailBarTest, AnAccentTakesTheLoudestVelocityAndAHarmonicSwitchesThePitchList)
 {
     const auto note = addNote (2, 480, 960, 100);

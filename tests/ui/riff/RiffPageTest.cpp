@@ -47,6 +47,86 @@ TEST_F (RiffPageTest, ThePhrasorTabOpensTheResizableRiffPageAndTheEditorComesBac
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (1280, 748));
 }
 
+TEST_F (RiffPageTest, TheQuantizeButtonsSnapTheStartsOrTheEndsOfTheSelectionAsOneStepEach)
+{
+    for (const auto& [language, starts, ends] :
+         { std::tuple { Language::english, "Quantize the starts", "Quantize the ends" },
+           std::tuple { Language::chinese, "起点量化", "终点量化" } })
+    {
+        installTranslations (language);
+        open();
+        click ({ 70, 24 });
+        EXPECT_THAT (dynamic_cast<juce::Button&> (page().getPart ("quantizeStarts")).getTooltip().toStdString(),
+                     testing::HasSubstr (starts));
+        EXPECT_THAT (dynamic_cast<juce::Button&> (page().getPart ("quantizeEnds")).getTooltip().toStdString(),
+                     testing::HasSubstr (ends));
+    }
+
+    // Between the fixed velocity and the first bar, where the gap was.
+    auto& startsButton = page().getPart ("quantizeStarts");
+    auto& endsButton = page().getPart ("quantizeEnds");
+    auto& fixedVelocity = page().getPart ("fixedVelocity");
+    EXPECT_EQ (startsButton.getBounds(), fixedVelocity.getBounds().translated (36, 0));
+    EXPECT_EQ (endsButton.getX(), startsButton.getX() + 36);
+    EXPECT_TRUE (startsButton.isShowing() && endsButton.isShowing());
+
+    RiffNoteList notes;
+
+    for (const auto& [string, begin, end] : { std::tuple { 1, 250, 590 }, std::tuple { 3, 1030, 1130 } })
+    {
+        notes.push_back (phrasor().createToneNote (begin, 80, string, 2));
+        notes.back()->end = end;
+        edits().addNote (notes.back());
+        viewer().getSelection().addNote (notes.back());
+    }
+
+    const auto steps = edits().getHistoryPosition();
+    const auto press = [this] (juce::Component& button)
+    { clickWith (editor->getLocalArea (&button, button.getLocalBounds()).getCentre()); };
+
+    press (startsButton);
+    EXPECT_EQ (notes[0]->getSpan(), (TickRange { 240, 580 }));
+    EXPECT_EQ (notes[1]->getSpan(), (TickRange { 1080, 1180 }));
+    EXPECT_EQ (edits().getHistoryPosition(), steps + 1);
+
+    press (endsButton);
+    EXPECT_EQ (notes[0]->end, 600);
+    EXPECT_EQ (notes[1]->end, 1200);
+    EXPECT_EQ (edits().getHistoryPosition(), steps + 2);
+    EXPECT_EQ (lastStepName(), "Quantize Notes Note Off");
+
+    key ('Z', juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
+    EXPECT_EQ (notes[0]->getSpan(), (TickRange { 240, 580 }));
+}
+
+TEST_F (RiffPageTest, TheTopPaneToggleKeepsThePianoRollFilledAndItsHeight)
+{
+    const auto toggle = [this] (const char* name)
+    { clickWith (editor->getLocalPoint (&page().getPart (name), Point (13, 13))); };
+    const auto viewportHeight = [this] { return roll().getParentComponent()->getHeight(); };
+
+    // The roll was seen on its lowest rows; without the bass above, its taller view still ends at its lowest row.
+    toggle ("viewMode");
+    toggle ("viewMode");
+    toggle ("topPane");
+    toggle ("viewMode");
+    ASSERT_TRUE (roll().isShowing());
+    EXPECT_GT (viewportHeight(), 400);
+    EXPECT_EQ (roll().getBottom(), viewportHeight());
+
+    // In a tall window with tall lanes below, the bass coming back takes its room from the lanes, not from the roll.
+    toggle ("topPane");
+    toggle ("lanes");
+    editor->setSize (1280, 1300);
+    settings.riffLanesHeight = 500;
+    viewer().resized();
+    toggle ("topPane");
+    const auto height = viewportHeight();
+    toggle ("topPane");
+    ASSERT_TRUE (page().getInstrumentBody().isShowing());
+    EXPECT_EQ (viewportHeight(), height);
+}
+
 TEST_F (RiffPageTest, ThePencilDrawsOneGridStepOnTheStringAndADragUpRaisesItsVelocity)
 {
     key ('6');

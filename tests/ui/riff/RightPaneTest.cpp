@@ -222,6 +222,33 @@ TEST_F (RightPaneTest, AChordBlockAtTheEditPositionGivesTheRootAndLocksItsBox)
     EXPECT_EQ (tools().getRootBox().getSelectedItemIndex(), riff().key % 12);
 }
 
+TEST_F (RightPaneTest, ANewKeyMovesTheToolsRootWhetherTheNotesAreTransposedOrNot)
+{
+    showPage (1);
+    auto& keys = dynamic_cast<juce::ComboBox&> (page().getPart ("key"));
+
+    // G, and No to the question: only the key changes, and the dice roll from G.
+    for (const auto& [chosen, answer, root] : { std::tuple { 7, 2, 7 }, std::tuple { 14, 1, 2 } })
+    {
+        keys.setSelectedItemIndex (chosen, juce::sendNotificationSync);
+        deliverMessages();
+
+        for (auto index = juce::Desktop::getInstance().getNumComponents(); --index >= 0;)
+            if (auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Desktop::getInstance().getComponent (index)))
+                alert->exitModalState (answer);
+
+        deliverMessages();
+        ASSERT_EQ (riff().key, chosen);
+        EXPECT_EQ (tools().getRootBox().getSelectedItemIndex(), root);
+        EXPECT_EQ (phrasor().getTools().scale.getRoot(), root);
+    }
+
+    // An undo gives the old key back to the tools as well.
+    key ('Z', juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
+    EXPECT_EQ (riff().key, 7);
+    EXPECT_EQ (tools().getRootBox().getSelectedItemIndex(), 7);
+}
+
 TEST_F (RightPaneTest, StretchingFourFullBarsByTwoMakesNineAndHumanizeIsOneStepThatRelinksStrings)
 {
     showPage (1);

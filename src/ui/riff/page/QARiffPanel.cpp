@@ -138,6 +138,10 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
     for (size_t i = 0; i < GridNames.size(); ++i)
         grid.addItem (GridNames[i], static_cast<int> (i) + 1);
 
+    addControl (quantizeStartsButton, "RiffQuanOn", nullptr, RiffButtonQon_png);
+    quantizeStartsButton->onClick = [this] { viewer.quantizeSelection(); };
+    addControl (quantizeEndsButton, "RiffQuanOffWin", nullptr, RiffButtonQoff_png);
+    quantizeEndsButton->onClick = [this] { viewer.quantizeSelectedNoteEnds(); };
     addControl (loopButton, "RiffLoop", this, TabButtonLoop_png);
 
     auto& bars = addControl (measuresSlider, "Measures", this, 1.0, Resource {}, nullptr, Param::none, "measures");
@@ -212,6 +216,8 @@ juce::Component& QARiffPanel::getPart (const juce::String& name)
         { "loop", loopButton.get() },
         { "tempo", tempoSlider.get() },
         { "fixedVelocity", fixedVelocityButton.get() },
+        { "quantizeStarts", quantizeStartsButton.get() },
+        { "quantizeEnds", quantizeEndsButton.get() },
         { "timeSignature", timeSignatureLabel.get() },
         { "grid", quantizeBox.get() },
         { "measures", measuresSlider.get() },
@@ -265,6 +271,9 @@ void QARiffPanel::updateTempoDisplay()
     tempoSlider->setEnabled (isOwnTiming);
     timeSignatureLabel->setText (phrasor.getTimeSignatureText(), juce::dontSendNotification);
     timeSignatureLabel->setEnabled (isOwnTiming);
+
+    // A meter that the host or an undo has changed splits the positions shown into other bars and beats.
+    detailBar->refreshPositions();
 
     if (phrasor.consumeTimeSignatureChanged())
         viewer.updateLength();
@@ -387,13 +396,15 @@ void QARiffPanel::onViewToggle (juce::Button& toggle)
     }
     else if (&toggle == topPaneButton.get())
     {
+        // The grid on show keeps the height it has now; the lanes give up the room that the bass takes.
+        const auto gridHeight = settings.riffStringView ? settings.riffTabHeight : settings.riffPianoHeight;
         settings.riffTopPanelVisible = isOn;
         viewer.updateTopPaneVisibility();
         applyMinimumHeight();
 
         if (isOn && settings.riffLanesVisible)
             settings.riffLanesHeight =
-                getHeight() < getMinimumPageHeight() ? 160 : std::max (160, getHeight() - settings.riffTabHeight - 530);
+                getHeight() < getMinimumPageHeight() ? 160 : std::max (160, getHeight() - gridHeight - 530);
 
         raiseToMinimumHeight();
     }

@@ -92,6 +92,7 @@ private:
 
     /** The answer to the key question, which may come after the editor has closed. */
     static void applyKeyChange (Zvr2AudioProcessor&, int key, bool transpose);
+    void onKeyApplied();
     void changeTimeSignature();
     void onViewToggle (juce::Button&);
     void applyMinimumHeight();
@@ -127,7 +128,7 @@ private:
         hostPlaybackButton, loopButton, autoScrollButton;
     std::unique_ptr<QASimpleImageComponent> insertVelocityIcon;
     std::unique_ptr<QATextSlider> insertVelocitySlider, tempoSlider, measuresSlider;
-    std::unique_ptr<FXClickButton> firstBarButton, fixedVelocityButton;
+    std::unique_ptr<FXClickButton> firstBarButton, fixedVelocityButton, quantizeStartsButton, quantizeEndsButton;
     std::unique_ptr<TimeSignatureLabel> timeSignatureLabel;
     std::unique_ptr<RiffDetailBar> detailBar;
     std::unique_ptr<QASimpleCustomComboBox> quantizeBox;

@@ -375,6 +375,12 @@ void RiffDetailBar::updateArticulationEnabled()
         articulationBox->setEnabled (! note->asTone()->followsLegato());
 }
 
+void RiffDetailBar::refreshPositions()
+{
+    for (auto* editor : { noteBeginEditor.get(), noteEndEditor.get(), ccPositionEditor.get() })
+        editor->refreshPosition();
+}
+
 //==============================================================================
 void RiffDetailBar::comboBoxChanged (juce::ComboBox* box)
 {

@@ -33,6 +33,9 @@ public:
 
     void updateArticulationEnabled();
 
+    /** The position editors split their ticks again, after a change of meter. */
+    void refreshPositions();
+
     /** The callbacks of the position editors: take a wanted tick, return the one that was applied. */
     int setSelectedNotesBegin (int tick);
     int setSelectedNotesEnd (int tick);

@@ -235,7 +235,10 @@ void QARiffPanel::applyKeyChange (Zvr2AudioProcessor& owner, int key, bool trans
                          }
 
                          if (auto* page = findRiffPanel (owner))
+                         {
                              page->keyBox->setSelectedItemIndex (newKey, juce::dontSendNotification);
+                             page->onKeyApplied();
+                         }
                      });
 
     // The notes move even when the page has gone; only what it shows waits for it.
@@ -247,7 +250,21 @@ void QARiffPanel::applyKeyChange (Zvr2AudioProcessor& owner, int key, bool trans
         page->viewer.revalidateSelection();
         page->viewer.repaintNoteViews();
         page->updateTitle();
+
+        if (transpose)
+            page->viewer.notifyEdited();
+
+        page->onKeyApplied();
     }
+}
+
+void QARiffPanel::onKeyApplied()
+{
+    // The MIDI tools' root follows the key wherever no chord block says otherwise, and so does the next dice roll.
+    if (auto* pane = viewer.getRightPane())
+        pane->getMidiPage().getWidgets().refreshRootNote (false);
+
+    detailBar->updateArticulationEnabled();
 }
 
 void QARiffPanel::changeTimeSignature()
@@ -274,6 +291,7 @@ void QARiffPanel::changeTimeSignature()
                                    if (auto* page = findRiffPanel (owner))
                                    {
                                        page->updateTitle();
+                                       page->detailBar->refreshPositions();
                                        page->viewer.updateLength();
                                        page->timeSignatureLabel->setText (sequencer.getTimeSignatureText(),
                                                                           juce::dontSendNotification);
@@ -412,6 +430,8 @@ void QARiffPanel::resized()
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
     insertVelocitySlider->setBounds (o + 110, y, 60, 26);
     fixedVelocityButton->setBounds (o + 171, y, 26, 26);
+    quantizeStartsButton->setBounds (o + 207, y, 26, 26);
+    quantizeEndsButton->setBounds (o + 243, y, 26, 26);
     firstBarButton->setBounds (o + 300, y, 26, 26);
     playButton->setBounds (o + 346, y, 26, 26);
     loopButton->setBounds (o + 392, y, 26, 26);
@@ -440,7 +460,7 @@ void QARiffPanel::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white.withAlpha (0.25f));
 
     for (const auto x : { toolButtons.front()->getX() - 11, toolButtons.back()->getX() + 36,
-                          firstBarButton->getX() - 21, hostPlaybackButton->getX() + 46 })
+                          quantizeEndsButton->getX() + 36, hostPlaybackButton->getX() + 46 })
         g.fillRect (x, h - 40, 1, 30);
 }
 

@@ -97,8 +97,10 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     const auto widthChanged = [this]
     {
         horizontalBar.resized();
+        // Every lane spans the riff: a riff that grows by bars, a paste or an undo widens them all.
         head.setSize (getCurrentMap().getWidth(), MapHeadComponent::headHeight);
         chordLane.setSize (getCurrentMap().getWidth(), chordLaneHeight);
+        controllerMap.setSize (getCurrentMap().getWidth(), context.settings.riffLanesHeight);
         chordLane.repaint();
         head.updateBarMarks();
         updatePositionLine();
@@ -160,6 +162,9 @@ void RiffViewer::setLayoutEnabled (bool isEnabled)
 //==============================================================================
 void RiffViewer::notifyEdited()
 {
+    // Whatever took a chord block away, by deleting, cutting or pasting over it, takes its selector with it.
+    closeSelectorOfGoneBlock();
+
     if (rightPane != nullptr)
         rightPane->getMidiPage().getWidgets().refreshRootNote (false);
 

@@ -209,6 +209,8 @@ private:
     void auditionKey (int note, int velocity, bool isOn);
     void onChordLanePressed (bool isDoubleClick);
     void closeChordSelectorFor (const ChordBlockPtr&);
+    bool holdsChordBlock (const ChordBlockPtr&) const;
+    void closeSelectorOfGoneBlock();
     void applyChosenChord (const ChordBlockPtr&, bool transposeNotes);
     void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();

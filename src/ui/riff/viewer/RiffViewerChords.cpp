@@ -61,6 +61,19 @@ void RiffViewer::closeChordSelectorFor (const ChordBlockPtr& block)
         selector->setVisible (false);
 }
 
+bool RiffViewer::holdsChordBlock (const ChordBlockPtr& block) const
+{
+    const auto& blocks = context.phrasor.getRiff().getChordBlocks();
+    return block != nullptr && std::find (blocks.begin(), blocks.end(), block) != blocks.end();
+}
+
+void RiffViewer::closeSelectorOfGoneBlock()
+{
+    if (auto* selector = getChordSelector();
+        selector != nullptr && selector->isVisible() && ! holdsChordBlock (selector->getBlock()))
+        selector->setVisible (false);
+}
+
 void RiffViewer::closeSelector()
 {
     if (auto* selector = getChordSelector())

@@ -106,6 +106,8 @@ void RiffViewer::applyControllerPreset (int shape)
     if (! selection.hasNotes())
         selection.addNotes (context.getRiff().collectNotes (true, false, false));
 
+    // The shape replaces the points under the notes: none that it deletes may stay selected, to be copied back.
+    selection.clearAllPoints();
     controllerMap.applyPreset (shape, selection.getNotes());
 
     // The modulation pattern is written into the modulation lane, which then comes to the front.

@@ -99,6 +99,10 @@ void RiffViewer::placeGrids (int top, int bottom, int gridWidth)
         pianoRollMap.updateZoom();
         verticalBar.setRangeLimits (0.0, std::max (pianoRollMap.getHeight(), verticalBar.getHeight()),
                                     juce::sendNotificationSync);
+
+        // A view that has grown since the roll was last seen shows as many more rows, never space past the lowest.
+        verticalBar.setCurrentRange (verticalBar.getCurrentRangeStart(), verticalBar.getHeight(),
+                                     juce::sendNotificationSync);
     }
     else
     {

@@ -103,15 +103,10 @@ void RiffViewer::revalidateSelection()
     controllerMap.updateHoverPoint();
 
     // The selector follows its block through undo and redo, and closes when the block has gone.
-    if (auto* selector = getChordSelector(); selector != nullptr && selector->isVisible())
-    {
-        const auto& blocks = context.getRiff().getChordBlocks();
+    closeSelectorOfGoneBlock();
 
-        if (std::find (blocks.begin(), blocks.end(), selector->getBlock()) != blocks.end())
-            selector->loadChordFromBlock();
-        else
-            selector->setVisible (false);
-    }
+    if (auto* selector = getChordSelector(); selector != nullptr && selector->isVisible())
+        selector->loadChordFromBlock();
 
     repaint();
 }
@@ -515,7 +510,7 @@ void RiffViewer::transposeToKey (int oldKey, int newKey)
 //==============================================================================
 void RiffViewer::changeChord (const ChordBlockPtr& block, const Chord& edited)
 {
-    if (block == nullptr || block->chord == edited)
+    if (! holdsChordBlock (block) || block->chord == edited)
         return;
 
     auto& edits = context.getEdits();
@@ -527,7 +522,8 @@ void RiffViewer::changeChord (const ChordBlockPtr& block, const Chord& edited)
 
 void RiffViewer::transposeChord (const ChordBlockPtr& block, const Chord& edited)
 {
-    if (block == nullptr)
+    // A block that has been deleted is kept alive by its undo step, but no longer has notes under it to move.
+    if (! holdsChordBlock (block))
         return;
 
     if (block->chord != edited)
