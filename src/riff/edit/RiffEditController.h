@@ -85,6 +85,14 @@ public:
     }
     void setNoteFret (const NotePtr& note, int fret) { setProperty<NoteField::fret> (note, fret); }
     void setLegato (const NotePtr& note, int legatoKind) { setProperty<NoteField::legato> (note, legatoKind); }
+
+    /** The legato into the next note as the note's own choice: unlike setLegato(), its length stays as it is. */
+    TickRange setSlideOut (const NotePtr& note, int legatoKind)
+    {
+        return editNotes<GroupNotesRuleAction> (RiffNoteList { note },
+                                                [legatoKind] (NoteState& state, size_t) { state.legato = legatoKind; });
+    }
+
     void setArticulation (const NotePtr& note, int articulation)
     {
         setProperty<NoteField::articulation> (note, articulation);

@@ -336,6 +336,26 @@ TEST_F (GridCommandsTest, APropertyGoesToTheFirstSelectedNoteAndTheOthersFollowI
 
     set (NoteProperty::offVelocity, 40, { fx, low });
     EXPECT_EQ (low->asTone()->offVelocity, 40);
+
+    // A legato note has two types, the two that a riff file can name.
+    set (NoteProperty::legatoType, 2, { legato });
+    EXPECT_EQ (legato->getProperty (NoteProperty::legatoType), LegatoType::buzz);
+
+    // A slide-out is the note's own: it neither stretches the note to a later one nor cuts it back from one that it
+    // overlaps, and the string links follow it.
+    const auto alone = addNote (3, 2, { 3840, 4080 });
+    addNote (3, 4, { 5760, 6000 });
+    set (NoteProperty::legato, LegatoKind::slide, { alone });
+    EXPECT_EQ (alone->asTone()->legato, LegatoKind::slide);
+    EXPECT_EQ (alone->getSpan(), (TickRange { 3840, 4080 }));
+
+    const auto first = addNote (4, 3, { 4320, 4800 }), second = addNote (4, 5, { 4700, 5000 });
+    set (NoteProperty::legato, LegatoKind::hammerOnPullOff, { first });
+    EXPECT_EQ (first->getSpan(), (TickRange { 4320, 4800 }));
+    EXPECT_TRUE (second->asTone()->followsLegato());
+    set (NoteProperty::legato, LegatoKind::none, { first });
+    EXPECT_EQ (first->getSpan(), (TickRange { 4320, 4800 }));
+    EXPECT_FALSE (second->asTone()->followsLegato());
 }
 
 TEST_F (GridCommandsTest, APressedNoteSoundsUntilTheReleaseAndNoKeyIsLeftDown)

@@ -61,6 +61,7 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
     const auto notes = selected; // the setters move notes, and the selection is sorted again afterwards
     auto& edits = getEdits();
     auto& phrasor = context.phrasor;
+    TickRange slideOutRange;
 
     for (const auto& note : notes)
     {
@@ -112,13 +113,20 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
                 edits.setNoteOffVelocity (note, std::clamp (note->asTone()->offVelocity + delta, 0, maxNoteVelocity));
                 break;
 
-            case static_cast<int> (NoteProperty::legato): edits.setLegato (note, value); break;
+            case static_cast<int> (NoteProperty::legato):
+                edits.setSlideOut (note, value);
+                slideOutRange = uniteTickRanges (slideOutRange, note->getSpan());
+                break;
 
             case static_cast<int> (NoteProperty::articulation): setArticulation (note, value); break;
 
             default: break;
         }
     }
+
+    // What a note leads into on its string is found again over the notes whose slide-out changed.
+    if (slideOutRange.getLength() > 0)
+        getRiff().updateAllStringLinks (slideOutRange);
 
     context.selection.resort();
     afterEdit (propertyId == static_cast<int> (NoteProperty::velocity));
@@ -139,7 +147,7 @@ void RiffMapBase::setArticulation (const NotePtr& note, int articulation)
     {
         const std::array strings { chooseHarmonicString (note->row) }, frets { note->row };
         edits.forceNotesToStringAndFret ({ note }, strings, frets);
-        edits.setLegato (note, LegatoKind::none);
+        edits.setSlideOut (note, LegatoKind::none);
     }
 
     const auto velocity = velocityForArticulation (chosen, note->velocity, phrasor.getVelocitySplit());
