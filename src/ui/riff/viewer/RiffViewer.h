@@ -9,7 +9,7 @@
 #include "ui/riff/panels/ControllerLeftPane.h"
 #include "ui/riff/panels/ControllerMap.h"
 #include "ui/riff/panels/PhrasorRightPane.h"
-#include "ui/riff/panels/RiffScrollBars.h"
+#include "ui/riff/panels/RiffThumbnailScrollBar.h"
 #include "ui/riff/viewer/ViewerParts.h"
 
 namespace zevrin
