@@ -3,6 +3,7 @@
 #include "riff/play/QAPhrasor.h"
 #include "ui/controls/buttons/FXButtons.h"
 #include "ui/controls/windows/WhiteComponent.h"
+#include "ui/riff/canvas/chord/ChordKeyboard.h"
 
 namespace zevrin
 {
@@ -44,31 +45,6 @@ public:
 
 private:
     const std::function<void (SelectorButton&)> clickCallback;
-};
-
-/** A small keyboard of four octaves from C 36 that shows the chord's notes, and makes a chord of the keys clicked. */
-class ChordKeyboard final : public juce::Component, public juce::ChangeBroadcaster
-{
-public:
-    explicit ChordKeyboard (Chord*& chordSource);
-    ~ChordKeyboard() override;
-
-    /** Shows the chord's notes on the keys. */
-    void updateFromChord();
-    void onKeyToggled (int pitch, bool pressed);
-
-    const std::vector<int>& getNotes() const noexcept { return keyboardNotes; }
-    juce::Component* getKey (int pitch) const;
-
-    void resized() override;
-
-private:
-    class Key;
-    class Octave;
-
-    Chord*& chordSource;
-    std::vector<int> keyboardNotes;
-    juce::OwnedArray<Octave> octaves;
 };
 
 /** The window in which the chord of one block is chosen. It edits a copy; OK and Transpose hand the copy over, and
