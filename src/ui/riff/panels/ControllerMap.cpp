@@ -1,35 +1,12 @@
 #include "ui/riff/panels/ControllerMap.h"
 
-#include "ui/controls/look/QAFontSpec.h"
-#include "ui/riff/common/RiffColours.h"
-
-#include <optional>
-
 namespace zevrin
 {
 
 namespace
 {
-constexpr juce::uint32 background = 0xff282828;
-constexpr float hitRadius = 8.0f, anchorReach = 25.0f, labelSpacing = 30.0f;
+constexpr float hitRadius = 8.0f;
 constexpr int pickRadius = 5;
-
-juce::Colour slotColour (int slot)
-{
-    return juce::Colour (RiffColours::laneSlots[static_cast<size_t> (juce::jlimit (0, 4, slot))]);
-}
-
-const juce::Font& laneFont()
-{
-    static const auto font = QAFontSpec ("DINPro", "Medium", 14.0f).getFont();
-    return font;
-}
-
-/** Whether the segment that leaves a node is drawn as a curve, and so has a handle. */
-bool isCurvedSegment (const CurveNode& from, const CurveNode& to) noexcept
-{
-    return to.tick >= from.tick + 4 && std::abs (from.value - to.value) > 2.0f;
-}
 } // namespace
 
 juce::String getControllerLaneName (int lane)
@@ -51,7 +28,8 @@ ControllerMap::ControllerMap (RiffViewContext& sharedContext, MapHeadComponent& 
       head (timeline),
       callbacks (std::move (canvasCallbacks)),
       toolManager ([this] { finishPointDrag(); },
-                   [] { juce::Desktop::getInstance().getMainMouseSource().forceMouseCursorUpdate(); })
+                   [] { juce::Desktop::getInstance().getMainMouseSource().forceMouseCursorUpdate(); }),
+      painter (*this, timeline)
 {
     strokeRecorder = std::make_unique<CCStrokeRecorder> (
         [this] { return context.phrasor.getGridTicks(); }, [this] { return context.getRiffLength(); },
@@ -123,9 +101,9 @@ int ControllerMap::yForValue (int lane, float value) const
     return static_cast<int> (std::round (usable - (value - low) / (high - low) * usable)) + valueMargin;
 }
 
-ControllerMap::Strip ControllerMap::computeStrip() const
+ControllerLaneStrip ControllerMap::computeStrip() const
 {
-    Strip s;
+    ControllerLaneStrip s;
     const auto x = getX();
     const auto viewWidth = getViewport() != nullptr ? getViewport()->getWidth() : getWidth();
     s.viewLeft = -x;
@@ -147,361 +125,18 @@ ControllerMap::Strip ControllerMap::computeStrip() const
 void ControllerMap::paint (juce::Graphics& g)
 {
     strip = computeStrip();
-    const auto h = getHeight();
-    g.setColour (juce::Colour (background));
-    g.fillRect (strip.left, 0, strip.right - strip.left, h);
+    ControllerLaneScene scene { floatingPoints, dragSources };
+    scene.draggedPointIndex = draggedPointIndex;
+    scene.hoveredPoint = toolManager.hoveredPoint;
+    scene.handleSegment = dragging ? nullptr : hoverSegment;
+    scene.hoveredNote = hoveredElement.lock();
+    scene.valueDivisions = toolManager.isShiftDown() ? 8 : 4;
 
-    const auto drawLines = [&] (const std::vector<float>& xs, juce::uint32 colour)
-    {
-        g.setColour (juce::Colour (colour));
+    if (floatingPoints.empty() && toolManager.getCurrentTool() == drawTool && ! strokeRecorder->isEmpty())
+        scene.stroke = &strokeRecorder->getStrokeScreenPoints();
 
-        for (const auto x : xs)
-            g.fillRect (static_cast<int> (x), 0, 1, h);
-    };
-
-    const auto& theme = RiffColours::getTheme (true);
-    drawLines (head.getGridLineXs(), theme.gridLine.getARGB());
-    drawLines (head.getBeatLineXs(), theme.beatLine.getARGB());
-    drawLines (head.getBarLineXs(), theme.barLine.getARGB());
-
-    g.setColour (theme.beatLine);
-    const auto divisions = toolManager.isShiftDown() ? 8 : 4;
-
-    for (auto k = 0; k <= divisions; ++k)
-        g.fillRect (static_cast<float> (strip.left),
-                    static_cast<float> (valueMargin)
-                        + static_cast<float> (k * (h - 12)) / static_cast<float> (divisions),
-                    static_cast<float> (strip.right - strip.left), 1.0f);
-
-    g.setFont (laneFont());
-    const auto& view = context.getRiff().laneView;
-    const auto current = getCurrentSlot();
-
-    for (auto slot = 0; slot < LaneView::numSlots; ++slot)
-        if (slot != current && view.laneVisible[static_cast<size_t> (slot)])
-            paintLane (g, slot, false, strip);
-
-    if (current >= 0 && view.laneVisible[static_cast<size_t> (current)])
-        paintLane (g, current, true, strip);
-
-    const auto lane = getCurrentLane();
-
-    if (current >= 0 && isPointLane (lane))
-    {
-        if (! dragging && hoverSegment != nullptr && hoverSegment->next != nullptr
-            && isCurvedSegment (*hoverSegment, *hoverSegment->next) && screenSpan (lane, *hoverSegment) > anchorReach)
-        {
-            const auto handle = hoverSegment->getAnchorPoint();
-            const juce::Point<float> centre (xForTick (handle.tick),
-                                             static_cast<float> (yForValue (lane, handle.value)));
-            g.setColour (juce::Colour (background));
-            g.fillEllipse (juce::Rectangle<float> (4.0f, 4.0f).withCentre (centre));
-            g.setColour (slotColour (current));
-            g.drawEllipse (juce::Rectangle<float> (6.0f, 6.0f).withCentre (centre), 2.0f);
-        }
-
-        paintLabels (g, lane, strip);
-    }
-
+    painter.paint (g, scene, strip);
     paintSelectionArea (g);
-}
-
-std::vector<ControllerMap::DrawnPoint>
-ControllerMap::collectDrawnPoints (const MidiController& controller, bool isCurrent, const Strip& s)
-{
-    const auto& points = controller.getPoints();
-    std::vector<DrawnPoint> drawn;
-
-    // The visible ones, with one on each side so that the lines into and out of the view are drawn too.
-    auto first = controller.findFirstPointAt (s.firstTick);
-
-    if (first > 0
-        && (first == static_cast<int> (points.size()) || points[static_cast<size_t> (first)]->tick > s.firstTick))
-        --first;
-
-    auto last = controller.findFirstPointAt (s.endTick + 1);
-    last = std::min (last + 1, static_cast<int> (points.size()));
-
-    const auto addLanePoints = [&] (auto&& keep)
-    {
-        for (auto i = first; i < last; ++i)
-            if (const auto& point = points[static_cast<size_t> (i)]; keep (*point))
-                drawn.push_back ({ *point, point->selected && isCurrent, true });
-    };
-
-    if (isCurrent && ! floatingPoints.empty())
-    {
-        // The dragged points take the place of whatever lies under them; the sources of a move are hidden.
-        const auto from = floatingPoints.front()->tick, to = floatingPoints.back()->tick;
-        const auto isSource = [this] (const ControlPoint& p)
-        { return std::ranges::any_of (dragSources, [&p] (const PointPtr& s) { return s.get() == &p; }); };
-
-        addLanePoints ([&] (const ControlPoint& p) { return p.tick < from && ! isSource (p); });
-
-        for (const auto& point : floatingPoints)
-            drawn.push_back ({ *point, true, true });
-
-        addLanePoints ([&] (const ControlPoint& p) { return p.tick > to && ! isSource (p); });
-    }
-    else if (isCurrent && toolManager.getCurrentTool() == drawTool && ! strokeRecorder->isEmpty())
-    {
-        const auto& stroke = strokeRecorder->getStrokeScreenPoints();
-
-        if (stroke.size() >= 2)
-        {
-            const auto from = stroke.front().x, to = stroke.back().x;
-            addLanePoints ([&] (const ControlPoint& p) { return xForTick (p.tick) < from; });
-
-            for (const auto& screen : stroke)
-            {
-                CurveNode node;
-                node.tick = tickAtX (screen.x);
-                node.value = valueAtY (controller.getLaneNumber(), static_cast<int> (screen.y));
-                drawn.push_back ({ node, false, false });
-            }
-
-            addLanePoints ([&] (const ControlPoint& p) { return xForTick (p.tick) > to; });
-        }
-        else
-        {
-            addLanePoints ([] (const ControlPoint&) { return true; });
-        }
-    }
-    else
-    {
-        addLanePoints ([] (const ControlPoint&) { return true; });
-    }
-
-    return drawn;
-}
-
-void ControllerMap::paintLane (juce::Graphics& g, int slot, bool isCurrent, const Strip& s)
-{
-    const auto lane = context.getRiff().laneView.shownLanes[static_cast<size_t> (slot)];
-
-    if (lane == Lane::velocity)
-    {
-        paintVelocityLane (g, isCurrent, s);
-        return;
-    }
-
-    const auto* controller = getLane (lane);
-
-    if (controller == nullptr)
-        return;
-
-    const auto drawn = collectDrawnPoints (*controller, isCurrent, s);
-
-    if (drawn.empty())
-        return;
-
-    const auto colour = withLaneAlpha (slotColour (slot), isCurrent ? 1.0f : 0.2f);
-    const auto baseline = static_cast<float> (yForValue (lane, 0.0f));
-    const auto pointAt = [&] (const CurveNode& node)
-    { return juce::Point<float> (xForTick (node.tick), static_cast<float> (yForValue (lane, node.value))); };
-
-    lanePath.clear();
-    const auto start = pointAt (drawn.front().node);
-    lanePath.startNewSubPath (start);
-
-    for (size_t i = 0; i < drawn.size(); ++i)
-    {
-        const auto& node = drawn[i].node;
-        const auto here = pointAt (node);
-
-        if (i + 1 == drawn.size())
-        {
-            lanePath.lineTo (std::max (here.x, static_cast<float> (s.right)), here.y);
-            break;
-        }
-
-        const auto& next = drawn[i + 1].node;
-        const auto there = pointAt (next);
-
-        // Within one pixel column no shape can be seen: a line is as good, and a whole riff in view stays cheap.
-        if (there.x - here.x < 1.0f)
-            lanePath.lineTo (there);
-        else if (node.curveType == CurveType::hold)
-        {
-            lanePath.lineTo (there.x, here.y);
-            lanePath.lineTo (there);
-        }
-        else if (isCurvedSegment (node, next))
-        {
-            const auto anchor = pointAt (
-                { node.anchorTowards (next.getPosition()).tick, node.anchorTowards (next.getPosition()).value });
-            lanePath.cubicTo (anchor, anchor, there);
-        }
-        else
-        {
-            lanePath.lineTo (there);
-        }
-    }
-
-    g.setColour (colour);
-    g.strokePath (lanePath, juce::PathStrokeType (isCurrent ? 2.0f : 1.0f));
-
-    lanePath.lineTo (std::max (lanePath.getCurrentPosition().x, static_cast<float> (s.right)), baseline);
-    lanePath.lineTo (start.x, baseline);
-    lanePath.closeSubPath();
-    g.setColour (withLaneAlpha (slotColour (slot), isCurrent ? 0.1f : 0.05f));
-    g.fillPath (lanePath);
-
-    // A marker that would cover the last one drawn, to the pixel, is left out; a selected one never is.
-    auto lastMarker = juce::Point<float> (-100.0f, -100.0f);
-
-    for (const auto& point : drawn)
-    {
-        if (! point.marked)
-            continue;
-
-        const auto centre = pointAt (point.node).withX (std::max (0.0f, pointAt (point.node).x));
-
-        if (! point.selected && std::abs (centre.x - lastMarker.x) < 1.0f && std::abs (centre.y - lastMarker.y) < 1.0f)
-            continue;
-
-        paintMarker (g, centre, slotColour (slot), isCurrent, point.selected);
-        lastMarker = centre;
-    }
-}
-
-void ControllerMap::paintMarker (
-    juce::Graphics& g, juce::Point<float> centre, juce::Colour colour, bool isCurrent, bool selected) const
-{
-    // A 1 px ring of diameter 7 round a disc of 6, drawn as a disc of 8 under it: fills are much cheaper than strokes.
-    const auto disc = juce::Rectangle<float> (6.0f, 6.0f).withCentre (centre);
-    const auto ring = juce::Rectangle<float> (8.0f, 8.0f).withCentre (centre);
-
-    if (selected && isCurrent)
-    {
-        g.setColour (colour);
-        g.fillEllipse (ring);
-        g.setColour (juce::Colours::white);
-        g.fillEllipse (disc);
-        return;
-    }
-
-    if (isCurrent)
-    {
-        g.setColour (juce::Colour (background));
-        g.fillEllipse (ring);
-    }
-
-    g.setColour (withLaneAlpha (colour, isCurrent ? 1.0f : 0.2f));
-    g.fillEllipse (disc);
-}
-
-void ControllerMap::paintVelocityLane (juce::Graphics& g, bool isCurrent, const Strip& s)
-{
-    // Sorted by begin, so only the notes in view are visited.
-    const auto& elements = context.getRiff().getVelocityLane().getElements();
-    const auto ppt = static_cast<double> (getPixelsPerTick());
-    const auto fromTick = (s.viewLeft - 2 - RiffTimeAxis::margin) / ppt,
-               toTick = (s.viewRight + 2 - RiffTimeAxis::margin) / ppt;
-    const auto first = std::ranges::lower_bound (elements, fromTick, {},
-                                                 [] (const NotePtr& n) { return static_cast<double> (n->begin); });
-    const auto alpha = isCurrent ? 1.0f : 0.2f;
-    const auto bottom = getHeight() - 6;
-    const auto hovered = hoveredElement.lock();
-
-    const auto drawPass = [&] (bool selectedPass)
-    {
-        // In a crowded view many notes share a pixel column. There a knob that lands where one of its column was
-        // drawn already, or a bar that a taller one of its column covers, adds nothing that can be seen.
-        auto column = std::numeric_limits<int>::min(), columnTop = std::numeric_limits<int>::max();
-        std::vector<bool> knobsInColumn (static_cast<size_t> (std::max (1, getHeight())), false);
-
-        for (auto it = first; it != elements.end() && (*it)->begin < toTick; ++it)
-        {
-            const auto& note = **it;
-            const auto selected = isCurrent && note.selected;
-
-            if (selected != selectedPass)
-                continue;
-
-            const auto x = xForTick (note.begin);
-            const auto y = yForValue (Lane::velocity, static_cast<float> (note.velocity));
-
-            if (static_cast<int> (x) != column)
-            {
-                column = static_cast<int> (x);
-                columnTop = std::numeric_limits<int>::max();
-                std::fill (knobsInColumn.begin(), knobsInColumn.end(), false);
-            }
-
-            const auto row = static_cast<size_t> (juce::jlimit (0, static_cast<int> (knobsInColumn.size()) - 1, y));
-
-            if (knobsInColumn[row] && y >= columnTop && hovered.get() != &note)
-                continue;
-
-            knobsInColumn[row] = true;
-            const auto colour = withLaneAlpha (RiffColours::forVelocity (note.velocity), alpha);
-
-            if (bottom > y + 4 && y < columnTop)
-            {
-                columnTop = y;
-                g.setColour (colour);
-                g.fillRect (x - 1.0f, static_cast<float> (y + 4), 2.0f, static_cast<float> (bottom - (y + 4)));
-            }
-
-            // The ring as a disc under the knob, copied from a picture of the two.
-            knobImages.draw (g, { x, static_cast<float> (y) }, 8.0f,
-                             selected ? withLaneAlpha (juce::Colours::white, alpha) : colour,
-                             selected ? colour : withLaneAlpha (juce::Colour (background), alpha));
-
-            if (isCurrent && (selected || hovered.get() == &note))
-            {
-                g.setColour (juce::Colours::white);
-                g.drawText (juce::String (note.velocity), juce::jlimit (0, s.viewRight - 20, static_cast<int> (x) + 5),
-                            std::max (y - 16, 0), 20, 16, juce::Justification::centred, true);
-            }
-        }
-    };
-
-    drawPass (false);
-    drawPass (true);
-}
-
-void ControllerMap::paintLabels (juce::Graphics& g, int lane, const Strip& s)
-{
-    g.setColour (juce::Colours::white);
-    std::optional<juce::Point<float>> last;
-
-    const auto label = [&] (const ControlPoint& point)
-    {
-        const auto x = xForTick (point.tick);
-        const auto y = yForValue (lane, point.value);
-        const auto text = juce::String (juce::roundToInt (point.value));
-        g.drawText (text, static_cast<int> (x) + 6, std::max (y - 22, 0),
-                    juce::roundToInt (laneFont().getStringWidthFloat (text) + 0.5f), 16,
-                    juce::Justification::centredBottom, true);
-        last = juce::Point<float> (x, static_cast<float> (y));
-    };
-
-    const auto& selected = context.selection.getLane (lane);
-
-    if (! floatingPoints.empty())
-    {
-        if (juce::isPositiveAndBelow (draggedPointIndex, static_cast<int> (selected.size())))
-            label (*selected[static_cast<size_t> (draggedPointIndex)]);
-    }
-    else if (toolManager.hoveredPoint != nullptr)
-    {
-        label (*toolManager.hoveredPoint);
-    }
-
-    for (const auto& point : selected)
-    {
-        if (point->tick < s.firstTick || point->tick > s.endTick)
-            continue;
-
-        const juce::Point<float> at (xForTick (point->tick), static_cast<float> (yForValue (lane, point->value)));
-
-        if (last.has_value() && at.getDistanceFrom (*last) <= labelSpacing)
-            continue;
-
-        label (*point);
-    }
 }
 
 //==============================================================================

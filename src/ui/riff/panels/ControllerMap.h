@@ -4,7 +4,7 @@
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/panels/CCStrokeRecorder.h"
-#include "ui/riff/panels/KnobImages.h"
+#include "ui/riff/panels/ControllerLanePainter.h"
 
 namespace zevrin
 {
@@ -51,6 +51,15 @@ public:
 
     float valueAtY (int lane, int y) const;
     int yForValue (int lane, float value) const;
+    float xForTick (double tick) const noexcept { return tickToX (tick); }
+    int tickAtX (double x) const noexcept { return static_cast<int> ((x - RiffTimeAxis::margin) / getPixelsPerTick()); }
+
+    /** A lane of the riff, nullptr for one it lacks; the velocity lane is no point lane. */
+    MidiController* getLane (int lane) const;
+    bool isPointLane (int lane) const noexcept { return lane >= 0 && lane < Lane::count; }
+
+    /** How far apart on screen a segment's two points lie: a handle shows only on a segment long enough to hold it. */
+    float screenSpan (int lane, const ControlPoint& from) const;
 
     CCEditToolManager& getToolManager() noexcept { return toolManager; }
     void setTool (int tool);
@@ -93,39 +102,17 @@ public:
     static std::vector<TickRange> findNoteSpans (const RiffNoteList& notes);
 
     static constexpr int valueMargin = 6;
+    static constexpr float anchorReach = 25.0f;
+    static constexpr juce::uint32 background = 0xff282828;
 
 private:
-    struct Strip
-    {
-        int left = 0, right = 0, viewLeft = 0, viewRight = 0, firstTick = 0, endTick = 0;
-    };
-
-    /** A point as drawn: lane points, floating copies and stroke points alike. */
-    struct DrawnPoint
-    {
-        CurveNode node;
-        bool selected = false, marked = true;
-    };
-
-    MidiController* getLane (int lane) const;
-    bool isPointLane (int lane) const noexcept { return lane >= 0 && lane < Lane::count; }
     juce::String laneName() const { return getControllerLaneName (getCurrentLane()); }
     QAViewport* getViewport() const;
-    Strip computeStrip() const;
-    float xForTick (double tick) const noexcept { return tickToX (tick); }
-    int tickAtX (double x) const noexcept { return static_cast<int> ((x - RiffTimeAxis::margin) / getPixelsPerTick()); }
-
-    void paintLane (juce::Graphics&, int slot, bool isCurrent, const Strip&);
-    void paintVelocityLane (juce::Graphics&, bool isCurrent, const Strip&);
-    void paintLabels (juce::Graphics&, int lane, const Strip&);
-    void paintMarker (juce::Graphics&, juce::Point<float>, juce::Colour, bool isCurrent, bool selected) const;
-    std::vector<DrawnPoint> collectDrawnPoints (const MidiController&, bool isCurrent, const Strip&);
+    ControllerLaneStrip computeStrip() const;
 
     NotePtr pickVelocityElement (juce::Point<int>) const;
     void deleteNoteAt (int x);
     void refreshHover (juce::Point<int>);
-    /** How far apart on screen a segment's two points lie: a handle shows only on a segment long enough to hold it. */
-    float screenSpan (int lane, const ControlPoint& from) const;
     void pressVelocityLane (const juce::MouseEvent&);
     void pressPointLane (const juce::MouseEvent&);
     void dragPoints (const juce::MouseEvent&);
@@ -145,7 +132,8 @@ private:
     CCEditToolManager toolManager;
     std::unique_ptr<CCStrokeRecorder> strokeRecorder;
 
-    Strip strip;
+    ControllerLanePainter painter;
+    ControllerLaneStrip strip;
     int draggedPointIndex = -1;
     PointPtr hoverSegment;
     std::weak_ptr<QARiffNote> hoveredElement;
@@ -163,8 +151,6 @@ private:
     PointList floatingPoints, dragSources;
     std::vector<PointPosition> dragOrigins;
     TickRange selectionTickRange { -1, -1 };
-    juce::Path lanePath;
-    KnobImages knobImages;
 
     JUCE_DECLARE_NON_COPYABLE (ControllerMap)
 };
