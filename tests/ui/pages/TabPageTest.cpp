@@ -560,7 +560,8 @@ TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
     EXPECT_FALSE (recorder->find ("Intro").empty());
     EXPECT_TRUE (recorder->find ("1x").empty());
 
-    // Let ring: two grey dots right of the fret, 10 px lower for each string down from the top.
+    // Let ring: two grey dots right of the fret, 2 px under the note's own string (string 4's line lies at 91), and
+    // none on the line of the string above it.
     const auto dotsAt = [&] (int x, float y)
     {
         return std::ranges::count_if (recorder->fills,
@@ -572,7 +573,8 @@ TEST_F (TabPageTest, WritesTheLabelsAndLinesOfTheTechniques)
                                       });
     };
 
-    EXPECT_EQ (dotsAt (beat (5, 0), 10.0f * 4 + 35), 2);
+    EXPECT_EQ (dotsAt (beat (5, 0), 16.0f * 4 + 29), 2);
+    EXPECT_EQ (dotsAt (beat (5, 0), 16.0f * 3 + 27), 0);
 }
 
 /** A beat of one note with a chord diagram of that name above it, as version 5 writes it. */

@@ -409,10 +409,11 @@ void QATab::drawNote (juce::Graphics& g, const TabNoteEvent& note, int x) const
 
     if (effect.letRing)
     {
-        // Two grey dots right of the fret: 45 px down for the top string, and 10 px lower for each string below it.
+        // Two grey dots right of the fret, just under the string's own line: 45 px down for the top string, and a
+        // string's spacing lower for each string below it, so that no string's dots lie on the line above it.
         g.setColour (juce::Colour (grey));
-        g.fillRect (x + 4, 10 * s + 35, 2, 2);
-        g.fillRect (x + 7, 10 * s + 35, 2, 2);
+        g.fillRect (x + 4, 16 * s + 29, 2, 2);
+        g.fillRect (x + 7, 16 * s + 29, 2, 2);
         g.setColour (juce::Colours::black);
     }
 
