@@ -4,6 +4,7 @@
 #include "core/app/SafeFiles.h"
 #include "core/app/Settings.h"
 #include "core/app/Trace.h"
+#include "engine/samples/LibraryFormat.h"
 #include "engine/samples/TuneFiles.h"
 #include "instrument/Zvr2AudioProcessor.h"
 
@@ -31,6 +32,22 @@ LibraryLoader::~LibraryLoader()
 
 void LibraryLoader::load (const juce::String& name)
 {
+    request (name, std::nullopt);
+}
+
+void LibraryLoader::loadForState (const juce::String& name)
+{
+    if (isInstalled (name))
+        return request (name, std::nullopt);
+
+    // Another library could only fail, and with it the bass would fall silent but for the common noises.
+    const auto current = getLibraryName();
+    const auto playing = hasSucceeded() && isInstalled (current) ? current : getLocalAppInfo().getDefaultLibraryName();
+    request (playing, name);
+}
+
+void LibraryLoader::request (const juce::String& name, std::optional<juce::String> standsInFor)
+{
     // Before the lock, since the message thread may be waiting for it.
     processor.libraryAboutToGo();
 
@@ -38,8 +55,35 @@ void LibraryLoader::load (const juce::String& name)
     waitForThreadToExit (-1);
     chooseTuningFile (name);
 
+    {
+        const juce::ScopedLock lock (textLock);
+        libraryStoodInFor = std::move (standsInFor);
+    }
+
     if (name != getLibraryName() || ! hasSucceeded() || sampleMemoryMB() <= reloadLimitMB)
         start (name, true);
+}
+
+bool LibraryLoader::isInstalled (const juce::String& name)
+{
+    const auto& app = getLocalAppInfo();
+    const auto folder = fileFromStoredPath (readInstSetting (app.getInstrumentFolderKey()));
+    const auto isOurs = [&]
+    {
+        for (int index = 0; index < app.getNumLibraries(); ++index)
+            if (app.getLibraryName (index) == name)
+                return true;
+
+        return false;
+    };
+
+    return isOurs() && folder.getChildFile (name + LibraryFormat::configurationSuffix).existsAsFile();
+}
+
+std::optional<juce::String> LibraryLoader::getLibraryStoodInFor() const
+{
+    const juce::ScopedLock lock (textLock);
+    return libraryStoodInFor;
 }
 
 void LibraryLoader::reload()

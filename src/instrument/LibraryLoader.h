@@ -28,6 +28,20 @@ public:
     /** Returns at once for a library of some size that this processor already plays. */
     void load (const juce::String& libraryName);
 
+    /** What a restored state asks for. A state that names no library, or one that is not installed, keeps the library
+        that plays, or gets the default one where none does; the loader then remembers what the state asked for, until
+        the next request.
+    */
+    void loadForState (const juce::String& libraryName);
+
+    /** Whether the library is one of this instrument's and its configuration is in the sample folder. */
+    static bool isInstalled (const juce::String& libraryName);
+
+    /** The library that the last restored state asked for, where another plays in its place; empty where it named
+        none. Nothing while the state's own library plays.
+    */
+    std::optional<juce::String> getLibraryStoodInFor() const;
+
     /** Lets go of both libraries and loads them afresh, after the sample folder has changed. */
     void reload();
 
@@ -54,6 +68,7 @@ private:
     static constexpr const char* successStatus = "Success";
 
     void run() override;
+    void request (const juce::String& name, std::optional<juce::String> standsInFor);
     void start (const juce::String& name, bool keepsCommonLibrary);
     juce::String loadLibraries (EngineLibraries&) const;
     void chooseTuningFile (const juce::String& name);
@@ -73,6 +88,7 @@ private:
 
     juce::CriticalSection textLock;
     juce::String libraryName, status;
+    std::optional<juce::String> libraryStoodInFor;
 };
 
 } // namespace zevrin

@@ -137,7 +137,7 @@ void StateDocument::restoreState (const juce::XmlElement& root)
     if (fileFromStoredPath (remembered.tunePath).existsAsFile())
         parameters.tunePath.set (remembered.tunePath);
 
-    processor.loadInstrument (remembered.libraryName);
+    processor.getLoader().loadForState (remembered.libraryName);
     processor.getController().postCommand (UiCommand::libraryChanged);
     restoreAuthors (root);
 }

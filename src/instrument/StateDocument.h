@@ -19,7 +19,8 @@ public:
 
     std::unique_ptr<juce::XmlElement> createStateXml() override;
 
-    /** Ends by asking for the document's library, which loads in the background. */
+    /** Ends by asking for the document's library, which loads in the background; where that is not installed, the
+        library that plays stays. */
     void restoreState (const juce::XmlElement&) override;
 
     /** The state document in one of JUCE's binary state blocks; null for anything else. */

@@ -146,3 +146,58 @@ TEST_F (LoadingTest, AFolderWithoutTheLibraryIsRefusedAndTheLibraryPlaysOn)
 }
 
 } // namespace zevrin
+
+namespace zevrin
+{
+
+TEST_F (LoadingTest, AStateWithoutAnInstalledLibraryKeepsTheOneThatPlaysAndSaysWhatItAskedFor)
+{
+    ASSERT_TRUE (libraries.install (folders).getChildFile ("ZVRPk_DBConfig.cf").deleteFile());
+
+    struct Case
+    {
+        const char* what;
+        juce::String state, askedFor;
+    };
+
+    const Case cases[] {
+        { "attributes only", R"(<ZVE_STATE Name="Bare" Author="Ann"/>)", "" },
+        { "an empty name", R"(<ZVE_STATE><DBName Value=""/></ZVE_STATE>)", "" },
+        { "an unknown library", R"(<ZVE_STATE><DBName Value="ZVRXy"/></ZVE_STATE>)", "ZVRXy" },
+        { "a library that is not installed", R"(<ZVE_STATE><DBName Value="ZVRPk"/></ZVE_STATE>)", "ZVRPk" },
+        { "a companion library", R"(<ZVE_STATE><DBName Value="ZVRCm"/></ZVE_STATE>)", "ZVRCm" },
+    };
+
+    ProcessorRig rig;
+    auto& loader = rig.processor.getLoader();
+    const auto expected = levelOfNote (rig);
+    ASSERT_GT (expected, 0.1);
+
+    for (const auto& [what, state, askedFor] : cases)
+    {
+        rig.restoreState (state);
+        loader.waitUntilLoaded();
+        EXPECT_EQ (loader.getLibraryName(), "ZVRFg") << what;
+        EXPECT_TRUE (loader.hasSucceeded()) << what;
+        EXPECT_EQ (loader.getLibraryStoodInFor(), std::optional (askedFor)) << what;
+        EXPECT_NEAR (juce::Decibels::gainToDecibels (levelOfNote (rig) / expected), 0.0, 0.5) << what;
+    }
+
+    rig.restoreState (R"(<ZVE_STATE><DBName Value="ZVRFg"/></ZVE_STATE>)");
+    EXPECT_EQ (loader.getLibraryStoodInFor(), std::nullopt);
+}
+
+TEST_F (LoadingTest, ADefaultPresetWithoutALibraryStartsWithTheDefaultOne)
+{
+    libraries.install (folders);
+    const auto preset = getLocalAppInfo().getPresetsFolder().getChildFile ("Default.zvrstate");
+    ASSERT_TRUE (preset.create());
+    ASSERT_TRUE (preset.replaceWithText (R"(<ZVE_STATE Name="Default"/>)"));
+
+    ProcessorRig rig;
+    EXPECT_EQ (rig.processor.getLoader().getLibraryName(), "ZVRFg");
+    EXPECT_EQ (rig.processor.getLoader().getLibraryStoodInFor(), std::optional (juce::String()));
+    EXPECT_GT (levelOfNote (rig), 0.1);
+}
+
+} // namespace zevrin

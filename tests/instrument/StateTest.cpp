@@ -180,6 +180,7 @@ TEST_F (StateTest, TheDefaultAssignmentsCountAsAChangeOnlyOnceTheMapIsEdited)
 
 TEST_F (StateTest, TheDefaultPresetIsLoadedAtStart)
 {
+    TestLibraries { .groups = { 10 }, .roots = { 45 } }.install (folders);
     const auto file = getLocalAppInfo().getPresetsFolder().getChildFile ("Default.zvrstate");
     rig.set (Param::pan, -30.0f);
     rig.processor.loadInstrument ("ZVRPk");

@@ -156,7 +156,7 @@ TEST_F (EditorTest, ALoadBlocksInputUntilItEndsEvenIfTheEditorIsHidden)
         open();
         EXPECT_EQ (editor->getLocalArea (&find<QASpinner>(), Area (50, 50)), Area (615, 167, 50, 50));
         EXPECT_TRUE (find<QASpinner>().isShowing());
-        EXPECT_FALSE (find<LoadFailureBanner>().isVisible());
+        EXPECT_FALSE (find<LoadStatusBanner>().isVisible());
 
         press ({ 370, 590 });
         EXPECT_FALSE (processor.getKeyboardState().isNoteOn (1, 40));
@@ -181,15 +181,47 @@ TEST_F (EditorTest, TheBannerAndTheSelectorFollowLoadsFromElsewhere)
     libraryFolder.moveFileTo (elsewhere);
     processor.loadInstrument ("ZVRPk");
     finishLoading();
-    EXPECT_TRUE (find<LoadFailureBanner>().isVisible());
+    EXPECT_TRUE (find<LoadStatusBanner>().isVisible());
     EXPECT_TRUE (editor->isEnabled());
     EXPECT_EQ (find<QAPopupImageIndexButton>().getSelectedIndex(), 1);
 
     elsewhere.moveFileTo (libraryFolder);
     processor.loadInstrument ("ZVRFg");
     finishLoading();
-    EXPECT_FALSE (find<LoadFailureBanner>().isVisible());
+    EXPECT_FALSE (find<LoadStatusBanner>().isVisible());
     EXPECT_EQ (find<QAPopupImageIndexButton>().getSelectedIndex(), 0);
+}
+
+TEST_F (EditorTest, TheBannerSaysWhichLibraryARestoredSoundAskedForInBothLanguages)
+{
+    ASSERT_TRUE (libraryFolder.getChildFile ("ZVRPk_DBConfig.cf").deleteFile());
+    const std::pair<const char*, std::array<const char*, 2>> cases[] {
+        { R"(<ZVE_STATE><DBName Value="ZVRPk"/></ZVE_STATE>)",
+          { "This sound was made with the Pick library, which is not installed here. The Fingers library plays it.",
+            "此音色使用的采样库“拨片”未安装，现由采样库“指弹”演奏。" } },
+        { R"(<ZVE_STATE Name="Bare"/>)",
+          { "This sound names no sample library. The Fingers library plays it.",
+            "此音色未指定采样库，现由采样库“指弹”演奏。" } },
+    };
+
+    for (const auto language : { Language::english, Language::chinese })
+    {
+        installTranslations (language);
+        open();
+
+        for (const auto& [state, messages] : cases)
+        {
+            host.restoreState (juce::String (state));
+            finishLoading();
+            EXPECT_TRUE (find<LoadStatusBanner>().isVisible()) << state;
+            EXPECT_EQ (find<LoadStatusBanner>().getMessage(),
+                       juce::String::fromUTF8 (messages[static_cast<size_t> (language)]));
+        }
+    }
+
+    host.restoreState (juce::String (R"(<ZVE_STATE><DBName Value="ZVRFg"/></ZVE_STATE>)"));
+    finishLoading();
+    EXPECT_FALSE (find<LoadStatusBanner>().isVisible());
 }
 
 /** Made for the sanitizers. */

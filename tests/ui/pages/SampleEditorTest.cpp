@@ -304,6 +304,32 @@ TEST_F (SampleEditorTest, TheWindowGoesBeforeItsLibraryDoes)
     processor.getLoader().waitUntilLoaded();
 }
 
+TEST_F (SampleEditorTest, ASoundWithoutAnInstalledLibraryStillOpensOnTheLibraryThatPlays)
+{
+    const auto preset = folders.root.getChildFile ("Unknown.zvrstate");
+    ASSERT_TRUE (preset.replaceWithText (R"(<ZVE_STATE><DBName Value="ZVRXy"/></ZVE_STATE>)"));
+
+    const std::pair<const char*, std::function<void()>> restores[] {
+        { "a session without a library", [&] { host.restoreState (juce::String (R"(<ZVE_STATE Name="Bare"/>)")); } },
+        { "a session of an unknown one",
+          [&] { host.restoreState (juce::String (R"(<ZVE_STATE><DBName Value=""/></ZVE_STATE>)")); } },
+        { "a preset of an unknown one", [&] { EXPECT_TRUE (processor.loadStateFromFile (preset)); } },
+    };
+
+    for (const auto& [what, restore] : restores)
+    {
+        restore();
+        processor.getLoader().waitUntilLoaded();
+        settle();
+
+        auto& table = openWindow();
+        EXPECT_GT (table.getNumRows(), 0) << what;
+        EXPECT_EQ (table.getTuneBar().getLoadButton().getButtonText(), "Default") << what;
+        click ({ 258, 24 });
+        EXPECT_EQ (editor->getSampleEditorWindow(), nullptr) << what;
+    }
+}
+
 TEST_F (SampleEditorTest, CompanionSamplesFollowTheirOwnRootNoteOnly)
 {
     const auto companionName = processor.getLoader().getLibraryName() + "Com1";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instrument/LibraryLoader.h"
 #include "ui/controls/indicators/QASpinner.h"
 
 namespace zevrin
@@ -21,13 +22,26 @@ private:
     QASpinner spinner;
 };
 
-/** Says that the samples could not be loaded. It places itself, and lets clicks through. */
-class LoadFailureBanner final : public juce::Component
+/** Says what came of the last library load, when there is something to say: that the samples could not be loaded, or
+    that a restored sound plays with another library than the one it asked for. It places itself, and lets clicks
+    through.
+*/
+class LoadStatusBanner final : public juce::Component
 {
 public:
-    LoadFailureBanner();
+    LoadStatusBanner();
+
+    /** Shows what there is to say once a load has ended, and hides itself where there is nothing. */
+    void show (const LibraryLoader&);
+
+    /** Empty while the banner has nothing to say. */
+    const juce::String& getMessage() const noexcept { return message; }
 
     void paint (juce::Graphics&) override;
+
+private:
+    juce::String message;
+    bool isFailure = false;
 };
 
 } // namespace zevrin

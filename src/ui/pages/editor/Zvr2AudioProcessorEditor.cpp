@@ -28,7 +28,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
     setOpaque (true);
     setLookAndFeel (&getSharedLookAndFeelV1());
 
-    for (auto* child : std::initializer_list<juce::Component*> { &body, &title, &topBar, &cornerResizer, &failureBanner,
+    for (auto* child : std::initializer_list<juce::Component*> { &body, &title, &topBar, &cornerResizer, &statusBanner,
                                                                  &loadingCurtain })
         addAndMakeVisible (child);
 
@@ -67,8 +67,10 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
 {
     if (command == UiCommand::libraryChanged)
     {
+        // A restored state may keep the library that plays, and then no load ends to tell of it.
         topBar.showLibrary (instrument.getLoader().getLibraryName());
         closeSampleEditor();
+        showLoadState();
     }
     else if (command == UiCommand::tooltipsChanged)
         setTooltipsEnabled (settings.tooltipsEnabled);
@@ -316,7 +318,11 @@ void Zvr2AudioProcessorEditor::showLoadState()
 
     loadingCurtain.setVisible (isLoading);
     setEnabled (! isLoading);
-    failureBanner.setVisible (! isLoading && ! loader.hasSucceeded() && getLayout() != PageLayout::resizableWindow);
+
+    if (isLoading || getLayout() == PageLayout::resizableWindow)
+        statusBanner.setVisible (false);
+    else
+        statusBanner.show (loader);
 }
 
 float Zvr2AudioProcessorEditor::getUserScale() const

@@ -93,7 +93,7 @@ private:
     juce::ComponentBoundsConstrainer sizeLimits;
     CornerResizer cornerResizer { this, &sizeLimits };
 
-    LoadFailureBanner failureBanner;
+    LoadStatusBanner statusBanner;
     LoadingCurtain loadingCurtain;
     QATooltipWindow tooltipWindow { *this, settings };
 
