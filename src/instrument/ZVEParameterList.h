@@ -65,8 +65,8 @@ public:
     void setParameter (int index, float value) override;
     void applyParameter (int index, float value) override;
 
-    /** The user's own value, which differs from the present one while a riff or a tab has taken a parameter over. */
-    float getValueToSave (int index) const noexcept;
+    /** Differs from the present value while a riff or a tab has taken the parameter over. */
+    float getValueToSave (int index) const noexcept override;
 
     /** Audio thread. */
     void setHostTempo (double bpm, int numerator, int denominator);

@@ -162,6 +162,45 @@ TEST_F (TabTest, APlayingTabNeitherSavesNorRestoresItsOwnSettings)
     EXPECT_EQ (rig.get (Param::bendRange), 5.0f);
 }
 
+TEST_F (TabTest, PlayingATabChangesNothingOfTheSound)
+{
+    auto& parameters = rig.processor.getParameterList();
+    const auto setFromControl = [&] (int index, float value)
+    { rig.processor.setParameterFromControl (index, value, nullptr); };
+
+    restoreTab (funk, false);
+    setFromControl (Param::playMode, 1.0f);
+    setFromControl (Param::autoLegato, 2.0f);
+    parameters.clearModifiedState();
+
+    setFromControl (Param::tabPlay, Param::on);
+    playFor (2);
+    ASSERT_TRUE (isPlaying());
+    EXPECT_FALSE (parameters.isModified());
+
+    // An edit while the tab plays still counts, and taking it back still clears the mark.
+    const auto volume = rig.get (Param::masterVolume);
+    setFromControl (Param::masterVolume, volume / 2.0f);
+    EXPECT_TRUE (parameters.isModified());
+    setFromControl (Param::masterVolume, volume);
+    EXPECT_FALSE (parameters.isModified());
+
+    // A preset saved while the tab plays holds the user's settings, and so does the mark.
+    parameters.clearModifiedState();
+    playFor (1);
+    setFromControl (Param::tabPlay, Param::off);
+    EXPECT_FALSE (parameters.isModified());
+    EXPECT_EQ (rig.get (Param::playMode), 1.0f);
+    EXPECT_EQ (rig.get (Param::autoLegato), 2.0f);
+
+    // To its end, on its own.
+    setFromControl (Param::tabPlay, Param::on);
+    playFor (12);
+    ASSERT_FALSE (isPlaying());
+    EXPECT_FALSE (parameters.isModified());
+    EXPECT_EQ (rig.get (Param::playMode), 1.0f);
+}
+
 TEST_F (TabTest, AnotherThreadMayRestoreATabDuringPlayback)
 {
     const auto other = save (Score().bar (Score::Staff (4, { { { 1, 5, "", "<Trill>40</Trill>" } } })));

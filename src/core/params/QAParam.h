@@ -47,9 +47,10 @@ public:
 
     float convertFrom0to1 (float normalised) const;
 
-    /** Whether the value differs from what it was at the last clearModified(). */
+    /** What the value was when the preset was last loaded or saved: the modified mark compares with it. */
     bool isModified() const noexcept { return getValue() != reference; }
     float getReferenceValue() const noexcept { return reference; }
+    void setReferenceValue (float value) noexcept { reference = value; }
     void clearModified() noexcept { reference = getValue(); }
 
     /** Makes this parameter's twin for the host, which the processor must own for as long as this object lives. */

@@ -80,7 +80,7 @@ void QAParameterList::setEngineRate (double engineRate) noexcept
 void QAParameterList::clearModifiedState()
 {
     for (const auto& param : params)
-        param->clearModified();
+        param->setReferenceValue (getValueToSave (param->getIndex()));
 
     parametersModified = midiMapModified = riffModified = false;
     broadcastChange();
@@ -88,7 +88,8 @@ void QAParameterList::clearModifiedState()
 
 void QAParameterList::updateModifiedState()
 {
-    const auto changesPreset = [] (const auto& param) { return param->countsForPreset() && param->isModified(); };
+    const auto changesPreset = [this] (const auto& param)
+    { return param->countsForPreset() && getValueToSave (param->getIndex()) != param->getReferenceValue(); };
     setModifiedFlag (parametersModified, std::ranges::any_of (params, changesPreset));
 }
 

@@ -44,6 +44,10 @@ public:
         return isValidIndex (index) && index != Param::numHostParams ? getParam (index).getValue() : 0.0f;
     }
 
+    /** The user's own value: what a state keeps and what the modified mark compares. A player that has taken the
+        parameter over for a while holds another value in it meanwhile. */
+    virtual float getValueToSave (int index) const noexcept { return getParameterValue (index); }
+
     bool isOn (int index) const noexcept { return Param::toBool (getParameterValue (index)); }
     int getInt (int index) const noexcept { return static_cast<int> (getParameterValue (index)); }
 
@@ -70,7 +74,8 @@ public:
     void setEngineRate (double engineRate) noexcept;
     void setHostBeatPosition (double quarterNotes) noexcept { timing.beatPosition = quarterNotes; }
 
-    /** Whether anything differs from the preset that was last loaded or saved. */
+    /** Whether anything differs from the preset that was last loaded or saved. Parameters compare their values to
+        save, so that a playing riff or tab marks nothing. */
     bool isModified() const noexcept { return parametersModified || midiMapModified || riffModified; }
     void clearModifiedState();
     void updateModifiedState();

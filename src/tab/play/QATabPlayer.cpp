@@ -125,6 +125,10 @@ void QATabPlayer::setPlaying (bool shouldPlay)
 
 float QATabPlayer::getValueAfterPlaying (int index) const
 {
+    // The modified mark asks for every parameter, and only these need the lock.
+    if (! TabPerformer::borrows (index))
+        return parameters.getParameterValue (index);
+
     const juce::ScopedLock scope (engine.getLock());
     const auto present = parameters.getParameterValue (index);
 

@@ -53,7 +53,9 @@ void TabPerformer::begin (const TabTrack& trackToPlay)
     const auto& parameters = output.getParameters();
 
     track = &trackToPlay;
-    savedAutoLegato = parameters.getInt (Param::autoLegato);
+
+    for (size_t slot = 0; slot < savedSettings.size(); ++slot)
+        savedSettings[slot] = parameters.getParameterValue (indexOfSetting (slot));
 
     output.setCapo (track->capo);
     output.setParameter (Param::playMode, static_cast<float> (PlayMode::standard));
@@ -89,27 +91,36 @@ void TabPerformer::end()
     output.setParameter (Param::pitchBend, 0.0f);
     output.setParameter (Param::vibrato, 0.0f);
 
-    for (const auto index : { Param::autoLegato, Param::bendRange })
-        output.setParameter (index, *getValueToHandBack (index));
-
-    for (int index = Param::stringTuner; auto& string : strings)
+    for (auto& string : strings)
     {
         string.lastEffect = nullptr;
         string.letRingNotes.clear();
-        output.setParameter (index, *getValueToHandBack (index));
-        ++index;
     }
+
+    // Playing a tab is no edit: the user gets back the settings that it took.
+    for (size_t slot = 0; slot < savedSettings.size(); ++slot)
+        output.setParameter (indexOfSetting (slot), savedSettings[slot]);
 
     track = nullptr;
 }
 
+int TabPerformer::indexOfSetting (size_t slot) noexcept
+{
+    return slot < borrowedSettings.size() ? borrowedSettings[slot]
+                                          : Param::stringTuner + static_cast<int> (slot - borrowedSettings.size());
+}
+
+bool TabPerformer::borrows (int index) noexcept
+{
+    return std::ranges::find (borrowedSettings, index) != borrowedSettings.end()
+           || juce::isPositiveAndBelow (index - Param::stringTuner, numStrings);
+}
+
 std::optional<float> TabPerformer::getValueToHandBack (int index) const noexcept
 {
-    if (index == Param::autoLegato)
-        return static_cast<float> (savedAutoLegato);
-
-    if (index == Param::bendRange || juce::isPositiveAndBelow (index - Param::stringTuner, numStrings))
-        return output.getParameters().getParam (index).getDefault();
+    for (size_t slot = 0; slot < savedSettings.size(); ++slot)
+        if (indexOfSetting (slot) == index)
+            return savedSettings[slot];
 
     return std::nullopt;
 }

@@ -22,8 +22,9 @@ public:
     /** Silences everything and hands the instrument back. */
     void end();
 
-    /** What end() will set a parameter to, for the settings that begin() has borrowed. */
+    /** What end() will set a parameter to, for the settings that begin() has borrowed: what they were before it. */
     std::optional<float> getValueToHandBack (int index) const noexcept;
+    static bool borrows (int index) noexcept;
 
     /** Starts a beat, then releases the one before it, so that legato notes find their predecessors sounding. */
     void playBeat (TabPosition);
@@ -52,6 +53,7 @@ private:
 
     static constexpr size_t maxModules = 64, maxRingingNotes = 512;
 
+    static int indexOfSetting (size_t slot) noexcept;
     void tuneStrings();
     void stopRingingNotes();
     void updateRingingNotes (const TabBeat&);
@@ -77,7 +79,10 @@ private:
     TabOutput output;
     const TabTrack* track = nullptr;
     const TabBeat* previousBeat = nullptr;
-    int savedAutoLegato = 0;
+    /** The user's own settings, which begin() puts aside and end() gives back: play mode, automatic legato, bend
+        range and the four tuners. */
+    static constexpr std::array<int, 3> borrowedSettings { Param::playMode, Param::autoLegato, Param::bendRange };
+    std::array<float, borrowedSettings.size() + numStrings> savedSettings {};
     std::array<StringState, numStrings> strings;
     std::vector<RunningModule> modules;
 };
