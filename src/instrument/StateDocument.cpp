@@ -129,7 +129,7 @@ void StateDocument::restoreState (const juce::XmlElement& root)
     Remembered remembered;
 
     processor.getLoader().waitUntilLoaded();
-    presets.getGlobal().setCurrentName (root.getStringAttribute ("Name"));
+    presets.getGlobal().setCurrentNameFromState (root.getStringAttribute ("Name"));
     restoreValues (root, remembered);
     restoreRiff (remembered);
     parameters.clearModifiedState();

@@ -250,6 +250,46 @@ void QAPresetManager::setCurrentName (const juce::String& name)
         currentIndex = -1;
 }
 
+void QAPresetManager::setCurrentNameFromState (const juce::String& name)
+{
+    // A host may restore on a thread of its own, and the entries belong to the message thread.
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        setCurrentName (name);
+        juce::MessageManager::callAsync (
+            [self = juce::WeakReference (this), name]
+            {
+                if (self != nullptr && self->getCurrentIndex() < 0 && self->getCurrentName() == name)
+                    self->findCurrentByName (name);
+            });
+    }
+    else
+    {
+        const auto isCurrent = getCurrentIndex() >= 0 && getCurrentEntry().name == name;
+        setCurrentName (name);
+
+        if (! isCurrent)
+            findCurrentByName (name);
+    }
+}
+
+void QAPresetManager::findCurrentByName (const juce::String& name)
+{
+    const auto hasName = [&] (const PresetEntry& entry) { return entry.name == name; };
+    const auto first = std::ranges::find_if (entries, hasName);
+
+    if (first == entries.end())
+        return;
+
+    if (std::ranges::count_if (entries, hasName) == 1)
+        return makeCurrent (static_cast<int> (first - entries.begin()), true);
+
+    // Which of them the state was made from, nobody can say: a quick save must not guess.
+    setCurrentInfo (*first);
+    currentIndex = -1;
+    sendActionMessage (PresetNotice::currentChanged);
+}
+
 void QAPresetManager::setCurrentAuthor (const juce::String& author)
 {
     const juce::ScopedLock scopedLock (lock);

@@ -78,6 +78,12 @@ public:
     /** Whether a preset has been made current or named since this manager was built. */
     bool hasCurrentName() const noexcept { return named; }
     void setCurrentName (const juce::String&);
+
+    /** A restored state names the preset that it was. The one entry of that name becomes current, with its own details,
+        so that a quick save after a restart keeps them; where several have it, the first lends its details, but none
+        becomes current, and where none has it, only the name is taken.
+    */
+    void setCurrentNameFromState (const juce::String&);
     void setCurrentAuthor (const juce::String&);
     void resetCurrentAuthor() { setCurrentAuthor ({}); }
 
@@ -115,6 +121,7 @@ private:
     int findEntryIndex (const juce::File&) const;
     void rebuildFlatList();
     void makeCurrent (int index, bool notify);
+    void findCurrentByName (const juce::String&);
     void setCurrentInfo (const PresetEntry&); ///< the current preset's name, author and kind, under the lock
     bool loadByKind (const juce::File&);
     bool registerSavedFile (const juce::File&);

@@ -124,6 +124,51 @@ TEST_F (PresetBarsTest, QuickSaveRewritesOnlyTheFileThatTheBarNames)
     EXPECT_NE (getOpenDialog(), nullptr) << "Ctrl+Shift+S always asks";
 }
 
+TEST_F (PresetBarsTest, AfterARestartTheBarsPresetIsCurrentWithItsOwnDetails)
+{
+    const QAPresetManager::GlobalInfo details {
+        .author = "Quelto Audio", .dist = "Overdrive", .type = "Rhythm", .category = "Pop"
+    };
+    const auto alpha = savePresets ({ "Alpha" })[0], bright = presetsFolder.getChildFile ("Bright and Even.zvrstate");
+    ASSERT_TRUE (global.saveGlobalPreset (bright, details));
+    const auto session = host.saveState();
+
+    // A new instance, as after a restart, that the host hands the session.
+    {
+        ProcessorRig restarted;
+        restarted.restoreState (*session);
+        const auto& manager = restarted.processor.getPresets().getGlobal();
+        EXPECT_EQ (manager.getCurrentEntry().file, bright);
+        EXPECT_EQ (manager.getCurrent().author, "Quelto Audio");
+        EXPECT_EQ (manager.getCurrent().type, "Rhythm");
+    }
+
+    ASSERT_TRUE (global.loadPreset (alpha));
+    host.restoreState (*session);
+    settle();
+    EXPECT_EQ (getBarText(), "Bright and Even");
+
+    turnKnob();
+    pressCtrlS();
+    EXPECT_EQ (getOpenDialog(), nullptr);
+    const auto saved = readPresetInfo (bright);
+    EXPECT_EQ (saved.author, "Quelto Audio");
+    EXPECT_EQ (saved.category, "Pop");
+    EXPECT_EQ (saved.type, "Rhythm");
+    EXPECT_EQ (saved.dist, "Overdrive");
+
+    // With two presets of that name, nobody can tell which the session was: Ctrl+S asks, with the details of one.
+    const auto twin = presetsFolder.getChildFile ("Live/Bright and Even.zvrstate");
+    ASSERT_TRUE (global.saveGlobalPreset (twin, { .author = "Ann" }));
+    ASSERT_TRUE (global.loadPreset (alpha));
+    host.restoreState (*session);
+    const auto disk = readPresets();
+    pressCtrlS();
+    ASSERT_NE (getOpenDialog(), nullptr);
+    EXPECT_EQ (getOpenDialog()->getAuthorField().getText(), "Quelto Audio");
+    EXPECT_EQ (readPresets(), disk);
+}
+
 TEST_F (PresetBarsTest, EffectBarsStepWithoutAskingAndShowTheirPresetsName)
 {
     auto& echoes = *processor.getPresets().getPresetManagerOfKind (PresetKind::echo);
