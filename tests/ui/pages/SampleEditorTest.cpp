@@ -168,6 +168,35 @@ TEST_F (SampleEditorTest, TheTabOpensTheTableAndTheFiltersNarrowIt)
     EXPECT_EQ (rowsOf (table).size(), all.size());
 }
 
+TEST_F (SampleEditorTest, AllClearsEachFilterInEitherLanguage)
+{
+    for (const auto language : { Language::english, Language::chinese })
+    {
+        installTranslations (language);
+        open();
+        auto& table = openWindow();
+        const auto all = rowsOf (table).size();
+        const auto allText = juce::translate ("All");
+        ASSERT_EQ (table.getStringFilter().getItemText (0), allText);
+
+        const std::pair<juce::ComboBox*, juce::String> narrowings[] {
+            { &table.getStringFilter(), "4" },
+            { &table.getArticulationFilter(), table.getArticulationFilter().getItemText (2) },
+            { &table.getPitchFilter(), "E1(40)" },
+        };
+
+        for (const auto& [filter, item] : narrowings)
+        {
+            choose (*filter, item);
+            EXPECT_LT (rowsOf (table).size(), all) << item;
+            choose (*filter, allText);
+            EXPECT_EQ (rowsOf (table).size(), all) << item << " then " << allText;
+        }
+
+        click ({ 258, 24 });
+    }
+}
+
 TEST_F (SampleEditorTest, SelectedRowsMoveTogetherByTheDraggedOrTypedAmount)
 {
     auto& table = openWindow();

@@ -93,7 +93,7 @@ using namespace SampleArticulation;
 namespace
 {
 constexpr int firstPitch = 35, lastPitch = 77, sliderWidth = 45, sliderHeight = 26;
-constexpr int filterWidth = 100, filterHeight = 26, captionGap = 130;
+constexpr int filterWidth = 100, filterHeight = 26, captionGap = 130, allItemId = 1;
 constexpr float columnShares[] { 0.1814f, 0.12442f, 0.107f, 0.10116f, 0.1174f, 0.1058f, 0.115f };
 
 struct Column
@@ -197,23 +197,23 @@ QASampleEditor::QASampleEditor (juce::Component& window, Zvr2AudioProcessor& pro
     table.getHeader().setPopupMenuActive (false);
 
     setUpFilter (stringFilter, "TableStrFilter");
-    stringFilter.addItem (juce::translate ("All"), 1);
+    stringFilter.addItem (juce::translate ("All"), allItemId);
 
     for (int string = 1; string <= 4; ++string)
         stringFilter.addItem (juce::String (string), string + 1);
 
-    stringFilter.setSelectedId (1, juce::dontSendNotification);
+    stringFilter.setSelectedId (allItemId, juce::dontSendNotification);
 
     setUpFilter (articulationFilter, "TableArtFilter");
     fillArticulationFilter();
 
     setUpFilter (pitchFilter, "TablePitchFilter");
-    pitchFilter.addItem (juce::translate ("All"), 1);
+    pitchFilter.addItem (juce::translate ("All"), allItemId);
 
     for (int note = firstPitch; note <= lastPitch; ++note)
         pitchFilter.addItem (getPitchItemText (note), note - firstPitch + 2);
 
-    pitchFilter.setSelectedId (1, juce::dontSendNotification);
+    pitchFilter.setSelectedId (allItemId, juce::dontSendNotification);
 
     for (auto* box : { &stringFilter, &articulationFilter, &pitchFilter })
         addAndMakeVisible (box);
@@ -269,7 +269,7 @@ std::vector<QASample*>* QASampleEditor::findCompanions (const QASample& sample)
 void QASampleEditor::fillArticulationFilter()
 {
     articulationFilter.clear (juce::dontSendNotification);
-    articulationFilter.addItem (juce::translate ("All"), 1);
+    articulationFilter.addItem (juce::translate ("All"), allItemId);
 
     std::array<bool, 3> present {};
 
@@ -281,7 +281,7 @@ void QASampleEditor::fillArticulationFilter()
         if (present[static_cast<size_t> (group)])
             articulationFilter.addItem (juce::translate (nameOf (group)), articulationFilter.getNumItems() + 1);
 
-    articulationFilter.setSelectedId (1, juce::dontSendNotification);
+    articulationFilter.setSelectedId (allItemId, juce::dontSendNotification);
 }
 
 void QASampleEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -544,12 +544,15 @@ void QASampleEditor::buttonClicked (juce::Button* button)
 
 void QASampleEditor::comboBoxChanged (juce::ComboBox* box)
 {
+    // The first item of every filter is "All" in the user's language, which is no filter at all.
+    const auto text = box->getSelectedId() == allItemId ? juce::String() : box->getText();
+
     if (box == &stringFilter)
-        stringFilterText = box->getText();
+        stringFilterText = text;
     else if (box == &articulationFilter)
-        articulationFilterText = box->getText();
+        articulationFilterText = text;
     else if (box == &pitchFilter)
-        pitchFilterText = box->getText();
+        pitchFilterText = text;
 
     applyFilters();
 }
