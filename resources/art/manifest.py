@@ -35,6 +35,7 @@ CONTROLS = [
 WHITE_WINDOWS = [
     Picture("PresetSelect", 22, 22, 1, white.menu_tick),
     Picture("WhiteTitleInfor", 27, 27, 1, white.information_badge),
+    Picture("WhiteTitleWarn", 27, 27, 1, white.warning_badge),
     Picture("WhiteTitleCPC", 27, 27, 1, white.midi_socket),
     Picture("WhiteIconClose", 26, 26, 2, white.icon(white.CROSS)),
     Picture("WhiteIconMax1", 26, 26, 2, white.icon(white.WINDOW)),

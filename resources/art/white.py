@@ -1,6 +1,6 @@
 """The icons and controls of the white windows: flat ink on paper, with the accent colour for what is active."""
 from style import (ACCENT, ACCENT_DARK, AMBER, BOLD_STROKE, ICON_STROKE, INK, INK_SOFT, PAPER, PAPER_EDGE, PAPER_SHADE,
-                   WHITE, bead, shadow)
+                   RED, WHITE, bead, shadow)
 from svg import linear, mix, polar, polyline
 
 # Outlines on a grid of 26 by 26.
@@ -26,6 +26,15 @@ def information_badge(canvas, _):
     canvas.circle(middle, middle, 11, linear(ACCENT, mix(ACCENT, ACCENT_DARK, 0.5)))
     canvas.circle(middle, 8.4, 1.6, WHITE)
     canvas.stroke(f"M{middle} 13 V19", WHITE, 2.6)
+
+
+def warning_badge(canvas, _):
+    """The counterpart of the information badge for warnings: an amber triangle with an exclamation mark."""
+    middle = canvas.width / 2
+    canvas.path("M12.2 4.2 Q13.5 2 14.8 4.2 L24.4 20.8 Q25.6 23 23.1 23 H3.9 Q1.4 23 2.6 20.8 Z",
+                linear(AMBER, mix(AMBER, RED, 0.35)))
+    canvas.stroke(f"M{middle} 9 V15.6", WHITE, 2.6)
+    canvas.circle(middle, 19.2, 1.6, WHITE)
 
 
 def midi_socket(canvas, _):

@@ -52,6 +52,34 @@ TEST_F (WindowTest, DismissingAQuestionNeverAgreesToIt)
     }
 }
 
+TEST_F (WindowTest, AWarningShowsTheWarningBadgeAndEveryOtherBoxTheInformationBadge)
+{
+    using enum juce::MessageBoxIconType;
+    page.setLookAndFeel (&getSharedLookAndFeelV1());
+
+    for (const auto [icon, isWarning] :
+         { std::pair { WarningIcon, true }, { InfoIcon, false }, { QuestionIcon, false }, { NoIcon, false } })
+    {
+        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+                                          .withIconType (icon)
+                                          .withTitle ("Warning")
+                                          .withMessage ("Overwrite?")
+                                          .withButton ("OK")
+                                          .withAssociatedComponent (&page),
+                                      nullptr);
+        auto* alert = dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        ASSERT_NE (alert, nullptr);
+
+        // Within the badge, beside its mark: amber for a warning, the accent's blue otherwise.
+        const auto colour = alert->createComponentSnapshot ({ 28, 40, 1, 1 }).getPixelAt (0, 0);
+        EXPECT_EQ (colour.getRed() > colour.getBlue(), isWarning)
+            << static_cast<int> (icon) << ": " << colour.toString();
+
+        alert->exitModalState (0);
+        deliverMessages();
+    }
+}
+
 struct AssignmentTest : WindowTest
 {
     enum Action

@@ -16,7 +16,8 @@ QAAlertWindow::QAAlertWindow (const juce::String& title,
                               juce::Component* associated)
     : juce::AlertWindow (title, ownMessage, iconType, associated),
       message (ownMessage),
-      icon (loadImage (Resources::WhiteTitleInfor_png)),
+      icon (loadImage (iconType == juce::MessageBoxIconType::WarningIcon ? Resources::WhiteTitleWarn_png
+                                                                         : Resources::WhiteTitleInfor_png)),
       closeButton (nullptr, Resources::WhiteIconClose_png)
 {
     const auto lastResult = buttonTexts.size() > 1 ? 0 : 1;
@@ -60,7 +61,7 @@ void QAAlertWindow::paint (juce::Graphics& g)
 
     g.setFont (withFaceFor (getName() + message, getLocalisedTextFont()));
     g.setColour (juce::Colours::black);
-    g.drawFittedText (message, margin, 70, getWidth() - 2 * margin, getHeight() - 123, juce::Justification::centred, 2);
+    g.drawFittedText (message, margin, 70, getWidth() - 2 * margin, getHeight() - 123, juce::Justification::centred, 3);
     g.drawFittedText (getName(), iconSize + 31, margin, getWidth() - iconSize - 52, iconSize,
                       juce::Justification::centredLeft, 1);
 }

@@ -5,7 +5,8 @@
 namespace zevrin
 {
 
-/** The message box that the V1 and white looks give to JUCE.
+/** The message box that the V1 and white looks give to JUCE. A warning shows the warning badge; every other kind of
+    box, the information badge.
 
     Its buttons answer 1, or 1 and 0, or 1, 2 and 0. Return is the first of them; Escape and the close button are the
     last, so that dismissing a question never agrees to anything.
@@ -20,6 +21,7 @@ public:
                    juce::Component* associatedComponent);
 
     const juce::String& getMessage() const noexcept { return message; }
+    const juce::Image& getIcon() const noexcept { return icon; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
