@@ -260,8 +260,9 @@ void StateDocument::restoreAuthors (const juce::XmlElement& root)
     using enum PresetKind;
     presets.getPresetManagerOfKind (riff)->setCurrentAuthor (root.getStringAttribute ("Author"));
 
+    // The state has replaced what their presets set, so the effect and amp bars name none.
     for (const auto kind : { compressor, equaliser, echo, reverb, amp })
-        presets.getPresetManagerOfKind (kind)->resetCurrentAuthor();
+        presets.getPresetManagerOfKind (kind)->forgetCurrent();
 }
 
 void StateDocument::setAndShow (int index, float value)

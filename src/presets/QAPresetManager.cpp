@@ -65,13 +65,18 @@ QAPresetManager::QAPresetManager (PresetHost& presetHost,
       extensions (extensionsOf (wildcard)),
       kind (presetKind),
       root (std::make_unique<PresetFolder> (getRootFolder(), extensions.joinIntoString (";"))),
-      current { .file = root->getDirectory().getChildFile ("Preset." + extensions[0]),
-                .name = "Preset",
-                .category = genreNames.front(),
-                .type = "Lead",
-                .dist = "Clean" }
+      current (makeStartingPreset())
 {
     rebuildFlatList();
+}
+
+PresetEntry QAPresetManager::makeStartingPreset() const
+{
+    return { .file = root->getDirectory().getChildFile ("Preset." + extensions[0]),
+             .name = "Preset",
+             .category = genreNames.front(),
+             .type = "Lead",
+             .dist = "Clean" };
 }
 
 bool QAPresetManager::matchesExtension (const juce::File& file) const
@@ -287,6 +292,17 @@ void QAPresetManager::findCurrentByName (const juce::String& name)
     // Which of them the state was made from, nobody can say: a quick save must not guess.
     setCurrentInfo (*first);
     currentIndex = -1;
+    sendActionMessage (PresetNotice::currentChanged);
+}
+
+void QAPresetManager::forgetCurrent()
+{
+    {
+        const juce::ScopedLock scopedLock (lock);
+        current = makeStartingPreset();
+        currentIndex = -1;
+    }
+
     sendActionMessage (PresetNotice::currentChanged);
 }
 

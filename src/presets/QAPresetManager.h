@@ -85,7 +85,9 @@ public:
     */
     void setCurrentNameFromState (const juce::String&);
     void setCurrentAuthor (const juce::String&);
-    void resetCurrentAuthor() { setCurrentAuthor ({}); }
+
+    /** The settings of this kind have come from elsewhere, a whole state, so no preset of it is current any more. */
+    void forgetCurrent();
 
     //==============================================================================
     /** Loads a global, effect or amp preset and makes it current. Tunings and riffs have loaders of their own. */
@@ -117,6 +119,7 @@ public:
     void importItems (const juce::StringArray& paths, const juce::File& directory);
 
 private:
+    PresetEntry makeStartingPreset() const;
     PresetEntry getEntry (int index) const;
     int findEntryIndex (const juce::File&) const;
     void rebuildFlatList();

@@ -165,9 +165,20 @@ PresetComponent::PresetComponent (Zvr2AudioProcessor& owner, PresetKind presetKi
 {
     jassert (presetKind != PresetKind::global && presetKind != PresetKind::tuning);
     showPresetName();
+    manager.addActionListener (this);
 }
 
-PresetComponent::~PresetComponent() = default;
+PresetComponent::~PresetComponent()
+{
+    manager.removeActionListener (this);
+}
+
+void PresetComponent::actionListenerCallback (const juce::String& message)
+{
+    // Also when a whole state has replaced this kind's settings, and with them its preset.
+    if (message == PresetNotice::currentChanged)
+        showPresetName();
+}
 
 void PresetComponent::setLoadButtonTooltip (const juce::String& translationKey)
 {

@@ -106,7 +106,7 @@ protected:
 };
 
 /** The bar of the compressor, echo, equaliser, reverb and amp pages: 284 x 26, in the dark style. */
-class PresetComponent final : public PresetComponentBase, public juce::ChangeListener
+class PresetComponent final : public PresetComponentBase, public juce::ChangeListener, private juce::ActionListener
 {
 public:
     /** Kinds 1 to 4 and 10. */
@@ -124,6 +124,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
 private:
+    void actionListenerCallback (const juce::String& message) override;
     void step (bool forwards);
     void showPresetName();
 

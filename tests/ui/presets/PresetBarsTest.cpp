@@ -187,6 +187,18 @@ TEST_F (PresetBarsTest, EffectBarsStepWithoutAskingAndShowTheirPresetsName)
 
     EXPECT_EQ (findAlert(), nullptr);
     EXPECT_EQ (bar.getLoadButton().getButtonText(), "Dub");
+
+    // A global preset brings settings of its own for the echo and the amp: their bars name no preset then.
+    auto& amps = *processor.getPresets().getPresetManagerOfKind (PresetKind::amp);
+    ASSERT_TRUE (amps.storeAmpPreset (amps.getRootDirectory().getChildFile ("Stack.bamp"), "Ann", 0));
+    PresetComponent ampBar (processor, PresetKind::amp);
+    EXPECT_EQ (ampBar.getLoadButton().getButtonText(), "Stack");
+
+    ASSERT_TRUE (global.loadPreset (savePresets ({ "Whole" })[0]));
+    deliverMessages();
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), "Preset");
+    EXPECT_EQ (ampBar.getLoadButton().getButtonText(), "Preset");
+    EXPECT_EQ (echoes.getCurrentEntry().file, juce::File());
 }
 
 TEST_F (PresetBarsTest, TheTuningBarMarksEditsInFrontAndFindsWhatItSaved)
