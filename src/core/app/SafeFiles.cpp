@@ -90,6 +90,49 @@ bool writeXmlSafely (const juce::File& target, const juce::XmlElement& xml)
                             [&] (auto& stream) { return stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8()); });
 }
 
+juce::String explainWriteFailure (const juce::File& target)
+{
+    // Most systems allow 255 bytes, or on Windows 255 characters, for a name; the copy adds a dot, "_temp" and up to
+    // eight hexadecimal digits to it.
+    constexpr int longestName = 255, longestAddition = 14;
+    constexpr juce::int64 nearlyFullBytes = 1 << 20;
+
+    if (target == juce::File() || target.isDirectory())
+        return juce::translate ("WriteFolderInTheWay");
+
+    if (target.getFileName().getNumBytesAsUTF8() + longestAddition > longestName)
+        return juce::translate ("WriteNameTooLong");
+
+    auto folder = target.getParentDirectory();
+
+    while (! folder.exists() && folder.getParentDirectory() != folder)
+        folder = folder.getParentDirectory();
+
+    if (! folder.isDirectory())
+        return juce::translate ("WriteFileInTheWay");
+
+    if (! folder.hasWriteAccess() || (target.existsAsFile() && ! target.hasWriteAccess()))
+        return juce::translate ("WriteReadOnly");
+
+    if (folder.getBytesFreeOnVolume() < nearlyFullBytes)
+        return juce::translate ("WriteDiskFull");
+
+    const juce::TemporaryFile probe (target, juce::TemporaryFile::useHiddenFile);
+    const juce::FileOutputStream stream (probe.getFile());
+    return stream.failedToOpen() ? stream.getStatus().getErrorMessage() : juce::translate ("WriteUnknown");
+}
+
+juce::String explainReadFailure (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return juce::translate ("ReadFileGone");
+
+    if (! juce::FileInputStream (file).openedOk())
+        return juce::translate ("ReadFileUnreadable");
+
+    return parseXmlSafely (file) == nullptr ? juce::translate ("ReadFileDamaged") : juce::translate ("ReadFileRefused");
+}
+
 std::unique_ptr<juce::XmlElement> parseXmlSafely (const juce::String& text)
 {
     return isTame (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;

@@ -13,6 +13,17 @@ bool writeFileSafely (const juce::File& target, const std::function<bool (juce::
 /** The same for a document in JUCE's default text format. */
 bool writeXmlSafely (const juce::File& target, const juce::XmlElement&);
 
+/** Why a write to the target failed, in the user's language, as far as one can tell afterwards: a name too long for
+    the copy that is written beside it, a file where the folder should be, no right to write there, a full disk, or
+    else what the system says when asked to open a file there.
+*/
+juce::String explainWriteFailure (const juce::File& target);
+
+/** Why a document could not be read from the file, in the user's language: gone, unreadable, or no document that
+    parses. A file that parses must have been refused for its content, which only the caller knows.
+*/
+juce::String explainReadFailure (const juce::File&);
+
 /** Parses XML from outside. JUCE's parser recurses without limit and expands entities, so deeply nested documents and
     those with a DOCTYPE are refused; none of our formats has either.
 */

@@ -255,6 +255,8 @@ void GlobalPresetComponent::saveCurrentPreset()
 
     if (manager.saveGlobalPreset (entry.file, info))
         parameters.clearModifiedState();
+    else
+        showFailure (makeSaveFailedOptions (this, entry.file));
 }
 
 void GlobalPresetComponent::changeListenerCallback (juce::ChangeBroadcaster* source)

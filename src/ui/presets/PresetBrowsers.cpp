@@ -106,6 +106,8 @@ void GlobalPresetContent::loadPreset (const juce::File& file, std::function<void
     {
         if (manager.loadPreset (file))
             onLoaded();
+        else
+            showFailure (makeLoadFailedOptions (this, file));
     };
 
     if (processor.getParameterList().isModified())
@@ -162,6 +164,8 @@ void FXPresetContent::loadPreset (const juce::File& file, std::function<void()> 
 {
     if (manager.loadPreset (file))
         onLoaded();
+    else
+        showFailure (makeLoadFailedOptions (this, file));
 }
 
 } // namespace zevrin

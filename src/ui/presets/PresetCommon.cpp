@@ -1,6 +1,7 @@
 #include "ui/presets/PresetCommon.h"
 
 #include "core/app/LocalAppInfo.h"
+#include "core/app/SafeFiles.h"
 
 namespace zevrin
 {
@@ -40,9 +41,23 @@ juce::MessageBoxOptions makeFileExistsWarningOptions (juce::Component* associate
         .withButton (juce::translate ("Cancel"));
 }
 
-juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent)
+juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent, const juce::File& target)
 {
-    return makeWarning ("Failed2SavePreset", associatedComponent).withButton (juce::translate ("OK"));
+    const auto options = makeWarning ("Failed2SavePreset", associatedComponent);
+    return options.withMessage (options.getMessage() + "\n" + explainWriteFailure (target))
+        .withButton (juce::translate ("OK"));
+}
+
+juce::MessageBoxOptions makeLoadFailedOptions (juce::Component* associatedComponent, const juce::File& file)
+{
+    const auto options = makeWarning ("Failed2LoadPreset", associatedComponent);
+    return options.withMessage (options.getMessage() + "\n" + explainReadFailure (file))
+        .withButton (juce::translate ("OK"));
+}
+
+void showFailure (const juce::MessageBoxOptions& options)
+{
+    juce::AlertWindow::showAsync (options, nullptr);
 }
 
 void askThen (const juce::MessageBoxOptions& options, juce::Component& owner, std::function<void()> onOK)

@@ -37,7 +37,13 @@ juce::String getLibraryTagName (const juce::String& libraryName);
 /** The questions and warnings of the preset windows. Each answers 1 for OK and 0 for Cancel. */
 juce::MessageBoxOptions makeUnsavedWarningOptions (juce::Component* associatedComponent);
 juce::MessageBoxOptions makeFileExistsWarningOptions (juce::Component* associatedComponent);
-juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent);
+
+/** The failures say why, as far as the file tells. */
+juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent, const juce::File& target);
+juce::MessageBoxOptions makeLoadFailedOptions (juce::Component* associatedComponent, const juce::File&);
+
+/** Shows one of the two failures. */
+void showFailure (const juce::MessageBoxOptions&);
 
 /** Asks with these options, and calls `onOK` only if the answer is OK and `owner` still exists by then. */
 void askThen (const juce::MessageBoxOptions&, juce::Component& owner, std::function<void()> onOK);

@@ -188,7 +188,7 @@ void PresetSaveDialog::write (const juce::File& file)
     }
     else
     {
-        juce::AlertWindow::showAsync (makeSaveFailedOptions (this), nullptr);
+        showFailure (makeSaveFailedOptions (this, file));
     }
 }
 

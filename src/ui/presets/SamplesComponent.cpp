@@ -124,8 +124,11 @@ void SamplesComponent::openLoadChooser()
                               {
                                   const auto file = chooser.getResult();
 
-                                  if (safeThis == nullptr || file == juce::File() || ! safeThis->loadTuneFile (file))
+                                  if (safeThis == nullptr || file == juce::File())
                                       return;
+
+                                  if (! safeThis->loadTuneFile (file))
+                                      return showFailure (makeLoadFailedOptions (safeThis, file));
 
                                   auto& parameters = safeThis->processor.getParameterList();
                                   parameters.editorMemory.tuneSaved = true;
@@ -138,13 +141,15 @@ void SamplesComponent::openLoadChooser()
 void SamplesComponent::openSaveChooser()
 {
     saveChooser = std::make_unique<juce::FileChooser> ("Save to", manager.getRootFolder(), "*." + libraryName);
-    saveChooser->launchAsync (saveFlags,
-                              [safeThis = SafePointer (this)] (const juce::FileChooser& chooser)
-                              {
-                                  if (safeThis != nullptr && chooser.getResult() != juce::File()
-                                      && ! safeThis->saveTuneFile (chooser.getResult()))
-                                      juce::AlertWindow::showAsync (makeSaveFailedOptions (safeThis), nullptr);
-                              });
+    saveChooser->launchAsync (
+        saveFlags,
+        [safeThis = SafePointer (this)] (const juce::FileChooser& chooser)
+        {
+            const auto file = chooser.getResult();
+
+            if (safeThis != nullptr && file != juce::File() && ! safeThis->saveTuneFile (file))
+                showFailure (makeSaveFailedOptions (safeThis, file.withFileExtension (safeThis->libraryName)));
+        });
 }
 
 void SamplesComponent::buttonClicked (juce::Button* button)

@@ -201,6 +201,22 @@ TEST_F (PresetBarsTest, EffectBarsStepWithoutAskingAndShowTheirPresetsName)
     EXPECT_EQ (echoes.getCurrentEntry().file, juce::File());
 }
 
+TEST_F (PresetBarsTest, AQuickSaveThatFailsSaysWhyAndKeepsTheMark)
+{
+    // Beside so long a name there is no room for the copy that is written first.
+    const auto file = presetsFolder.getChildFile (juce::String::repeatedString ("l", 240) + ".zvrstate");
+    ASSERT_TRUE (presetsFolder.createDirectory());
+    ASSERT_TRUE (juce::FileOutputStream (file).writeText (R"(<ZVE_STATE Name="Long"/>)", false, false, {}));
+    global.rescan();
+    ASSERT_TRUE (global.loadPreset (file));
+    waitForLibrary();
+
+    turnKnob();
+    pressCtrlS();
+    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset") + "\n" + juce::translate ("WriteNameTooLong"));
+    EXPECT_TRUE (getBarText().endsWith ("*"));
+}
+
 TEST_F (PresetBarsTest, TheTuningBarMarksEditsInFrontAndFindsWhatItSaved)
 {
     const auto folder = processor.getPresets().getPresetManagerOfKind (PresetKind::tuning, "ZVRFg")->getRootDirectory();

@@ -168,6 +168,40 @@ TEST_F (PresetBrowsersTest, ADoubleClickOrReturnLoadsAndRenamesTheBarAskingFirst
     EXPECT_EQ (getBarText(), "apple");
 }
 
+TEST_F (PresetBrowsersTest, APresetThatWillNotLoadSaysWhyAndChangesNothing)
+{
+    const auto file = presetsFolder.getChildFile ("Zebra.zvrstate");
+    doubleClickRow ("apple");
+    turnKnob();
+    const auto volume = getVolume();
+
+    const std::pair<juce::String, const char*> damages[] {
+        { "<not a preset", "ReadFileDamaged" },
+        { "<Reverb/>", "ReadFileRefused" },
+    };
+
+    for (const auto& [text, reason] : damages)
+    {
+        ASSERT_TRUE (file.replaceWithText (text));
+        doubleClickRow ("Zebra");
+        answer ("OK");
+        EXPECT_EQ (dismissAlert(), juce::translate ("Failed2LoadPreset") + "\n" + juce::translate (reason)) << text;
+        EXPECT_EQ (getBarText(), "apple*");
+        EXPECT_EQ (getVolume(), volume);
+    }
+
+    // An effect's browser, which does not ask first, says so as well.
+    auto& reverbs = *processor.getPresets().getPresetManagerOfKind (PresetKind::reverb);
+    const auto hall = reverbs.getRootDirectory().getChildFile ("Hall.fxreverbstate");
+    ASSERT_TRUE (reverbs.storeFxPreset (hall, "Ann", 3));
+    PresetComponent bar (processor, PresetKind::reverb);
+    bar.getWindows().showBrowser();
+    ASSERT_TRUE (hall.deleteFile());
+    bar.getWindows().getBrowserWindow()->getBrowser()->rowDoubleClicked (0);
+    deliverMessages();
+    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2LoadPreset") + "\n" + juce::translate ("ReadFileGone"));
+}
+
 TEST_F (PresetBrowsersTest, StarsAreWrittenToTheFileAndPutBackWhenTheyCannotBe)
 {
     const auto zebra = presetsFolder.getChildFile ("Zebra.zvrstate");

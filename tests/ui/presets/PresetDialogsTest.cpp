@@ -99,6 +99,41 @@ TEST_F (PresetDialogsTest, NamesThatCouldLeaveTheFolderAreRefusedAndATildeStaysI
     EXPECT_EQ (saveAs (dialog, "   "), "") << "spaces alone are a name";
 }
 
+TEST_F (PresetDialogsTest, TheRefusalNamesEachForbiddenCharacterOnceInEitherLanguage)
+{
+    for (const auto language : { Language::english, Language::chinese })
+    {
+        installTranslations (language);
+        GlobalPresetSaveDialog dialog (this, processor);
+        const auto message = saveAs (dialog, "a:b");
+        dismissAlert();
+
+        EXPECT_EQ (message, juce::translate ("InvalidNameWarning"));
+
+        for (const auto character : juce::String (PresetSaveDialog::forbiddenCharacters))
+            EXPECT_EQ (message.indexOfChar (character), message.lastIndexOfChar (character))
+                << language << " names " << juce::String::charToString (character) << " more than once";
+    }
+}
+
+TEST_F (PresetDialogsTest, AFailedSaveSaysWhyAndKeepsTheDialog)
+{
+    GlobalPresetSaveDialog dialog (this, processor);
+    const auto failure = [] (const char* reason)
+    { return juce::translate ("Failed2SavePreset") + "\n" + juce::translate (reason); };
+
+    EXPECT_EQ (saveAs (dialog, juce::String::repeatedString ("n", 300)), failure ("WriteNameTooLong"));
+    dismissAlert();
+
+    // Where the presets folder should be, a file.
+    ASSERT_TRUE (presetsFolder.deleteRecursively() && presetsFolder.create());
+    ASSERT_TRUE (presetsFolder.existsAsFile());
+    EXPECT_EQ (saveAs (dialog, "Alpha"), failure ("WriteFileInTheWay"));
+    dismissAlert();
+    EXPECT_EQ (saves, 0);
+    presetsFolder.deleteFile();
+}
+
 TEST_F (PresetDialogsTest, AnExistingNameIsReplacedOnlyAfterOK)
 {
     const auto files = savePresets ({ "Alpha" });

@@ -49,7 +49,7 @@ TEST_F (RiffFilesTest, CtrlSOnANewRiffOpensTheSaveWindowWhichRefusesBadNamesAndS
 
     // A name that the file system cannot take: the riff stays unsaved, the window open.
     saveAs (juce::String::repeatedString ("n", 300));
-    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset"));
+    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset") + "\n" + juce::translate ("WriteNameTooLong"));
     EXPECT_TRUE (window->isVisible());
     EXPECT_FALSE (riff().isClean());
     EXPECT_TRUE (title().endsWith ("*"));
@@ -88,7 +88,7 @@ TEST_F (RiffFilesTest, AnUnwritableRiffFolderWarnsAndKeepsTheRiffUnsaved)
     window.getSaveButton().triggerClick();
     deliverMessages();
 
-    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset"));
+    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset") + "\n" + juce::translate ("WriteFileInTheWay"));
     EXPECT_TRUE (window.isVisible());
     EXPECT_TRUE (title().endsWith ("*"));
     riffFolder().deleteFile();
@@ -121,7 +121,7 @@ TEST_F (RiffFilesTest, CtrlSWritesOnlyToTheRiffsOwnFileAndAFailedWriteKeepsTheMa
     ASSERT_TRUE (riff().isClean());
     drawNote (4, 730);
     page().saveRiff();
-    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset"));
+    EXPECT_EQ (dismissAlert(), juce::translate ("Failed2SavePreset") + "\n" + juce::translate ("WriteNameTooLong"));
     EXPECT_TRUE (title().endsWith ("*"));
     EXPECT_FALSE (riff().isClean());
 }

@@ -189,7 +189,7 @@ void RiffFileCommands::saveRiff()
 
 void RiffFileCommands::showSaveFailure()
 {
-    juce::AlertWindow::showAsync (makeSaveFailedOptions (&page), nullptr);
+    showFailure (makeSaveFailedOptions (&page, processor.getPhrasor().getRiff().getFile()));
 }
 
 void RiffFileCommands::showSaveRiffWindow()
