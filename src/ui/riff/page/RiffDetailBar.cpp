@@ -1,181 +1,29 @@
 #include "ui/riff/page/RiffDetailBar.h"
 
-#include "resources/SharedImages.h"
 #include "riff/tools/NoteNames.h"
 
 namespace zevrin
 {
 
-namespace
-{
-constexpr int rowHeight = 26;
-
-constexpr std::array articulationKeys { "__RiffSus", "__RiffAcc",  "__RiffNH",   "__RiffPM",
-                                        "__RiffDN",  "__RiffSI",   "__RiffSlap", "__RiffSlapXT",
-                                        "__RiffPop", "__RiffPopX", "__RiffTap",  "__RiffSTA" };
-constexpr std::array fxKeys { "__RiffFxS1",  "__RiffFxS2",  "__RiffFxSS",  "__RiffFxSL", "__RiffFxSR",
-                              "__RiffFxFX1", "__RiffFxFX2", "__RiffFxFX3", "__RiffFxFX4" };
-constexpr std::array legatoKeys { "__RiffNoLegato", "__RiffLegatoSlide", "__RiffLegatoHP" };
-constexpr std::array legatoNoteKeys { "__RiffLegatoSO", "__RiffLegatoBZ" };
-constexpr std::array curveKeys { "__riffCCStair", "__riffCCCurve" };
-
-template <typename Keys>
-void addItems (juce::ComboBox& box, const Keys& keys)
-{
-    for (size_t i = 0; i < keys.size(); ++i)
-        box.addItem (juce::translate (keys[i]), static_cast<int> (i) + 1);
-}
-
-/** Whether a pitch row is played as a harmonic on a string, exactly. */
-bool harmonicLiesOn (int row, int string)
-{
-    if (row < lowestHarmonicRow || row > highestHarmonicRow)
-        return false;
-
-    const auto& harmonic = naturalHarmonicStrings[static_cast<size_t> (row - lowestHarmonicRow)];
-    return harmonic.offset == 0 && harmonic.liesOn (string);
-}
-} // namespace
-
-template <typename Control, typename... Arguments>
-Control& RiffDetailBar::add (std::unique_ptr<Control>& slot, const juce::String& tooltipKey, Arguments&&... arguments)
-{
-    slot = std::make_unique<Control> (std::forward<Arguments> (arguments)...);
-
-    if constexpr (std::is_base_of_v<juce::SettableTooltipClient, Control>)
-        if (tooltipKey.isNotEmpty())
-            slot->setTooltip (juce::translate (tooltipKey));
-
-    addChildComponent (*slot);
-    return *slot;
-}
-
 RiffDetailBar::RiffDetailBar (QAPhrasor& sequencer,
                               RiffViewer& canvas,
                               InterfaceSettings& viewSettings,
                               PageCallbacks callbacks)
-    : phrasor (sequencer),
+    : RiffDetailControls (sequencer,
+                          this,
+                          this,
+                          { [this] (int tick) { return setSelectedNotesBegin (tick); },
+                            [this] (int tick) { return setSelectedNotesEnd (tick); },
+                            [this] (int tick) { return setSelectedPointsPosition (tick); } }),
       viewer (canvas),
       settings (viewSettings),
       page (std::move (callbacks))
 {
-    using namespace Resources;
-    const auto icon = [this] (std::unique_ptr<QASimpleImageComponent>& slot, Resource picture)
-    {
-        slot = std::make_unique<QASimpleImageComponent> (loadImage (picture));
-        addChildComponent (*slot);
-    };
-
-    icon (noteOnIcon, RiffIconNoteOn_png);
-    add (
-        noteBeginEditor, "NoteBeginEd", phrasor, [this] (int tick) { return setSelectedNotesBegin (tick); },
-        NotePositionEditor::noteOn);
-    add (
-        ccPositionEditor, {}, phrasor, [this] (int tick) { return setSelectedPointsPosition (tick); },
-        NotePositionEditor::controllerPosition);
-    icon (noteOffIcon, RiffIconNoteOff_png);
-    add (
-        noteEndEditor, "NoteEndEd", phrasor, [this] (int tick) { return setSelectedNotesEnd (tick); },
-        NotePositionEditor::noteOff);
-    icon (pitchIcon, RiffIconPitch_png);
-    add (pitchBox, "RiffNotePitch", this, IconSelection_png);
-    icon (velocityIcon, RiffIconVel_png);
-    add (velocitySlider, "__RiffVel", this, 1.0, Resource {}, nullptr, Param::none, "velocity");
-    icon (offVelocityIcon, RiffIconVelOff_png);
-    add (offVelocitySlider, "__RiffOffVel", this, 1.0, Resource {}, nullptr, Param::none, "offVelocity");
-
-    for (auto* slider : { velocitySlider.get(), offVelocitySlider.get() })
-        slider->setRange (0.0, 127.0, 1.0);
-
-    addItems (add (articulationBox, "RiffNoteArt", this, IconSelection_png), articulationKeys);
-    articulationBox->setCustomText (juce::translate ("__articulationLegato"));
-    addItems (add (fxBox, "RiffNoteArt", this, IconSelection_png), fxKeys);
-    addItems (add (legatoBox, "RiffNoteLeg", this, IconSelection_png), legatoKeys);
-    legatoBox->setCustomText (juce::translate ("__RiffNoLegato"));
-    addItems (add (legatoNoteTypeBox, "RiffNoteLeg", this, IconSelection_png), legatoNoteKeys);
-    icon (stringIcon, RiffIconString_png);
-    auto& strings = add (stringBox, "RiffNoteString", this, IconSelection_png, false);
-
-    for (auto item = 1; item <= numRiffStrings; ++item)
-        strings.addItem (juce::String (item), item);
-
-    auto& lanes = add (ccLaneBox, {}, this, IconSelection_png, false);
-
-    for (auto lane = 0; lane < Lane::count; ++lane)
-        lanes.addItem (getControllerLaneName (lane), lane + 1);
-
-    lanes.setEnabled (false);
-    add (ccValueSlider, {}, this, 1.0, Resource {}, nullptr, Param::none, "ccValue");
-    addItems (add (ccCurveBox, {}, this, IconSelection_png), curveKeys);
     ccCurveBox->onChange = [this] { changeSelectedPointsCurve(); };
     ccCurveBox->removeListener (this);
-
-    setInterceptsMouseClicks (false, true);
 }
 
 RiffDetailBar::~RiffDetailBar() = default;
-
-juce::Component* RiffDetailBar::findControl (const juce::String& name)
-{
-    const std::map<juce::String, juce::Component*> controls {
-        { "noteBegin", noteBeginEditor.get() },
-        { "noteEnd", noteEndEditor.get() },
-        { "ccPosition", ccPositionEditor.get() },
-        { "pitch", pitchBox.get() },
-        { "velocity", velocitySlider.get() },
-        { "offVelocity", offVelocitySlider.get() },
-        { "articulation", articulationBox.get() },
-        { "fx", fxBox.get() },
-        { "legato", legatoBox.get() },
-        { "legatoNoteType", legatoNoteTypeBox.get() },
-        { "string", stringBox.get() },
-        { "ccLane", ccLaneBox.get() },
-        { "ccValue", ccValueSlider.get() },
-        { "ccCurve", ccCurveBox.get() },
-    };
-
-    const auto found = controls.find (name);
-    return found != controls.end() ? found->second : nullptr;
-}
-
-bool RiffDetailBar::hitTest (int x, int y)
-{
-    for (auto* child : getChildren())
-        if (child->isVisible() && child->getBounds().contains (x, y))
-            return true;
-
-    return false;
-}
-
-void RiffDetailBar::resized()
-{
-    // At the x of the page; `update` moves some of them again to close the gaps of a note kind.
-    const auto after = [] (const juce::Component& c, int width)
-    { return juce::Rectangle<int> (c.getRight() + 10, 0, width, rowHeight); };
-    const auto nextTo = [] (const juce::Component& c, int width)
-    { return juce::Rectangle<int> (c.getRight() + 1, 0, width, rowHeight); };
-
-    noteOnIcon->setBounds (0, 0, 26, rowHeight);
-    noteBeginEditor->setBounds (27, 0, 120, rowHeight);
-    ccPositionEditor->setBounds (noteBeginEditor->getBounds());
-    noteOffIcon->setBounds (157, 0, 26, rowHeight);
-    noteEndEditor->setBounds (184, 0, 120, rowHeight);
-    pitchIcon->setBounds (after (*noteEndEditor, 26));
-    pitchBox->setBounds (nextTo (*pitchIcon, 60));
-    velocityIcon->setBounds (after (*pitchBox, 26));
-    velocitySlider->setBounds (nextTo (*velocityIcon, 60));
-    offVelocityIcon->setBounds (after (*velocitySlider, 26));
-    offVelocitySlider->setBounds (nextTo (*offVelocityIcon, 60));
-    fxBox->setBounds (offVelocityIcon->getX(), 0, 150, rowHeight);
-    articulationBox->setBounds (after (*offVelocitySlider, 120));
-    legatoBox->setBounds (after (*articulationBox, 120));
-    stringIcon->setBounds (after (*legatoBox, 26));
-    stringBox->setBounds (nextTo (*stringIcon, 60));
-    legatoNoteTypeBox->setBounds (after (*velocitySlider, 120));
-    ccLaneBox->setBounds (after (*ccPositionEditor, 100));
-    ccValueSlider->setBounds (after (*ccLaneBox, 60));
-    ccCurveBox->setBounds (after (*ccValueSlider, 100));
-}
 
 //==============================================================================
 NotePtr RiffDetailBar::firstNote() const
@@ -187,23 +35,6 @@ NotePtr RiffDetailBar::firstNote() const
 int RiffDetailBar::currentLane() const
 {
     return viewer.getControllerMap().getCurrentLane();
-}
-
-void RiffDetailBar::setNoteControlsVisible (bool shouldShow)
-{
-    for (auto* c : std::initializer_list<juce::Component*> {
-             noteOnIcon.get(), noteBeginEditor.get(), noteOffIcon.get(), noteEndEditor.get(), pitchIcon.get(),
-             pitchBox.get(), velocityIcon.get(), velocitySlider.get(), offVelocityIcon.get(), offVelocitySlider.get(),
-             articulationBox.get(), fxBox.get(), legatoBox.get(), legatoNoteTypeBox.get(), stringIcon.get(),
-             stringBox.get() })
-        c->setVisible (shouldShow);
-}
-
-void RiffDetailBar::setPointControlsVisible (bool shouldShow)
-{
-    for (auto* c : std::initializer_list<juce::Component*> { ccPositionEditor.get(), ccLaneBox.get(),
-                                                             ccValueSlider.get(), ccCurveBox.get(), noteOnIcon.get() })
-        c->setVisible (shouldShow);
 }
 
 void RiffDetailBar::update (bool notesFirst, bool noFallback)
@@ -244,129 +75,9 @@ void RiffDetailBar::update (bool notesFirst, bool noFallback)
 
     setPointControlsVisible (false);
     showNote (*note);
-}
-
-void RiffDetailBar::showPoints (int lane, const ControlPoint& point)
-{
-    const auto* controller = phrasor.getRiff().getLane (lane);
-
-    if (controller == nullptr)
-        return;
-
-    ccCurveBox->setSelectedItemIndex (point.curveType != CurveType::hold ? 1 : 0, juce::dontSendNotification);
-    ccLaneBox->setSelectedItemIndex (lane, juce::dontSendNotification);
-    ccValueSlider->setRange (controller->getMinValue(), controller->getMaxValue(), 1.0);
-    ccValueSlider->setValue (point.value, juce::dontSendNotification);
-    ccPositionEditor->setPosition (point.tick);
-    setPointControlsVisible (true);
-}
-
-void RiffDetailBar::showNote (const QARiffNote& note)
-{
-    const auto tone = note.kind == NoteKind::tone;
-    noteBeginEditor->setPosition (note.begin);
-    noteEndEditor->setPosition (note.end);
-
-    for (auto* c :
-         std::initializer_list<juce::Component*> { noteOnIcon.get(), noteOffIcon.get(), noteBeginEditor.get(),
-                                                   noteEndEditor.get(), velocityIcon.get(), velocitySlider.get() })
-        c->setVisible (true);
-
-    for (auto* c :
-         std::initializer_list<juce::Component*> { stringIcon.get(), stringBox.get(), pitchBox.get(), pitchIcon.get(),
-                                                   offVelocityIcon.get(), offVelocitySlider.get() })
-        c->setVisible (tone);
-
-    velocityIcon->setTopLeftPosition (pitchBox->getRight() + 10, 0);
-    velocitySlider->setTopLeftPosition (velocityIcon->getRight() + 1, 0);
-
-    legatoNoteTypeBox->setVisible (note.kind == NoteKind::legato);
-    legatoNoteTypeBox->setBounds (velocitySlider->getRight() + 10, 0, 120, rowHeight);
-
-    if (note.kind == NoteKind::legato)
-        legatoNoteTypeBox->setSelectedItemIndex (note.getProperty (NoteProperty::legatoType),
-                                                 juce::dontSendNotification);
-
-    if (tone)
-    {
-        fillPitchBox (note);
-        stringBox->setSelectedItemIndex (highestRiffString - note.string, juce::dontSendNotification);
-    }
-
-    articulationBox->setVisible (tone);
-    articulationBox->setBounds (offVelocitySlider->getRight() + 10, 0, 120, rowHeight);
-
-    if (const auto* toneNote = note.asTone())
-        articulationBox->setEnabled (! toneNote->followsLegato());
-
-    fxBox->setVisible (note.kind == NoteKind::fx);
-    legatoBox->setVisible (tone);
-    legatoBox->setBounds (articulationBox->getRight() + 10, 0, 120, rowHeight);
-    legatoBox->setEnabled (tone && note.getProperty (NoteProperty::articulation) != RiffArticulation::naturalHarmonic);
-    stringIcon->setTopLeftPosition (legatoBox->getRight() + 10, 0);
-    stringBox->setBounds (stringIcon->getRight() + 1, 0, 60, rowHeight);
 
     if (page.refreshTransport != nullptr)
         page.refreshTransport();
-
-    if (note.kind == NoteKind::fx)
-        fxBox->setSelectedItemIndex (note.getProperty (NoteProperty::fxKind), juce::dontSendNotification);
-
-    velocitySlider->setValue (note.velocity, juce::dontSendNotification);
-
-    if (tone)
-    {
-        offVelocitySlider->setValue (note.getProperty (NoteProperty::offVelocity), juce::dontSendNotification);
-        articulationBox->setSelectedItemIndex (note.getProperty (NoteProperty::articulation),
-                                               juce::dontSendNotification);
-        legatoBox->setSelectedItemIndex (note.getProperty (NoteProperty::legato), juce::dontSendNotification);
-    }
-}
-
-void RiffDetailBar::fillPitchBox (const QARiffNote& note)
-{
-    const auto harmonic = note.isHarmonic();
-    const PitchListKey key { harmonic, harmonic ? -1 : note.string,
-                             harmonic ? -1 : phrasor.openStringPitch (note.string),
-                             harmonic ? -1 : phrasor.maxFret (note.string) };
-
-    // The list stays while the notes shown need the same one: a selection that moves through a riff costs nothing.
-    if (key != pitchListKey || pitchBox->getNumItems() == 0)
-    {
-        pitchBox->clear (juce::dontSendNotification);
-
-        if (harmonic)
-        {
-            for (auto id = 1; id <= 43; ++id)
-                pitchBox->addItem (getNoteName (Row::toPitch (id - 1)), id);
-
-            for (auto id : { 1, 2, 3, 4, 5, 41, 42, 43 })
-                pitchBox->setItemEnabled (id, false);
-        }
-        else
-        {
-            for (auto fret = 0; fret <= key.highestFret; ++fret)
-                pitchBox->addItem (getNoteName (key.openPitch + fret), fret + 1);
-        }
-
-        pitchListKey = key;
-    }
-
-    if (harmonic)
-    {
-        pitchBox->setSelectedItemIndex (note.row, juce::dontSendNotification);
-
-        for (auto string = 0; string < numRiffStrings; ++string)
-            stringBox->setItemEnabled (highestRiffString - string + 1, phrasor.isValidPosition (string, note.row, true)
-                                                                           && harmonicLiesOn (note.row, string));
-    }
-    else
-    {
-        pitchBox->setSelectedItemIndex (note.getProperty (NoteProperty::fret), juce::dontSendNotification);
-
-        for (auto item = 1; item <= numRiffStrings; ++item)
-            stringBox->setItemEnabled (item, true);
-    }
 }
 
 void RiffDetailBar::updateArticulationEnabled()
