@@ -110,6 +110,46 @@ TEST_F (NoteEdits, VelocityRules)
         EXPECT_GE (after (1, [&] { edits.humanizeNoteVelocities ({ note }, 50); }), 1);
 }
 
+TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
+{
+    struct Case
+    {
+        const char* name;
+        TickRange earlier;
+        int slideOut, tick, earlierEnd;
+    };
+
+    // The pencil draws at tick 480 on the earlier note's string.
+    const Case cases[] {
+        { "a slide that ends at the begin", { 0, 480 }, LegatoKind::slide, 480, 500 },
+        { "one that ends a tick after it", { 0, 481 }, LegatoKind::slide, 480, 500 },
+        { "one that ends before it", { 0, 240 }, LegatoKind::slide, 480, 500 },
+        { "one that reaches two ticks in", { 0, 482 }, LegatoKind::slide, 480, 482 },
+        { "a note without a slide-out", { 0, 480 }, LegatoKind::none, 480, 480 },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        const auto earlier = addTone (context, 2, 5, c.earlier);
+        earlier->legato = c.slideOut;
+
+        const auto drawn = edits.drawNoteOnString (2, c.tick);
+        ASSERT_NE (drawn, nullptr) << c.name;
+        EXPECT_EQ (earlier->end, c.earlierEnd) << c.name;
+        EXPECT_EQ (drawn->getProperty (NoteProperty::fret), 5) << c.name;
+        EXPECT_EQ (drawn->asTone()->previous == earlier.get(), c.earlierEnd == 500) << c.name << ": linked";
+    }
+
+    // Drawn out: the end only past the begin, the velocity within 0..127.
+    const auto drawn = edits.drawNote (Row::ofPitch (60), 960);
+    const auto firstEnd = drawn->end;
+    edits.drawNoteOut (drawn, 900, 200);
+    EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (firstEnd, maxNoteVelocity));
+    edits.drawNoteOut (drawn, 1500, -3);
+    EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (1500, 0));
+}
+
 TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
 {
     struct Case

@@ -224,7 +224,7 @@ struct RandomEdits : testing::Test, EngineRig
         const auto tick = anyTick(), string = between (0, 4);
         const std::array curve { PointPosition { 240, anyValue() }, PointPosition { 240 + tick, anyValue() } };
 
-        switch (between (0, 6))
+        switch (between (0, 7))
         {
             case 0: edits.insertNote (between (Row::numPitches - 4, Row::fx), tick); break;
             case 1:
@@ -232,7 +232,19 @@ struct RandomEdits : testing::Test, EngineRig
                 break;
             case 2: edits.addControlCurve (lane, CurveType::curve, CurveType::hold, curve); break;
             case 3: edits.addChordBlockAt (newBlock(), tick); break;
+            case 4: drawOut (edits.drawNote (between (Row::numPitches - 4, Row::fx), tick)); break;
+            case 5: drawOut (edits.drawNoteOnString (string, tick)); break;
             default: edits.insertNoteOnString (string, between (0, 2), tick); break;
+        }
+    }
+
+    /** As the pencil's drag does after its click, now and then past the riff's end or before the note's begin. */
+    void drawOut (const NotePtr& drawn)
+    {
+        for (auto steps = between (0, 3); drawn != nullptr && steps > 0; --steps)
+        {
+            const auto end = drawn->begin + between (-1, 6) * 60;
+            edits.drawNoteOut (drawn, end, between (-10, 140));
         }
     }
 

@@ -54,6 +54,41 @@ NotePtr RiffEditController::insertCreatedNote (int tick, const std::function<Not
     return note;
 }
 
+NotePtr RiffEditController::drawNote (int row, int tick)
+{
+    auto note = insertNote (row, tick);
+    reachSlideInto (note);
+    return note;
+}
+
+NotePtr RiffEditController::drawNoteOnString (int string, int tick)
+{
+    const auto earlier = riff.getStringTrack (string).findNoteBefore (tick, true);
+    const auto* earlierTone = earlier != nullptr ? earlier->asTone() : nullptr;
+    auto note = insertNoteOnString (string, earlierTone != nullptr ? earlierTone->fret : 0, tick);
+    reachSlideInto (note);
+    return note;
+}
+
+void RiffEditController::reachSlideInto (const NotePtr& note)
+{
+    if (note == nullptr || note->kind != NoteKind::tone)
+        return;
+
+    const auto previous = riff.getStringTrack (note->string).findNoteBefore (note->begin, false, note.get());
+    const auto* previousTone = previous != nullptr ? previous->asTone() : nullptr;
+
+    if (previousTone != nullptr && previousTone->legato != LegatoKind::none
+        && previous->end <= note->begin + slideTouch)
+        setNoteEnd (previous, note->begin + slideReach);
+}
+
+TickRange RiffEditController::drawNoteOut (const NotePtr& note, int end, int velocity)
+{
+    setNoteVelocity (note, std::clamp (velocity, 0, maxNoteVelocity));
+    return end > note->begin ? setNoteEnd (note, end) : TickRange {};
+}
+
 RiffEditController::PlacedNotes RiffEditController::pasteNotes (const RiffNoteList& notes, int tick)
 {
     if (notes.empty())

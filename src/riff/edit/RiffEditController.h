@@ -48,6 +48,21 @@ public:
     NotePtr insertNote (int row, int tick);
     NotePtr insertNoteOnString (int string, int fret, int tick);
 
+    /** A note that the pencil draws: insertNote(), or insertNoteOnString() with the fret of the last note that begins
+        before the tick on that string and is no natural harmonic (0 without one). An earlier note of the string that
+        slides out and ends at most `slideTouch` ticks after the new begin is stretched to `slideReach` ticks past it,
+        so that the slide reaches into the new note.
+    */
+    NotePtr drawNote (int row, int tick);
+    NotePtr drawNoteOnString (int string, int tick);
+
+    static constexpr int slideTouch = 1, slideReach = 20;
+
+    /** The drag that follows the pencil's click: the drawn note takes the velocity, kept within 0..127, and the end
+        when that lies after its begin. In the step that drew the note, so that its undo takes the note away whole.
+    */
+    TickRange drawNoteOut (const NotePtr&, int end, int velocity);
+
     /** These take copies that are in no riff, and move them so that the first begins at the tick. */
     PlacedNotes addNoteAt (NotePtr note, int tick) { return pasteNotes ({ std::move (note) }, tick); }
     PlacedNotes pasteNotes (const RiffNoteList&, int tick);
@@ -269,6 +284,7 @@ private:
     }
 
     NotePtr insertCreatedNote (int tick, const std::function<NotePtr (int begin, int velocity)>& create);
+    void reachSlideInto (const NotePtr&);
     TickRange roundAllEdges (NoteProperty edge);
     void mapAllVelocities (int (*newVelocityFor) (int));
     TickRange reportSwap (TickRange) const;

@@ -160,28 +160,19 @@ void RiffDetailBar::changeString (int itemId)
     const auto string = numRiffStrings - itemId;
     const auto delta = string - note->string;
     const auto& notes = viewer.getSelection().getNotes();
-    TickRange range;
-
     if (const auto harmonics = collectHarmonicNotes (notes); ! harmonics.empty())
     {
         const std::vector<int> strings { string }, frets { -1 };
-        range = edits().forceNotesToStringAndFret (harmonics, strings, frets);
+        edits().forceNotesToStringAndFret (harmonics, strings, frets);
     }
 
-    range = uniteTickRanges (range, edits().moveNotesToString (notes, delta, 0));
+    edits().moveNotesToString (notes, delta, 0);
     viewer.getSelection().resort();
 
     if (note->getProperty (NoteProperty::articulation) != RiffArticulation::naturalHarmonic)
         fillPitchBox (*note);
 
-    renewStringLinks (range);
     updateArticulationEnabled();
-}
-
-void RiffDetailBar::renewStringLinks (TickRange range)
-{
-    if (range.getLength() > 0)
-        phrasor.getRiff().updateAllStringLinks (range);
 }
 
 void RiffDetailBar::sliderDragStarted (juce::Slider* slider)
@@ -277,7 +268,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
 
     edits().beginNewTransaction (carried.lanes.empty() ? "Move Notes" : "Move Notes & CC", false);
     const auto& notes = selection.getNotes();
-    const auto range = notes.size() == 1 ? edits().moveNote (note, delta) : edits().moveNotes (notes, delta);
+    notes.size() == 1 ? edits().moveNote (note, delta) : edits().moveNotes (notes, delta);
 
     for (const auto& [lane, points] : edits().carryAlong (carried, delta, false).lanes)
     {
@@ -287,7 +278,6 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
 
     selection.resort();
     noteEndEditor->setPosition (note->end);
-    renewStringLinks (range);
     viewer.getHead().ensureTickVisible (note->begin);
     viewer.repaint();
 
@@ -323,10 +313,8 @@ int RiffDetailBar::setSelectedNotesEnd (int tick)
         return result;
 
     edits().beginNewTransaction ("Change Note's End", false);
-    const auto range =
-        notes.size() == 1 ? edits().setNoteEnd (note, note->end + delta) : edits().resizeNotes (notes, delta);
+    notes.size() == 1 ? edits().setNoteEnd (note, note->end + delta) : edits().resizeNotes (notes, delta);
     noteEndEditor->setPosition (note->end);
-    renewStringLinks (range);
     updateArticulationEnabled();
 
     if (phrasor.getLength() < lastEnd && page.measuresChanged != nullptr)
@@ -400,10 +388,8 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
     if (withNotes)
     {
         const auto& notes = selection.getNotes();
-        const auto range =
-            notes.size() == 1 ? edits().moveNote (notes.front(), delta) : edits().moveNotes (notes, delta);
+        notes.size() == 1 ? edits().moveNote (notes.front(), delta) : edits().moveNotes (notes, delta);
         selection.resort();
-        renewStringLinks (range);
         updateArticulationEnabled();
         viewer.repaint();
     }
@@ -481,18 +467,13 @@ void RiffDetailBar::applyFretClick (const juce::String& message)
         copy->row = Row::ofPitch (pitch);
         copy->string = string;
         copy->setProperty (NoteProperty::fret, value);
-        const auto span = note->getSpan();
         edits().deleteNote (note);
         edits().addNote (copy);
         selection.removeNote (note);
         selection.addNote (copy);
-        renewStringLinks (span);
     }
     else
-    {
         edits().setNoteFret (note, fret);
-        renewStringLinks (note->getSpan());
-    }
 
     selection.sendChangeMessage();
     update (true, false);

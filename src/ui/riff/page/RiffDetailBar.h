@@ -51,7 +51,6 @@ private:
     void sliderDragEnded (juce::Slider*) override;
 
     void changeString (int itemId);
-    void renewStringLinks (TickRange);
     void afterNoteBoxChange();
     NotePtr firstNote() const;
     int currentLane() const;

@@ -122,7 +122,7 @@ private:
     void startFloatingDrag (bool copy);
     void placeFloatingPoints (int tickDelta, float valueDelta);
     void commitStroke();
-    void afterNoteEdit (TickRange);
+    void afterNoteEdit();
     void afterVelocityEdit (const RiffNoteList&);
     void sendSelectionChange() { context.selection.sendChangeMessage(); }
 

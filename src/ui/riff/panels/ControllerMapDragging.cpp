@@ -258,8 +258,6 @@ void ControllerMap::finishPointDrag()
             selection.addPoints (other, points);
         }
 
-        TickRange range;
-
         if (copyMode)
         {
             auto notes = selection.copySelectedNotes (context.phrasor);
@@ -270,28 +268,25 @@ void ControllerMap::finishPointDrag()
                 note->end += delta;
             }
 
-            range = edits.addNotes (notes);
+            edits.addNotes (notes);
             selection.clearNotes();
             selection.addNotes (notes);
         }
         else
         {
-            range = edits.moveNotes (selection.getNotes(), delta);
+            edits.moveNotes (selection.getNotes(), delta);
             selection.resort();
         }
 
-        afterNoteEdit (range);
+        afterNoteEdit();
     }
 
     sendSelectionChange();
     repaint();
 }
 
-void ControllerMap::afterNoteEdit (TickRange range)
+void ControllerMap::afterNoteEdit()
 {
-    if (range.getLength() > 0)
-        context.getRiff().updateAllStringLinks (range);
-
     callbacks.repaintNoteGrid();
 
     if (callbacks.edited != nullptr)

@@ -146,9 +146,7 @@ void ControllerMap::deleteNoteAt (int x)
         sendSelectionChange();
     }
 
-    const auto span = makeTickRange (note->begin, std::max (note->begin, note->end));
     edits.deleteNote (note);
-    context.getRiff().updateAllStringLinks (span);
     hoveredElement.reset();
     callbacks.repaintNoteGrid();
 

@@ -61,7 +61,6 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
     const auto notes = selected; // the setters move notes, and the selection is sorted again afterwards
     auto& edits = getEdits();
     auto& phrasor = context.phrasor;
-    TickRange slideOutRange;
 
     for (const auto& note : notes)
     {
@@ -113,20 +112,13 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
                 edits.setNoteOffVelocity (note, std::clamp (note->asTone()->offVelocity + delta, 0, maxNoteVelocity));
                 break;
 
-            case static_cast<int> (NoteProperty::legato):
-                edits.setSlideOut (note, value);
-                slideOutRange = uniteTickRanges (slideOutRange, note->getSpan());
-                break;
+            case static_cast<int> (NoteProperty::legato): edits.setSlideOut (note, value); break;
 
             case static_cast<int> (NoteProperty::articulation): setArticulation (note, value); break;
 
             default: break;
         }
     }
-
-    // What a note leads into on its string is found again over the notes whose slide-out changed.
-    if (slideOutRange.getLength() > 0)
-        getRiff().updateAllStringLinks (slideOutRange);
 
     context.selection.resort();
     afterEdit (propertyId == static_cast<int> (NoteProperty::velocity));

@@ -168,31 +168,12 @@ void PianoRollMap::addNoteAt (int x)
 
         auto& edits = getEdits();
         edits.beginNewTransaction (StepName::addNote, true);
-        note = edits.insertNote (hoverCell.row, tick);
+        note = edits.drawNote (hoverCell.row, tick);
 
         if (note == nullptr)
             return;
 
         tools.hoveredNote = note;
-        auto& riff = getRiff();
-
-        if (note->kind == NoteKind::tone)
-        {
-            auto range = makeTickRange (note->begin, std::max (note->begin, note->end));
-            const auto previous = riff.getStringTrack (note->string).findNoteBefore (note->begin, false, note.get());
-            const auto* previousTone = previous != nullptr ? previous->asTone() : nullptr;
-
-            if (previousTone != nullptr && previousTone->legato != LegatoKind::none && previous->end <= note->begin + 1)
-            {
-                const auto widened = edits.setNoteEnd (previous, note->begin + 20);
-                range = makeTickRange (std::min (range.begin, widened.begin), std::max (range.end, widened.end));
-            }
-
-            riff.updateStringLinks (note->string, range);
-        }
-
-        if (note->end > note->begin)
-            riff.updateAllStringLinks (note->getSpan());
 
         if (auto* host = RiffCanvasHost::findInParents (*this))
             host->valuesChanged();

@@ -11,6 +11,9 @@ namespace zevrin
 namespace
 {
 constexpr int pixelsPerFret = 20, pixelsPerFretFine = 4;
+
+// Drawing a note out, each step up adds 1 to its velocity.
+constexpr int pixelsPerVelocityStep = 14;
 } // namespace
 
 void RiffMapBase::mouseDrag (const juce::MouseEvent& e)
@@ -385,41 +388,19 @@ void RiffMapBase::dragNoteEdges (int x)
 
 void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
 {
-    auto& note = *anchorNote;
-    auto& riff = getRiff();
-    const auto velocity = juce::jlimit (0, 127, context.phrasor.getTools().defaultInsertVelocity - offset.y / 14);
+    const auto& note = *anchorNote;
+    const auto velocity = context.phrasor.getTools().defaultInsertVelocity - offset.y / pixelsPerVelocityStep;
     auto end = context.axis.roundedTickAt (gesture.press.x + offset.x, getRiffLength());
 
     if (isSnapping())
         end = context.phrasor.ceilToGrid (end);
 
-    const auto endChanges = end != note.end && end > note.begin;
+    const auto oldEnd = note.end, oldVelocity = note.velocity;
+    getEdits().drawNoteOut (anchorNote, end, velocity);
 
-    if (! endChanges && velocity == note.velocity)
-        return;
-
-    {
-        // The note was drawn in this step: it changes in place, and the step's undo takes it away whole.
-        const juce::ScopedLock scope (riff.getLock());
-        note.velocity = velocity;
-
-        if (endChanges)
-        {
-            // A longer note may now overlap the next on its string, a shorter one no longer: the links must say so.
-            const TickRange touched { note.begin, std::max (note.end, end) };
-            riff.setNoteEnd (note, end);
-
-            if (note.kind == NoteKind::tone)
-                riff.updateStringLinks (note.string, touched);
-        }
-    }
-
-    // A new velocity sounds only once the note's MIDI is made again.
-    context.phrasor.requestRegeneration (note.kind);
-
-    if (endChanges)
+    if (note.end != oldEnd)
         afterEdit (true);
-    else
+    else if (note.velocity != oldVelocity)
         context.selection.sendChangeMessage();
 }
 

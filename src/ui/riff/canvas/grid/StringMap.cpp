@@ -113,27 +113,8 @@ void StringMap::addNoteAt (int x)
         auto& edits = getEdits();
         edits.beginNewTransaction (StepName::addNote, true);
 
-        if (hoverCell.row == Row::legato || hoverCell.row == Row::fx)
-        {
-            note = edits.insertNote (hoverCell.row, tick);
-        }
-        else
-        {
-            const auto string = hoverCell.row;
-            const auto earlier = getRiff().getStringTrack (string).findNoteBefore (tick, true);
-            const auto* earlierTone = earlier != nullptr ? earlier->asTone() : nullptr;
-            note = edits.insertNoteOnString (string, earlierTone != nullptr ? earlierTone->fret : 0, tick);
-
-            if (note != nullptr)
-            {
-                const auto previous = getRiff().getStringTrack (string).findNoteBefore (note->begin, false, note.get());
-                const auto* previousTone = previous != nullptr ? previous->asTone() : nullptr;
-
-                if (previousTone != nullptr && previousTone->legato != LegatoKind::none
-                    && previous->end <= note->begin + 1)
-                    edits.setNoteEnd (previous, note->begin + 20);
-            }
-        }
+        const auto isString = hoverCell.row != Row::legato && hoverCell.row != Row::fx;
+        note = isString ? edits.drawNoteOnString (hoverCell.row, tick) : edits.drawNote (hoverCell.row, tick);
 
         if (note == nullptr)
             return;
