@@ -2,6 +2,7 @@
 // the meters that may be typed.
 
 #include "riff/FakeRiffContext.h"
+#include "ui/riff/canvas/grid/NoteMove.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/common/RiffImageSet.h"
 #include "ui/riff/common/RiffStepNames.h"
@@ -193,6 +194,47 @@ TEST (EditToolTest, LeavingSelectOrCopyMoveFinishesTheMoveOnce)
 }
 
 //==============================================================================
+TEST (NoteMoveTest, AGroupGoesAlongItsRowsOnlyAsFarAsEachOfItsNotesCan)
+{
+    FakeRiffContext context;
+    const auto low = addTone (context, 0, 2, { 0, 240 });
+    const auto high = addTone (context, 2, 10, { 480, 720 });
+    const RiffNoteList notes { low, high };
+    std::vector<NoteDragRecord> records;
+
+    for (const auto& note : notes)
+        records.push_back ({ note->row, note->string, note->asTone()->fret, note->begin, note->end, false });
+
+    const auto maxFret = [] (int, bool) { return 24; };
+
+    struct Case
+    {
+        NoteMoveAxis axis;
+        int rowSteps, expectedRows;
+    };
+
+    for (const auto& [axis, rowSteps, expectedRows] : {
+             Case { NoteMoveAxis::strings, 1, 1 },
+             Case { NoteMoveAxis::strings, 9, highestRiffString - high->string }, // the higher note reaches the top
+             Case { NoteMoveAxis::strings, -1, 0 },                               // the lower one is on the lowest
+             Case { NoteMoveAxis::frets, 30, 24 - 10 },
+             Case { NoteMoveAxis::frets, -5, -2 },
+             Case { NoteMoveAxis::pitches, -99, -low->row },
+             Case { NoteMoveAxis::pitches, 99, Row::legato - 1 - high->row },
+             Case { NoteMoveAxis::time, 5, 0 },
+         })
+    {
+        const auto shift = planNoteShift (axis, records, notes, *low, 0, rowSteps, 240, maxFret);
+        EXPECT_EQ (shift.rows, expectedRows) << static_cast<int> (axis) << " by " << rowSteps;
+        EXPECT_EQ (shift.ticks, 240);
+    }
+
+    // Measured from where the group began: once the anchor has gone two frets, a step of three asks for one more.
+    low->fret = 4;
+    EXPECT_EQ (planNoteShift (NoteMoveAxis::frets, records, notes, *low, 0, 3, 0, maxFret).rows, 1);
+    EXPECT_TRUE (planNoteShift (NoteMoveAxis::frets, records, notes, *low, 0, 2, 0, maxFret).isEmpty());
+}
+
 TEST (TimeAxisTest, TheZoomStaysBetweenItsLimitsEvenWhenARiffIsTooShortToFill)
 {
     RiffTimeAxis axis;

@@ -2,6 +2,7 @@
 
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/NoteAudition.h"
+#include "ui/riff/canvas/grid/NoteMove.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -41,13 +42,6 @@ namespace NotePropertyId
 {
 constexpr int pitchRow = 1;
 }
-
-/** Where each selected note was when a move began: every step of the drag is measured from here. */
-struct NoteDragRecord
-{
-    int row, string, fretOrKind, begin, end;
-    bool isHarmonic;
-};
 
 /** What the two note grids share: the time axis and zoom, hit testing, editing with the nine tools, and painting.
 
@@ -238,6 +232,10 @@ private:
     void moveSelectionBy (int rowSteps, int ticks);
     int clampTickDelta (int ticks) const;
     void makeCopiesForCopyMove();
+
+    /** How a drag led by this note goes along the rows, and what one step of it asks of the edit controller. */
+    NoteMoveAxis moveAxisOf (const QARiffNote& anchor) const;
+    void applyShift (const NoteShift&);
     void dragNoteEdges (int x);
     void dragDrawnNote (juce::Point<int> offset);
     void finishMove();

@@ -209,115 +209,84 @@ void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
     const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
     const auto tickDeltaFromStart = clampTickDelta (ticks);
     const auto tickDelta = record.begin + tickDeltaFromStart - anchorNote->begin;
-    const auto& notes = selection.getNotes();
-    auto& edits = getEdits();
-    auto changedPlace = false;
+    const auto shift =
+        planNoteShift (moveAxisOf (*anchorNote), gesture.records, selection.getNotes(), *anchorNote,
+                       static_cast<size_t> (gesture.anchorIndex), rowSteps, tickDelta,
+                       [this] (int string, bool harmonic) { return context.phrasor.maxFret (string, harmonic); });
 
-    if (toolManager.isShiftDown() && anchorNote->kind == NoteKind::tone)
-    {
-        for (size_t i = 0; i < notes.size(); ++i)
-            if (notes[i]->kind == NoteKind::tone)
-                rowSteps =
-                    juce::jlimit (-gesture.records[i].string, highestRiffString - gesture.records[i].string, rowSteps);
-
-        const auto stringDelta = record.string + rowSteps - anchorNote->string;
-
-        if (stringDelta != 0 || tickDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            edits.moveNotesToString (selection.getNotes(), stringDelta, tickDelta);
-            changedPlace = stringDelta != 0;
-        }
-    }
-    else if (anchorNote->kind == NoteKind::tone && pianoRoll)
-    {
-        // Every tone note keeps to the keyboard's rows; each finds the string that can play its new pitch.
-        for (size_t i = 0; i < notes.size(); ++i)
-            if (const auto row = gesture.records[i].row; row < Row::legato)
-                rowSteps = juce::jlimit (-row, Row::legato - 1 - row, rowSteps);
-
-        const auto pitchDelta = record.row + rowSteps - anchorNote->row;
-
-        if (pitchDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            const auto& moved = selection.getNotes();
-            const auto strings = RiffTransposer (edits).computeMovedPitches (
-                moved, pitchDelta,
-                [this, rowSteps] (const QARiffNote&, size_t i)
-                { return Row::toPitch (gesture.records[i].row + rowSteps); },
-                [this] (const QARiffNote&, size_t i) { return gesture.records[i].string; });
-            edits.moveNotesToPitches (moved, strings, pitchDelta, tickDelta);
-            changedPlace = true;
-        }
-        else if (tickDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            edits.moveNotesPitchAndTime (selection.getNotes(), 0, tickDelta);
-        }
-    }
-    else if (anchorNote->kind == NoteKind::tone)
-    {
-        for (size_t i = 0; i < notes.size(); ++i)
-        {
-            const auto& r = gesture.records[i];
-
-            if (notes[i]->kind == NoteKind::tone)
-                rowSteps = juce::jlimit (-r.fretOrKind, context.phrasor.maxFret (r.string, r.isHarmonic) - r.fretOrKind,
-                                         rowSteps);
-        }
-
-        const auto fretDelta = record.fretOrKind + rowSteps - anchorNote->asTone()->fret;
-
-        if (fretDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            std::vector<int> strings;
-
-            for (const auto& note : selection.getNotes())
-                strings.push_back (note->string);
-
-            edits.moveNotesToPitches (selection.getNotes(), strings, fretDelta, tickDelta);
-            changedPlace = true;
-        }
-        else if (tickDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            edits.moveNotes (selection.getNotes(), tickDelta);
-        }
-    }
-    else if (anchorNote->kind == NoteKind::fx)
-    {
-        auto kindSteps = -rowSteps;
-
-        for (size_t i = 0; i < notes.size(); ++i)
-            if (notes[i]->kind == NoteKind::fx)
-                kindSteps =
-                    juce::jlimit (-gesture.records[i].fretOrKind,
-                                  static_cast<int> (FxKindCodes.size()) - 1 - gesture.records[i].fretOrKind, kindSteps);
-
-        const auto kindDelta = record.fretOrKind + kindSteps - anchorNote->getProperty (NoteProperty::fxKind);
-
-        if (kindDelta != 0 || tickDelta != 0)
-        {
-            makeCopiesForCopyMove();
-            edits.moveNotesAndFxKinds (selection.getNotes(), kindDelta, tickDelta);
-            changedPlace = kindDelta != 0;
-        }
-    }
-    else if (tickDelta != 0)
+    if (! shift.isEmpty())
     {
         makeCopiesForCopyMove();
-        edits.moveNotes (selection.getNotes(), tickDelta);
+        applyShift (shift);
     }
 
-    if (changedPlace && ! anchorNote->muted)
+    if (shift.rows != 0 && ! anchorNote->muted)
         audition (*anchorNote, true);
 
     // The detail bar shows the first note's place and pitch as it goes.
     selection.sendChangeMessage();
     repaint();
     head.repaint();
+}
+
+NoteMoveAxis RiffMapBase::moveAxisOf (const QARiffNote& anchor) const
+{
+    if (anchor.kind == NoteKind::fx)
+        return NoteMoveAxis::fxKinds;
+
+    if (anchor.kind != NoteKind::tone)
+        return NoteMoveAxis::time;
+
+    return toolManager.isShiftDown() ? NoteMoveAxis::strings : pianoRoll ? NoteMoveAxis::pitches : NoteMoveAxis::frets;
+}
+
+void RiffMapBase::applyShift (const NoteShift& shift)
+{
+    const auto& notes = context.selection.getNotes();
+    auto& edits = getEdits();
+
+    switch (shift.axis)
+    {
+        case NoteMoveAxis::strings: edits.moveNotesToString (notes, shift.rows, shift.ticks); break;
+
+        case NoteMoveAxis::pitches:
+            if (shift.rows == 0)
+            {
+                edits.moveNotesPitchAndTime (notes, 0, shift.ticks);
+                break;
+            }
+
+            // Each tone note finds the string that can play its new pitch.
+            edits.moveNotesToPitches (notes,
+                                      RiffTransposer (edits).computeMovedPitches (
+                                          notes, shift.rows,
+                                          [this, &shift] (const QARiffNote&, size_t i)
+                                          { return Row::toPitch (gesture.records[i].row + shift.rowsFromStart); },
+                                          [this] (const QARiffNote&, size_t i) { return gesture.records[i].string; }),
+                                      shift.rows, shift.ticks);
+            break;
+
+        case NoteMoveAxis::frets:
+            if (shift.rows == 0)
+            {
+                edits.moveNotes (notes, shift.ticks);
+                break;
+            }
+
+            {
+                std::vector<int> strings;
+
+                for (const auto& note : notes)
+                    strings.push_back (note->string);
+
+                edits.moveNotesToPitches (notes, strings, shift.rows, shift.ticks);
+            }
+            break;
+
+        case NoteMoveAxis::fxKinds: edits.moveNotesAndFxKinds (notes, shift.rows, shift.ticks); break;
+
+        case NoteMoveAxis::time: edits.moveNotes (notes, shift.ticks); break;
+    }
 }
 
 void RiffMapBase::dragNoteEdges (int x)
