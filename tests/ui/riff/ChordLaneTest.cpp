@@ -360,4 +360,43 @@ TEST_F (ChordSelectorTest, DeletingOrCuttingItsBlockClosesTheSelectorAndItsButto
     }
 }
 
+TEST_F (ChordSelectorTest, ABlockMovedOverTheSelectorsBlockLeavesNoSelectorWithoutABlock)
+{
+    const auto moved = blocks().front();
+    const auto covered = addBlock (bar, 2 * bar, 7);
+    viewer().openChordSelector (covered);
+
+    // By the mouse, pressed left of the selector: the press takes the selector to the moved block, and it goes on
+    // working on that block where the block now lies.
+    key ('1');
+    drag (onLane (300), onLane (bar + 300));
+    ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
+    ASSERT_EQ (blocks().front(), moved);
+
+    if (selector().isVisible())
+    {
+        EXPECT_EQ (selector().getBlock(), moved);
+        const auto steps = edits().getHistoryPosition();
+        clickSelector (0, 2); // D
+        clickWith (editor->getLocalPoint (&selector().getOkButton(), Point (45, 10)));
+        EXPECT_EQ (moved->chord.getRoot(), 2);
+        EXPECT_EQ (edits().getHistoryPosition(), steps + 1);
+        edits().undo();
+    }
+
+    // The same move while the selector shows the block that it covers: the selector closes with that block.
+    edits().undo();
+    ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { 0, bar }, { bar, 2 * bar } }));
+    viewer().openChordSelector (covered);
+    auto& selection = viewer().getSelection();
+    selection.deselectAll();
+    selection.addChordBlock (moved);
+    edits().beginNewTransaction ("Move Chord Blocks", true);
+    const auto targets = ChordComponent::planChordBlockMove (viewer().getContext().phrasor, { moved }, bar, edits(),
+                                                             lane().closeChordSelectorFor);
+    ChordComponent::applyChordBlockMove (selection, { moved }, targets, edits(), lane().closeChordSelectorFor);
+    ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
+    EXPECT_FALSE (selector().isVisible());
+}
+
 } // namespace zevrin

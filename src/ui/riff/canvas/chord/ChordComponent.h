@@ -35,10 +35,17 @@ public:
     void deleteSelectedChordBlocks();
 
     /** The targets of moving the selected blocks by a delta: on the grid, inside the riff, clear of the others. */
-    static std::vector<TickRange>
-    planChordBlockMove (RiffContext&, const ChordBlockList& selected, int delta, RiffEditController&);
-    /** Makes room for a block in the range, inside the caller's step, and returns what of the range is free. */
-    static TickRange clearRangeForChordBlock (RiffData&, TickRange, RiffEditController&);
+    static std::vector<TickRange> planChordBlockMove (RiffContext&,
+                                                      const ChordBlockList& selected,
+                                                      int delta,
+                                                      RiffEditController&,
+                                                      const std::function<void (const ChordBlockPtr&)>& closeSelector);
+    /** Makes room for a block in the range, inside the caller's step, and returns what of the range is free. A block
+        that the room takes whole closes its selector first. */
+    static TickRange clearRangeForChordBlock (RiffData&,
+                                              TickRange,
+                                              RiffEditController&,
+                                              const std::function<void (const ChordBlockPtr&)>& closeSelector);
 
     static void applyChordBlockMove (SortedSelectedElements&,
                                      const ChordBlockList& selected,

@@ -115,7 +115,10 @@ void ChordComponent::deleteSelectedChordBlocks()
     repaint();
 }
 
-TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff, TickRange range, RiffEditController& edits)
+TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff,
+                                                   TickRange range,
+                                                   RiffEditController& edits,
+                                                   const std::function<void (const ChordBlockPtr&)>& closeSelector)
 {
     // Among the unselected blocks, the one that covers the begin is cut there, and one that begins inside ends it.
     for (const auto& block : riff.getChordBlocksInRange (range))
@@ -125,7 +128,12 @@ TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff, TickRange ran
             edits.setChordBlockEnd (block, range.begin);
 
             if (block->end <= block->begin)
+            {
+                if (closeSelector != nullptr)
+                    closeSelector (block);
+
                 edits.deleteChordBlock (block);
+            }
 
             break;
         }
@@ -138,10 +146,12 @@ TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff, TickRange ran
     return range;
 }
 
-std::vector<TickRange> ChordComponent::planChordBlockMove (RiffContext& phrasor,
-                                                           const ChordBlockList& selected,
-                                                           int delta,
-                                                           RiffEditController& edits)
+std::vector<TickRange>
+ChordComponent::planChordBlockMove (RiffContext& phrasor,
+                                    const ChordBlockList& selected,
+                                    int delta,
+                                    RiffEditController& edits,
+                                    const std::function<void (const ChordBlockPtr&)>& closeSelector)
 {
     const auto grid = std::max (1, phrasor.getGridTicks());
     const auto length = phrasor.getLength();
@@ -154,7 +164,7 @@ std::vector<TickRange> ChordComponent::planChordBlockMove (RiffContext& phrasor,
         const auto t = delta + b - (delta + b) % grid;
         const auto begin = t < 0 ? 0 : std::min (t, length - len);
         const TickRange target { begin, begin + len };
-        targets.push_back (target.end > target.begin ? clearRangeForChordBlock (riff, target, edits)
+        targets.push_back (target.end > target.begin ? clearRangeForChordBlock (riff, target, edits, closeSelector)
                                                      : TickRange { 0, 0 });
     }
 

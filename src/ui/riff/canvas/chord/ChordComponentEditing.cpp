@@ -385,7 +385,7 @@ void ChordComponent::finishMove()
         }
 
         context.getRiff().sortChordBlocks();
-        const auto targets = planChordBlockMove (context.phrasor, blocks, delta, edits);
+        const auto targets = planChordBlockMove (context.phrasor, blocks, delta, edits, closeChordSelectorFor);
         applyChordBlockMove (selection, blocks, targets, edits, closeChordSelectorFor);
     }
     else if (copyMove)
