@@ -1,3 +1,4 @@
+#include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/riff/RiffFilesRig.h"
 
@@ -400,6 +401,37 @@ TEST_F (RiffFilesTest, ANewRiffHasNothingToSaveSoARiffLoadsOverItWithoutAQuestio
     settle();
     EXPECT_TRUE (title().startsWith ("Walking"));
     EXPECT_EQ (countNotes(), 1);
+}
+
+TEST_F (RiffFilesTest, TheFileMenuWritesItsItemsInAFaceOfTheirLanguage)
+{
+    for (const auto& [language, face] :
+         { std::pair { Language::english, &helveticaRegular14 }, std::pair { Language::chinese, &fzHeiRegular14 } })
+    {
+        installTranslations (language);
+        open();
+        click ({ 70, 24 });
+        auto& button = files().getFileButton();
+        clickWith (editor->getLocalArea (&button, button.getLocalBounds()).getCentre());
+
+        juce::Component* menu = nullptr;
+
+        for (auto index = juce::Desktop::getInstance().getNumComponents(); --index >= 0;)
+            if (auto* window = juce::Desktop::getInstance().getComponent (index); window->getName() == "menu")
+                menu = window;
+
+        ASSERT_NE (menu, nullptr);
+        auto* look = dynamic_cast<QALookAndFeelV1*> (&menu->getLookAndFeel());
+        ASSERT_NE (look, nullptr) << "the menu is drawn in a look whose face has no Chinese";
+
+        for (juce::PopupMenu::MenuItemIterator item (files().getFileMenu()); item.next();)
+            EXPECT_EQ (look->getPopupMenuItemFont (item.getItem().text).getTypefaceName(),
+                       face->getFont().getTypefaceName())
+                << item.getItem().text;
+
+        EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus());
+        settle();
+    }
 }
 
 TEST_F (RiffFilesTest, PreviousAndNextStepThroughTheRiffFolderAndWrapAround)

@@ -2,6 +2,7 @@
 
 #include "core/app/SafeFiles.h"
 #include "resources/SharedImages.h"
+#include "ui/controls/look/LookAndFeels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/presets/PresetCommon.h"
 
@@ -93,6 +94,9 @@ RiffFileCommands::RiffFileCommands (Zvr2AudioProcessor& owner,
             icon.getClippedImage ({ 0, 0, std::min (52, icon.getWidth()), std::min (52, icon.getHeight()) }));
     }
 
+    // The page's own look draws the menu, as it does the page's other menus: it writes each item in a face that has
+    // the item's script, and the items' icons at their size.
+    fileMenu.setLookAndFeel (&getSharedLookAndFeelV1());
     fileButton.setExternalMenu (&fileMenu);
     fileButton.setTooltip (juce::translate ("File"));
     fileButton.onMenuResult = [this] (int id) { onFileMenuItem (id); };
