@@ -1,5 +1,6 @@
 #include "support/RoundBudget.h"
 #include "ui/controls/common/Drawing.h"
+#include "ui/controls/look/QAFontSpec.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/main/ZVEMainPanel.h"
 
@@ -225,6 +226,22 @@ TEST_F (EditorTest, TheBannerSaysWhichLibraryARestoredSoundAskedForInBothLanguag
 }
 
 /** Made for the sanitizers. */
+TEST_F (EditorTest, JUCEsOwnWindowsWriteTheirTextInAFaceOfTheLanguage)
+{
+    // A file chooser's buttons and lists name no face: their translated words must still find their glyphs.
+    const auto chinese = fzHeiRegular14.getFont().getTypefacePtr()->getName();
+
+    for (const auto language : { Language::chinese, Language::english })
+    {
+        installTranslations (language);
+        open();
+        juce::TextButton cancel (juce::translate ("Cancel"));
+        cancel.setSize (80, 24);
+        const auto face = cancel.getLookAndFeel().getTextButtonFont (cancel, 24).getTypefacePtr()->getName();
+        EXPECT_EQ (face == chinese, language == Language::chinese) << cancel.getButtonText() << " in " << face;
+    }
+}
+
 TEST_F (EditorTest, OpensAndClosesWhileNotesPlayAndLibrariesChange)
 {
     const std::jthread audioThread (

@@ -1,6 +1,8 @@
 #include "ui/controls/look/LookAndFeels.h"
 
+#include "core/app/Language.h"
 #include "ui/controls/common/SharedInstance.h"
+#include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
 {
@@ -34,6 +36,13 @@ QALookAndFeelV1& findLookAndFeelV1 (const juce::Component& component)
 {
     auto* own = dynamic_cast<QALookAndFeelV1*> (&component.getLookAndFeel());
     return own != nullptr ? *own : getSharedLookAndFeelV1();
+}
+
+void chooseDefaultFaceForLanguage()
+{
+    // Every font without a face of its own is looked up through the default look, whichever look draws it.
+    juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (
+        getLanguage() == Language::chinese ? fzHeiRegular14.getFont().getTypefacePtr() : nullptr);
 }
 
 juce::String translateMenuText (const juce::String& key)

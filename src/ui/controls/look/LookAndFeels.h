@@ -233,6 +233,10 @@ bool usesWhiteLookAndFeel (const juce::Component&);
 /** The component's look if that is one of the V1 family, or else the shared V1. */
 QALookAndFeelV1& findLookAndFeelV1 (const juce::Component&);
 
+/** Gives the text that no face names (JUCE's own windows: the file choosers, their buttons and lists) a face with
+    the interface language's script, so that a Chinese "Cancel" is not drawn as empty boxes. */
+void chooseDefaultFaceForLanguage();
+
 /** Translates a key, or failing that its variant for this platform's keyboard, which ends in "Win". */
 juce::String translateMenuText (const juce::String& key);
 

@@ -27,6 +27,7 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
 {
     setOpaque (true);
     setLookAndFeel (&getSharedLookAndFeelV1());
+    chooseDefaultFaceForLanguage();
 
     for (auto* child : std::initializer_list<juce::Component*> { &body, &title, &topBar, &cornerResizer, &statusBanner,
                                                                  &loadingCurtain })
