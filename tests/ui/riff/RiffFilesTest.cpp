@@ -434,6 +434,22 @@ TEST_F (RiffFilesTest, TheFileMenuWritesItsItemsInAFaceOfTheirLanguage)
     }
 }
 
+TEST_F (RiffFilesTest, ALoadedRiffShowsItsTitleAndNoDetailsOfANoteThatWentWithTheOldRiff)
+{
+    const auto empty = saveRiffAs ("Empty");
+    drawNote();
+    viewer().getSelection().selectOnlyNote (riff().collectNotes (true, false, false).front());
+    viewer().getSelection().sendChangeMessage();
+    settle();
+    ASSERT_FALSE (page().getPart ("title").isVisible());
+
+    files().loadRiffFileNow (empty.getFullPathName());
+    settle();
+    EXPECT_EQ (countNotes(), 0);
+    EXPECT_TRUE (page().getPart ("title").isVisible());
+    EXPECT_TRUE (title().startsWith ("Empty"));
+}
+
 TEST_F (RiffFilesTest, PreviousAndNextStepThroughTheRiffFolderAndWrapAround)
 {
     for (const auto* name : { "A", "B", "C" })

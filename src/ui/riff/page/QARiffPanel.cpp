@@ -260,6 +260,8 @@ void QARiffPanel::refreshControls()
     loopButton->setToggleState (phrasor.isLoopEnabled(), juce::dontSendNotification);
     snapButton->setToggleState (phrasor.getTools().snapEnabled, juce::dontSendNotification);
     viewer.refreshAll();
+    // The selection went with the old riff: the bar over the canvas shows the new riff's name again.
+    updateDetailBar (true, false);
     updateTempoDisplay();
     repaint();
 }
