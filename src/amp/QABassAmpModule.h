@@ -31,6 +31,9 @@ public:
     /** Starts a new stream with all settings fully in effect and all responses loaded, so that renders repeat. */
     void prepare (double engineRate);
 
+    /** Audio thread: forgets the signal so far, as a new stream begins. Allocates nothing. */
+    void reset() noexcept { SwitchableAmpProcessor::reset(); }
+
     /** For the audio thread of a bounce: waits until the next block will find the chosen cabinet sounds ready. */
     void finishPendingLoads();
 

@@ -90,6 +90,16 @@ public:
     void stopAllVoices();
     void resetCycles();
 
+    /** Takes the alternation of recordings and every random choice back to where a new instance starts them, so that
+        what is played from here on comes out as it did the last time.
+    */
+    void restartChoices();
+
+    /** What the notes of this engine draw from: the noises that accompany them, the random takes, the tab's scatter.
+        Guarded by the lock.
+    */
+    RandomGenerator& getRandom() noexcept { return random; }
+
     /** Allocates, so it is neither for the audio thread nor for a holder of the lock. */
     void setVoiceCount (int voiceCount);
 
@@ -128,7 +138,8 @@ private:
     QAControlModule* controlModule = nullptr;
 
     VoiceContext voiceContext;
-    QAAudioModule voicePool { voiceContext, lock };
+    RandomGenerator random;
+    QAAudioModule voicePool { voiceContext, lock, random };
     VibratoManager vibratoManager { voicePool, parameters };
     ClockList clocks;
 

@@ -42,6 +42,14 @@ void PreAmp::setSampleRate (double engineRate)
     sideDelay.setSampleRate (rate);
 }
 
+void PreAmp::reset() noexcept
+{
+    toneFilter.reset();
+    sideLowCut.reset();
+    sideShelf.reset();
+    sideDelay.reset();
+}
+
 void PreAmp::process (const Block& block) noexcept
 {
     applyTone (block);

@@ -21,6 +21,9 @@ public:
 
     void setSampleRate (double engineRate);
 
+    /** Forgets the signal so far. */
+    void reset() noexcept;
+
     /** Two channels of any length, in place. */
     void process (const Block& block) noexcept;
 

@@ -21,6 +21,14 @@ void QAFxModuleV1::setSampleRate (double engineRate)
     reverb.setSampleRate (engineRate);
 }
 
+void QAFxModuleV1::reset() noexcept
+{
+    compressor.reset();
+    equaliser.reset();
+    echo.reset();
+    reverb.reset();
+}
+
 void QAFxModuleV1::setTempo (double beatsPerMinute, int beatUnit) noexcept
 {
     hostTempo = beatsPerMinute;

@@ -32,6 +32,11 @@ public:
     /** Call before every run, also at an unchanged rate: it returns with the reverb's response in place. */
     void setSampleRate (double engineRate);
 
+    /** Forgets the signal so far, as a new stream begins: nothing is left of the compression, filtering, echoes or
+        reverberation of what came before. Allocates nothing; must not overlap processBlock().
+    */
+    void reset() noexcept;
+
     /** Audio thread: processes two channels of any length in place. Does nothing unless isActive(). */
     void processBlock (const Block& block) noexcept;
 

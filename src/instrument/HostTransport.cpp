@@ -27,11 +27,17 @@ struct HostTransport::Position : HostPosition
 
         if (const auto position = info.getPpqPosition(); position && std::abs (*position) < furthestPosition)
             quarterNotes = *position;
+
+        // A host may start a little before the start, to run its pre-roll; it may also give only one of the two.
+        constexpr double nearestAfterStart = 1.0e-6;
+        const auto time = info.getTimeInSamples();
+        isAtStart = info.getPpqPosition() ? quarterNotes < nearestAfterStart : time && *time <= 0;
     }
 
     double getBars() const noexcept { return quarterNotes / (4.0 / meter.denominator * meter.numerator); }
 
     juce::AudioPlayHead::TimeSignature meter;
+    bool isAtStart = false; // at the start of the timeline, or before it
 };
 
 const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHead, int numSamples)
@@ -48,6 +54,10 @@ const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHe
 
     if (wasPlaying && ! position.isPlaying)
         stopped();
+
+    // Whoever plays from the top, live or for a file, hears the same takes and noises every time.
+    if (! wasPlaying && position.isPlaying && position.isAtStart)
+        processor.getEngine().restartChoices();
 
     followTab (position);
 

@@ -15,6 +15,15 @@ void SignalChain::setSampleRate (double engineRate)
     preAmp.setSampleRate (engineRate);
     amp.prepare (engineRate);
     fx.setSampleRate (engineRate);
+    reset();
+}
+
+void SignalChain::reset() noexcept
+{
+    preAmp.reset();
+    amp.reset();
+    fx.reset();
+    settleOutputGains();
 }
 
 void SignalChain::processBuses (std::span<float> left, std::span<float> right)

@@ -17,8 +17,13 @@ class SignalChain final : public ZVRConfigurator
 public:
     SignalChain (const VoiceContext&, VibratoManager&, QAParameterList&);
 
-    /** Needs the engine's lock. Returns with every impulse response in place. */
+    /** Needs the engine's lock. Returns with every impulse response in place, and with nothing left of the signal that
+        came before: every stage starts from silence, as when the host starts a new stream.
+    */
     void setSampleRate (double engineRate);
+
+    /** Audio thread: forgets the signal so far, and ends the glides of the output gains. Allocates nothing. */
+    void reset() noexcept;
 
     void processBuses (std::span<float> left, std::span<float> right) override;
     void processAmp (std::span<float> left, std::span<float> right) override;

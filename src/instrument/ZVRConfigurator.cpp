@@ -235,11 +235,22 @@ void ZVRConfigurator::clearVoices()
     releasingVoices.clear();
 }
 
-void ZVRConfigurator::applyOutputGains (std::span<float> left, std::span<float> right)
+std::pair<float, float> ZVRConfigurator::findPanGains() const noexcept
 {
     const auto pan = parameters.getParameterValue (Param::pan) / 100.0f;
-    const auto leftTarget = std::abs (1.0f - std::max (0.0f, pan));
-    const auto rightTarget = std::abs (1.0f + std::min (0.0f, pan));
+    return { std::abs (1.0f - std::max (0.0f, pan)), std::abs (1.0f + std::min (0.0f, pan)) };
+}
+
+void ZVRConfigurator::settleOutputGains() noexcept
+{
+    const auto [leftTarget, rightTarget] = findPanGains();
+    leftPanGain.settle (leftTarget);
+    rightPanGain.settle (rightTarget);
+}
+
+void ZVRConfigurator::applyOutputGains (std::span<float> left, std::span<float> right)
+{
+    const auto [leftTarget, rightTarget] = findPanGains();
     auto& masterVolume = parameters.getFloatParam (Param::masterVolume);
 
     for (size_t i = 0; i < left.size(); ++i)

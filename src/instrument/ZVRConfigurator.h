@@ -27,6 +27,9 @@ public:
 
     void applyOutputGains (std::span<float> left, std::span<float> right) override;
 
+    /** Ends the glides of the pan gains at once, as the host restarts. */
+    void settleOutputGains() noexcept;
+
 private:
     /** A voice's level: a fixed factor, times a mixer fader if its articulation has one. */
     struct VoiceGain
@@ -36,6 +39,7 @@ private:
     };
 
     VoiceGain findVoiceGain (const QAVoice&) const noexcept;
+    std::pair<float, float> findPanGains() const noexcept;
     double findStartPosition (int articulation) const noexcept;
     VoiceEnvelopeSettings findEnvelope (int articulation, const NotePart&) const noexcept;
 

@@ -93,9 +93,27 @@ bool Zvr2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) cons
 void Zvr2AudioProcessor::prepareToPlay (double sampleRate, int)
 {
     setRates (sampleRate);
+    startAfresh();
     getKeyboardState().reset();
     parameters.markAsPrepared();
     startsNewRender = true;
+}
+
+void Zvr2AudioProcessor::reset()
+{
+    startAfresh();
+    startsNewRender = true;
+}
+
+// Nothing sounds on, nothing glides, and the takes and the random choices begin their course again. A host that plays
+// the same again from here thus hears the same again. The rate converter is new from each setRates().
+void Zvr2AudioProcessor::startAfresh()
+{
+    const juce::ScopedLock lock (engine.getLock());
+    engine.stopAllVoices();
+    engine.restartChoices();
+    parameters.settleSmoothedValues();
+    signalChain.reset();
 }
 
 void Zvr2AudioProcessor::setRates (double hostRate)
@@ -159,11 +177,11 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     const juce::ScopedLock lock (engine.getLock());
     const auto numSamples = buffer.getNumSamples();
 
-    // Each bounce starts its alternation of recordings afresh, so that the second one sounds like the first.
+    // Each bounce starts afresh, so that the second one sounds like the first.
     if (! isRenderingOffline())
         startsNewRender = true;
     else if (startsNewRender.exchange (false))
-        engine.resetCycles();
+        startAfresh();
 
     engine.beginBlock (numSamples);
     const auto& riffMidi = transport.follow (getPlayHead(), numSamples);

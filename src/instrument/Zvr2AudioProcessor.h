@@ -64,7 +64,11 @@ public:
     void renderOffline (juce::AudioBuffer<float>&, const juce::MidiBuffer&) override;
 
     //==============================================================================
+    /** Both start the instrument afresh, as a new instance would: what it plays from then on is what it played the
+        last time from there.
+    */
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
+    void reset() override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
@@ -105,6 +109,7 @@ private:
     void rewindTab() override { tabPlayer.jumpTo (0, 0); }
 
     void setRates (double hostRate);
+    void startAfresh();
     void render (juce::AudioBuffer<float>&, bool mayWaitForDisk);
     bool isHeldOff (int numSamples);
     bool askHostWhetherOffline (int numSamples);

@@ -53,7 +53,8 @@ struct PoolRig
 
     juce::CriticalSection lock;
     VoiceContext context;
-    QAAudioModule pool { context, lock };
+    RandomGenerator random;
+    QAAudioModule pool { context, lock, random };
 };
 
 } // namespace zevrin

@@ -98,7 +98,18 @@ public:
     /** Whether another step would still change anything. */
     bool isGliding (float target) const noexcept { return getNext (target) != state; }
 
+    /** Ends the glide at once, where further steps would leave it. */
+    void settle (float target) noexcept
+    {
+        state = target;
+
+        for (int i = 0; i < maxStepsToRest && isGliding (target); ++i)
+            step (target);
+    }
+
 private:
+    static constexpr int maxStepsToRest = 64; // a jump leaves it a rounding or two from where the steps come to rest
+
     float getNext (float target) const noexcept { return target * 0.005f + state * 0.995f; }
 
     float state = 0.0f;
@@ -112,6 +123,9 @@ public:
     /** Audio thread only: every call is one step towards the value. */
     float getSmoothedValue() noexcept { return smoother.step (getValue()); }
     bool isGliding() const noexcept { return smoother.isGliding (getValue()); }
+
+    /** Audio thread, or while it is held off: the smoothed value is the value from now on, with no glide to it. */
+    void settle() noexcept { smoother.settle (getValue()); }
 
 private:
     std::unique_ptr<juce::RangedAudioParameter> makeHostParameter() override;

@@ -35,6 +35,13 @@ QAParameterList::QAParameterList()
         params[static_cast<size_t> (info.index)] = makeParam (info, *this);
 }
 
+void QAParameterList::settleSmoothedValues() noexcept
+{
+    for (auto& param : params)
+        if (auto* smoothed = dynamic_cast<QAParamFloat*> (param.get()))
+            smoothed->settle();
+}
+
 std::optional<int> QAParameterList::findParameterIndex (const juce::String& shortName)
 {
     static const auto lookup = buildNameLookup();

@@ -60,6 +60,9 @@ public:
         return static_cast<QAParamFloat&> (getParam (index));
     }
 
+    /** Audio thread, or while it is held off: every smoothed parameter jumps to its value, as the host restarts. */
+    void settleSmoothedValues() noexcept;
+
     /** Finds a parameter by its short name, ignoring case. */
     static std::optional<int> findParameterIndex (const juce::String& shortName);
 

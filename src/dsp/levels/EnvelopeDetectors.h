@@ -67,9 +67,14 @@ public:
         return biased - averageDb;
     }
 
+    /** Forgets the average, as at construction. */
+    void reset() noexcept { averageDb = initialAverageDb; }
+
 private:
+    static constexpr double initialAverageDb = 1.0;
+
     double offsetDb = 1.0;
-    double averageDb = 1.0;
+    double averageDb = initialAverageDb;
 };
 
 /** An attack and a release speed. Which of them applies to a sample is the owner's rule. */

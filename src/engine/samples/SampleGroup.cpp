@@ -1,68 +1,63 @@
 #include "engine/samples/SampleGroup.h"
 
-#include "engine/SharedRandom.h"
-
 namespace zevrin
 {
 
-SampleCycleGroup::SampleCycleGroup (int cycleGroupId, int root, int layer) noexcept
+SampleCycleGroup::SampleCycleGroup (int cycleGroupId, int root, int layer, size_t indexInLibrary) noexcept
     : id (cycleGroupId),
       rootNote (root),
-      velocityLayer (layer)
+      velocityLayer (layer),
+      index (indexInLibrary)
 {
 }
 
-QASample* SampleCycleGroup::next (CycleMode mode, int& counter) noexcept
+QASample* SampleCycleGroup::next (Alternation& alternation) const noexcept
 {
-    if (samples.empty())
+    if (samples.empty() || index >= alternation.places.size())
         return nullptr;
 
-    const auto index = size() == 1                        ? 0
-                       : mode == CycleMode::roundRobin    ? nextRoundRobin()
-                       : mode == CycleMode::sharedCounter ? nextCounted (counter)
-                                                          : nextRandom();
+    auto& place = alternation.places[index];
+    const auto mode = alternation.mode;
+    const auto chosen = size() == 1                        ? 0
+                        : mode == CycleMode::roundRobin    ? nextRoundRobin (place)
+                        : mode == CycleMode::sharedCounter ? nextCounted (place, alternation.counter)
+                                                           : nextRandom (place, alternation.random);
 
-    return samples[static_cast<size_t> (index)].get();
+    return samples[static_cast<size_t> (chosen)].get();
 }
 
-void SampleCycleGroup::resetCycle() noexcept
+int SampleCycleGroup::nextRoundRobin (CyclePlace& place) const noexcept
 {
-    position = 0;
-    rotation = 0;
-}
-
-int SampleCycleGroup::nextRoundRobin() noexcept
-{
-    const int step = position, shift = rotation;
-    position = (step + 1) % size();
+    const auto [step, shift] = place;
+    place.position = (step + 1) % size();
 
     // Each round starts one recording later, so that the pattern is not heard. With two, that would repeat one.
     if (step + 1 == size() && size() > 2)
-        rotation = (shift + 1) % size();
+        place.rotation = (shift + 1) % size();
 
     return (step + shift) % size();
 }
 
-int SampleCycleGroup::nextCounted (int& counter) noexcept
+int SampleCycleGroup::nextCounted (CyclePlace& place, int& counter) const noexcept
 {
     if (! samples.front()->usesSharedCounter())
-        return nextRoundRobin();
+        return nextRoundRobin (place);
 
-    const auto index = counter < size() ? counter : 0;
+    const auto chosen = counter < size() ? counter : 0;
     counter = (counter + 1) % size();
-    return index;
+    return chosen;
 }
 
-int SampleCycleGroup::nextRandom() noexcept
+int SampleCycleGroup::nextRandom (CyclePlace& place, RandomGenerator& random) const noexcept
 {
-    const int last = position;
-    auto index = last;
+    const auto last = place.position;
+    auto chosen = last;
 
-    while (index == last)
-        index = static_cast<int> (nextSharedRandom() % samples.size());
+    while (chosen == last)
+        chosen = static_cast<int> (random.next() % samples.size());
 
-    position = index;
-    return index;
+    place.position = chosen;
+    return chosen;
 }
 
 SampleGroup::SampleGroup (int groupId, juce::String groupName) : id (groupId), name (std::move (groupName)) {}
@@ -76,13 +71,12 @@ SampleCycleGroup* SampleGroup::findCycleGroup (int key, int velocityLayer) noexc
     return nullptr;
 }
 
-QASample*
-SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, CycleMode mode, int& counter) noexcept
+QASample* SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, Alternation& alternation) noexcept
 {
     const auto numLayers = static_cast<int> (std::ranges::count (cycleGroups, key, &SampleCycleGroup::getRootNote));
     auto* cycleGroup = findCycleGroup (key, layers.findLayer (velocity, numLayers));
 
-    return cycleGroup != nullptr ? cycleGroup->next (mode, counter) : nullptr;
+    return cycleGroup != nullptr ? cycleGroup->next (alternation) : nullptr;
 }
 
 } // namespace zevrin

@@ -24,7 +24,8 @@ class QAAudioModule final : private DiskStreamingThread::Engine
 public:
     static constexpr int minVoiceCount = 2, defaultVoiceCount = 64, maxVoiceCount = 256;
 
-    QAAudioModule (VoiceContext&, const juce::CriticalSection& engineLock);
+    /** The generator makes the random choices among takes; the engine's lock guards it too. */
+    QAAudioModule (VoiceContext&, const juce::CriticalSection& engineLock, RandomGenerator&);
     ~QAAudioModule() override;
 
     /** Replaces the voices with so many new ones. Call it without the engine's lock, which it takes for the swap. */
@@ -45,7 +46,7 @@ public:
     /** Cuts every voice off at once. */
     void stopAllVoices();
 
-    /** Sends the alternation of every group in this engine's libraries back to its first recording. */
+    /** Sends this engine's alternation of every group back to its first recording. Other engines keep their own. */
     void resetCycles() noexcept;
 
     /** Adds the next samples of every voice to the two channels. The result does not depend on how time is cut into
@@ -67,6 +68,12 @@ public:
 
 private:
     using Voices = std::vector<std::unique_ptr<QAVoice>>;
+
+    /** Where this engine stands in the takes of each of its libraries. */
+    struct Places
+    {
+        std::vector<CyclePlace> playing, common;
+    };
 
     void refillStreams() override;
 
@@ -90,6 +97,8 @@ private:
     std::vector<QAVoice*> activeVoices;
     std::span<const std::unique_ptr<QAVoice>> streamedVoices; // the disk thread's view, guarded by its lock
 
+    RandomGenerator& random;
+    Places places;
     int cycleCounter = 0;
     std::uint64_t noteCounter = 0;
     std::atomic<const QASample*> lastSpecialSample { nullptr };

@@ -32,6 +32,14 @@ void QACompV1::setSampleRate (double sampleRate) noexcept
     autoGainFollower.setSampleRate (sampleRate);
 }
 
+void QACompV1::reset() noexcept
+{
+    level = meanSquare = 0.0;
+    gain = 1.0;
+    crestPeak = crestAverage = initialCrest;
+    autoGainFollower.reset();
+}
+
 void QACompV1::setThreshold (float decibels) noexcept
 {
     if (storeIfChanged (thresholdDb, decibels, curveTolerance))

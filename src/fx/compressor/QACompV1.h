@@ -30,6 +30,9 @@ public:
     QACompV1();
 
     void setSampleRate (double sampleRate) noexcept;
+
+    /** Forgets the signal so far: the detector, the gain and the followers start as they did at construction. */
+    void reset() noexcept;
     void process (const Block& chunk) noexcept;
 
     void setThreshold (float decibels) noexcept;
@@ -73,7 +76,8 @@ private:
     EnvelopeDetectorV1 crestFollower { initialFxRate, 50.0 };
     AutoGainEnvelope autoGainFollower { initialFxRate, 10000.0 };
     double level = 0.0, meanSquare = 0.0, gain = 1.0;
-    double crestPeak = 1.0e-6, crestAverage = 1.0e-6;
+    static constexpr double initialCrest = 1.0e-6;
+    double crestPeak = initialCrest, crestAverage = initialCrest;
 
     ScratchBlock magnitudes { maxFxChunkSize };
     std::array<float, maxFxChunkSize> gains {};

@@ -33,6 +33,12 @@ DelayTap::CutFilter::CutFilter (Design designToUse, float initialHertz)
         channel.reset();
 }
 
+void DelayTap::CutFilter::reset() noexcept
+{
+    for (auto& channel : channels)
+        channel.reset();
+}
+
 void DelayTap::CutFilter::process (const Block& chunk, double rate) noexcept
 {
     if (! isOn)
@@ -88,6 +94,13 @@ void DelayTap::setSampleRate (double newRate) noexcept
 {
     sampleRate = newRate;
     restart();
+}
+
+void DelayTap::reset() noexcept
+{
+    restart();
+    lowCut.reset();
+    highCut.reset();
 }
 
 void DelayTap::restart() noexcept

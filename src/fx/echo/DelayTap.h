@@ -37,6 +37,9 @@ public:
     void set (TapParameter parameter, float value);
     void setSampleRate (double newRate) noexcept;
 
+    /** Forgets the signal in the line and in the filters. */
+    void reset() noexcept;
+
     bool isActivated() const noexcept { return activated; }
     bool isSounding() const noexcept { return activated && switchedOn; }
 
@@ -60,6 +63,7 @@ private:
         CutFilter (Design designToUse, float initialHertz);
 
         void process (const Block& chunk, double sampleRate) noexcept;
+        void reset() noexcept;
 
         std::atomic<bool> isOn { false };
         std::atomic<float> hertz;

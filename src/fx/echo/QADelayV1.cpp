@@ -14,6 +14,14 @@ void QADelayV1::setSampleRate (double newRate)
     spreadDelay.setSampleRate (static_cast<float> (newRate));
 }
 
+void QADelayV1::reset() noexcept
+{
+    for (auto& tap : taps)
+        tap.reset();
+
+    spreadDelay.reset();
+}
+
 void QADelayV1::setEchoTempo (double beatsPerMinute, int newBeatUnit) noexcept
 {
     constexpr double slowest = 1.0, fastest = 300.0;

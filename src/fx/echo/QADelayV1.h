@@ -30,6 +30,9 @@ public:
 
     void setSampleRate (double newRate);
 
+    /** Forgets every echo: the taps begin again from silence. Must not overlap processStereo(). */
+    void reset() noexcept;
+
     /** Overwrites `output` and `reverbSend` with the echoes of `input`. */
     void processStereo (const Block& input, const Block& output, const Block& reverbSend) noexcept;
 

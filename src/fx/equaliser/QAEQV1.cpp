@@ -85,6 +85,11 @@ void QAEQV1::setSampleRate (double newRate)
     switcher.prepare (newRate, takeSettings());
 }
 
+void QAEQV1::reset() noexcept
+{
+    switcher.prepare (sampleRate, takeSettings());
+}
+
 EqSwitcher::Settings QAEQV1::takeSettings() noexcept
 {
     EqSwitcher::Settings settings { .isOn = isWanted(), .rebuild = rebuildPending.exchange (false), .solo = soloBand };

@@ -23,6 +23,9 @@ public:
     /** Starts afresh on the current settings, with no fade. */
     void setSampleRate (double newRate);
 
+    /** Audio thread: the filters start from silence and from the present settings, without a switching fade. */
+    void reset() noexcept;
+
     /** Audio thread: whether process() has anything to do, which includes fading out. */
     bool isActive() const noexcept { return isWanted() || switcher.isSounding(); }
     void process (const Block& chunk) noexcept;

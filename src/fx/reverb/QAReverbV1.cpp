@@ -39,6 +39,13 @@ void QAReverbV1::setSampleRate (double newRate)
     convolution.prepare (newRate);
 }
 
+void QAReverbV1::reset() noexcept
+{
+    fadeOut.stop();
+    isSounding = false;
+    convolution.requestReset();
+}
+
 void QAReverbV1::process (const Block& chunk) noexcept
 {
     if (! std::exchange (isSounding, true))

@@ -35,6 +35,9 @@ public:
     /** Must come before the first process(). Returns with the current response in place and no tail sounding. */
     void setSampleRate (double newRate);
 
+    /** Audio thread: the next block starts from silence, with no reverberation of what came before. */
+    void reset() noexcept;
+
     /** Audio thread: whether process() has anything to do, which includes fading out. */
     bool isActive() const noexcept { return isWanted() || isSounding; }
 
