@@ -105,13 +105,15 @@ void Zvr2AudioProcessor::reset()
     startsNewRender = true;
 }
 
-// Nothing sounds on, nothing glides, and the takes and the random choices begin their course again. A host that plays
-// the same again from here thus hears the same again. The rate converter is new from each setRates().
+// Nothing sounds on, nothing glides, the hand is back at the nut with plain notes, as a restored state has it, and the
+// takes and the random choices begin their course again. A host that plays the same again from here thus hears the
+// same again. The rate converter is new from each setRates().
 void Zvr2AudioProcessor::startAfresh()
 {
     const juce::ScopedLock lock (engine.getLock());
     engine.stopAllVoices();
     engine.restartChoices();
+    controlModule.resetHandAndArticulation();
     parameters.settleSmoothedValues();
     signalChain.reset();
 }
@@ -152,13 +154,13 @@ bool Zvr2AudioProcessor::askHostWhetherOffline (int numSamples)
 bool Zvr2AudioProcessor::isHeldOff (int numSamples)
 {
     // A host that does not say whether it exports gives itself away by asking for blocks far faster than they play.
-    const auto isRacing = askHostWhetherOffline (numSamples);
+    hostRaces = askHostWhetherOffline (numSamples);
 
     if (loader.isLoading())
     {
         // Live, a block during a load is let go at once. A bounce waits, or it would lose its first notes; should the
         // load never end, the bounce plays what it can.
-        if (! isRenderingOffline() && ! isRacing)
+        if (! isRenderingOffline() && ! hostRaces)
             return true;
 
         loader.waitDuringBounce();
@@ -193,7 +195,9 @@ void Zvr2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     // A mono output shares its buffer with a stereo input.
     juce::AudioBuffer output (buffer.getArrayOfWritePointers(),
                               std::min (buffer.getNumChannels(), getTotalNumOutputChannels()), numSamples);
-    render (output, isRenderingOffline());
+    // A host that races through its blocks renders for a file, whatever it says, and so has the time to wait for the
+    // disk: a voice that played silence where its recording came late would make each of its bounces another.
+    render (output, isRenderingOffline() || hostRaces);
 
     midi.clear();
 

@@ -123,7 +123,8 @@ private:
     std::atomic<int> numSuspensions { 0 };
     std::atomic<bool> startsNewRender { true };
     std::function<VstHostCallbackType> vstHost;
-    HostPace pace; // audio thread
+    HostPace pace;          // audio thread
+    bool hostRaces = false; // audio thread: the host asks for blocks far faster than they play
 
     ZVEParameterList parameters { *this };
     QAInstrument engine;

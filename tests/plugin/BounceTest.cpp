@@ -1,0 +1,253 @@
+#include "demo-line/DemoLine.h"
+#include "host/player/OfflineHost.h"
+#include "plugin/Installation.h"
+#include "support/Signals.h"
+
+#include <gtest/gtest.h>
+
+namespace zevrin
+{
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 1024;
+
+/** Residuals are measured against the signal as a whole, in stretches of this many seconds. */
+constexpr double stretchSeconds = 0.25;
+
+/** What a workstation gives an instrument on a track: its transport, its MIDI, and blocks of audio to fill. */
+class Track : private juce::AudioPlayHead
+{
+public:
+    Track (const juce::File& module, juce::MidiFile song, int transposition = 0, double delaySeconds = 0.0)
+        : plugin (OfflineHost::loadModule (module, { .sampleRate = rate, .blockSize = blockSize })),
+          line (std::move (song))
+    {
+        for (auto* event : line.getEvents())
+        {
+            auto message = event->message;
+
+            if (message.isNoteOnOrOff())
+                message.setNoteNumber (message.getNoteNumber() + transposition);
+
+            events.addEvent (message, delaySeconds);
+        }
+
+        events.updateMatchedPairs();
+        plugin->setPlayHead (this);
+        plugin->prepareToPlay (rate, blockSize);
+    }
+
+    /** The bounce's length, and a tail for the release and the effects. */
+    int getLength() const { return juce::roundToInt ((line.getEvents().getEndTime() + 2.0) * rate); }
+
+    /** The way to a bounce: told, or not, that it renders offline, the instrument is prepared anew and hears the
+        transport stand at the start for two seconds before it runs.
+    */
+    void beginBounce (bool saysOffline)
+    {
+        plugin->setNonRealtime (saysOffline);
+        plugin->prepareToPlay (rate, blockSize);
+
+        position = line.positionAt (0.0);
+        position.setIsPlaying (false);
+        position.setTimeInSamples (0);
+
+        for (int block = 0; block < juce::roundToInt (2.0 * rate) / blockSize; ++block)
+            process (nullptr, 0, blockSize);
+    }
+
+    /** The next block of a bounce, from the start of the timeline. */
+    void playBlock (juce::AudioBuffer<float>& into, int start)
+    {
+        position = line.positionAt (start / rate);
+        position.setTimeInSamples (start);
+        process (&into, start, std::min (blockSize, into.getNumSamples() - start));
+    }
+
+    /** The transport stops, the host lets the instrument go and plays it live again for a while. */
+    void endBounce()
+    {
+        position.setIsPlaying (false);
+        process (nullptr, 0, blockSize);
+        plugin->releaseResources();
+
+        plugin->setNonRealtime (false);
+        plugin->prepareToPlay (rate, blockSize);
+
+        for (int block = 0; block < 4; ++block)
+            process (nullptr, 0, blockSize);
+    }
+
+    juce::AudioBuffer<float> bounce (bool saysOffline)
+    {
+        juce::AudioBuffer<float> audio (2, getLength());
+        beginBounce (saysOffline);
+
+        for (int start = 0; start < audio.getNumSamples(); start += blockSize)
+            playBlock (audio, start);
+
+        endBounce();
+        return audio;
+    }
+
+private:
+    juce::Optional<PositionInfo> getPosition() const override { return position; }
+
+    void process (juce::AudioBuffer<float>* into, int start, int numSamples)
+    {
+        juce::AudioBuffer<float> block (2, numSamples);
+        juce::MidiBuffer midi;
+        block.clear();
+
+        for (const auto* event : events)
+            if (const auto frame = juce::roundToInt (event->message.getTimeStamp() * rate) - start;
+                into != nullptr && position.getIsPlaying() && frame >= 0 && frame < numSamples)
+                midi.addEvent (event->message, frame);
+
+        {
+            const juce::ScopedLock lock (plugin->getCallbackLock());
+
+            if (! plugin->isSuspended())
+                plugin->processBlock (block, midi);
+        }
+
+        if (into != nullptr)
+            for (int channel = 0; channel < 2; ++channel)
+                into->copyFrom (channel, start, block, channel, 0, numSamples);
+    }
+
+    std::unique_ptr<juce::AudioProcessor> plugin;
+    const Song line;
+    juce::MidiMessageSequence events;
+    PositionInfo position;
+};
+
+/** 51 eighths at 120 beats a minute, as many on each of three keys, so that recordings which alternate on each key
+    end a pass on the other one than they began with.
+*/
+juce::MidiFile oddLine()
+{
+    constexpr int ticksPerEighth = 240, numNotes = 51;
+    constexpr std::array keys { 40, 43, 45 };
+
+    juce::MidiMessageSequence notes;
+    for (int note = 0; note < numNotes; ++note)
+    {
+        const auto key = keys[static_cast<size_t> (note) % keys.size()];
+        notes.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), note * ticksPerEighth);
+        notes.addEvent (juce::MidiMessage::noteOff (1, key), note * ticksPerEighth + ticksPerEighth * 9 / 10);
+    }
+
+    juce::MidiFile file;
+    file.setTicksPerQuarterNote (2 * ticksPerEighth);
+    file.addTrack (notes);
+    return file;
+}
+
+/** In dB, the loudest stretch of the difference against the RMS of the whole of `expected`. */
+double loudestDifference (const juce::AudioBuffer<float>& expected, const juce::AudioBuffer<float>& actual)
+{
+    const auto stretch = juce::roundToInt (stretchSeconds * rate);
+    auto signal = 0.0, loudest = 0.0;
+
+    for (int channel = 0; channel < 2; ++channel)
+        signal = std::max (signal, rmsOf (channelOf (expected, channel)));
+
+    for (int start = 0; start < expected.getNumSamples(); start += stretch)
+    {
+        const auto length = std::min (stretch, expected.getNumSamples() - start);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            auto sum = 0.0;
+            for (int i = start; i < start + length; ++i)
+                sum += juce::square (double (actual.getSample (channel, i)) - expected.getSample (channel, i));
+
+            loudest = std::max (loudest, std::sqrt (sum / length));
+        }
+    }
+
+    return juce::Decibels::gainToDecibels (loudest / std::max (signal, 1.0e-30), -300.0);
+}
+
+struct BounceTest : testing::TestWithParam<const char*>
+{
+    juce::File module { GetParam() };
+    Installation installation;
+};
+} // namespace
+
+// The VST3 host that bounces says that it renders offline; the VST 2.4 host does not. Both prepare the instrument for
+// each bounce, and the first comes right after the instrument is added.
+TEST_P (BounceTest, TheSameBounceTwiceSoundsTheSame)
+{
+    const auto saysOffline = module.getFileExtension() == ".vst3";
+
+    for (const auto& song : { oddLine(), createDemoLine() })
+    {
+        Track track (module, song);
+        const auto first = track.bounce (saysOffline);
+        const auto second = track.bounce (saysOffline);
+
+        EXPECT_GT (rmsOf (channelOf (first, 0)), 0.01);
+        EXPECT_LT (loudestDifference (first, second), -90.0);
+    }
+}
+
+// Each plays a line of its own, block by block in turn, as a workstation plays its tracks; and then each alone, in an
+// instance of its own.
+TEST_P (BounceTest, FourInstancesTogetherSoundAsEachAlone)
+{
+    constexpr int numInstances = 4;
+    const auto trackFor = [this] (int instance)
+    { return std::make_unique<Track> (module, oddLine(), 2 * instance, 0.07 * instance); };
+
+    std::vector<std::unique_ptr<Track>> tracks;
+    for (int instance = 0; instance < numInstances; ++instance)
+        tracks.push_back (trackFor (instance));
+
+    const auto length = tracks.back()->getLength();
+    std::vector together (numInstances, juce::AudioBuffer<float> (2, length));
+
+    for (auto& track : tracks)
+        track->beginBounce (true);
+
+    for (int start = 0; start < length; start += blockSize)
+        for (size_t instance = 0; instance < tracks.size(); ++instance)
+            tracks[instance]->playBlock (together[instance], start);
+
+    tracks.clear();
+
+    juce::AudioBuffer<float> mixTogether (2, length), mixAlone (2, length);
+    mixTogether.clear();
+    mixAlone.clear();
+
+    for (int instance = 0; instance < numInstances; ++instance)
+    {
+        juce::AudioBuffer<float> alone (2, length);
+        const auto track = trackFor (instance);
+        track->beginBounce (true);
+
+        for (int start = 0; start < length; start += blockSize)
+            track->playBlock (alone, start);
+
+        EXPECT_LT (loudestDifference (alone, together[static_cast<size_t> (instance)]), -90.0) << "instance " << instance;
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            mixTogether.addFrom (channel, 0, together[static_cast<size_t> (instance)], channel, 0, length);
+            mixAlone.addFrom (channel, 0, alone, channel, 0, length);
+        }
+    }
+
+    EXPECT_LT (loudestDifference (mixAlone, mixTogether), -90.0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats,
+                          BounceTest,
+                          testing::Values (ZEVRIN_VST3_MODULE, ZEVRIN_VST_MODULE),
+                          [] (const auto& test) { return test.index == 0 ? "Vst3" : "Vst"; });
+
+} // namespace zevrin
