@@ -233,7 +233,8 @@ TEST_P (BounceTest, FourInstancesTogetherSoundAsEachAlone)
         for (int start = 0; start < length; start += blockSize)
             track->playBlock (alone, start);
 
-        EXPECT_LT (loudestDifference (alone, together[static_cast<size_t> (instance)]), -90.0) << "instance " << instance;
+        EXPECT_LT (loudestDifference (alone, together[static_cast<size_t> (instance)]), -90.0)
+            << "instance " << instance;
 
         for (int channel = 0; channel < 2; ++channel)
         {

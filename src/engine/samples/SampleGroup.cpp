@@ -71,7 +71,8 @@ SampleCycleGroup* SampleGroup::findCycleGroup (int key, int velocityLayer) noexc
     return nullptr;
 }
 
-QASample* SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, Alternation& alternation) noexcept
+QASample*
+SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, Alternation& alternation) noexcept
 {
     const auto numLayers = static_cast<int> (std::ranges::count (cycleGroups, key, &SampleCycleGroup::getRootNote));
     auto* cycleGroup = findCycleGroup (key, layers.findLayer (velocity, numLayers));
