@@ -107,7 +107,7 @@ void Zvr2AudioProcessor::reset()
 
 // Nothing sounds on, nothing glides, the hand is back at the nut with plain notes, as a restored state has it, and the
 // takes and the random choices begin their course again. A host that plays the same again from here thus hears the
-// same again. The rate converter is new from each setRates().
+// same again.
 void Zvr2AudioProcessor::startAfresh()
 {
     const juce::ScopedLock lock (engine.getLock());
@@ -116,6 +116,7 @@ void Zvr2AudioProcessor::startAfresh()
     controlModule.resetHandAndArticulation();
     parameters.settleSmoothedValues();
     signalChain.reset();
+    rateAdapter->reset();
 }
 
 void Zvr2AudioProcessor::setRates (double hostRate)

@@ -143,6 +143,40 @@ TEST_F (SignalChainTest, ABounceRepeatsEvenWhenItsResponsesChangeOnTheWay)
         EXPECT_TRUE (bounce() == first);
 }
 
+// A host that resets the instrument, as a VST3 host does when it stops processing, hears nothing of what came before:
+// no note that still sounds, nothing in the rack, the amp or the rate converter, no glide of a gain.
+TEST_F (SignalChainTest, AfterAResetANoteSoundsAsInANewInstance)
+{
+    const ProcessorRig::Options live { .sampleRate = 96000.0, .isDry = false, .isOffline = false };
+    const Values everything { { fxRunning, on }, { compToggle, on }, { echoToggle, on }, { reverbToggle, on } };
+
+    const auto playNote = [] (ProcessorRig& rig)
+    {
+        rig.keyDown (key, 90);
+        return rig.render (0.25).audio;
+    };
+
+    ProcessorRig fresh (live);
+    setAll (fresh, everything);
+    const auto expected = playNote (fresh);
+
+    ProcessorRig used (live);
+    setAll (used, everything);
+    used.set (mic1Volume, 0.3f);
+    used.keyDown (key, 127);
+    used.render (0.2);
+    used.set (mic1Volume, used.processor.getParameterList().getParam (mic1Volume).getDefault());
+    used.keyUp (key, 64);
+    used.render (64 / live.sampleRate);
+
+    used.processor.reset();
+    const auto actual = playNote (used);
+
+    EXPECT_GT (rmsOf (channelOf (expected, 0)), 0.01);
+    for (int channel = 0; channel < 2; ++channel)
+        EXPECT_TRUE (std::ranges::equal (channelOf (actual, channel), channelOf (expected, channel))) << channel;
+}
+
 TEST_F (SignalChainTest, TheLevelHoldsWhileOneCabinetGivesWayToAnother)
 {
     ProcessorRig rig;

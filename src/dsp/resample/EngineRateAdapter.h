@@ -50,6 +50,9 @@ public:
     /** For a block in which the host bypasses the plug-in. */
     void advanceWithoutRendering (int hostSamples);
 
+    /** Forgets the signal so far, as a new adapter would have. Allocates nothing. */
+    void reset() noexcept { chain.reset(); }
+
 private:
     int engineSamplesFor (int hostSamples) const noexcept;
     void render (const Block&);

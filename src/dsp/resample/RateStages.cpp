@@ -54,6 +54,12 @@ void TwoXInterpolator::process (const Block& input, const Block& output) noexcep
     pending = pending != (output.getNumSamples() % 2 == 1);
 }
 
+void TwoXInterpolator::reset() noexcept
+{
+    channels = {};
+    pending = false;
+}
+
 PolyphaseDecimator::PolyphaseDecimator (int inputRate)
 {
     antiAlias.setup (static_cast<float> (inputRate) * up, 18000.0f, ButterworthDesign::maxOrder);
@@ -79,6 +85,14 @@ void PolyphaseDecimator::process (const Block& input, const Block& output) noexc
 
         phase = (phase + 1) % up;
     }
+}
+
+void PolyphaseDecimator::reset() noexcept
+{
+    antiAlias.reset();
+    previousInput = {};
+    upsampled = {};
+    phase = 0;
 }
 
 void PolyphaseDecimator::pushFrame (const Block& input, size_t index) noexcept

@@ -17,6 +17,9 @@ public:
     virtual size_t inputSamplesFor (size_t numOutputSamples) const noexcept = 0;
 
     virtual void process (const Block& input, const Block& output) noexcept = 0;
+
+    /** Forgets what has been processed so far, as a new stage would have. */
+    virtual void reset() noexcept = 0;
 };
 
 /** Doubles the rate with a polyphase half-band filter: two chains of all-passes, which take turns at the output. */
@@ -25,6 +28,7 @@ class TwoXInterpolator final : public SRC
 public:
     size_t inputSamplesFor (size_t numOutputSamples) const noexcept override;
     void process (const Block& input, const Block& output) noexcept override;
+    void reset() noexcept override;
 
 private:
     struct AllPass
@@ -54,6 +58,7 @@ public:
 
     size_t inputSamplesFor (size_t numOutputSamples) const noexcept override;
     void process (const Block& input, const Block& output) noexcept override;
+    void reset() noexcept override;
 
 private:
     static constexpr size_t up = 2, down = 3;

@@ -53,4 +53,10 @@ void ResamplerChain::process (const Block& engine, const Block& host) noexcept
     stages.back().converter->process (input, host);
 }
 
+void ResamplerChain::reset() noexcept
+{
+    for (auto& stage : stages)
+        stage.converter->reset();
+}
+
 } // namespace zevrin

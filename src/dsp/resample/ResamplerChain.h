@@ -27,6 +27,9 @@ public:
     /** Fills `host` from `engine`, which holds engineSamplesFor() its length. Only for a chain that converts. */
     void process (const Block& engine, const Block& host) noexcept;
 
+    /** Forgets the signal so far, as a new chain would have. */
+    void reset() noexcept;
+
 private:
     struct Stage
     {
