@@ -49,14 +49,11 @@ public:
     {
         plugin->setNonRealtime (saysOffline);
         plugin->prepareToPlay (rate, blockSize);
-
-        position = line.positionAt (0.0);
-        position.setIsPlaying (false);
-        position.setTimeInSamples (0);
-
-        for (int block = 0; block < juce::roundToInt (2.0 * rate) / blockSize; ++block)
-            process (nullptr, 0, blockSize);
+        standAtTheStart();
     }
+
+    /** Live, the transport is sent back to the start, and stands there for a while. */
+    void rewind() { standAtTheStart(); }
 
     /** The next block of a bounce, from the start of the timeline. */
     void playBlock (juce::AudioBuffer<float>& into, int start)
@@ -82,17 +79,33 @@ public:
 
     juce::AudioBuffer<float> bounce (bool saysOffline)
     {
-        juce::AudioBuffer<float> audio (2, getLength());
         beginBounce (saysOffline);
-
-        for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-            playBlock (audio, start);
-
+        auto audio = playToTheEnd();
         endBounce();
         return audio;
     }
 
+    juce::AudioBuffer<float> playToTheEnd()
+    {
+        juce::AudioBuffer<float> audio (2, getLength());
+
+        for (int start = 0; start < audio.getNumSamples(); start += blockSize)
+            playBlock (audio, start);
+
+        return audio;
+    }
+
 private:
+    void standAtTheStart()
+    {
+        position = line.positionAt (0.0);
+        position.setIsPlaying (false);
+        position.setTimeInSamples (0);
+
+        for (int block = 0; block < juce::roundToInt (2.0 * rate) / blockSize; ++block)
+            process (nullptr, 0, blockSize);
+    }
+
     juce::Optional<PositionInfo> getPosition() const override { return position; }
 
     void process (juce::AudioBuffer<float>* into, int start, int numSamples)
@@ -194,6 +207,18 @@ TEST_P (BounceTest, TheSameBounceTwiceSoundsTheSame)
         EXPECT_GT (rmsOf (channelOf (first, 0)), 0.01);
         EXPECT_LT (loudestDifference (first, second), -90.0);
     }
+}
+
+// Played live from the top again, with no word of a bounce in between, the takes and the noises come as before.
+TEST_P (BounceTest, PlayedFromTheTopAgainTheTakesComeAsBefore)
+{
+    Track track (module, oddLine());
+    track.rewind();
+    const auto first = track.playToTheEnd();
+    track.rewind();
+    const auto second = track.playToTheEnd();
+
+    EXPECT_LT (loudestDifference (first, second), -90.0);
 }
 
 // Each plays a line of its own, block by block in turn, as a workstation plays its tracks; and then each alone, in an
