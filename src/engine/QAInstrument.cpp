@@ -282,13 +282,6 @@ void QAInstrument::resetCycles()
     voicePool.resetCycles();
 }
 
-void QAInstrument::restartChoices()
-{
-    const juce::ScopedLock scope (lock);
-    voicePool.resetCycles();
-    random.reset();
-}
-
 void QAInstrument::setVoiceCount (int voiceCount)
 {
     voicePool.rebuildVoices (std::clamp (voiceCount, QAAudioModule::minVoiceCount, QAAudioModule::maxVoiceCount));

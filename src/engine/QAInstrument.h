@@ -90,16 +90,6 @@ public:
     void stopAllVoices();
     void resetCycles();
 
-    /** Takes the alternation of recordings and every random choice back to where a new instance starts them, so that
-        what is played from here on comes out as it did the last time.
-    */
-    void restartChoices();
-
-    /** What the notes of this engine draw from: the noises that accompany them, the random takes, the tab's scatter.
-        Guarded by the lock.
-    */
-    RandomGenerator& getRandom() noexcept { return random; }
-
     /** Allocates, so it is neither for the audio thread nor for a holder of the lock. */
     void setVoiceCount (int voiceCount);
 
@@ -138,8 +128,7 @@ private:
     QAControlModule* controlModule = nullptr;
 
     VoiceContext voiceContext;
-    RandomGenerator random;
-    QAAudioModule voicePool { voiceContext, lock, random };
+    QAAudioModule voicePool { voiceContext, lock };
     VibratoManager vibratoManager { voicePool, parameters };
     ClockList clocks;
 

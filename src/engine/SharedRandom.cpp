@@ -8,50 +8,39 @@ namespace zevrin
 namespace
 {
 
-// The state is too wide for one lock-free atomic, and the lock is only ever held for a handful of instructions.
-juce::SpinLock sharedLock;
-RandomGenerator shared;
-
-int toOffset (std::uint32_t draw, int limit) noexcept
+struct XorshiftState
 {
-    limit = std::max (limit, 0);
-    return static_cast<int> (draw % (2 * static_cast<std::uint32_t> (limit) + 1)) - limit;
-}
+    std::uint32_t x = 123456789, y = 362436069, z = 521288629;
+};
+
+// The state is too wide for one lock-free atomic, and the lock is only ever held for a handful of instructions.
+juce::SpinLock stateLock;
+XorshiftState state;
 
 } // namespace
 
-std::uint32_t RandomGenerator::next() noexcept
+std::uint32_t nextSharedRandom() noexcept
 {
-    auto t = x ^ (x << 16);
+    const juce::SpinLock::ScopedLockType scope (stateLock);
+
+    auto t = state.x ^ (state.x << 16);
     t ^= t >> 5;
     t ^= t << 1;
 
-    x = y;
-    y = z;
-    z = t ^ x ^ y;
-    return z;
-}
-
-int RandomGenerator::nextOffset (int limit) noexcept
-{
-    return toOffset (next(), limit);
-}
-
-std::uint32_t nextSharedRandom() noexcept
-{
-    const juce::SpinLock::ScopedLockType scope (sharedLock);
-    return shared.next();
+    state = { state.y, state.z, t ^ state.y ^ state.z };
+    return state.z;
 }
 
 int nextSharedRandomOffset (int limit) noexcept
 {
-    return toOffset (nextSharedRandom(), limit);
+    limit = std::max (limit, 0);
+    return static_cast<int> (nextSharedRandom() % (2 * static_cast<std::uint32_t> (limit) + 1)) - limit;
 }
 
 void resetSharedRandom() noexcept
 {
-    const juce::SpinLock::ScopedLockType scope (sharedLock);
-    shared.reset();
+    const juce::SpinLock::ScopedLockType scope (stateLock);
+    state = {};
 }
 
 } // namespace zevrin

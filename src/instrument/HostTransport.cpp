@@ -55,9 +55,9 @@ const juce::MidiBuffer& HostTransport::follow (const juce::AudioPlayHead* playHe
     if (wasPlaying && ! position.isPlaying)
         stopped();
 
-    // Whoever plays from the top, live or for a file, hears the same takes and noises every time.
+    // Whoever plays from the top, live or for a file, hears the same takes every time.
     if (! wasPlaying && position.isPlaying && position.isAtStart)
-        processor.getEngine().restartChoices();
+        processor.getEngine().resetCycles();
 
     followTab (position);
 

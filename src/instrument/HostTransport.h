@@ -7,9 +7,8 @@ namespace zevrin
 
 class Zvr2AudioProcessor;
 
-/** Keeps the tempo, the riff and the tab in step with the host's transport, and begins the takes and the random
-    choices of the instrument afresh whenever the transport starts from the start of the timeline. Audio thread, under
-    the engine's lock.
+/** Keeps the tempo, the riff and the tab in step with the host's transport, and begins the alternation of takes
+    afresh whenever the transport starts from the start of the timeline. Audio thread, under the engine's lock.
 */
 class HostTransport
 {

@@ -106,17 +106,19 @@ void Zvr2AudioProcessor::reset()
 }
 
 // Nothing sounds on, nothing glides, the hand is back at the nut with plain notes, as a restored state has it, and the
-// takes and the random choices begin their course again. A host that plays the same again from here thus hears the
-// same again.
+// alternation of takes begins its course again. A host that plays the same again from here thus hears the same again.
 void Zvr2AudioProcessor::startAfresh()
 {
     const juce::ScopedLock lock (engine.getLock());
     engine.stopAllVoices();
-    engine.restartChoices();
+    engine.resetCycles();
     controlModule.resetHandAndArticulation();
     parameters.settleSmoothedValues();
     signalChain.reset();
-    rateAdapter->reset();
+
+    // A host may reset an instrument that it has not prepared yet.
+    if (rateAdapter)
+        rateAdapter->reset();
 }
 
 void Zvr2AudioProcessor::setRates (double hostRate)

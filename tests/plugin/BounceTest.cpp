@@ -1,3 +1,4 @@
+#include "core/params/Param.h"
 #include "demo-line/DemoLine.h"
 #include "host/player/OfflineHost.h"
 #include "plugin/Installation.h"
@@ -21,7 +22,7 @@ class Track : private juce::AudioPlayHead
 {
 public:
     Track (const juce::File& module, juce::MidiFile song, int transposition = 0, double delaySeconds = 0.0)
-        : plugin (OfflineHost::loadModule (module, { .sampleRate = rate, .blockSize = blockSize })),
+        : host (module, { .sampleRate = rate, .blockSize = blockSize }),
           line (std::move (song))
     {
         for (auto* event : line.getEvents())
@@ -37,6 +38,21 @@ public:
         events.updateMatchedPairs();
         plugin->setPlayHead (this);
         plugin->prepareToPlay (rate, blockSize);
+    }
+
+    /** Without the noises of fret and release, which have no pitch: the takes of those are the same for every key. */
+    void silenceTheFrets()
+    {
+        auto block = host.getState();
+        const auto state = juce::AudioProcessor::getXmlFromBinary (block.getData(), static_cast<int> (block.getSize()));
+        ASSERT_NE (state, nullptr);
+
+        auto* fretSound = state->getChildByAttribute ("Index", juce::String (Param::fretSound));
+        ASSERT_NE (fretSound, nullptr);
+        fretSound->setAttribute ("Value", Param::fromBool (false));
+
+        juce::AudioProcessor::copyXmlToBinary (*state, block);
+        host.setState (block);
     }
 
     /** The bounce's length, and a tail for the release and the effects. */
@@ -131,7 +147,8 @@ private:
                 into->copyFrom (channel, start, block, channel, 0, numSamples);
     }
 
-    std::unique_ptr<juce::AudioProcessor> plugin;
+    OfflineHost host;
+    juce::AudioProcessor* plugin = &host.getPlugin();
     const Song line;
     juce::MidiMessageSequence events;
     PositionInfo position;
@@ -222,12 +239,18 @@ TEST_P (BounceTest, PlayedFromTheTopAgainTheTakesComeAsBefore)
 }
 
 // Each plays a line of its own, block by block in turn, as a workstation plays its tracks; and then each alone, in an
-// instance of its own.
+// instance of its own. Instances share the alternation of takes of each recording, as they share the library, so each
+// line keeps to keys of its own and none plays the noises that every key shares: all else that sounds must be each
+// instance's own.
 TEST_P (BounceTest, FourInstancesTogetherSoundAsEachAlone)
 {
-    constexpr int numInstances = 4;
+    constexpr int numInstances = 4, semitonesApart = 6;
     const auto trackFor = [this] (int instance)
-    { return std::make_unique<Track> (module, oddLine(), 2 * instance, 0.07 * instance); };
+    {
+        auto track = std::make_unique<Track> (module, oddLine(), semitonesApart * instance, 0.07 * instance);
+        track->silenceTheFrets();
+        return track;
+    };
 
     std::vector<std::unique_ptr<Track>> tracks;
     for (int instance = 0; instance < numInstances; ++instance)

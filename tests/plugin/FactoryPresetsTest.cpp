@@ -161,8 +161,8 @@ TEST_P (FactoryPresetsTest, EachPlaysAsLoudAsTheDefaultSoundWithoutClipping)
     }
 }
 
-// A preset with the automatic fret buzz draws its chances from its instance's own generator, which starts alike in
-// every instance, so its fingerprint holds whatever else the process has played.
+// A preset with the automatic fret buzz draws its chances from the process's one generator, which is never reset,
+// so its fingerprint holds for a process that has played nothing before, as each test's own under ctest.
 TEST_P (FactoryPresetsTest, EachSoundsAsItsReferenceDoes)
 {
     // Where quiet, a band is left to the noise of the filters; a change of sound shows in the louder ones.

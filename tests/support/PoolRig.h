@@ -53,8 +53,7 @@ struct PoolRig
 
     juce::CriticalSection lock;
     VoiceContext context;
-    RandomGenerator random;
-    QAAudioModule pool { context, lock, random };
+    QAAudioModule pool { context, lock };
 };
 
 } // namespace zevrin

@@ -1,6 +1,7 @@
 #include "engine/control/NoteNoises.h"
 
 #include "engine/Articulation.h"
+#include "engine/SharedRandom.h"
 
 namespace zevrin
 {
@@ -59,8 +60,7 @@ bool NoteNoises::drawChance (int toggleParameter, int frequencyParameter) const 
 {
     // The frequency is a percentage, of which only whole tens count.
     return context.parameters.isOn (toggleParameter)
-           && static_cast<int> (context.engine.getRandom().next() % 10)
-                  < context.parameters.getInt (frequencyParameter) / 10;
+           && static_cast<int> (nextSharedRandom() % 10) < context.parameters.getInt (frequencyParameter) / 10;
 }
 
 void NoteNoises::setBuzz (NotePart& note, bool shouldBuzz)

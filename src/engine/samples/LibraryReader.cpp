@@ -72,8 +72,8 @@ LoadStatus readGroups (SampleLibrary& library, const juce::XmlElement& groupList
         if (owner == nullptr)
             return LoadStatus::unknownOwnerGroup;
 
-        library.addCycleGroup (*owner, cycle->getIntAttribute ("CycleGroupID"), cycle->getIntAttribute ("RootNote"),
-                               cycle->getIntAttribute ("VelLayer"));
+        owner->getCycleGroups().emplace_back (cycle->getIntAttribute ("CycleGroupID"),
+                                              cycle->getIntAttribute ("RootNote"), cycle->getIntAttribute ("VelLayer"));
     }
 
     return LoadStatus::loaded;

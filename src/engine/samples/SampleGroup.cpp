@@ -1,63 +1,68 @@
 #include "engine/samples/SampleGroup.h"
 
+#include "engine/SharedRandom.h"
+
 namespace zevrin
 {
 
-SampleCycleGroup::SampleCycleGroup (int cycleGroupId, int root, int layer, size_t indexInLibrary) noexcept
+SampleCycleGroup::SampleCycleGroup (int cycleGroupId, int root, int layer) noexcept
     : id (cycleGroupId),
       rootNote (root),
-      velocityLayer (layer),
-      index (indexInLibrary)
+      velocityLayer (layer)
 {
 }
 
-QASample* SampleCycleGroup::next (Alternation& alternation) const noexcept
+QASample* SampleCycleGroup::next (CycleMode mode, int& counter) noexcept
 {
-    if (samples.empty() || index >= alternation.places.size())
+    if (samples.empty())
         return nullptr;
 
-    auto& place = alternation.places[index];
-    const auto mode = alternation.mode;
-    const auto chosen = size() == 1                        ? 0
-                        : mode == CycleMode::roundRobin    ? nextRoundRobin (place)
-                        : mode == CycleMode::sharedCounter ? nextCounted (place, alternation.counter)
-                                                           : nextRandom (place, alternation.random);
+    const auto index = size() == 1                        ? 0
+                       : mode == CycleMode::roundRobin    ? nextRoundRobin()
+                       : mode == CycleMode::sharedCounter ? nextCounted (counter)
+                                                          : nextRandom();
 
-    return samples[static_cast<size_t> (chosen)].get();
+    return samples[static_cast<size_t> (index)].get();
 }
 
-int SampleCycleGroup::nextRoundRobin (CyclePlace& place) const noexcept
+void SampleCycleGroup::resetCycle() noexcept
 {
-    const auto [step, shift] = place;
-    place.position = (step + 1) % size();
+    position = 0;
+    rotation = 0;
+}
+
+int SampleCycleGroup::nextRoundRobin() noexcept
+{
+    const int step = position, shift = rotation;
+    position = (step + 1) % size();
 
     // Each round starts one recording later, so that the pattern is not heard. With two, that would repeat one.
     if (step + 1 == size() && size() > 2)
-        place.rotation = (shift + 1) % size();
+        rotation = (shift + 1) % size();
 
     return (step + shift) % size();
 }
 
-int SampleCycleGroup::nextCounted (CyclePlace& place, int& counter) const noexcept
+int SampleCycleGroup::nextCounted (int& counter) noexcept
 {
     if (! samples.front()->usesSharedCounter())
-        return nextRoundRobin (place);
+        return nextRoundRobin();
 
-    const auto chosen = counter < size() ? counter : 0;
+    const auto index = counter < size() ? counter : 0;
     counter = (counter + 1) % size();
-    return chosen;
+    return index;
 }
 
-int SampleCycleGroup::nextRandom (CyclePlace& place, RandomGenerator& random) const noexcept
+int SampleCycleGroup::nextRandom() noexcept
 {
-    const auto last = place.position;
-    auto chosen = last;
+    const int last = position;
+    auto index = last;
 
-    while (chosen == last)
-        chosen = static_cast<int> (random.next() % samples.size());
+    while (index == last)
+        index = static_cast<int> (nextSharedRandom() % samples.size());
 
-    place.position = chosen;
-    return chosen;
+    position = index;
+    return index;
 }
 
 SampleGroup::SampleGroup (int groupId, juce::String groupName) : id (groupId), name (std::move (groupName)) {}
@@ -72,12 +77,12 @@ SampleCycleGroup* SampleGroup::findCycleGroup (int key, int velocityLayer) noexc
 }
 
 QASample*
-SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, Alternation& alternation) noexcept
+SampleGroup::selectSample (int key, int velocity, const VelocityLayers& layers, CycleMode mode, int& counter) noexcept
 {
     const auto numLayers = static_cast<int> (std::ranges::count (cycleGroups, key, &SampleCycleGroup::getRootNote));
     auto* cycleGroup = findCycleGroup (key, layers.findLayer (velocity, numLayers));
 
-    return cycleGroup != nullptr ? cycleGroup->next (alternation) : nullptr;
+    return cycleGroup != nullptr ? cycleGroup->next (mode, counter) : nullptr;
 }
 
 } // namespace zevrin

@@ -1,62 +1,47 @@
 #pragma once
 
-#include "engine/SharedRandom.h"
 #include "engine/samples/CycleMode.h"
 #include "engine/samples/QASample.h"
 #include "engine/samples/VelocityLayers.h"
 
 #include <deque>
-#include <span>
 
 namespace zevrin
 {
 
-/** Where an engine stands in the alternation of one key and layer: the take played last and the round's shift. */
-struct CyclePlace
-{
-    int position = 0, rotation = 0;
-};
+/** The recordings of one key and velocity layer, among which a note alternates.
 
-/** One engine's own way through the takes of a library. Libraries are shared by every engine in the process, but what
-    one engine has played never moves another on, so that each instance sounds as it would alone.
+    All engines that hold the library share its place in the alternation. Their choices may interleave, but each is a
+    valid one.
 */
-struct Alternation
-{
-    CycleMode mode = CycleMode::roundRobin;
-    std::span<CyclePlace> places; // one for each cycle group of the library, by its index
-    int& counter;                 // one for all the pitched notes of the engine
-    RandomGenerator& random;
-};
-
-/** The recordings of one key and velocity layer, among which a note alternates. */
 class SampleCycleGroup
 {
 public:
-    /** The index counts the cycle groups of the library, in the order in which they are added. */
-    SampleCycleGroup (int cycleGroupId, int root, int layer, size_t indexInLibrary) noexcept;
+    SampleCycleGroup (int cycleGroupId, int root, int layer) noexcept;
 
     int getId() const noexcept { return id; }
     int getRootNote() const noexcept { return rootNote; }
     int getVelocityLayer() const noexcept { return velocityLayer; }
-    size_t getIndex() const noexcept { return index; }
     const std::vector<std::unique_ptr<QASample>>& getSamples() const noexcept { return samples; }
 
     /** Only while the library is being built. */
     void addSample (std::unique_ptr<QASample> sample) { samples.push_back (std::move (sample)); }
 
-    /** Returns nullptr if there are no samples, or if the alternation has no place for this group. */
-    QASample* next (Alternation&) const noexcept;
+    /** Returns nullptr if there are no samples. The counter is the calling engine's own. */
+    QASample* next (CycleMode, int& counter) noexcept;
+
+    void resetCycle() noexcept;
 
 private:
     int size() const noexcept { return static_cast<int> (samples.size()); }
 
-    int nextRoundRobin (CyclePlace&) const noexcept;
-    int nextCounted (CyclePlace&, int& counter) const noexcept;
-    int nextRandom (CyclePlace&, RandomGenerator&) const noexcept;
+    int nextRoundRobin() noexcept;
+    int nextCounted (int& counter) noexcept;
+    int nextRandom() noexcept;
 
     const int id, rootNote, velocityLayer;
-    const size_t index;
     std::vector<std::unique_ptr<QASample>> samples;
+    std::atomic<int> position { 0 }, rotation { 0 };
 };
 
 /** All the recordings of one articulation in one library. Its structure never changes once the library is built. */
@@ -68,12 +53,11 @@ public:
     int getId() const noexcept { return id; }
     const juce::String& getName() const noexcept { return name; }
     std::deque<SampleCycleGroup>& getCycleGroups() noexcept { return cycleGroups; }
-    const std::deque<SampleCycleGroup>& getCycleGroups() const noexcept { return cycleGroups; }
 
     SampleCycleGroup* findCycleGroup (int key, int velocityLayer) noexcept;
 
     /** The next recording for a note; nullptr unless the key is the root of one, for none is ever stretched to fit. */
-    QASample* selectSample (int key, int velocity, const VelocityLayers&, Alternation&) noexcept;
+    QASample* selectSample (int key, int velocity, const VelocityLayers&, CycleMode, int& counter) noexcept;
 
 private:
     const int id;

@@ -44,4 +44,11 @@ std::vector<QASample*> SampleLibrary::getSamples()
     return samples;
 }
 
+void SampleLibrary::resetCycles() noexcept
+{
+    for (auto& group : groups)
+        for (auto& cycleGroup : group.getCycleGroups())
+            cycleGroup.resetCycle();
+}
+
 } // namespace zevrin

@@ -19,10 +19,6 @@ public:
 
     /** Only while the library is being built. */
     void addGroup (int groupId, const juce::String& groupName) { groups.emplace_back (groupId, groupName); }
-    void addCycleGroup (SampleGroup& owner, int cycleGroupId, int rootNote, int velocityLayer)
-    {
-        owner.getCycleGroups().emplace_back (cycleGroupId, rootNote, velocityLayer, numCycleGroups++);
-    }
     void addContainer (ContainerHandle container) { containers.push_back (std::move (container)); }
 
     /** Each returns the first match, or nullptr. */
@@ -33,14 +29,12 @@ public:
 
     std::vector<QASample*> getSamples();
 
-    /** Each has its own index below this number, for an engine's Alternation to keep its place by. */
-    size_t getNumCycleGroups() const noexcept { return numCycleGroups; }
+    void resetCycles() noexcept;
 
 private:
     const juce::String name;
     std::deque<SampleGroup> groups;
     std::vector<ContainerHandle> containers;
-    size_t numCycleGroups = 0;
 };
 
 /** One use of a loaded library. The library stays in memory for as long as any handle to it exists. */

@@ -35,13 +35,12 @@ bool isListedInSampleEditor (int articulation) noexcept
 
 } // namespace
 
-QAAudioModule::QAAudioModule (VoiceContext& voiceContext, const juce::CriticalSection& lock, RandomGenerator& generator)
+QAAudioModule::QAAudioModule (VoiceContext& voiceContext, const juce::CriticalSection& lock)
     : context (voiceContext),
       engineLock (lock),
       diskThread (SampleDatabase::getInstance().getDiskThread()),
       voices (createVoices (defaultVoiceCount)),
-      streamedVoices (voices),
-      random (generator)
+      streamedVoices (voices)
 {
     activeVoices.reserve (maxVoiceCount);
     diskThread.registerEngine (*this);
@@ -95,15 +94,10 @@ void QAAudioModule::setLibraries (EngineLibraries libraries)
 {
     const auto isPick = libraries.playing != nullptr
                         && libraries.playing->getName() == getLocalAppInfo().getLibraryName (LocalAppInfo::pickLibrary);
-    const auto placesIn = [] (const LibraryHandle& library)
-    { return std::vector<CyclePlace> (library != nullptr ? library->getNumCycleGroups() : 0); };
-    Places newPlaces { placesIn (libraries.playing), placesIn (libraries.common) };
     {
         const juce::ScopedLock lock (engineLock);
         stopAllVoices();
         std::swap (context.libraries, libraries);
-        std::swap (places, newPlaces);
-        cycleCounter = 0;
         context.playsWithPick = isPick;
         lastSpecialSample = nullptr;
     }
@@ -167,18 +161,14 @@ const QASample* QAAudioModule::startVoices (const NotePart& part)
 
 QASample* QAAudioModule::selectSample (const NotePart& note) noexcept
 {
-    const auto isPlaying = note.articulation >= Articulation::firstOfPlayingLibrary;
-    const auto& library = isPlaying ? context.libraries.playing : context.libraries.common;
+    const auto& library =
+        note.articulation >= Articulation::firstOfPlayingLibrary ? context.libraries.playing : context.libraries.common;
     auto* group = library != nullptr ? library->findGroupById (note.articulation) : nullptr;
 
     if (group == nullptr)
         return nullptr;
 
-    Alternation alternation { .mode = context.cycleMode,
-                              .places = isPlaying ? places.playing : places.common,
-                              .counter = cycleCounter,
-                              .random = random };
-    return group->selectSample (note.pitch, note.velocity, context.velocityLayers, alternation);
+    return group->selectSample (note.pitch, note.velocity, context.velocityLayers, context.cycleMode, cycleCounter);
 }
 
 QAVoice& QAAudioModule::findVoiceForNewNote()
@@ -254,8 +244,10 @@ void QAAudioModule::stopAllVoices()
 void QAAudioModule::resetCycles() noexcept
 {
     cycleCounter = 0;
-    std::ranges::fill (places.playing, CyclePlace {});
-    std::ranges::fill (places.common, CyclePlace {});
+
+    for (auto* library : { context.libraries.playing.get(), context.libraries.common.get() })
+        if (library != nullptr)
+            library->resetCycles();
 }
 
 void QAAudioModule::render (std::span<float> left, std::span<float> right)

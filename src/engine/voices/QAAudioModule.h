@@ -24,8 +24,7 @@ class QAAudioModule final : private DiskStreamingThread::Engine
 public:
     static constexpr int minVoiceCount = 2, defaultVoiceCount = 64, maxVoiceCount = 256;
 
-    /** The generator makes the random choices among takes; the engine's lock guards it too. */
-    QAAudioModule (VoiceContext&, const juce::CriticalSection& engineLock, RandomGenerator&);
+    QAAudioModule (VoiceContext&, const juce::CriticalSection& engineLock);
     ~QAAudioModule() override;
 
     /** Replaces the voices with so many new ones. Call it without the engine's lock, which it takes for the swap. */
@@ -46,7 +45,7 @@ public:
     /** Cuts every voice off at once. */
     void stopAllVoices();
 
-    /** Sends this engine's alternation of every group back to its first recording. Other engines keep their own. */
+    /** Sends the alternation of every group in this engine's libraries back to its first recording. */
     void resetCycles() noexcept;
 
     /** Adds the next samples of every voice to the two channels. The result does not depend on how time is cut into
@@ -68,12 +67,6 @@ public:
 
 private:
     using Voices = std::vector<std::unique_ptr<QAVoice>>;
-
-    /** Where this engine stands in the takes of each of its libraries. */
-    struct Places
-    {
-        std::vector<CyclePlace> playing, common;
-    };
 
     void refillStreams() override;
 
@@ -97,8 +90,6 @@ private:
     std::vector<QAVoice*> activeVoices;
     std::span<const std::unique_ptr<QAVoice>> streamedVoices; // the disk thread's view, guarded by its lock
 
-    RandomGenerator& random;
-    Places places;
     int cycleCounter = 0;
     std::uint64_t noteCounter = 0;
     std::atomic<const QASample*> lastSpecialSample { nullptr };

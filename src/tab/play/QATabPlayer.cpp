@@ -296,7 +296,7 @@ bool QATabPlayer::onTick()
         count += track->findBeat (beat)->getLengthInQuarters();
 
         performer.playBeat (beat);
-        offset = static_cast<double> (drawTimingJitter (parameters, engine.getRandom())) / tabTicksPerQuarter;
+        offset = static_cast<double> (drawTimingJitter (parameters)) / tabTicksPerQuarter;
     }
 
     controller.postCommand (UiCommand::tabPositionChanged);

@@ -101,7 +101,7 @@ void TabMidiConverter::convertBeat (TabPosition position)
     else
         writeBeatWithNotes (beat, length, getHeldLength (track, position) * ticksPerQuarter);
 
-    time += length + static_cast<double> (drawTimingJitter (parameters, random)) * ticksPerQuarter / tabTicksPerQuarter;
+    time += length + static_cast<double> (drawTimingJitter (parameters)) * ticksPerQuarter / tabTicksPerQuarter;
     time -= std::exchange (isFirstBeat, false) ? 1.0 : 0.0;
     lastTime = time - 1.0;
 
@@ -113,7 +113,7 @@ void TabMidiConverter::writeBeatWithNotes (const TabBeat& beat, double length, d
     if (isPercussive (beat))
     {
         const auto key = getDeadNoteNoiseKey (beat);
-        write (noteOn (key, humanizeVelocity (beat.deadNoteVelocity, parameters, random)), time);
+        write (noteOn (key, humanizeVelocity (beat.deadNoteVelocity, parameters)), time);
         write (noteOff (key), time + length - gapBetweenNotes);
     }
 
@@ -168,7 +168,7 @@ void TabMidiConverter::writeNote (const TabNoteEvent& note, const TabBeat& beat,
     const auto& effect = note.effect;
     const auto string = toStringIndex (note.string);
     const auto delay = rank * chordSpread;
-    const auto humanized = humanizeVelocity (note.velocity, parameters, random);
+    const auto humanized = humanizeVelocity (note.velocity, parameters);
     const auto velocity = effect.accent || effect.heavyAccent ? tabAccentVelocity : humanized;
 
     endRingingNotes (string);

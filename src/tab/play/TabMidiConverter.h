@@ -42,7 +42,6 @@ private:
 
     const TabTrack& track;
     const QAParameterList& parameters;
-    RandomGenerator random; // its own, so that the same tab exports to the same file every time
     juce::MidiMessageSequence events;
 
     // The first beat starts a tick late, to leave room for its keyswitches.

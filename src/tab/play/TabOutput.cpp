@@ -38,7 +38,7 @@ void TabOutput::startNote (const TabNoteEvent& note, const TabBeat& beat, int ve
     if (effect.harmonic && getHarmonicInterval (note.fret) == 0)
         return;
 
-    velocity = humanizeVelocity (velocity, parameters, engine.getRandom()) / (beat.palmMute ? 2 : 1);
+    velocity = humanizeVelocity (velocity, parameters) / (beat.palmMute ? 2 : 1);
 
     if (effect.accent || effect.heavyAccent)
         velocity = tabAccentVelocity;
@@ -87,7 +87,7 @@ void TabOutput::startFret (int string, int fret, int velocity, int articulation)
         return;
 
     auto command = makeCommand (NoteCommand::Type::noteOn, string, fret);
-    command.note.velocity = humanizeVelocity (velocity, parameters, engine.getRandom());
+    command.note.velocity = humanizeVelocity (velocity, parameters);
     command.note.articulation = articulation;
     engine.handleNoteCommand (command);
 }
@@ -120,7 +120,7 @@ void TabOutput::tapKey (int key)
 
 void TabOutput::playNoise (int key, int velocity)
 {
-    pressKey (key, humanizeVelocity (velocity, parameters, engine.getRandom()));
+    pressKey (key, humanizeVelocity (velocity, parameters));
 }
 
 void TabOutput::setParameter (int index, float value)

@@ -1,6 +1,7 @@
 #include "tab/play/TabTechniques.h"
 
 #include "core/params/QAParameterList.h"
+#include "engine/SharedRandom.h"
 #include "engine/control/Keys.h"
 
 namespace zevrin
@@ -17,17 +18,17 @@ int getDeadNoteNoiseKey (const TabBeat& beat) noexcept
     return beat.slapping ? slapKeys[static_cast<size_t> (fromHighest)] : Key::firstEffectSlide + fromHighest;
 }
 
-int humanizeVelocity (int velocity, const QAParameterList& parameters, RandomGenerator& random) noexcept
+int humanizeVelocity (int velocity, const QAParameterList& parameters) noexcept
 {
     const auto percent = parameters.getParameterValue (Param::tabVelocityProportion);
     const auto scaled = std::clamp (percent * static_cast<float> (velocity) / 100.0f, -255.0f, 255.0f);
-    const auto scatter = random.nextOffset (parameters.getInt (Param::tabVelocityHumanization));
+    const auto scatter = nextSharedRandomOffset (parameters.getInt (Param::tabVelocityHumanization));
     return std::clamp (static_cast<int> (scaled) + scatter, 1, 127);
 }
 
-int drawTimingJitter (const QAParameterList& parameters, RandomGenerator& random) noexcept
+int drawTimingJitter (const QAParameterList& parameters) noexcept
 {
-    return random.nextOffset (parameters.getInt (Param::tabSwing));
+    return nextSharedRandomOffset (parameters.getInt (Param::tabSwing));
 }
 
 double getHeldLength (const TabTrack& track, TabPosition position) noexcept

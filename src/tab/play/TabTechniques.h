@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Fingerboard.h"
-#include "engine/SharedRandom.h"
 #include "tab/model/TabSong.h"
 
 #include <span>
@@ -41,10 +40,10 @@ inline bool isPercussive (const TabBeat& beat) noexcept
 int getDeadNoteNoiseKey (const TabBeat&) noexcept;
 
 /** Scales a written velocity by Param::tabVelocityProportion and scatters it by Param::tabVelocityHumanization. */
-int humanizeVelocity (int velocity, const QAParameterList&, RandomGenerator&) noexcept;
+int humanizeVelocity (int velocity, const QAParameterList&) noexcept;
 
 /** The ticks by which Param::tabSwing moves the next beat. */
-int drawTimingJitter (const QAParameterList&, RandomGenerator&) noexcept;
+int drawTimingJitter (const QAParameterList&) noexcept;
 
 /** The quarter notes that a bend or vibrato spans: its beat, and the next one if that is tied on. */
 double getHeldLength (const TabTrack&, TabPosition) noexcept;

@@ -39,27 +39,16 @@ struct SampleDatabaseTest : testing::Test
         };
     }
 
-    /** One engine's way through a library's takes. */
-    struct Engine
+    /** The cycle indices of so many notes in a row. */
+    static std::vector<int> alternate (SampleGroup& group, int key, CycleMode mode, int numNotes, int& counter)
     {
-        explicit Engine (const SampleLibrary& library) : places (library.getNumCycleGroups()) {}
+        std::vector<int> takes;
 
-        /** The cycle indices of so many notes in a row. */
-        std::vector<int> alternate (SampleGroup& group, int key, CycleMode mode, int numNotes)
-        {
-            Alternation alternation { mode, places, counter, random };
-            std::vector<int> takes;
+        while (std::ssize (takes) < numNotes)
+            takes.push_back (group.selectSample (key, 100, VelocityLayers(), mode, counter)->getCycleIndex());
 
-            while (std::ssize (takes) < numNotes)
-                takes.push_back (group.selectSample (key, 100, VelocityLayers(), alternation)->getCycleIndex());
-
-            return takes;
-        }
-
-        std::vector<CyclePlace> places;
-        int counter = 0;
-        RandomGenerator random;
-    };
+        return takes;
+    }
 
     LibraryFolder folder;
     SampleDatabase& database = folder.database;
@@ -248,9 +237,8 @@ TEST_F (SampleDatabaseTest, VelocityChoosesAmongTheLayersOfTheExactKey)
 
     const auto layerOf = [&] (int key, int velocity, const VelocityLayers& layers)
     {
-        Engine engine (*library);
-        Alternation alternation { CycleMode::roundRobin, engine.places, engine.counter, engine.random };
-        const auto* sample = library->findGroupById (97)->selectSample (key, velocity, layers, alternation);
+        auto counter = 0;
+        const auto* sample = library->findGroupById (97)->selectSample (key, velocity, layers, {}, counter);
         return sample != nullptr ? sample->getVelocityLayer() : -1;
     };
 
@@ -281,20 +269,20 @@ TEST_F (SampleDatabaseTest, TakesAlternateByMode)
 
     const auto library = folder.load ("Lib");
     auto &notes = *library->findGroupById (97), &noises = *library->findGroupById (10);
-    Engine engine (*library), other (*library);
+    auto counter = 0;
 
-    EXPECT_THAT (engine.alternate (notes, 40, CycleMode::roundRobin, 8), ElementsAre (0, 1, 2, 1, 2, 0, 2, 0));
-    EXPECT_THAT (engine.alternate (notes, 42, CycleMode::roundRobin, 4), ElementsAre (0, 1, 0, 1));
-    EXPECT_THAT (engine.alternate (notes, 42, CycleMode::random, 4), ElementsAre (1, 0, 1, 0));
+    EXPECT_THAT (alternate (notes, 40, CycleMode::roundRobin, 8, counter), ElementsAre (0, 1, 2, 1, 2, 0, 2, 0));
+    EXPECT_THAT (alternate (notes, 42, CycleMode::roundRobin, 4, counter), ElementsAre (0, 1, 0, 1));
+    EXPECT_THAT (alternate (notes, 42, CycleMode::random, 4, counter), ElementsAre (1, 0, 1, 0));
 
-    // Another engine that plays the same library goes its own way, from the first take.
-    EXPECT_THAT (other.alternate (notes, 40, CycleMode::roundRobin, 2), ElementsAre (0, 1));
+    library->resetCycles();
+    EXPECT_THAT (alternate (notes, 40, CycleMode::roundRobin, 2, counter), ElementsAre (0, 1));
 
     // Notes of different keys carry on one count, which a noise in between leaves alone.
-    EXPECT_THAT (other.alternate (notes, 40, CycleMode::sharedCounter, 2), ElementsAre (0, 1));
-    EXPECT_THAT (other.alternate (noises, 0, CycleMode::sharedCounter, 4), ElementsAre (0, 1, 2, 1));
-    EXPECT_THAT (other.alternate (notes, 41, CycleMode::sharedCounter, 3), ElementsAre (2, 0, 1));
-    EXPECT_THAT (other.alternate (notes, 42, CycleMode::sharedCounter, 2), ElementsAre (0, 1));
+    EXPECT_THAT (alternate (notes, 40, CycleMode::sharedCounter, 2, counter), ElementsAre (0, 1));
+    EXPECT_THAT (alternate (noises, 0, CycleMode::sharedCounter, 4, counter), ElementsAre (0, 1, 2, 1));
+    EXPECT_THAT (alternate (notes, 41, CycleMode::sharedCounter, 3, counter), ElementsAre (2, 0, 1));
+    EXPECT_THAT (alternate (notes, 42, CycleMode::sharedCounter, 2, counter), ElementsAre (0, 1));
 }
 
 TEST_F (SampleDatabaseTest, ATuningReachesItsOwnLibraryAndItsCompanionsAlone)
