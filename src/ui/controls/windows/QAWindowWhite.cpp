@@ -76,7 +76,20 @@ QATooltipWindow::QATooltipWindow (juce::Component& parent, const InterfaceSettin
 
 juce::String QATooltipWindow::getTipFor (juce::Component& component)
 {
-    return settings.tooltipsEnabled ? juce::TooltipWindow::getTipFor (component) : juce::String();
+    return settings.tooltipsEnabled && ! belongsToAnotherTooltipWindow (component)
+               ? juce::TooltipWindow::getTipFor (component)
+               : juce::String();
+}
+
+bool QATooltipWindow::belongsToAnotherTooltipWindow (const juce::Component& component) const
+{
+    for (const auto* area = &component; area != nullptr && area != getParentComponent();
+         area = area->getParentComponent())
+        for (const auto* child : area->getChildren())
+            if (child != this && dynamic_cast<const juce::TooltipWindow*> (child) != nullptr)
+                return true;
+
+    return false;
 }
 
 CornerResizer::CornerResizer (juce::Component* componentToResize, juce::ComponentBoundsConstrainer* limits)

@@ -33,7 +33,11 @@ public:
     void closeButtonPressed() override;
 };
 
-/** Shows a window's tooltips as bubbles inside it, unless the user has switched them off. */
+/** Shows a window's tooltips as bubbles inside it, unless the user has switched them off.
+
+    A part of the window that has a tooltip window of its own, for the time that it has it, shows its tips there and
+    not here.
+*/
 class QATooltipWindow final : public juce::TooltipWindow
 {
 public:
@@ -42,6 +46,8 @@ public:
     juce::String getTipFor (juce::Component&) override;
 
 private:
+    bool belongsToAnotherTooltipWindow (const juce::Component&) const;
+
     const InterfaceSettings& settings;
 };
 

@@ -37,7 +37,7 @@ const std::array<PageButton, QAFXPanelV1::numPages>& getPageButtons()
     return buttons;
 }
 
-constexpr int pageButtonSize = 35, openGLDelayMs = 300;
+constexpr int pageButtonSize = 35, openGLDelayMs = 300, tooltipDelayMs = 700;
 } // namespace
 
 juce::Image QAFXPanelV1::composePageImage (const juce::Image& skin, Resource pageBackground, Resource captions)
@@ -55,8 +55,11 @@ juce::Image QAFXPanelV1::composePageImage (const juce::Image& skin, Resource pag
 QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin)
     : OpenGLComponent ({}),
       effects (processor.getFx()),
-      renderedPage (static_cast<int> (processor.getFx().getShownPage()))
+      renderedPage (static_cast<int> (processor.getFx().getShownPage())),
+      settings (processor.getParameterList().getSettings())
 {
+    // So that the mouse callbacks below also hear of the moves over the pages and their controls.
+    addMouseListener (this, true);
     setLookAndFeel (&getSharedLookAndFeelV1());
 
     const juce::Rectangle<int> pageBounds (skin.getWidth() / 2, skin.getHeight() / 2);
@@ -118,6 +121,7 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
 
 QAFXPanelV1::~QAFXPanelV1()
 {
+    tooltipWindow.reset();
     context.detach();
 
     for (auto& button : pageButtons)
@@ -162,6 +166,39 @@ void QAFXPanelV1::resized()
     for (size_t index = 0; index < numPages; ++index)
         pageButtons[index]->setBounds (
             juce::Rectangle (pageButtonSize, pageButtonSize).withPosition (getPageButtons()[index].position));
+}
+
+void QAFXPanelV1::setTooltipsEnabled (bool shouldShow)
+{
+    tooltipsEnabled = shouldShow;
+
+    // The window asks the settings before each tip, so none shows from here on while they are off.
+    if (! shouldShow && tooltipWindow != nullptr)
+        tooltipWindow->hideTip();
+}
+
+void QAFXPanelV1::mouseEnter (const juce::MouseEvent&)
+{
+    if (tooltipWindow != nullptr || ! tooltipsEnabled)
+        return;
+
+    tooltipWindow = std::make_unique<QATooltipWindow> (*this, settings);
+    tooltipWindow->setMillisecondsBeforeTipAppears (tooltipDelayMs);
+}
+
+void QAFXPanelV1::mouseMove (const juce::MouseEvent& event)
+{
+    if (! getLocalBounds().contains (event.getEventRelativeTo (this).getPosition()))
+        tooltipWindow.reset();
+}
+
+void QAFXPanelV1::mouseExit (const juce::MouseEvent& event)
+{
+    // Leaving a page or a control for another part of the rack keeps the window.
+    const auto fromChild = event.eventComponent != this;
+
+    if (! (fromChild && getLocalBounds().contains (event.getEventRelativeTo (this).getPosition())))
+        tooltipWindow.reset();
 }
 
 void QAFXPanelV1::buttonClicked (juce::Button* button)
@@ -259,10 +296,12 @@ bool FXPanelWrapped::isOpenGLAllowed()
 FXPanelWrapped::FXPanelWrapped (Zvr2AudioProcessor& processor, const juce::Image& skinImage, bool openGLAllowed)
     : effects (processor.getFx()),
       skin (skinImage),
+      settings (processor.getParameterList().getSettings()),
       useOpenGL (openGLAllowed),
       panel (processor, skinImage)
 {
     setOpaque (true);
+    panel.setTooltipsEnabled (settings.tooltipsEnabled);
     addAndMakeVisible (panel);
     setSize (skin.getWidth() / 2, skin.getHeight() / 2);
 }
@@ -282,6 +321,8 @@ void FXPanelWrapped::handleCommand (UiCommand command)
 {
     if (command == UiCommand::tempoChanged)
         panel.getEchoPage().refreshDelayTime();
+    else if (command == UiCommand::tooltipsChanged)
+        panel.setTooltipsEnabled (settings.tooltipsEnabled);
 }
 
 void FXPanelWrapped::paint (juce::Graphics& g)

@@ -3,6 +3,7 @@
 #include "fx/QAFxModuleV1.h"
 #include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/buttons/FXButtons.h"
+#include "ui/controls/windows/QAWindowWhite.h"
 #include "ui/gl/OpenGLComponent.h"
 #include "ui/pages/common/Page.h"
 
@@ -19,6 +20,9 @@ class QAReverbUIV1;
 
     Which page shows is kept by the effects module, so that it outlives the editor. Message thread, but for the
     renderer's callbacks, which draw only the page shown and read which one that is atomically.
+
+    While the mouse is over it the rack has a tooltip window of its own, which OpenGL draws with the rack: the
+    editor's would lie under the context's surface.
 */
 class QAFXPanelV1 final : public OpenGLComponent, public juce::Button::Listener
 {
@@ -46,7 +50,17 @@ public:
     void enableOpenGL() override;
     void disableOpenGL() override;
 
+    /** Off hides the tip that shows, and lets no tooltip window come while the mouse is over the rack. */
+    void setTooltipsEnabled (bool shouldShow);
+    bool areTooltipsEnabled() const noexcept { return tooltipsEnabled; }
+
+    /** Null while the mouse is elsewhere. */
+    juce::TooltipWindow* getTooltipWindow() const noexcept { return tooltipWindow.get(); }
+
     void resized() override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
 
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
@@ -69,6 +83,10 @@ private:
     std::array<std::unique_ptr<FXRadioButton>, numPages> pageButtons;
 
     std::atomic<int> renderedPage;
+
+    const InterfaceSettings& settings;
+    std::unique_ptr<QATooltipWindow> tooltipWindow;
+    bool tooltipsEnabled = true;
 };
 
 /** The FX page of the editor: the rack over the strip of the stage and the bass that it covers.
@@ -103,6 +121,7 @@ public:
 private:
     QAFxModuleV1& effects;
     const juce::Image skin;
+    const InterfaceSettings& settings;
     const bool useOpenGL;
     QAFXPanelV1 panel;
 };

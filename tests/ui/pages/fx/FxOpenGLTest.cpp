@@ -279,6 +279,59 @@ TEST_F (FxOpenGLTest, WithoutOpenGLThePagesPaintTheirBackgroundsControlsAndMeter
     }
 }
 
+TEST_F (FxOpenGLTest, WhileTheMouseIsOverTheRackItsTipsShowInAWindowThatOpenGLDraws)
+{
+    ASSERT_TRUE (attachOpenGL());
+    auto& panel = getPanel();
+    auto& echoKey = panel.getPageButton (PageIndex::echo);
+    const auto onEchoKey = echoKey.getBounds().getCentre() + Point (0, pageTop);
+    const Point overTheBass { 640, 200 }, onTheCurve { 640, pageTop + 150 };
+
+    const auto editorsOwn = std::ranges::find_if (editor->getChildren(), [] (auto* child)
+                                                  { return dynamic_cast<QATooltipWindow*> (child) != nullptr; });
+    ASSERT_NE (editorsOwn, editor->getChildren().end());
+    auto& editorTips = static_cast<QATooltipWindow&> (**editorsOwn);
+
+    moveTo (overTheBass);
+    EXPECT_EQ (panel.getTooltipWindow(), nullptr);
+
+    moveTo (onTheCurve);
+    auto* tips = panel.getTooltipWindow();
+    ASSERT_NE (tips, nullptr);
+    EXPECT_EQ (tips->getParentComponent(), &panel) << "painted with the rack, into OpenGL's frame";
+
+    // From a page to one of the keys, and on to another: one window all the while, and the editor's stays silent.
+    moveTo (onEchoKey);
+    EXPECT_EQ (panel.getTooltipWindow(), tips);
+    EXPECT_EQ (tips->getTipFor (echoKey), "Echo");
+    EXPECT_EQ (editorTips.getTipFor (echoKey), "");
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
+    EXPECT_TRUE (tips->isVisible()) << "after 700 ms";
+    EXPECT_FALSE (editorTips.isVisible());
+
+    moveTo (panel.getPageButton (PageIndex::reverb).getBounds().getCentre() + Point (0, pageTop));
+    EXPECT_EQ (panel.getTooltipWindow(), tips);
+
+    moveTo (overTheBass);
+    EXPECT_EQ (panel.getTooltipWindow(), nullptr);
+    EXPECT_EQ (editorTips.getTipFor (echoKey), "Echo") << "the editor's again";
+
+    // Switched off, the rack builds no window; switched on again, from the next entry.
+    settings.tooltipsEnabled = false;
+    processor.getController().postCommand (UiCommand::tooltipsChanged);
+    settle();
+    moveTo (onEchoKey);
+    EXPECT_EQ (panel.getTooltipWindow(), nullptr);
+
+    settings.tooltipsEnabled = true;
+    processor.getController().postCommand (UiCommand::tooltipsChanged);
+    settle();
+    EXPECT_EQ (panel.getTooltipWindow(), nullptr);
+    moveTo (overTheBass);
+    moveTo (onEchoKey);
+    EXPECT_NE (panel.getTooltipWindow(), nullptr);
+}
+
 TEST_F (FxOpenGLTest, AShaderThatFailsDrawsNothingAndSaysWhyOnce)
 {
     ASSERT_TRUE (attachOpenGL());
