@@ -127,6 +127,60 @@ TEST_F (EditorTest, TheHostsScaleMultipliesTheUsers)
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
 }
 
+TEST (ScreenRoomTest, ASizeFitsWithTheFrameAndWhatTheWindowAddsAroundTheEditor)
+{
+    constexpr juce::Point editor { 1280, 748 };
+
+    struct Case
+    {
+        ScreenRoom room;
+        std::array<bool, 3> fits; // at 125, 150 and 175 %
+    };
+
+    const Case cases[] {
+        { { .userArea = { 2000, 1400 } }, { true, true, false } },
+        // The same screen while the user's 200 % is in force: the desktop counts its pixels twice as large.
+        { { .userArea = { 1000, 700 }, .userScale = 2.0f }, { true, true, false } },
+        // A title bar keeps its height at any scale; a standalone window's own bar above the editor grows with it.
+        { { .userArea = { 1920, 1050 }, .frame = { 30, 0, 0, 0 } }, { true, false, false } },
+        { { .userArea = { 1280, 700 }, .frame = { 20, 0, 0, 0 }, .userScale = 1.5f }, { true, false, false } },
+        { { .userArea = { 1600, 980 } }, { true, false, false } },
+        { { .userArea = { 1600, 980 }, .around = { 0, 40 } }, { false, false, false } },
+    };
+
+    for (const auto& [room, fits] : cases)
+        for (size_t index = 0; index < fits.size(); ++index)
+        {
+            const auto percentage = 125 + 25 * static_cast<int> (index);
+            EXPECT_EQ (fitsScreen (editor, percentage, room), fits[index])
+                << percentage << " % in " << room.userArea.toString() << " at " << room.userScale;
+        }
+}
+
+TEST_F (EditorTest, AChosenSizeThatTheScreenCannotHoldGivesWayToTheLargestThatItCan)
+{
+    settings.scaleIndex = 6;
+    open();
+
+    const auto editorFits = [this]
+    {
+        const auto& displays = juce::Desktop::getInstance().getDisplays();
+        const auto area = displays.getDisplayForRect (editor->getScreenBounds())->userArea;
+        return editor->getWidth() <= area.getWidth() && editor->getHeight() <= area.getHeight();
+    };
+
+    // A host that counts four of its pixels to one of the user's: 200 % would be 10240 pixels wide.
+    editor->setScaleFactor (4.0f);
+    EXPECT_LT (editor->getAppliedScalePercentage(), 200);
+    EXPECT_TRUE (editorFits());
+    EXPECT_FALSE (editor->fitsScreen (200));
+    EXPECT_EQ (settings.scaleIndex, 6) << "the choice is kept for a larger screen";
+
+    editor->setScaleFactor (1.0f);
+    EXPECT_TRUE (editorFits());
+    EXPECT_EQ (editor->getAppliedScalePercentage() == 200, editor->fitsScreen (200));
+}
+
 TEST (PicturesTest, FineLinesSurviveTheSmallestScale)
 {
     // Whichever of four columns is white, a quarter of the light must arrive.

@@ -375,6 +375,49 @@ TEST_F (SettingsPanelTest, TheBoxesWriteWhatTheirKeysMean)
     EXPECT_EQ (tips.getTipFor (*boxes[1]), "");
 }
 
+TEST_F (SettingsPanelTest, OnlySizesThatFitTheScreenAreOfferedAndThePageSaysWhenTheyApply)
+{
+    // Chosen on a larger screen; the rig's gestures count on a scale of 1 while the panel opens.
+    settings.scaleIndex = 6;
+    auto& page = openPage<DisplayPage> (PageIndex::display);
+    const auto boxes = findAll<juce::ComboBox> (page);
+    const auto found = std::ranges::find (boxes, juce::translate ("UIScalingOpt"), &juce::ComboBox::getTitle);
+    ASSERT_NE (found, boxes.end());
+    auto& sizes = **found;
+
+    const auto offered = [&sizes]
+    {
+        juce::StringArray items;
+
+        for (int item = 0; item < sizes.getNumItems(); ++item)
+            if (sizes.isItemEnabled (item + 1))
+                items.add (sizes.getItemText (item));
+
+        return items.joinIntoString (" ");
+    };
+
+    // A host that counts four of its pixels to one of the user's, where 200 % would be 10240 pixels wide.
+    editor->setScaleFactor (4.0f);
+    auto& panel = *editor->getSettingsPanel();
+    panel.getTab (PageIndex::system).triggerClick();
+    panel.getTab (PageIndex::display).triggerClick();
+    deliverMessages();
+
+    juce::StringArray fitting;
+
+    for (const auto percentage : InterfaceSettings::scalePercentages)
+        if (percentage <= editor->getAppliedScalePercentage())
+            fitting.add (juce::String (percentage));
+
+    EXPECT_LT (editor->getAppliedScalePercentage(), 200);
+    EXPECT_EQ (offered(), fitting.joinIntoString (" "));
+    EXPECT_EQ (sizes.getText(), "200") << "the choice, made for a larger screen, still shows";
+
+    const auto& captions = page.getDrawing().captions;
+    EXPECT_TRUE (std::ranges::any_of (captions, [] (const Caption& caption)
+                                      { return juce::String (caption.key) == "UIScalingNote"; }));
+}
+
 TEST_F (SettingsPanelTest, EveryTextOfEveryPageIsTranslatedInBothLanguages)
 {
     for (const auto& [language, file] :

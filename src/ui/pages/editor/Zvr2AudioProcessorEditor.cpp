@@ -48,6 +48,8 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
     instrument.setEditorPort (this);
     instrument.addChangeListener (this);
 
+    updateSizeLimits();
+    chooseScale();
     juce::Desktop::getInstance().setGlobalScaleFactor (getUserScale());
     updateSizeLimits();
 
@@ -151,6 +153,7 @@ void Zvr2AudioProcessorEditor::openSettings()
     panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
     panel.addChangeListener (this);
     panel.setTooltipsEnabled (settings.tooltipsEnabled);
+    panel.setScaleFit ([this] (int percentage) { return fitsScreen (percentage); });
 
     if (settings.animationsEnabled)
         juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
@@ -326,13 +329,56 @@ void Zvr2AudioProcessorEditor::showLoadState()
         statusBanner.show (loader);
 }
 
-float Zvr2AudioProcessorEditor::getUserScale() const
+int Zvr2AudioProcessorEditor::getAppliedScalePercentage() const
 {
-    return static_cast<float> (InterfaceSettings::scalePercentages[static_cast<size_t> (settings.scaleIndex)]) / 100.0f;
+    return InterfaceSettings::scalePercentages[static_cast<size_t> (appliedScaleIndex)];
 }
 
-void Zvr2AudioProcessorEditor::setScaleFactor (float hostScale)
+float Zvr2AudioProcessorEditor::getUserScale() const
 {
+    return static_cast<float> (getAppliedScalePercentage()) / 100.0f;
+}
+
+void Zvr2AudioProcessorEditor::chooseScale()
+{
+    // The smallest is taken even where nothing fits.
+    appliedScaleIndex = settings.scaleIndex;
+
+    while (appliedScaleIndex > 0
+           && ! fitsScreen (InterfaceSettings::scalePercentages[static_cast<size_t> (appliedScaleIndex)]))
+        --appliedScaleIndex;
+}
+
+bool Zvr2AudioProcessorEditor::fitsScreen (int percentage) const
+{
+    const auto& desktop = juce::Desktop::getInstance();
+    const auto* top = getTopLevelComponent();
+    const auto isOnScreen = top->isOnDesktop();
+    const auto* display = isOnScreen ? desktop.getDisplays().getDisplayForRect (top->getScreenBounds())
+                                     : desktop.getDisplays().getDisplayForPoint (desktop.getMousePosition());
+
+    if (display == nullptr)
+        return true;
+
+    ScreenRoom room { .userArea = display->userArea, .userScale = desktop.getGlobalScaleFactor() / hostScale };
+
+    if (isOnScreen)
+    {
+        if (const auto frame = top->getPeer()->getFrameSizeIfPresent())
+            room.frame = *frame;
+
+        room.around = { top->getWidth() - getWidth(), top->getHeight() - getHeight() };
+    }
+
+    // The riff page is the largest that the window can be made on any page.
+    return zevrin::fitsScreen ({ sizeLimits.getMinimumWidth(), sizeLimits.getMinimumHeight() }, percentage, room);
+}
+
+void Zvr2AudioProcessorEditor::setScaleFactor (float newHostScale)
+{
+    hostScale = newHostScale;
+    chooseScale();
+
     // The desktop's scale rather than this component's, so that menus and dialogs follow.
     const auto scale = getUserScale() * hostScale;
     const auto size = getLocalBounds();
@@ -393,6 +439,18 @@ void limitWindowSize (juce::ComponentBoundsConstrainer& limits,
     limits.setSizeLimits (minimumWidth, minimumHeight,
                           maximum (minimumWidth, largestDisplay.x, shareOfWidth, limits.getMaximumWidth()),
                           maximum (minimumHeight, largestDisplay.y, shareOfHeight, limits.getMaximumHeight()));
+}
+
+bool fitsScreen (juce::Point<int> editorSize, int percentage, const ScreenRoom& room)
+{
+    // In the units of the display at the host's scale alone, in which the frame keeps its size.
+    const auto scale = static_cast<float> (percentage) / 100.0f;
+    const auto needed =
+        (editorSize + room.around).toFloat() * scale
+        + juce::Point (room.frame.getLeftAndRight(), room.frame.getTopAndBottom()).toFloat() * room.userScale;
+    const auto available = juce::Point (room.userArea.getWidth(), room.userArea.getHeight()).toFloat() * room.userScale;
+
+    return needed.x <= available.x && needed.y <= available.y;
 }
 
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor& processor)

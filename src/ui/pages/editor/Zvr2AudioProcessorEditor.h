@@ -49,6 +49,14 @@ public:
 
     void setScaleFactor (float hostScale) override;
 
+    /** Whether the window, at that percentage of the user's scale and on the display that holds it, would fit there
+        whole on every page. Before the window is on screen, the display is the one under the mouse.
+    */
+    bool fitsScreen (int percentage) const;
+
+    /** The user's scale in force: the chosen one, or the largest below it that fits the screen. */
+    int getAppliedScalePercentage() const;
+
     juce::Point<int> getFullSize() const override;
     int getMinimumHeight() const override { return riffMinimumHeight; }
     void setMinimumHeight (int height) override;
@@ -79,6 +87,7 @@ private:
 
     void showLoadState();
     void updateSizeLimits();
+    void chooseScale();
     float getUserScale() const;
 
     Zvr2AudioProcessor& instrument;
@@ -99,6 +108,8 @@ private:
 
     PageId currentPage = PageId::main;
     int riffMinimumHeight = defaultMinimumHeight;
+    int appliedScaleIndex = 2; // into the settings' percentages
+    float hostScale = 1.0f;
     std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
 
     std::unique_ptr<QASettingsPanelV1> settingsPanel;
@@ -112,6 +123,18 @@ void limitWindowSize (juce::ComponentBoundsConstrainer&,
                       juce::Point<int> largestDisplay,
                       bool hasRightPane,
                       int minimumHeight = RiffPageHost::defaultMinimumHeight);
+
+/** Where a window stands, in the desktop's units at the scale in force. */
+struct ScreenRoom
+{
+    juce::Rectangle<int> userArea; // of the display that holds the window
+    juce::BorderSize<int> frame;   // the system's, which keeps its size whatever the scale
+    juce::Point<int> around;       // what the window adds to the editor, which grows with it
+    float userScale = 1.0f;        // in force
+};
+
+/** Whether an editor of that size, around it what the room says, fits the room at that percentage. */
+bool fitsScreen (juce::Point<int> editorSize, int percentage, const ScreenRoom&);
 
 /** The EditorFactory for the editor with its standard pages. */
 std::unique_ptr<juce::AudioProcessorEditor> createStandardEditor (Zvr2AudioProcessor&);

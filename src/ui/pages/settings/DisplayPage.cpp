@@ -17,7 +17,8 @@ const PageDrawing drawing { .frames = { { 17.5f, 16.5f, 543.0f, 226.0f } },
                                           { "DisableTt", { 57, 112, 200, 30 } },
                                           { "Language", { 32, 142, 200, 30 } },
                                           { "KBSkin", { 32, 172, 200, 30 } },
-                                          { "UIScaling", { 32, 202, 200, 30 } } } };
+                                          { "UIScaling", { 32, 202, 200, 30 } },
+                                          { "UIScalingNote", { 330, 202, 228, 30 } } } };
 
 constexpr const char* languageNames[] { "English", "Chinese" };
 
@@ -70,6 +71,26 @@ DisplayPage::DisplayPage (juce::Component& panel,
 
     scale = &addChoice ({ 120, 204, 200, 26 }, "UIScalingOpt", percentages, settings.scaleIndex);
     language = &addChoice ({ 120, 144, 200, 26 }, "Lan", translateAll (languageNames), getLanguage());
+}
+
+void DisplayPage::offerScales (ScaleFit fits)
+{
+    scaleFit = std::move (fits);
+    updateScales();
+}
+
+void DisplayPage::updateScales()
+{
+    for (size_t index = 0; index < InterfaceSettings::scalePercentages.size(); ++index)
+        scale->setItemEnabled (static_cast<int> (index) + 1,
+                               ! scaleFit || scaleFit (InterfaceSettings::scalePercentages[index]));
+}
+
+void DisplayPage::visibilityChanged()
+{
+    // The window may have moved to another screen since.
+    if (isVisible())
+        updateScales();
 }
 
 QASimpleComboBox&

@@ -79,6 +79,14 @@ void QASettingsPanelV1::setTooltipsEnabled (bool shouldShow)
         tooltipWindow.hideTip();
 }
 
+void QASettingsPanelV1::setScaleFit (std::function<bool (int percentage)> fits)
+{
+    scaleFit = std::move (fits);
+
+    if (scaleFit)
+        static_cast<DisplayPage&> (getPage (PageIndex::display)).offerScales (scaleFit);
+}
+
 void QASettingsPanelV1::resized()
 {
     for (size_t index = 0; index < tabs.size(); ++index)

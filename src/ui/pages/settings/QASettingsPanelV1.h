@@ -41,6 +41,9 @@ public:
         are off. */
     void setTooltipsEnabled (bool shouldShow);
 
+    /** The Display page offers the interface sizes that fit; without this, all of them. */
+    void setScaleFit (std::function<bool (int percentage)>);
+
     juce::Component& getPage (PageIndex index) const { return *pages[static_cast<size_t> (index)]; }
     juce::Component* getCurrentPage() const noexcept { return currentPage; }
     QAStateButton& getTab (PageIndex index) const { return *tabs[static_cast<size_t> (index)]; }
@@ -55,6 +58,7 @@ private:
 
     const juce::Image icon;
     QATooltipWindow tooltipWindow;
+    std::function<bool (int percentage)> scaleFit;
     std::array<std::unique_ptr<juce::Component>, 5> pages;
     juce::Component* currentPage = nullptr;
     std::array<std::unique_ptr<QAStateButton>, 5> tabs;
