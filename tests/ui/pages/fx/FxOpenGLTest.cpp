@@ -281,6 +281,9 @@ TEST_F (FxOpenGLTest, WithoutOpenGLThePagesPaintTheirBackgroundsControlsAndMeter
 
 TEST_F (FxOpenGLTest, WhileTheMouseIsOverTheRackItsTipsShowInAWindowThatOpenGLDraws)
 {
+    // The real pointer, were it over the window as the context's surface comes up, would take the place of the rig's.
+    juce::Desktop::setMousePosition (juce::Desktop::getInstance().getDisplays().getTotalBounds (true).getBottomRight()
+                                     - Point (1, 1));
     ASSERT_TRUE (attachOpenGL());
     auto& panel = getPanel();
     auto& echoKey = panel.getPageButton (PageIndex::echo);
@@ -305,8 +308,9 @@ TEST_F (FxOpenGLTest, WhileTheMouseIsOverTheRackItsTipsShowInAWindowThatOpenGLDr
     EXPECT_EQ (panel.getTooltipWindow(), tips);
     EXPECT_EQ (tips->getTipFor (echoKey), "Echo");
     EXPECT_EQ (editorTips.getTipFor (echoKey), "");
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
-    EXPECT_TRUE (tips->isVisible()) << "after 700 ms";
+    const auto start = juce::Time::getMillisecondCounter();
+    EXPECT_TRUE (waitFor ([tips] { return tips->isVisible(); }, 5000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 600u) << "not before 700 ms, give or take a poll";
     EXPECT_FALSE (editorTips.isVisible());
 
     moveTo (panel.getPageButton (PageIndex::reverb).getBounds().getCentre() + Point (0, pageTop));
