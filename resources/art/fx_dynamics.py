@@ -55,7 +55,7 @@ def _comp_display(canvas):
 
 def compressor_background(canvas, _):
     fx_rack._plate(canvas)
-    fx_rack._page_keys(canvas)
+    fx_rack._page_keys(canvas, corner_screw=False)
     _comp_display(canvas)
     for x, y in COMP_KNOBS:
         fx_rack._knob_seat(canvas, x, y)
@@ -114,7 +114,7 @@ def _arena(canvas):
 
 def echo_background(canvas, _):
     fx_rack._plate(canvas)
-    fx_rack._page_keys(canvas)
+    fx_rack._page_keys(canvas, corner_screw=False)
     _echo_glass(canvas)
     for (cx, cy), side in zip(SEND_CENTRES, ("L", "R")):
         _send_disc(canvas, cx, cy, side)
@@ -124,11 +124,11 @@ def echo_background(canvas, _):
         canvas.rect(x + 0.5, 229.5, 100 if x == 250 else 68, 31, BLACK, 5, fill_opacity=0.3, stroke=SUNK_EDGE,
                     stroke_width=1)
     fx_rack._groove(canvas, 1134, 36, 236)
-    # the send's fader stands by the input, the reverb send's by its own meter
-    fx_rack._meter_column(canvas, METER_COLUMNS[0], 40, 265, True)
+    # each send's fader stands on the meter of what it sends, and the lock of both under the input
+    fx_rack._meter_column(canvas, METER_COLUMNS[0], 40, 265, False)
     fx_rack._meter_column(canvas, METER_COLUMNS[1], 40, 265, True, False)
-    fx_rack._meter_column(canvas, METER_COLUMNS[2], 40, 265, False, False)
-    recess(canvas, 1249, 281, 22, 22, 11)
+    fx_rack._meter_column(canvas, METER_COLUMNS[2], 40, 265, True, False)
+    recess(canvas, 1157, 281, 22, 22, 11)
 
 
 # What the two plates print, in the rack's manner.

@@ -45,8 +45,11 @@ def _groove(canvas, x, y, height):
     canvas.rect(x + 1, y, 1, height, WHITE, opacity=0.06)
 
 
-def _page_keys(canvas):
-    """The tray of the four page keys, and the bay of the two switches that every page has."""
+def _page_keys(canvas, corner_screw=True):
+    """The tray of the four page keys, and the bay of the two switches that every page has.
+
+    The screw of the lower right corner is left out where the value of the last meter column sits over it.
+    """
     canvas.rect(6.5, 42.5, 48, 222, BLACK, 8, fill_opacity=0.28, stroke=SUNK_EDGE, stroke_width=1)
     for y in (52, 107, 162, 218):
         recess(canvas, 12.5, y - 0.5, 37, 37, 18.5)
@@ -54,7 +57,7 @@ def _page_keys(canvas):
     for y in (109, 161):
         recess(canvas, 83.5, y - 1.5, 30, 30, 15)
     canvas.stroke("M98 140 V156", UNLIT, 1)
-    for x, y in ((16, 28), (16, 294), (canvas.width - 16, 294)):
+    for x, y in ((16, 28), (16, 294)) + (((canvas.width - 16, 294),) if corner_screw else ()):
         _screw(canvas, x, y)
 
 
@@ -109,7 +112,7 @@ def _eq_scales(canvas):
 
 def eq_background(canvas, _):
     _plate(canvas)
-    _page_keys(canvas)
+    _page_keys(canvas, corner_screw=False)
     _eq_scales(canvas)
     _value_row(canvas, 458, 366)
     _groove(canvas, 1186, 36, 236)

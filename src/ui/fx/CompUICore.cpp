@@ -86,7 +86,8 @@ void CPointPanel::updateThresholdPoint()
     const auto threshold = parameters.getParameterValue (Param::compThreshold);
     thresholdCentre = toPanel (threshold, threshold).toInt();
     thresholdTip.setTopLeftPosition (thresholdCentre - juce::Point (halfHandle, halfHandle));
-    thresholdTip.setTooltip (juce::translate ("Threshold") + ":" + juce::String (threshold, 1) + "dB");
+    thresholdTip.setTooltip (juce::translate ("Threshold") + ": " + juce::String (threshold, 1)
+                             + unitAfterNumber ("dB"));
 }
 
 void CPointPanel::updateRatioPoint()
@@ -100,7 +101,7 @@ void CPointPanel::placeRatioTip (float ratio)
     const auto fullScaleOutput = threshold - threshold / ratio;
     ratioCentre = toPanel (0.0f, static_cast<float> (fullScaleOutput)).toInt();
     ratioTip.setTopLeftPosition (ratioCentre - juce::Point (halfHandle, halfHandle));
-    ratioTip.setTooltip (juce::translate ("Ratio") + ":" + juce::String (ratio, 1));
+    ratioTip.setTooltip (juce::translate ("Ratio") + ": " + juce::String (ratio, 1) + unitAfterNumber (":1"));
 }
 
 //==============================================================================

@@ -68,13 +68,13 @@ TEST_F (ControlsTest, ValueLabelAcceptsOnlyNewWellFormedValuesInRange)
 
     for (const auto& [typed, shown] : { std::pair { "2.5", "2.5" },
                                         { "-.5", "-.5" },
-                                        { "19", "0.0dB" },
-                                        { "0", "0.0dB" },
-                                        { ".5", "0.0dB" },
-                                        { "5.", "0.0dB" },
-                                        { "1.2.3", "0.0dB" },
-                                        { "1-", "0.0dB" },
-                                        { "", "0.0dB" } })
+                                        { "19", "0.0 dB" },
+                                        { "0", "0.0 dB" },
+                                        { ".5", "0.0 dB" },
+                                        { "5.", "0.0 dB" },
+                                        { "1.2.3", "0.0 dB" },
+                                        { "1-", "0.0 dB" },
+                                        { "", "0.0 dB" } })
     {
         label.attachToSlider (&knob);
         label.showEditor();
@@ -84,7 +84,7 @@ TEST_F (ControlsTest, ValueLabelAcceptsOnlyNewWellFormedValuesInRange)
     }
 
     automate (Param::eqMakeupGain, -3.0f);
-    EXPECT_EQ (label.getText(), "-3.0dB");
+    EXPECT_EQ (label.getText(), "-3.0 dB");
 }
 
 TEST_F (ControlsTest, ValueLabelAndKnobMayGoInEitherOrder)

@@ -154,14 +154,20 @@ TEST_F (SettingsPanelTest, ADragWhileThePanelFadesInIsKeptWhenTheFadeWouldHaveEn
 
 TEST_F (SettingsPanelTest, TheVoiceLimitIsLockedWhileANoteSoundsAndTheReadoutsShowMegabytes)
 {
-    EXPECT_EQ (formatMegabytes (12.5f), "12.50MB");
-    EXPECT_EQ (formatMegabytes (0.0f), "0.00MB");
+    EXPECT_EQ (formatMegabytes (12.5f), "12.50 MB");
+    EXPECT_EQ (formatMegabytes (0.0f), "0.00 MB");
 
     auto& page = openPage<SystemPage> (PageIndex::system);
     auto& limit = *findAll<QATextSlider> (page).at (1);
     ASSERT_EQ (limit.getName(), "Max Voices");
 
-    EXPECT_TRUE (waitFor ([&] { return page.getMemoryReadout().getText().endsWith ("MB"); }));
+    EXPECT_TRUE (waitFor ([&] { return page.getMemoryReadout().getText().endsWith (" MB"); }));
+
+    // Spelt as the effects spell their decibels.
+    const auto fields = findAll<QATextSlider> (page);
+    const auto volumeRange = std::ranges::find (fields, juce::translate ("__modVolRng"), &QATextSlider::getTitle);
+    ASSERT_NE (volumeRange, fields.end());
+    EXPECT_TRUE ((*volumeRange)->getDisplayedText().endsWith (" dB")) << (*volumeRange)->getDisplayedText();
     EXPECT_TRUE (limit.isEnabled());
     EXPECT_EQ (page.getVoicesReadout().getText(), "0");
 

@@ -94,7 +94,7 @@ EnvelopeCurve::EnvelopeCurve (
       design (ownDesign),
       processor (owner)
 {
-    const auto* sustainUnit = design.sustainIsInDecibels ? "db" : "%";
+    const auto* sustainUnit = design.sustainIsInDecibels ? "dB" : "%";
     juce::Slider::Listener* const listener = this;
 
     for (size_t i = 0; i < numPoints; ++i)

@@ -91,7 +91,7 @@ void QASliderAndKnobLabel::attachToSlider (QASliderAndKnob* newSlider)
     slider->valueLabel = this;
 
     setEditable (true);
-    setSuffix (slider->getTextValueSuffix());
+    setSuffix (unitAfterNumber (slider->getTextValueSuffix()));
     setText (slider->getValueText(), juce::dontSendNotification);
 }
 

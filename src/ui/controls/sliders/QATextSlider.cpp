@@ -21,8 +21,7 @@ int countDecimals (double interval)
 
 juce::String withSuffix (const juce::String& number, const juce::Slider& slider)
 {
-    const auto suffix = slider.getTextValueSuffix();
-    return suffix.isEmpty() ? number : number + " " + suffix;
+    return number + unitAfterNumber (slider.getTextValueSuffix());
 }
 
 class SliderValueInterface final : public juce::AccessibilityValueInterface

@@ -9,6 +9,14 @@
 namespace zevrin
 {
 
+juce::String unitAfterNumber (const juce::String& unit)
+{
+    if (unit.isEmpty() || unit.startsWithChar (':'))
+        return unit;
+
+    return " " + unit;
+}
+
 void styleEditor (juce::TextEditor& editor,
                   const juce::Font& font,
                   juce::Colour colour,

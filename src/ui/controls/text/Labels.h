@@ -6,6 +6,11 @@
 namespace zevrin
 {
 
+/** What follows a number to give its unit, spelt as everywhere in the interface: " dB", " ms", but ":1" for a ratio,
+    and nothing for no unit.
+*/
+juce::String unitAfterNumber (const juce::String& unit);
+
 /** Gives a label's editor its font and colour, without a border and with the text half-way down. */
 void styleEditor (juce::TextEditor&, const juce::Font&, juce::Colour, juce::Justification);
 

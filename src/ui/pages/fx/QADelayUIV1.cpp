@@ -117,11 +117,12 @@ void QADelayUIV1::resized()
     highCutSwitch.setBounds (838, tapRowY, 26, 26);
     highCutSlider.setBounds (867, tapRowY, 60, 26);
     removeButton.setBounds (933, tapRowY, 26, 26);
-    sendSlider.setBounds (1150, h - 31, 35, 26);
-    sendFader.setBounds (1161, 38, 14, 229);
+    // Each fader over the meter of what it sends, under that meter's caption; the lock of both under the input's.
+    sendSlider.setBounds (1242, h - 31, 35, 26);
+    sendFader.setBounds (1253, 38, 14, 229);
     reverbSendSlider.setBounds (1196, h - 31, 35, 26);
     reverbSendFader.setBounds (1207, 38, 14, 229);
-    sendLock.setBounds (1251, 283, 18, 18);
+    sendLock.setBounds (1159, 283, 18, 18);
     pointsPanel.setBounds (416, 33, PointsPanel::width, PointsPanel::height);
     gridBox.setBounds (936, 232, 60, 26);
     tempoSlider.setBounds (284, 232, 60, 26);

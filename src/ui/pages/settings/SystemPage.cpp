@@ -52,7 +52,7 @@ struct ValueField
 
 const ValueField modulationFields[] { { Param::modTime, { 99, 443, 60, 26 }, "Mod Time", "ms", "__modTime" },
                                       { Param::modPitchRange, { 442, 443, 60, 26 }, "", "cents", "__modPitchRng" },
-                                      { Param::modVolumeRange, { 271, 443, 60, 26 }, "", "db", "__modVolRng" } };
+                                      { Param::modVolumeRange, { 271, 443, 60, 26 }, "", "dB", "__modVolRng" } };
 
 QASimpleLabel& styleReadout (QASimpleLabel& label, const char* titleKey)
 {
@@ -66,7 +66,7 @@ QASimpleLabel& styleReadout (QASimpleLabel& label, const char* titleKey)
 
 juce::String formatMegabytes (float megabytes)
 {
-    return juce::String (megabytes, 2) + "MB";
+    return juce::String (megabytes, 2) + unitAfterNumber ("MB");
 }
 
 SystemPage::SystemPage (juce::Component& panel, QAPluginExtAPI& owner, QAParameterList& list, QAInstrument& instrument)

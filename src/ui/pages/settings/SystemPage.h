@@ -43,7 +43,7 @@ private:
     std::array<juce::Component*, 2> voiceLimit {};
 };
 
-/** Megabytes as the readout shows them: "12.50MB". */
+/** Megabytes as the readout shows them: "12.50 MB". */
 juce::String formatMegabytes (float megabytes);
 
 } // namespace zevrin

@@ -60,11 +60,11 @@ TEST_F (CompressorPageTest, TheHandlesSetThresholdAndRatioAndAGestureEndsInTheHo
 
     dragHandle (getCurve().getThresholdHandle(), 79);
     EXPECT_NEAR (get (Param::compThreshold), -20.1f, 0.01f);
-    EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold:-20.1dB");
+    EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold: -20.1 dB");
 
     // The panel keeps the mouse, and names the handle under it.
     juce::Desktop::setMousePosition (getCurve().localPointToGlobal (getCurve().getThresholdHandle()));
-    EXPECT_EQ (getCurve().getTooltip(), "Threshold:-20.1dB");
+    EXPECT_EQ (getCurve().getTooltip(), "Threshold: -20.1 dB");
     juce::Desktop::setMousePosition (getCurve().localPointToGlobal (juce::Point (500, 200)));
     EXPECT_EQ (getCurve().getTooltip(), "");
     EXPECT_EQ (findNamed<QATextSlider> ("sliderThres").getDisplayedText(), "-20.1 dB");
@@ -76,11 +76,12 @@ TEST_F (CompressorPageTest, TheHandlesSetThresholdAndRatioAndAGestureEndsInTheHo
     // line the most, even where rounding puts the output a hair under the threshold.
     dragHandle (getCurve().getRatioHandle(), 9);
     EXPECT_FLOAT_EQ (get (Param::compRatio), 1.0f);
-    EXPECT_EQ (getCurve().getRatioTooltip(), "Ratio:1.0");
+    EXPECT_EQ (getCurve().getRatioTooltip(), "Ratio: 1.0:1");
 
     dragHandle (getCurve().getRatioHandle(), getCurve().getThresholdHandle().y);
     EXPECT_FLOAT_EQ (get (Param::compRatio), 8.0f);
-    EXPECT_EQ (getCurve().getRatioTooltip(), "Ratio:8.0");
+    EXPECT_EQ (getCurve().getRatioTooltip(), "Ratio: 8.0:1");
+    EXPECT_EQ (findNamed<QATextSlider> ("sliderRatio").getDisplayedText(), "8.0:1") << "as any ratio is written";
 
     // Below the threshold's line, and the threshold above 0 dB or under -59.9 dB, are out of reach.
     const auto ratioHandle = getCurve().getRatioHandle();
@@ -214,12 +215,12 @@ TEST_F (CompressorPageTest, EveryControlFollowsTheHostAndMovesNothingElse)
 
     EXPECT_EQ (findNamed<QATextSlider> ("sliderAtt").getDisplayedText(), "42.5 ms");
     EXPECT_EQ (findNamed<QATextSlider> ("sliderRel").getDisplayedText(), "640 ms");
-    EXPECT_EQ (findNamed<QATextSlider> ("sliderRatio").getDisplayedText(), "5.5 :1");
+    EXPECT_EQ (findNamed<QATextSlider> ("sliderRatio").getDisplayedText(), "5.5:1");
     EXPECT_NEAR (findAll<QAKnob> (getCompPage()).at (0)->getValue(), 42.5, 1.0e-6);
     EXPECT_NEAR (makeupFader().getValue(), 7.5, 1.0e-6);
     EXPECT_TRUE (find<QAStateButton>().getToggleState());
     EXPECT_TRUE (findSwitch ("SoftKnee").getToggleState());
-    EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold:-33.3dB");
+    EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold: -33.3 dB");
 }
 
 TEST_F (CompressorPageTest, ItMetersOnlyWhileSeenWithTheCompressorAndTheRackOnAndNotAfterTheEditor)
