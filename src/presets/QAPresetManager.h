@@ -20,8 +20,8 @@ constexpr const char* folderAdded = "5:";
 
 /** The preset files of one kind: their folder tree, the same as a flat list, and which of them is current.
 
-    Message thread only, except for the current preset's name and author and for getRootDirectory(), which a host
-    reaches from any thread when it saves or restores the state.
+    Message thread only, except for the current preset's name and author, setCurrentNameFromState(), forgetCurrent()
+    and getRootDirectory(), which a host reaches from any thread when it saves or restores the state.
 */
 class QAPresetManager final : public juce::ActionBroadcaster
 {

@@ -47,7 +47,7 @@ public:
 
     float convertFrom0to1 (float normalised) const;
 
-    /** What the value was when the preset was last loaded or saved: the modified mark compares with it. */
+    /** Whether the value differs from the reference: what it was when the preset was last loaded or saved. */
     bool isModified() const noexcept { return getValue() != reference; }
     float getReferenceValue() const noexcept { return reference; }
     void setReferenceValue (float value) noexcept { reference = value; }
