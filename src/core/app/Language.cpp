@@ -17,6 +17,12 @@ struct Translation
 constexpr Translation translations[] { { "English", "Translation_EN.txt" }, { "Chinese", "Translation_CN.txt" } };
 
 std::atomic<int> currentLanguage { Language::notChosen };
+
+juce::ListenerList<LanguageListener>& getListeners()
+{
+    static juce::ListenerList<LanguageListener> listeners;
+    return listeners;
+}
 } // namespace
 
 int getLanguage() noexcept
@@ -38,6 +44,18 @@ void setLanguage (int index)
         const auto file = getLocalAppInfo().getLocalisationFolder().getChildFile (translations[index].fileName);
         juce::LocalisedStrings::setCurrentMappings (new juce::LocalisedStrings (file, ignoreCaseOfKeys));
     }
+
+    getListeners().call (&LanguageListener::languageChanged);
+}
+
+void addLanguageListener (LanguageListener* listener)
+{
+    getListeners().add (listener);
+}
+
+void removeLanguageListener (LanguageListener* listener)
+{
+    getListeners().remove (listener);
 }
 
 void selectLanguageByName (const juce::String& name)

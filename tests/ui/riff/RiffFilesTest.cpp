@@ -282,16 +282,19 @@ TEST_F (RiffFilesTest, TheBrowserFiltersByTypeAndTextAndAsksBeforeALoadThrowsCha
         saveRiffAs (name, type);
     }
 
-    key ('o', juce::ModifierKeys::commandModifier);
-    auto* window = files().getLoadWindow();
-    ASSERT_NE (window, nullptr);
-    EXPECT_TRUE (window->isShowing());
-    EXPECT_EQ (window->getName(), "Phrasor");
+    // Every header says in full what its column holds, in either language. The page is built again in the new
+    // language, and the browser with it.
+    QARiffLoadWindowV1* window = nullptr;
 
-    // Every header says in full what its column holds, in either language.
     for (const auto language : { Language::chinese, Language::english })
     {
         installTranslations (language);
+        settle();
+        key ('o', juce::ModifierKeys::commandModifier);
+        window = files().getLoadWindow();
+        ASSERT_NE (window, nullptr);
+        EXPECT_TRUE (window->isShowing());
+
         const auto font = chooseByLanguage (helveticaBold14.getFont(), fzDaHeiRegular14.getFont());
         const auto& header = window->getBrowser().getTable().getHeader();
 
@@ -300,6 +303,7 @@ TEST_F (RiffFilesTest, TheBrowserFiltersByTypeAndTextAndAsksBeforeALoadThrowsCha
                        static_cast<float> (header.getColumnWidth (id) - 8))
                 << header.getColumnName (id);
     }
+    EXPECT_EQ (window->getName(), "Phrasor");
     auto& browser = window->getBrowser();
 
     const auto shownNames = [&]

@@ -34,6 +34,9 @@ public:
     void addFretboardListener (juce::ActionListener* listener) { fretboard.addActionListener (listener); }
 
     const NoteLabel& getNoteLabel() const noexcept { return noteLabel; }
+
+    /** For a body built in place of another: its label goes on saying what the other's said. */
+    void showLabelAsIn (const InstrumentBody& other) { noteLabel.showAsIn (other.noteLabel); }
     void setDisplayScale (float scale);
 
     void paint (juce::Graphics&) override;

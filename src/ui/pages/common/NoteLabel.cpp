@@ -54,16 +54,30 @@ void NoteLabel::setNote (int string, int fret, int pitch)
         return;
 
     const auto isInRange = isValidString (string) && pitch >= Key::lowestNote && pitch <= Key::highestNote;
-    setText (isInRange ? describe (noteWording, string, fret, pitch) : noNote);
+    show (isInRange ? Shown::note : Shown::nothing, note);
 }
 
 void NoteLabel::setTuning (int string, int detuning)
 {
-    setText (describe (tuningWording, string, detuning, standardOpenPitches[static_cast<size_t> (string)] + detuning));
+    show (Shown::tuning, { string, detuning, standardOpenPitches[static_cast<size_t> (string)] + detuning });
 }
 
-void NoteLabel::setText (const juce::String& newText)
+void NoteLabel::showAsIn (const NoteLabel& other)
 {
+    lastNote = other.lastNote;
+    show (other.shown, other.shownFigures);
+}
+
+void NoteLabel::show (Shown what, std::array<int, 3> figures)
+{
+    shown = what;
+    shownFigures = figures;
+
+    const auto [string, figure, pitch] = figures;
+    const auto newText = what == Shown::note     ? describe (noteWording, string, figure, pitch)
+                         : what == Shown::tuning ? describe (tuningWording, string, figure, pitch)
+                                                 : juce::String (noNote);
+
     if (std::exchange (text, newText) != newText)
         repaint();
 }

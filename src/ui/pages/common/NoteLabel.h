@@ -17,15 +17,28 @@ public:
     /** The detuning is in semitones from standard. */
     void setTuning (int string, int detuning);
 
+    /** Says what the other label says, in the language now chosen; the other may have been built in another. */
+    void showAsIn (const NoteLabel& other);
+
     const juce::String& getText() const noexcept { return text; }
 
     void setBorderThickness (float newThickness);
     void paint (juce::Graphics&) override;
 
 private:
-    void setText (const juce::String&);
+    enum class Shown
+    {
+        nothing,
+        note,
+        tuning
+    };
+
+    /** String, fret or detuning, and pitch. */
+    void show (Shown, std::array<int, 3>);
 
     std::array<int, 3> lastNote { -1, -1, -1 };
+    Shown shown = Shown::nothing;
+    std::array<int, 3> shownFigures { -1, -1, -1 };
     juce::String text;
     float borderThickness = 1.0f;
 };

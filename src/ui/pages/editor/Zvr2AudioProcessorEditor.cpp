@@ -12,6 +12,7 @@ namespace
 {
 constexpr int fixedWidth = 1280, fixedHeight = 640, lowerPageTop = 330, resizerSize = 26;
 constexpr int tooltipDelayMs = 1000, fadeMs = 250;
+constexpr int settingsPanelStyle = juce::ComponentPeer::windowHasCloseButton;
 constexpr juce::Point titlePosition { 510, 53 };
 } // namespace
 
@@ -21,45 +22,36 @@ Zvr2AudioProcessorEditor::Zvr2AudioProcessorEditor (Zvr2AudioProcessor& owner, P
       settings (owner.getParameterList().getSettings()),
       pageFactories (std::move (factories)),
       background (loadImage (Resources::GlobalBGZV01_png)),
-      body (owner, InstrumentBody::Stage::mainPage),
-      title (loadImage (Resources::TitleZVR_png)),
-      topBar (pageFactories, owner)
+      title (loadImage (Resources::TitleZVR_png))
 {
     setOpaque (true);
     setLookAndFeel (&getSharedLookAndFeelV1());
     chooseDefaultFaceForLanguage();
 
-    for (auto* child : std::initializer_list<juce::Component*> { &body, &title, &topBar, &cornerResizer, &statusBanner,
-                                                                 &loadingCurtain })
+    for (auto* child :
+         std::initializer_list<juce::Component*> { &title, &cornerResizer, &statusBanner, &loadingCurtain })
         addAndMakeVisible (child);
 
     title.setTopLeftPosition (titlePosition);
     tooltipWindow.setMillisecondsBeforeTipAppears (tooltipDelayMs);
 
-    topBar.onPageChosen = [this] (PageId page) { showPage (page); };
-    topBar.onWindowTabClicked = [this] (TopBar::WindowTab tab) { windowTabClicked (tab); };
-    topBar.onLibraryChosen = [this] (const juce::String& name)
-    {
-        instrument.loadInstrument (name);
-        showLoadState();
-    };
-
     // From here on every change is reported, so nothing can slip between what is read below and the first command.
     instrument.setEditorPort (this);
     instrument.addChangeListener (this);
+    addLanguageListener (this);
 
     updateSizeLimits();
     chooseScale();
     juce::Desktop::getInstance().setGlobalScaleFactor (getUserScale());
     updateSizeLimits();
 
-    body.showInstrumentState();
-    topBar.showLibrary (instrument.getLoader().getLibraryName());
+    buildFrame();
     showPage (findLastPage());
 }
 
 Zvr2AudioProcessorEditor::~Zvr2AudioProcessorEditor()
 {
+    removeLanguageListener (this);
     sampleWindow.reset();
     settingsPanel.reset();
     instrument.removeChangeListener (this);
@@ -71,7 +63,7 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
     if (command == UiCommand::libraryChanged)
     {
         // A restored state may keep the library that plays, and then no load ends to tell of it.
-        topBar.showLibrary (instrument.getLoader().getLibraryName());
+        topBar->showLibrary (instrument.getLoader().getLibraryName());
         closeSampleEditor();
         showLoadState();
     }
@@ -80,7 +72,7 @@ void Zvr2AudioProcessorEditor::handleCommand (UiCommand command)
     else if (command == UiCommand::alwaysOnTopChanged)
         updateAlwaysOnTop();
 
-    body.handleCommand (command);
+    body->handleCommand (command);
 
     for (const auto& [id, page] : pages)
         page->handleCommand (command);
@@ -91,7 +83,7 @@ void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* 
     if (source == settingsPanel.get())
     {
         settingsPanel.reset();
-        topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+        topBar->showWindowOpen (TopBar::WindowTab::settings, false);
     }
     else if (source == sampleWindow.get())
     {
@@ -104,6 +96,72 @@ void Zvr2AudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* 
 }
 
 //==============================================================================
+void Zvr2AudioProcessorEditor::buildFrame()
+{
+    // The bass lies under everything; the top bar over the pages and the title.
+    body = std::make_unique<InstrumentBody> (instrument, InstrumentBody::Stage::mainPage);
+    addAndMakeVisible (*body, 0);
+    body->setDisplayScale (displayScale);
+    body->showInstrumentState();
+
+    topBar.emplace (pageFactories, instrument);
+    addAndMakeVisible (*topBar, getIndexOfChildComponent (&title) + 1);
+    topBar->setSize (getWidth(), TopBar::height);
+    topBar->showLibrary (instrument.getLoader().getLibraryName());
+    topBar->showWindowOpen (TopBar::WindowTab::sampleEditor, sampleWindow != nullptr);
+    topBar->showWindowOpen (TopBar::WindowTab::settings, settingsPanel != nullptr);
+
+    topBar->onPageChosen = [this] (PageId page) { showPage (page); };
+    topBar->onWindowTabClicked = [this] (TopBar::WindowTab tab) { windowTabClicked (tab); };
+    topBar->onLibraryChosen = [this] (const juce::String& name)
+    {
+        instrument.loadInstrument (name);
+        showLoadState();
+    };
+}
+
+void Zvr2AudioProcessorEditor::rebuildInNewLanguage()
+{
+    // A tip still showing would keep the old words, and may belong to a part that goes.
+    tooltipWindow.hideTip();
+
+    const auto shownPage = currentPage;
+    pages.clear();
+    topBar.reset();
+    const auto oldBody = std::move (body);
+
+    buildFrame();
+    body->showLabelAsIn (*oldBody);
+    showPage (shownPage);
+
+    // The tunings, saved or not, live in the sample database, so a new window shows them as the old one did.
+    if (sampleWindow != nullptr)
+    {
+        const auto bounds = sampleWindow->getBounds();
+        sampleWindow.reset();
+        openSampleEditor();
+        sampleWindow->setBounds (bounds);
+    }
+
+    if (settingsPanel != nullptr)
+    {
+        // Where the user left it, on the page that was showing: the Display page, unless the language was changed
+        // from elsewhere.
+        const auto bounds = settingsPanel->getBounds();
+        const auto shownIndex = settingsPanel->getCurrentPageIndex();
+        settingsPanel->removeFromDesktop();
+        settingsPanel.reset();
+
+        buildSettingsPanel();
+        settingsPanel->setBounds (bounds);
+        settingsPanel->addToDesktop (settingsPanelStyle);
+        settingsPanel->showPage (shownIndex);
+        settingsPanel->setVisible (true);
+        settingsPanel->toFront (true);
+        settingsPanel->setAlwaysOnTop (settings.dialogsAlwaysOnTop);
+    }
+}
+
 void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
 {
     if (tab == TopBar::WindowTab::settings)
@@ -114,7 +172,7 @@ void Zvr2AudioProcessorEditor::windowTabClicked (TopBar::WindowTab tab)
     {
         // With unsaved tunings the window asks first, and stays open until the user agrees.
         sampleWindow->closeButtonPressed();
-        topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+        topBar->showWindowOpen (TopBar::WindowTab::sampleEditor, true);
     }
 }
 
@@ -130,37 +188,42 @@ void Zvr2AudioProcessorEditor::openSampleEditor()
     window.setVisible (true);
     window.toFront (true);
     window.setTooltipsEnabled (settings.tooltipsEnabled);
-    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, true);
+    topBar->showWindowOpen (TopBar::WindowTab::sampleEditor, true);
 }
 
 void Zvr2AudioProcessorEditor::closeSampleEditor()
 {
     sampleWindow.reset();
-    topBar.showWindowOpen (TopBar::WindowTab::sampleEditor, false);
+    topBar->showWindowOpen (TopBar::WindowTab::sampleEditor, false);
 }
 
-void Zvr2AudioProcessorEditor::openSettings()
+void Zvr2AudioProcessorEditor::buildSettingsPanel()
 {
-    constexpr int panelWindowStyle = juce::ComponentPeer::windowHasCloseButton;
-
     settingsPanel = std::make_unique<QASettingsPanelV1> (
         instrument, instrument.getParameterList(), instrument.getEngine(), instrument.getController(), numStrings);
     auto& panel = *settingsPanel;
 
-    panel.setCentreRelative (0.5f, 0.5f);
-    panel.addToDesktop (panelWindowStyle);
-    panel.toFront (true);
-    panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
     panel.addChangeListener (this);
     panel.setTooltipsEnabled (settings.tooltipsEnabled);
     panel.setScaleFit ([this] (int percentage) { return fitsScreen (percentage); });
+}
+
+void Zvr2AudioProcessorEditor::openSettings()
+{
+    buildSettingsPanel();
+    auto& panel = *settingsPanel;
+
+    panel.setCentreRelative (0.5f, 0.5f);
+    panel.addToDesktop (settingsPanelStyle);
+    panel.toFront (true);
+    panel.setAlwaysOnTop (settings.dialogsAlwaysOnTop);
 
     if (settings.animationsEnabled)
         juce::Desktop::getInstance().getAnimator().fadeIn (&panel, fadeMs);
     else
         panel.setVisible (true);
 
-    topBar.showWindowOpen (TopBar::WindowTab::settings, true);
+    topBar->showWindowOpen (TopBar::WindowTab::settings, true);
 }
 
 void Zvr2AudioProcessorEditor::closeSettings()
@@ -173,7 +236,7 @@ void Zvr2AudioProcessorEditor::closeSettings()
     settingsPanel->setVisible (false);
     settingsPanel->removeFromDesktop();
     settingsPanel.reset();
-    topBar.showWindowOpen (TopBar::WindowTab::settings, false);
+    topBar->showWindowOpen (TopBar::WindowTab::settings, false);
 }
 
 void Zvr2AudioProcessorEditor::setTooltipsEnabled (bool shouldShow)
@@ -242,10 +305,10 @@ void Zvr2AudioProcessorEditor::showPage (PageId id)
 
     currentPage = id;
     instrument.getParameterList().editorMemory.currentPage = getPageInfo (id).name;
-    topBar.showPage (id);
+    topBar->showPage (id);
 
     const auto isResizablePage = getLayout() == PageLayout::resizableWindow;
-    body.setVisible (getLayout() == PageLayout::belowInstrument);
+    body->setVisible (getLayout() == PageLayout::belowInstrument);
     title.setVisible (! isResizablePage);
     cornerResizer.setVisible (isResizablePage);
     showLoadState();
@@ -260,7 +323,7 @@ void Zvr2AudioProcessorEditor::resized()
 {
     const auto bounds = getLocalBounds();
 
-    topBar.setSize (getWidth(), TopBar::height);
+    topBar->setSize (getWidth(), TopBar::height);
     loadingCurtain.setBounds (bounds);
     cornerResizer.setBounds (getWidth() - resizerSize, getHeight() - resizerSize, resizerSize, resizerSize);
 
@@ -299,9 +362,9 @@ bool Zvr2AudioProcessorEditor::keyPressed (const juce::KeyPress& key)
                 riffPage->saveRiff();
         }
         else if (key.getModifiers().isShiftDown())
-            topBar.getPresetBar().showSaveDialog();
+            topBar->getPresetBar().showSaveDialog();
         else
-            topBar.getPresetBar().saveCurrentPreset();
+            topBar->getPresetBar().saveCurrentPreset();
     }
 
     return true;
@@ -387,7 +450,8 @@ void Zvr2AudioProcessorEditor::setScaleFactor (float newHostScale)
     // An open window keeps its size in pixels through that, and would cut the editor down to fit.
     setSize (size.getWidth(), size.getHeight());
 
-    body.setDisplayScale (scale);
+    displayScale = scale;
+    body->setDisplayScale (scale);
     updateSizeLimits();
 }
 

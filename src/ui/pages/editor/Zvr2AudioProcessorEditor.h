@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Language.h"
 #include "instrument/EditorPort.h"
 #include "ui/controls/windows/QAWindowWhite.h"
 #include "ui/pages/common/InstrumentBody.h"
@@ -17,12 +18,15 @@ namespace zevrin
 /** The plug-in's window: the stage, the bass and the top bar, around whichever page is current. Message thread only.
 
     It keeps nothing of its own. The current page and the window's size live in the parameter list, so an editor that is
-    opened again looks as the last one did.
+    opened again looks as the last one did. That is also how it shows a new language: every part reads its texts as it
+    is built, so the bass, the top bar, the pages and the settings panel are built again, from the instrument's state.
 */
 class Zvr2AudioProcessorEditor final : public juce::AudioProcessorEditor,
                                        public RiffPageHost,
                                        private EditorPort,
                                        private juce::ChangeListener,
+                                       private LanguageListener,
+                                       private juce::AsyncUpdater,
                                        public RiffNameListener
 {
 public:
@@ -38,7 +42,7 @@ public:
     /** Shows a page as a click on its tab would, and returns it; null if this editor has no such page. */
     Page* switchToPage (PageId);
 
-    TopBar& getTopBar() noexcept { return topBar; }
+    TopBar& getTopBar() noexcept { return *topBar; }
 
     /** Passed on to the riff page, once it has been built. */
     void showRiffName() override;
@@ -71,11 +75,17 @@ private:
     void handleCommand (UiCommand) override;
     void libraryAboutToGo() override { closeSampleEditor(); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void languageChanged() override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override { rebuildInNewLanguage(); }
+
+    void buildFrame();
+    void rebuildInNewLanguage();
 
     void windowTabClicked (TopBar::WindowTab);
     void openSampleEditor();
     void closeSampleEditor();
     void openSettings();
+    void buildSettingsPanel();
     void closeSettings();
     void setTooltipsEnabled (bool shouldShow);
     void updateAlwaysOnTop();
@@ -95,9 +105,9 @@ private:
     const PageFactories pageFactories;
     const juce::Image background;
 
-    InstrumentBody body;
+    std::unique_ptr<InstrumentBody> body;
     QASimpleImageComponent title;
-    TopBar topBar;
+    std::optional<TopBar> topBar;
 
     juce::ComponentBoundsConstrainer sizeLimits;
     CornerResizer cornerResizer { this, &sizeLimits };
@@ -109,7 +119,7 @@ private:
     PageId currentPage = PageId::main;
     int riffMinimumHeight = defaultMinimumHeight;
     int appliedScaleIndex = 2; // into the settings' percentages
-    float hostScale = 1.0f;
+    float hostScale = 1.0f, displayScale = 1.0f;
     std::map<PageId, std::unique_ptr<Page>> pages; // after all of the above, which they may use
 
     std::unique_ptr<QASettingsPanelV1> settingsPanel;

@@ -118,6 +118,17 @@ bool QASettingsPanelV1::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
+QASettingsPanelV1::PageIndex QASettingsPanelV1::getCurrentPageIndex() const
+{
+    const auto found = std::ranges::find_if (pages, [this] (const auto& page) { return page.get() == currentPage; });
+    return static_cast<PageIndex> (found - pages.begin());
+}
+
+void QASettingsPanelV1::showPage (PageIndex index)
+{
+    getTab (index).setToggleState (true, juce::sendNotificationSync);
+}
+
 void QASettingsPanelV1::buttonClicked (juce::Button* button)
 {
     if (button == &closeButton)

@@ -46,6 +46,10 @@ public:
 
     juce::Component& getPage (PageIndex index) const { return *pages[static_cast<size_t> (index)]; }
     juce::Component* getCurrentPage() const noexcept { return currentPage; }
+    PageIndex getCurrentPageIndex() const;
+
+    /** As a click on its tab does. */
+    void showPage (PageIndex);
     QAStateButton& getTab (PageIndex index) const { return *tabs[static_cast<size_t> (index)]; }
     juce::Button& getCloseButton() noexcept { return closeButton; }
 
