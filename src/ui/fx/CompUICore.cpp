@@ -228,9 +228,9 @@ void CPointPanel::mouseUp (const juce::MouseEvent&)
 
 //==============================================================================
 CompUICore::CompUICore (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& comp)
-    : processor (owner),
-      parameters (list),
+    : parameters (list),
       compressor (comp),
+      writer (owner),
       curvePanel (owner, list, comp),
       attackKnob (this, 0.1, Resources::Knob01_png, &list, Param::compAttack),
       releaseKnob (this, 1.0, Resources::Knob01_png, &list, Param::compRelease),
@@ -304,9 +304,7 @@ void CompUICore::updateReleaseEnablement()
 //==============================================================================
 void CompUICore::sliderValueChanged (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        processor.setParameterFromControl (control->getParameterIndex(), static_cast<float> (slider->getValue()),
-                                           control);
+    writer.write (*slider);
 
     if (slider == &thresholdSlider)
         refreshThresholdAndRatio();
@@ -316,21 +314,17 @@ void CompUICore::sliderValueChanged (juce::Slider* slider)
 
 void CompUICore::sliderDragStarted (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.beginParameterGesture (control->getParameterIndex());
+    writer.beginGesture (*slider);
 }
 
 void CompUICore::sliderDragEnded (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.endParameterGesture (control->getParameterIndex());
+    writer.endGesture (*slider);
 }
 
 void CompUICore::buttonClicked (juce::Button* button)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (button); control != nullptr && control->getParam())
-        processor.setParameterFromControl (control->getParameterIndex(), button->getToggleState() ? 1.0f : offValue,
-                                           control);
+    writer.write (*button);
 
     if (button == &softKneeSwitch)
         refreshCurve();

@@ -3,6 +3,7 @@
 #include "core/host/QAPluginExtAPI.h"
 #include "fx/compressor/QACompV1.h"
 #include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/common/QATransparentComponent.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/sliders/QAKnob.h"
@@ -102,12 +103,9 @@ public:
     CPointPanel& getCurvePanel() noexcept { return curvePanel; }
 
 protected:
-    /** What a switch that is turned off writes. */
-    static constexpr float offValue = 0.0f;
-
-    QAPluginExtAPI& processor;
     QAParameterList& parameters;
     QACompV1& compressor;
+    ParameterWriter writer;
 
     CPointPanel curvePanel;
     QAKnob attackKnob, releaseKnob;

@@ -291,9 +291,9 @@ const juce::StringArray DelayUICore::gridNames { "1",  "2",   "4",   "8",  "16",
 
 DelayUICore::DelayUICore (QAPluginExtAPI& owner, QAParameterList& list, QADelayV1& delay)
     : MultiParametersAutomationControl (list, Param::tapActivated, Param::tapLowCutFrequency + Param::numEchoTaps - 1),
-      processor (owner),
       parameters (list),
       echo (delay),
+      writer (owner, ParameterWriter::OffValue::minusOne),
       pointsPanel (owner, list, delay),
       gridBox (this, Resources::IconSelection_png, &list, Param::echoGrid),
       tapLabel ({}, "PointName"),
@@ -443,22 +443,13 @@ void DelayUICore::refreshFromParameters()
         pointsPanel.updatePoint (tap);
 }
 
-void DelayUICore::write (int index, float value, const QAAutomationControl* source)
-{
-    processor.setParameterFromControl (index, value, source);
-}
-
 //==============================================================================
 void DelayUICore::sliderValueChanged (juce::Slider* slider)
 {
-    auto* control = dynamic_cast<QAAutomationControl*> (slider);
-
     // A tap control with no tap to edit writes nothing. The tempo never comes here while it shows the host's: it is
     // disabled then, and set without notification.
-    if (control == nullptr || control->getParam() == nullptr)
+    if (! writer.write (*slider))
         return;
-
-    write (control->getParameterIndex(), static_cast<float> (slider->getValue()), control);
 
     if (const auto tap = pointsPanel.getSelectedTap(); tap >= 0 && (slider == &panSlider || slider == &delayTimeSlider))
     {
@@ -471,14 +462,12 @@ void DelayUICore::sliderValueChanged (juce::Slider* slider)
 
 void DelayUICore::sliderDragStarted (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.beginParameterGesture (control->getParameterIndex());
+    writer.beginGesture (*slider);
 }
 
 void DelayUICore::sliderDragEnded (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.endParameterGesture (control->getParameterIndex());
+    writer.endGesture (*slider);
 }
 
 void DelayUICore::buttonClicked (juce::Button* button)
@@ -490,18 +479,14 @@ void DelayUICore::buttonClicked (juce::Button* button)
         if (tap < 0)
             return;
 
-        write (Param::tapActivated + tap, Param::off, nullptr);
+        writer.write (Param::tapActivated + tap, Param::off);
         pointsPanel.updatePoint (tap);
         refreshSelectedTap();
         return;
     }
 
-    auto* control = dynamic_cast<QAAutomationControl*> (button);
-
-    if (control == nullptr || control->getParam() == nullptr)
+    if (! writer.write (*button))
         return;
-
-    write (control->getParameterIndex(), button->getToggleState() ? Param::on : Param::off, control);
 
     if (button == &tempoSyncSwitch)
         showTempo();
@@ -510,7 +495,7 @@ void DelayUICore::buttonClicked (juce::Button* button)
 void DelayUICore::comboBoxChanged (juce::ComboBox* box)
 {
     if (box == &gridBox && gridBox.getSelectedItemIndex() >= 0)
-        write (Param::echoGrid, static_cast<float> (gridBox.getSelectedItemIndex()), &gridBox);
+        writer.write (gridBox);
 }
 
 void DelayUICore::changeListenerCallback (juce::ChangeBroadcaster* source)

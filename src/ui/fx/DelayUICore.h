@@ -5,6 +5,7 @@
 #include "fx/echo/QADelayV1.h"
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/buttons/FXRoundPoint.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/sliders/QATextSlider.h"
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/text/Labels.h"
@@ -134,9 +135,9 @@ public:
 protected:
     void indexChanged (int) override { triggerAsyncUpdate(); }
 
-    QAPluginExtAPI& processor;
     QAParameterList& parameters;
     QADelayV1& echo;
+    ParameterWriter writer;
 
     PointsPanel pointsPanel;
     FXComboBox gridBox;
@@ -166,7 +167,6 @@ private:
 
     std::vector<TapControl> tapControls() noexcept;
     void handleAsyncUpdate() override { refreshFromParameters(); }
-    void write (int index, float value, const QAAutomationControl* source);
     void showTempo();
 };
 

@@ -34,9 +34,9 @@ const std::vector<Resource>& getTypePictures()
 EQUICore::EQUICore (QAPluginExtAPI& owner, QAParameterList& list, QAEQV1& eq)
     : MultiParametersAutomationControl (
         list, Param::eqFilterType, Param::eqSecondFrequency + Param::numEqBands - 1, this),
-      processor (owner),
       parameters (list),
       equaliser (eq),
+      writer (owner),
       curvePanel (owner, list, eq),
       typeSelector (getTypePictures(), nullptr, Param::none, this),
       bandSwitch (this, Resources::FXSwitch02_png, &list, Param::eqEnabled),
@@ -90,11 +90,6 @@ EQUICore::~EQUICore()
     curvePanel.removeChangeListener (this);
 }
 
-void EQUICore::write (int index, float value, const QAAutomationControl* source)
-{
-    processor.setParameterFromControl (index, value, source);
-}
-
 void EQUICore::repaintCurve()
 {
     curvePanel.repaint();
@@ -112,8 +107,7 @@ void EQUICore::rebind (QATextSlider& slider, int index, double interval)
 //==============================================================================
 void EQUICore::sliderValueChanged (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        write (control->getParameterIndex(), static_cast<float> (slider->getValue()), control);
+    writer.write (*slider);
 
     curvePanel.updateBandHandle (curvePanel.getSelectedBand());
     curvePanel.updateTotalCurve();
@@ -122,14 +116,12 @@ void EQUICore::sliderValueChanged (juce::Slider* slider)
 
 void EQUICore::sliderDragStarted (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.beginParameterGesture (control->getParameterIndex());
+    writer.beginGesture (*slider);
 }
 
 void EQUICore::sliderDragEnded (juce::Slider* slider)
 {
-    if (auto* control = dynamic_cast<QAAutomationControl*> (slider); control != nullptr && control->getParam())
-        parameters.endParameterGesture (control->getParameterIndex());
+    writer.endGesture (*slider);
 }
 
 void EQUICore::comboBoxChanged (juce::ComboBox* box)
@@ -139,7 +131,7 @@ void EQUICore::comboBoxChanged (juce::ComboBox* box)
     if (box != &slopeBox || band < 0 || slopeBox.getSelectedId() < 1)
         return;
 
-    write (Param::eqOrder + band, static_cast<float> (slopeBox.getSelectedId()), &slopeBox);
+    writer.write (Param::eqOrder + band, static_cast<float> (slopeBox.getSelectedId()), &slopeBox);
     curvePanel.updateBandHandle (band);
     curvePanel.updateTotalCurve();
     repaintCurve();
@@ -163,7 +155,7 @@ void EQUICore::buttonClicked (juce::Button* button)
     }
     else if (button == &bandSwitch)
     {
-        write (Param::eqEnabled + band, bandSwitch.getToggleState() ? 1.0f : -1.0f, &bandSwitch);
+        writer.write (Param::eqEnabled + band, bandSwitch.getToggleState() ? 1.0f : -1.0f, &bandSwitch);
         curvePanel.updateTotalCurve();
     }
     else if (button == &soloSwitch)
@@ -182,7 +174,7 @@ void EQUICore::buttonClicked (juce::Button* button)
         if (equaliser.getSoloBand() == band)
             equaliser.setSoloBand (QAEQV1::noBand);
 
-        write (Param::eqActivated + band, -1.0f, nullptr);
+        writer.write (Param::eqActivated + band, -1.0f, nullptr);
         curvePanel.updateBandHandle (band);
         curvePanel.updateTotalCurve();
         updateSelectedBandControls();
@@ -213,22 +205,22 @@ void EQUICore::changeBandType (int newType)
     if (hasGain (typeOf (current)) && ! hasGain (type))
     {
         equaliser.setRebuildOnChange (false);
-        write (Param::eqGain + band, 0.0f, source);
-        write (Param::eqOrder + band, 2.0f, source);
+        writer.write (Param::eqGain + band, 0.0f, source);
+        writer.write (Param::eqOrder + band, 2.0f, source);
 
         if (type == BandType::bandPass)
-            write (Param::eqSecondFrequency + band, current.frequency * 1.2f, source);
+            writer.write (Param::eqSecondFrequency + band, current.frequency * 1.2f, source);
 
         equaliser.setRebuildOnChange (true);
     }
     else if (type == BandType::lowShelf || type == BandType::highShelf)
     {
         equaliser.setRebuildOnChange (false);
-        write (Param::eqGain + band, 6.0f, source);
+        writer.write (Param::eqGain + band, 6.0f, source);
         equaliser.setRebuildOnChange (true);
     }
 
-    write (Param::eqFilterType + band, static_cast<float> (newType), source);
+    writer.write (Param::eqFilterType + band, static_cast<float> (newType), source);
     typeButton.setImage (typeSelector.getItemImage (newType));
 
     if (equaliser.getSoloBand() == band)
@@ -377,11 +369,8 @@ EQPanel::~EQPanel()
 
 void EQPanel::buttonClicked (juce::Button* button)
 {
-    if (button == &onOffSwitch)
-        processor.setParameterFromControl (Param::eqToggle, onOffSwitch.getToggleState() ? 1.0f : 0.0f, &onOffSwitch);
-    else if (button == &bypassSwitch)
-        processor.setParameterFromControl (Param::fxRunning, bypassSwitch.getToggleState() ? 1.0f : 0.0f,
-                                           &bypassSwitch);
+    if (button == &onOffSwitch || button == &bypassSwitch)
+        writer.write (*button);
     else
         EQUICore::buttonClicked (button);
 }

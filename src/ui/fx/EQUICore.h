@@ -2,6 +2,7 @@
 
 #include "core/params/QAAutomationControl.h"
 #include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/sliders/QASlider.h"
 #include "ui/controls/sliders/QATextSlider.h"
@@ -48,9 +49,9 @@ public:
 protected:
     void indexChanged (int) override { triggerAsyncUpdate(); }
 
-    QAPluginExtAPI& processor;
     QAParameterList& parameters;
     QAEQV1& equaliser;
+    ParameterWriter writer;
 
     FrequencyLines frequencyLines;
     EQControlPanel curvePanel;
@@ -66,7 +67,6 @@ private:
     void handleAsyncUpdate() override { refreshFromParameters(); }
     void changeBandType (int newType);
     void rebind (QATextSlider&, int index, double interval);
-    void write (int index, float value, const QAAutomationControl* source);
     void repaintCurve();
 };
 

@@ -1,13 +1,10 @@
 #include "ui/pages/amp/AmpControlWriter.h"
 
-#include "core/params/QAParameterList.h"
-
 namespace zevrin
 {
 
 AmpControlWriter::AmpControlWriter (QAPluginExtAPI& target, QASliderAndKnobLabel& label)
     : ParameterWriter (target, OffValue::minusOne),
-      processor (target),
       valueLabel (label)
 {
     valueLabel.addListener (this);
@@ -35,11 +32,9 @@ void AmpControlWriter::labelTextChanged (juce::Label*)
     control->setValue (valueLabel.getText().getDoubleValue(), juce::dontSendNotification);
     valueLabel.setText (control->getValueText(), juce::dontSendNotification);
 
-    auto& parameters = processor.getParameterList();
-    const auto index = control->getParameterIndex();
-    parameters.beginParameterGesture (index);
-    processor.setParameterFromControl (index, static_cast<float> (control->getValue()), nullptr);
-    parameters.endParameterGesture (index);
+    beginGesture (*control);
+    write (control->getParameterIndex(), static_cast<float> (control->getValue()));
+    endGesture (*control);
 }
 
 } // namespace zevrin

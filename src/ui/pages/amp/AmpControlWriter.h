@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/sliders/QASliderAndKnob.h"
-#include "ui/pages/common/ParameterWriter.h"
 
 namespace zevrin
 {
@@ -25,7 +25,6 @@ public:
 private:
     void labelTextChanged (juce::Label*) override;
 
-    QAPluginExtAPI& processor;
     QASliderAndKnobLabel& valueLabel;
 
     JUCE_DECLARE_NON_COPYABLE (AmpControlWriter)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/sliders/QATextSlider.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/pages/common/NoteLabel.h"
-#include "ui/pages/common/ParameterWriter.h"
 #include "ui/pages/common/QATuner.h"
 #include "ui/pages/common/ZVEFretBoard.h"
 

@@ -22,7 +22,7 @@ constexpr std::array typeNames { "Room", "Small Hall", "Hall", "Large Hall", "3r
 
 QAReverbUIV1::QAReverbUIV1 (Zvr2AudioProcessor& owner, QAReverbV1& reverbToEdit, const juce::Image& background)
     : QAAutomationControl (&owner.getParameterList(), Param::reverbType, this),
-      processor (owner),
+      writer (owner),
       parameters (owner.getParameterList()),
       reverb (reverbToEdit),
       display (reverbToEdit.getDisplay()),
@@ -255,11 +255,6 @@ void QAReverbUIV1::resetMeters()
 }
 
 //==============================================================================
-void QAReverbUIV1::write (int index, float value, const QAAutomationControl* source)
-{
-    processor.setParameterFromControl (index, value, source);
-}
-
 const QAReverbUIV1::Pair* QAReverbUIV1::findPair (const juce::Slider* slider) const
 {
     const auto found =
@@ -281,36 +276,30 @@ void QAReverbUIV1::sliderValueChanged (juce::Slider* slider)
         (isKnob ? pair->text : pair->knob).setValue (slider->getValue(), juce::dontSendNotification);
     }
     else if (writesAtEveryStep (slider))
-    {
-        const auto* control = dynamic_cast<const QAAutomationControl*> (slider);
-        write (control->getParameterIndex(), static_cast<float> (slider->getValue()), control);
-    }
+        writer.write (*slider);
 }
 
 void QAReverbUIV1::sliderDragStarted (juce::Slider* slider)
 {
-    if (const auto* control = dynamic_cast<const QAAutomationControl*> (slider))
-        parameters.beginParameterGesture (control->getParameterIndex());
+    writer.beginGesture (*slider);
 }
 
 void QAReverbUIV1::sliderDragEnded (juce::Slider* slider)
 {
-    const auto* control = dynamic_cast<const QAAutomationControl*> (slider);
+    const auto* control = ParameterWriter::bindingOf (*slider);
 
     if (control == nullptr)
         return;
 
-    const auto index = control->getParameterIndex();
-
     if (! writesAtEveryStep (slider))
-        write (index, static_cast<float> (slider->getValue()), control);
+        writer.write (*slider);
 
-    if (index == Param::reverbPreDelay)
+    if (control->getParameterIndex() == Param::reverbPreDelay)
         updatePreDelaySlices();
     else if (findPair (slider) != nullptr)
         refreshSpectrum();
 
-    parameters.endParameterGesture (index);
+    writer.endGesture (*slider);
 }
 
 void QAReverbUIV1::buttonClicked (juce::Button* button)
@@ -318,14 +307,13 @@ void QAReverbUIV1::buttonClicked (juce::Button* button)
     if (button == &bassSwitch || button == &trebleSwitch)
     {
         trace ("reverb:gain button");
-        write (button == &bassSwitch ? Param::reverbBassEnabled : Param::reverbTrebleEnabled,
-               button->getToggleState() ? 1.0f : 0.0f, nullptr);
+        writer.write (button == &bassSwitch ? Param::reverbBassEnabled : Param::reverbTrebleEnabled,
+                      button->getToggleState() ? 1.0f : 0.0f);
         refreshSpectrum();
     }
     else if (button == &reverbSwitch || button == &rackSwitch)
     {
-        auto& toggle = static_cast<FXStateButton&> (*button);
-        write (toggle.getParameterIndex(), toggle.getToggleState() ? 1.0f : 0.0f, &toggle);
+        writer.write (*button);
         updateMetering();
     }
     else if (button == &sendLock)
@@ -339,7 +327,7 @@ void QAReverbUIV1::buttonClicked (juce::Button* button)
 
         if (const auto found = std::ranges::find (rooms, button); found != rooms.end())
         {
-            write (Param::reverbType, static_cast<float> (found - rooms.begin()), nullptr);
+            writer.write (Param::reverbType, static_cast<float> (found - rooms.begin()));
             updateFromIRType();
         }
     }

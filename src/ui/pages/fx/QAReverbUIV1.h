@@ -3,6 +3,7 @@
 #include "core/host/QAPluginExtAPI.h"
 #include "fx/reverb/QAReverbV1.h"
 #include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/sliders/QAKnob.h"
 #include "ui/controls/sliders/QASlider.h"
@@ -69,9 +70,8 @@ private:
     void setMetering (bool isWanted);
     const Pair* findPair (const juce::Slider*) const;
     bool writesAtEveryStep (const juce::Slider*) const;
-    void write (int index, float value, const QAAutomationControl* source);
 
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QAReverbV1& reverb;
     QAReverbV1::Display& display;

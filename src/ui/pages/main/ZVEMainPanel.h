@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/indicators/QAPeakMeterV4.h"
 #include "ui/pages/common/Page.h"
-#include "ui/pages/common/ParameterWriter.h"
 #include "ui/pages/main/QAMidiKeyboardComponentV1.h"
 
 namespace zevrin

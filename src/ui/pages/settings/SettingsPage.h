@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/windows/WhiteComponent.h"
-#include "ui/pages/common/ParameterWriter.h"
 
 namespace zevrin
 {

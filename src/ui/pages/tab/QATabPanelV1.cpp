@@ -23,6 +23,7 @@ QATabPanelV1::QATabPanelV1 (Zvr2AudioProcessorEditor& owner)
       instrument (owner.getProcessor()),
       parameters (instrument.getParameterList()),
       player (instrument.getTabPlayer()),
+      writer (instrument),
       background (loadImage (Resources::TabBG01_png)),
       icons { loadImage (Resources::RiffIconTimeHum_png), loadImage (Resources::RiffIconVelHum_png),
               loadImage (Resources::RiffIconVel_png), loadImage (Resources::RiffIconDuration_png) },
@@ -206,9 +207,7 @@ void QATabPanelV1::buttonClicked (juce::Button* button)
     }
     else if (button == loop || button == followHost || button == sync)
     {
-        const auto& binding = dynamic_cast<const QAAutomationControl&> (*button);
-        instrument.setParameterFromControl (binding.getParameterIndex(), button->getToggleState() ? 1.0f : 0.0f,
-                                            &binding);
+        writer.write (*button);
         sync->setEnabled (! followHost->getToggleState());
     }
 }
@@ -229,25 +228,24 @@ void QATabPanelV1::comboBoxChanged (juce::ComboBox* box)
         return;
 
     const auto id = trackList->getSelectedId();
-    instrument.setParameterFromControl (Param::tabTrack, static_cast<float> (id - 1), trackList);
+    writer.write (Param::tabTrack, static_cast<float> (id - 1), trackList);
     viewer.updateCapoAndLayout();
     trackList->setText ("Track " + juce::String (id), juce::dontSendNotification);
 }
 
 void QATabPanelV1::sliderValueChanged (juce::Slider* slider)
 {
-    const auto& binding = dynamic_cast<const QAAutomationControl&> (*slider);
-    instrument.setParameterFromControl (binding.getParameterIndex(), static_cast<float> (slider->getValue()), &binding);
+    writer.write (*slider);
 }
 
 void QATabPanelV1::sliderDragStarted (juce::Slider* slider)
 {
-    parameters.beginParameterGesture (dynamic_cast<const QAAutomationControl&> (*slider).getParameterIndex());
+    writer.beginGesture (*slider);
 }
 
 void QATabPanelV1::sliderDragEnded (juce::Slider* slider)
 {
-    parameters.endParameterGesture (dynamic_cast<const QAAutomationControl&> (*slider).getParameterIndex());
+    writer.endGesture (*slider);
 }
 
 //==============================================================================
@@ -277,7 +275,7 @@ void QATabPanelV1::openChosenFile (const juce::File& file)
 {
     // Playing may have started while the chooser was open; the song must not be swapped under it.
     if (player.isPlaying())
-        instrument.setParameterFromControl (Param::tabPlay, Param::off, nullptr);
+        writer.write (Param::tabPlay, Param::off);
 
     if (! player.loadTabFile (file.getFullPathName()))
     {

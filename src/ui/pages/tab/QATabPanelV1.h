@@ -2,6 +2,7 @@
 
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/buttons/QAClickButton.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/sliders/QATextSlider.h"
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/pages/common/Page.h"
@@ -67,6 +68,7 @@ private:
     Zvr2AudioProcessor& instrument;
     ZVEParameterList& parameters;
     QATabPlayer& player;
+    ParameterWriter writer;
 
     const juce::Image background;
     const std::array<juce::Image, 4> icons;

@@ -1,0 +1,65 @@
+#include "ui/controls/common/ParameterWriter.h"
+
+#include "core/params/QAAutomationControl.h"
+#include "core/params/QAParameterList.h"
+#include "ui/controls/buttons/BoundButtons.h"
+
+namespace zevrin
+{
+
+const QAAutomationControl* ParameterWriter::bindingOf (const juce::Component& control) noexcept
+{
+    const auto* binding = dynamic_cast<const QAAutomationControl*> (&control);
+    return binding != nullptr && binding->getParam() != nullptr ? binding : nullptr;
+}
+
+bool ParameterWriter::write (const juce::Slider& slider)
+{
+    return writeShown (slider, slider.getValue());
+}
+
+bool ParameterWriter::write (const juce::Button& button)
+{
+    if (const auto* selector = dynamic_cast<const QAIndexButton*> (&button))
+        return writeShown (button, selector->getIndex());
+
+    if (const auto* radio = dynamic_cast<const QARadioButton*> (&button))
+        return writeShown (button, radio->getValue());
+
+    return writeShown (button, button.getToggleState() ? 1.0 : offValue);
+}
+
+bool ParameterWriter::write (const juce::ComboBox& box)
+{
+    return writeShown (box, box.getSelectedItemIndex());
+}
+
+void ParameterWriter::write (int index, float value, const QAAutomationControl* source)
+{
+    processor.setParameterFromControl (index, value, source);
+}
+
+void ParameterWriter::beginGesture (const juce::Component& control)
+{
+    if (const auto* binding = bindingOf (control))
+        processor.getParameterList().beginParameterGesture (binding->getParameterIndex());
+}
+
+void ParameterWriter::endGesture (const juce::Component& control)
+{
+    if (const auto* binding = bindingOf (control))
+        processor.getParameterList().endParameterGesture (binding->getParameterIndex());
+}
+
+bool ParameterWriter::writeShown (const juce::Component& control, double value)
+{
+    const auto* binding = bindingOf (control);
+
+    if (binding == nullptr)
+        return false;
+
+    write (binding->getParameterIndex(), static_cast<float> (value), binding);
+    return true;
+}
+
+} // namespace zevrin
