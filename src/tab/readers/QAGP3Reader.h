@@ -19,6 +19,8 @@ public:
     TabSong read();
 
 protected:
+    static constexpr int maxStrings = 7;
+
     /** A track while its last bar is being read. */
     struct TrackContext
     {

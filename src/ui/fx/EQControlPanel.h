@@ -2,42 +2,12 @@
 
 #include "core/host/QAPluginExtAPI.h"
 #include "fx/equaliser/QAEQV1.h"
+#include "ui/fx/EQCurveParts.h"
 
 namespace zevrin
 {
 
 class QAAutomationControl;
-
-/** A band's handle on the curve: two states of one picture, normal above selected, drawn at half its width. */
-class QAPoint
-{
-public:
-    explicit QAPoint (const juce::Image& twoStates);
-
-    void draw (juce::Graphics&, juce::Point<int> topLeft) const;
-
-    int getSize() const noexcept { return size; }
-    int getRadius() const noexcept { return radius; }
-    bool selected = false;
-
-private:
-    juce::Image normalImage, selectedImage;
-    int size, radius;
-};
-
-/** The vertical lines of the frequency grid behind the curve, at 20, 30 ... 90, 100, 200 ... 10000 and 20000 Hz. */
-class FrequencyLines final : public juce::Component
-{
-public:
-    FrequencyLines();
-
-    void paint (juce::Graphics&) override;
-
-    static std::vector<float> getFrequencies();
-
-private:
-    std::vector<juce::Path> lines;
-};
 
 /** The equaliser's curve: a handle for each active band, each band's response, their sum and the solo band's span.
     Dragging a handle writes its band's parameters; double-clicking an empty place adds a band. Message thread only.
@@ -98,6 +68,12 @@ private:
         juce::Point<int> position;
         int radius = 0;
     };
+
+    // The ends of the frequency axis, as log10 of hertz.
+    static inline const float log10Lowest = std::log10 (lowestEqHertz), log10Highest = std::log10 (highestEqHertz);
+
+    static bool hasGain (BandType) noexcept;
+    static bool isCut (BandType) noexcept;
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 

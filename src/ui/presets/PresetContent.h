@@ -155,6 +155,9 @@ protected:
     int treeWidth = minimumTreeWidth;
 
 private:
+    /** The root-folder button's text and the title. */
+    static constexpr juce::uint32 titleColour = 0xff3c3c3c;
+
     struct FilterBox
     {
         QASimpleComboBox* box;

@@ -8,34 +8,13 @@
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/views/QATableListBoxV1.h"
 #include "ui/controls/windows/WhiteComponent.h"
+#include "ui/pages/samples/SampleArticulation.h"
 #include "ui/presets/SamplesComponent.h"
 
 #include <unordered_map>
 
 namespace zevrin
 {
-
-/** What the table lists of a sample: its articulation, its string and its fret. */
-namespace SampleArticulation
-{
-/** 0 sustain, 1 staccato, 2 harmonic, or -1 for a sample that the table does not list. */
-int groupOf (int code) noexcept;
-
-/** Counted from 1, the highest string; 0 for a code that is not listed. */
-int stringOf (int code) noexcept;
-
-/** -1 where no fret gives the sample. */
-int getSampleFret (int code, int rootNote) noexcept;
-
-/** "Sustain", "Staccato" or "Harmonic", untranslated. */
-const char* nameOf (int group) noexcept;
-
-/** "B0(35)", "C3(60)". */
-juce::String getPitchItemText (int note);
-
-/** The note number of a pitch filter's text. */
-int parsePitchItemText (const juce::String&);
-} // namespace SampleArticulation
 
 /** A cell of the Tune or Gain column: keeps its text slider at its own size, in the middle. */
 class WrappedCellTextSlider final : public juce::Component
