@@ -150,14 +150,7 @@ void DelayGLCore::drawLine (const LevelLine& vertices, juce::Point<float> centre
     shader.uniform (heightOverWidthUniform).set (heightOverWidth);
     shader.uniform (centreUniform).set (centre.x, centre.y);
 
-    const auto& radius = shader.attribute (radiusAttribute);
-    const auto& angle = shader.attribute (angleAttribute);
-    const GLVertexBuffer band (vertices, indices);
-    GLVertexBuffer::enableFloatAttribute (radius, 0, 2);
-    GLVertexBuffer::enableFloatAttribute (angle, 1, 2);
-    band.drawIndexedStrip();
-    GLVertexBuffer::disableAttribute (radius);
-    GLVertexBuffer::disableAttribute (angle);
+    shader.drawPairs (radiusAttribute, angleAttribute, vertices, indices);
 }
 
 } // namespace zevrin

@@ -167,29 +167,10 @@ void EQGLCore::renderSpectrum (float renderScale)
 
 void EQGLCore::drawSpectrum (const std::vector<float>& points, const juce::Colour& fill, const juce::Colour& line)
 {
-    const auto& frequency = shader.attribute (frequencyAttribute);
-    const auto& amplitude = shader.attribute (amplitudeAttribute);
-
     shader.setColour (sourceColour, fill);
-    {
-        const GLVertexBuffer area (points, indices);
-        GLVertexBuffer::enableFloatAttribute (frequency, 0, 2);
-        GLVertexBuffer::enableFloatAttribute (amplitude, 1, 2);
-        area.drawIndexedStrip();
-        GLVertexBuffer::disableAttribute (frequency);
-        GLVertexBuffer::disableAttribute (amplitude);
-    }
-
+    shader.drawPairs (frequencyAttribute, amplitudeAttribute, points, indices);
     shader.setColour (sourceColour, line);
-    {
-        const GLVertexBuffer curve (points);
-        GLVertexBuffer::enableFloatAttribute (frequency, 0, 2);
-        GLVertexBuffer::enableFloatAttribute (amplitude, 1, 2);
-        glLineWidth (1.0f);
-        glDrawArrays (GL_LINE_STRIP, 0, numPoints);
-        GLVertexBuffer::disableAttribute (frequency);
-        GLVertexBuffer::disableAttribute (amplitude);
-    }
+    shader.drawPairsAsLine (frequencyAttribute, amplitudeAttribute, points, numPoints, 1.0f);
 }
 
 } // namespace zevrin

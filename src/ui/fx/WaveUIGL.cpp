@@ -168,35 +168,15 @@ void WaveUIGL::render (float renderScale)
 
 void WaveUIGL::drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth)
 {
-    const auto& amplitude = shader.attribute (amplitudeAttribute);
-    const auto& pointX = shader.attribute (pointXAttribute);
-
     shader.setColour (sourceColour, fill);
-    {
-        const GLVertexBuffer area (band, indices);
-        GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
-        GLVertexBuffer::enableFloatAttribute (pointX, 1, 2);
-        area.drawIndexedStrip();
-        GLVertexBuffer::disableAttribute (amplitude);
-        GLVertexBuffer::disableAttribute (pointX);
-    }
-
+    shader.drawPairs (amplitudeAttribute, pointXAttribute, band, indices);
     drawLine (band, numPoints, edge, edgeWidth);
 }
 
 void WaveUIGL::drawLine (const std::vector<float>& vertices, int count, juce::Colour colour, float lineWidth)
 {
-    const auto& amplitude = shader.attribute (amplitudeAttribute);
-    const auto& pointX = shader.attribute (pointXAttribute);
-
     shader.setColour (sourceColour, colour);
-    const GLVertexBuffer line (std::span (vertices).first (at (2 * count)));
-    GLVertexBuffer::enableFloatAttribute (amplitude, 0, 2);
-    GLVertexBuffer::enableFloatAttribute (pointX, 1, 2);
-    glLineWidth (lineWidth);
-    glDrawArrays (GL_LINE_STRIP, 0, count);
-    GLVertexBuffer::disableAttribute (amplitude);
-    GLVertexBuffer::disableAttribute (pointX);
+    shader.drawPairsAsLine (amplitudeAttribute, pointXAttribute, vertices, count, lineWidth);
 }
 
 } // namespace zevrin

@@ -145,6 +145,53 @@ void GLVertexBuffer::disableAttribute (const GLShaderHolder::Attribute& attribut
     glDisableVertexAttribArray (static_cast<GLuint> (attribute.attributeID));
 }
 
+//==============================================================================
+namespace
+{
+/** Points two attributes at the floats of each vertex of a pair, for as long as it lives. */
+class PairAttributes
+{
+public:
+    PairAttributes (const GLShaderHolder::Attribute& firstOfPair, const GLShaderHolder::Attribute& secondOfPair)
+        : first (firstOfPair),
+          second (secondOfPair)
+    {
+        GLVertexBuffer::enableFloatAttribute (first, 0, 2);
+        GLVertexBuffer::enableFloatAttribute (second, 1, 2);
+    }
+
+    ~PairAttributes()
+    {
+        GLVertexBuffer::disableAttribute (first);
+        GLVertexBuffer::disableAttribute (second);
+    }
+
+private:
+    const GLShaderHolder::Attribute &first, &second;
+
+    JUCE_DECLARE_NON_COPYABLE (PairAttributes)
+};
+} // namespace
+
+void GLShaderHolder::drawPairs (size_t first,
+                                size_t second,
+                                std::span<const float> vertices,
+                                std::span<const GLuint> indices) const
+{
+    const GLVertexBuffer buffer (vertices, indices);
+    const PairAttributes pairs (attribute (first), attribute (second));
+    buffer.drawIndexedStrip();
+}
+
+void GLShaderHolder::drawPairsAsLine (
+    size_t first, size_t second, std::span<const float> vertices, int count, float lineWidth) const
+{
+    const GLVertexBuffer buffer (vertices.first (static_cast<size_t> (2 * count)));
+    const PairAttributes pairs (attribute (first), attribute (second));
+    glLineWidth (lineWidth);
+    glDrawArrays (GL_LINE_STRIP, 0, count);
+}
+
 void GLVertexBuffer::drawIndexedStrip() const
 {
     glDrawElements (GL_TRIANGLE_STRIP, numIndices, GL_UNSIGNED_INT, nullptr);

@@ -42,6 +42,16 @@ public:
     /** Sets a vec4 uniform to a colour's red, green, blue and alpha. */
     void setColour (size_t uniformIndex, juce::Colour) const;
 
+    /** Draws vertices of two floats each, the first going to attribute `first` and the second to `second`, as the
+        triangle strip that `indices` give, such as a band's from buildBandIndices().
+    */
+    void
+    drawPairs (size_t first, size_t second, std::span<const float> vertices, std::span<const GLuint> indices) const;
+
+    /** Draws the first `count` of such vertices as one line. */
+    void
+    drawPairsAsLine (size_t first, size_t second, std::span<const float> vertices, int count, float lineWidth) const;
+
     const Attribute& attribute (size_t index) const { return *attributes[index]; }
     const Uniform& uniform (size_t index) const { return *uniforms[index]; }
 
