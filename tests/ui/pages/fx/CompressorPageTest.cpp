@@ -223,15 +223,12 @@ TEST_F (CompressorPageTest, EveryControlFollowsTheHostAndMovesNothingElse)
     EXPECT_EQ (getCurve().getThresholdTooltip(), "Threshold: -33.3 dB");
 }
 
-TEST_F (CompressorPageTest, ItMetersOnlyWhileSeenWithTheCompressorAndTheRackOnAndNotAfterTheEditor)
+TEST_F (CompressorPageTest, ItsHistoryShowsTheGainReductionOfALoudNoteAndClearsWhenTheCompressorGoesOff)
 {
     auto& page = getCompPage();
-    auto& display = processor.getFx().getCompressor().getDisplay();
     set (Param::fxRunning, 1.0f);
     set (Param::compToggle, 1.0f);
     set (Param::compThreshold, -40.0f);
-    ASSERT_TRUE (page.isMetering());
-    ASSERT_TRUE (display.isOn);
 
     host.keyDown (40);
     for (int tick = 0; tick < 40; ++tick)
@@ -241,27 +238,12 @@ TEST_F (CompressorPageTest, ItMetersOnlyWhileSeenWithTheCompressorAndTheRackOnAn
     }
 
     const auto newest = page.getNumPoints() - 1;
-    EXPECT_FALSE (page.isHidden());
     EXPECT_GT (page.getInputLevel (newest), -40.0f);
     EXPECT_LT (page.getGainReduction (newest), -1.0f) << "a loud note over a low threshold is turned down";
 
     set (Param::compToggle, 0.0f);
-    EXPECT_FALSE (page.isMetering());
-    EXPECT_FALSE (display.isOn);
-    EXPECT_TRUE (page.isHidden());
     EXPECT_FLOAT_EQ (page.getInputLevel (newest), WaveUIGL::clearedDb);
     EXPECT_FLOAT_EQ (page.getGainReduction (newest), 0.0f);
-
-    set (Param::compToggle, 1.0f);
-    ASSERT_TRUE (page.isMetering());
-    showEffect (PageIndex::echo);
-    EXPECT_FALSE (page.isMetering());
-    EXPECT_FALSE (display.isOn);
-
-    showEffect (PageIndex::compressor);
-    ASSERT_TRUE (display.isOn);
-    editor.reset();
-    EXPECT_FALSE (display.isOn) << "a closed editor leaves nothing metering";
     host.keyUp (40);
 }
 

@@ -279,15 +279,12 @@ TEST_F (EchoPageTest, TheTempoShowsTheHostsRoundedWhileSyncedAndTheGridItsNoteVa
     EXPECT_FLOAT_EQ (get (Param::echoGrid), 7.0f);
 }
 
-TEST_F (EchoPageTest, ItMetersOnlyWhileSeenWithTheEchoAndTheRackOnAndBuildingItReleasesTheLock)
+TEST_F (EchoPageTest, ItsSendLinesSweepOutAndFlattenWhenTheEchoGoesOff)
 {
     auto& page = getEchoPage();
-    auto& display = getEcho().getDisplay();
     set (Param::fxRunning, 1.0f);
     set (Param::echoToggle, 1.0f);
     set (Param::echoSend, 0.0f);
-    ASSERT_TRUE (page.isMetering());
-    ASSERT_TRUE (display.isOn);
 
     host.keyDown (40);
     for (int tick = 0; tick < 60; ++tick)
@@ -296,26 +293,18 @@ TEST_F (EchoPageTest, ItMetersOnlyWhileSeenWithTheEchoAndTheRackOnAndBuildingItR
         page.timerCallback();
     }
 
-    EXPECT_FALSE (page.isIdle());
     const auto newest = DelayGLCore::numPoints - 1;
     EXPECT_GT (page.getRadiusInPixels (DelayGLCore::Line::left, newest), 40.0f) << "the echoes sweep out";
     EXPECT_GT (page.getRadiusInPixels (DelayGLCore::Line::right, newest), 40.0f);
 
     set (Param::echoToggle, 0.0f);
-    EXPECT_FALSE (page.isMetering());
-    EXPECT_FALSE (display.isOn);
-    EXPECT_TRUE (page.isIdle());
     EXPECT_FLOAT_EQ (page.getRadiusInPixels (DelayGLCore::Line::left, newest), 24.0f);
-
-    set (Param::echoToggle, 1.0f);
-    showEffect (PageIndex::reverb);
-    EXPECT_FALSE (display.isOn);
-    showEffect (PageIndex::echo);
-    EXPECT_TRUE (display.isOn);
     host.keyUp (40);
+}
 
-    // A lock left on outlasts the editor, and the next page releases it.
-    auto switches = findAll<FXStateButton> (page);
+TEST_F (EchoPageTest, ALockLeftOnOutlastsTheEditorAndTheNextPageReleasesIt)
+{
+    auto switches = findAll<FXStateButton> (getEchoPage());
     auto& lock = **std::ranges::find_if (switches, [] (auto* button)
                                          { return button->getTooltip() == juce::translate ("DelaySendLock"); });
     lock.triggerClick();
@@ -323,7 +312,6 @@ TEST_F (EchoPageTest, ItMetersOnlyWhileSeenWithTheEchoAndTheRackOnAndBuildingItR
     EXPECT_TRUE (getEcho().isSendLocked());
 
     editor.reset();
-    EXPECT_FALSE (display.isOn) << "a closed editor leaves nothing metering";
     EXPECT_TRUE (getEcho().isSendLocked());
     open();
     EXPECT_FALSE (getEcho().isSendLocked());

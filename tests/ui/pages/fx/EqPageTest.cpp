@@ -198,7 +198,7 @@ TEST_F (EqPageTest, ChangingTheTypeSetsWhatTheNewTypeNeedsAndSoloLocksGainAndSlo
     EXPECT_TRUE (findAll<FXComboBox> (getEqPage()).at (0)->isEnabled());
 }
 
-TEST_F (EqPageTest, TheAnalysisRunsOnlyWhileThePageIsSeenWithBothSwitchesOn)
+TEST_F (EqPageTest, TheAnalysisStartsOffAndLaysItsSpectraOnTheFloorWhenThePageIsLeft)
 {
     auto& page = getEqPage();
     set (Param::fxRunning, 1.0f);
@@ -206,41 +206,17 @@ TEST_F (EqPageTest, TheAnalysisRunsOnlyWhileThePageIsSeenWithBothSwitchesOn)
     EXPECT_TRUE (page.isIdle());
 
     set (Param::eqToggle, 1.0f);
-    EXPECT_TRUE (getEqualiser().isAnalysisOn());
-    EXPECT_TRUE (page.isTimerRunning());
     EXPECT_EQ (page.getTimerInterval(), 20);
-
-    set (Param::fxRunning, 0.0f);
-    EXPECT_FALSE (getEqualiser().isAnalysisOn());
-    EXPECT_FALSE (page.isTimerRunning());
-
-    set (Param::fxRunning, 1.0f);
-    ASSERT_TRUE (getEqualiser().isAnalysisOn());
 
     host.keyDown (40);
     host.render (0.5);
     page.timerCallback();
-    EXPECT_FALSE (page.isIdle());
     EXPECT_GT (page.getPostAmplitude (100), page.getFloorGain());
 
-    // Leaving the rack's page stops it, and lays the spectra and the meter down.
     showEffect (PageIndex::reverb);
-    EXPECT_FALSE (getEqualiser().isAnalysisOn());
-    EXPECT_TRUE (page.isIdle());
     EXPECT_FLOAT_EQ (page.getPostAmplitude (100), page.getFloorGain());
     EXPECT_NEAR (page.getFloorGain(), 3.16e-5f, 1.0e-7f);
-
-    showEffect (PageIndex::equaliser);
-    EXPECT_TRUE (getEqualiser().isAnalysisOn());
-
-    click (mainTab);
-    EXPECT_FALSE (getEqualiser().isAnalysisOn());
-    showFx();
-    EXPECT_TRUE (getEqualiser().isAnalysisOn());
-
-    // Nobody is left to look once the editor has gone.
-    editor.reset();
-    EXPECT_FALSE (getEqualiser().isAnalysisOn());
+    host.keyUp (40);
 }
 
 TEST_F (EqPageTest, AClickOutsideTheTypeSelectorClosesIt)

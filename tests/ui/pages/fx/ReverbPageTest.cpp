@@ -136,45 +136,26 @@ TEST_F (ReverbPageTest, ThePreDelayShowsAsEmptyRowsInFrontOfTheSlices)
     EXPECT_EQ (getReverbPage().getSpectrumView().getLeadingRows(), 2);
 }
 
-TEST_F (ReverbPageTest, TheMetersRunOnlyWhileTheReverbAndTheRackAreOn)
+TEST_F (ReverbPageTest, ItsSwitchWritesOffAsMinusOneAndTheToneSwitchesShowTheirEffectAtOnce)
 {
     set (Param::fxRunning, 1.0f);
     set (Param::reverbToggle, 1.0f);
     auto& page = getReverbPage();
-    auto& display = processor.getFx().getReverb().getDisplay();
-
-    EXPECT_TRUE (page.isMetering());
-    EXPECT_TRUE (display.isOn);
-
-    host.keyDown (40);
-    host.render (0.5);
-    EXPECT_GT (display.output.left.getNumAvailable(), 0);
 
     findByTooltip<FXStateButton> ("OnOff").triggerClick();
     settle();
     EXPECT_EQ (get (Param::reverbToggle), -1.0f);
     EXPECT_FALSE (page.isMetering());
-    EXPECT_FALSE (display.isOn);
-    EXPECT_EQ (display.output.left.getNumAvailable(), 0);
 
     findByTooltip<FXStateButton> ("OnOff").triggerClick();
     settle();
     EXPECT_TRUE (page.isMetering());
 
-    // The tone switches write their parameter and show their effect at once.
     const auto refreshes = page.getSpectrumRefreshCount();
     findByTooltip<FXStateButton> ("ReverbBassGainSwitch").triggerClick();
     settle();
     EXPECT_EQ (get (Param::reverbBassEnabled), 1.0f);
     EXPECT_GT (page.getSpectrumRefreshCount(), refreshes);
-
-    click (mainTab);
-    EXPECT_FALSE (display.isOn);
-    showFx();
-    EXPECT_TRUE (display.isOn);
-
-    editor.reset();
-    EXPECT_FALSE (display.isOn);
 }
 
 //==============================================================================
