@@ -1,20 +1,14 @@
 #include "ui/presets/QAPresetLoadingWindow.h"
 
 #include "instrument/Zvr2AudioProcessor.h"
-#include "ui/controls/look/LookAndFeels.h"
 #include "ui/presets/PresetBrowsers.h"
 
 namespace zevrin
 {
 
 QAPresetLoadingWindow::QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2AudioProcessor& processor, PresetKind kind)
-    : QAWindowWhite ("presetWindow"),
-      settings (processor.getParameterList().getSettings()),
-      tooltipWindow (*this, settings)
+    : BrowserWindow (bar, processor.getParameterList().getSettings())
 {
-    if (bar != nullptr)
-        addChangeListener (bar);
-
     switch (kind)
     {
         case PresetKind::global: browser = std::make_unique<GlobalPresetContent> (this, processor); break;
@@ -31,30 +25,16 @@ QAPresetLoadingWindow::QAPresetLoadingWindow (juce::ChangeListener* bar, Zvr2Aud
     }
 
     if (browser != nullptr)
-    {
-        setContentNonOwned (browser.get(), true);
-
-        // The desktop shows the window by the browser's own title; the id is what the window is known by.
-        setComponentID ("presetWindow");
-        setName (browser->getTitle());
-    }
-
-    limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), minimumWidth, minimumHeight);
-    setLookAndFeel (&getSharedWhiteLookAndFeel());
+        showBrowser (*browser, minimumWidth, minimumHeight);
+    else
+        limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), minimumWidth,
+                            minimumHeight);
 }
 
 QAPresetLoadingWindow::~QAPresetLoadingWindow()
 {
     clearContentComponent();
     browser.reset();
-}
-
-void QAPresetLoadingWindow::showWithFreshList()
-{
-    if (browser != nullptr)
-        browser->refreshPresetList (false);
-
-    showCentred (settings.dialogsAlwaysOnTop);
 }
 
 } // namespace zevrin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presets/PresetKind.h"
-#include "ui/controls/windows/QAWindowWhite.h"
+#include "ui/presets/BrowserWindow.h"
 
 namespace zevrin
 {
@@ -11,10 +11,8 @@ class Zvr2AudioProcessor;
 
 /** The window in which a bar shows the browser of its kind. The browser sends this window a change message when it has
     loaded a preset, and the bar that opened the window hears it.
-
-    Closing only hides the window, so the browser keeps its search, sorting and folder until the next showing.
 */
-class QAPresetLoadingWindow final : public QAWindowWhite, public juce::ChangeBroadcaster
+class QAPresetLoadingWindow final : public BrowserWindow
 {
 public:
     static constexpr int minimumWidth = 1000, minimumHeight = 400;
@@ -26,12 +24,7 @@ public:
     /** Null for a kind without a browser. */
     PresetContent* getBrowser() const noexcept { return browser.get(); }
 
-    /** Rescans the list and brings the window up in the middle of the main display. */
-    void showWithFreshList();
-
 private:
-    const InterfaceSettings& settings;
-    QATooltipWindow tooltipWindow;
     std::unique_ptr<PresetContent> browser;
 };
 

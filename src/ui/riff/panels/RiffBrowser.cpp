@@ -138,36 +138,16 @@ void RiffPresetContent::paint (juce::Graphics& g)
 
 //==============================================================================
 QARiffLoadWindowV1::QARiffLoadWindowV1 (juce::ChangeListener* listener, Zvr2AudioProcessor& processor)
-    : QAWindowWhite ("presetWindow"),
-      settings (processor.getParameterList().getSettings()),
-      tooltipWindow (*this, settings),
+    : BrowserWindow (listener, processor.getParameterList().getSettings()),
       browser (this, processor)
 {
-    if (listener != nullptr)
-        addChangeListener (listener);
-
-    setContentNonOwned (&browser, true);
     setAlwaysOnTop (true);
-
-    // The desktop shows the window by the browser's own title; the id is what the window is known by.
-    setComponentID ("presetWindow");
-    setName (browser.getTitle());
-
-    limitSizeToDisplay (juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()), minimumWidth,
-                        minimumHeight);
-    setLookAndFeel (&getSharedWhiteLookAndFeel());
+    showBrowser (browser, minimumWidth, minimumHeight);
 }
 
 QARiffLoadWindowV1::~QARiffLoadWindowV1()
 {
     clearContentComponent();
-    setLookAndFeel (nullptr);
-}
-
-void QARiffLoadWindowV1::showWithFreshList()
-{
-    browser.refreshPresetList (false);
-    showCentred (settings.dialogsAlwaysOnTop);
 }
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/presets/BrowserWindow.h"
 #include "ui/presets/PresetContent.h"
 #include "ui/presets/PresetSaveDialog.h"
 
@@ -39,7 +40,7 @@ private:
 };
 
 /** The window of the riff browser. It sends a change message after each riff that it loaded. Closing only hides it. */
-class QARiffLoadWindowV1 final : public QAWindowWhite, public juce::ChangeBroadcaster
+class QARiffLoadWindowV1 final : public BrowserWindow
 {
 public:
     static constexpr int minimumWidth = 800, minimumHeight = 400;
@@ -49,12 +50,7 @@ public:
 
     RiffPresetContent& getBrowser() noexcept { return browser; }
 
-    /** Rescans the riff folders and brings the window up, in front, in the middle of the main display. */
-    void showWithFreshList();
-
 private:
-    const InterfaceSettings& settings;
-    QATooltipWindow tooltipWindow;
     RiffPresetContent browser;
 };
 
