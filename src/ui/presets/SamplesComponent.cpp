@@ -52,7 +52,8 @@ void SamplesComponent::updateTuneName()
     const auto path = parameters.tunePath.get();
     const auto name = isExistingFile (path) ? juce::File (path).getFileNameWithoutExtension() : "Default";
 
-    loadButton->setButtonText (withModifiedMark (name, ! parameters.editorMemory.tuneSaved, ModifiedMark::before));
+    loadButton->setButtonText (
+        skippedNotice.getText (withModifiedMark (name, ! parameters.editorMemory.tuneSaved, ModifiedMark::before)));
 }
 
 bool SamplesComponent::loadTuneFile (const juce::File& file)
@@ -85,23 +86,35 @@ bool SamplesComponent::saveTuneFile (const juce::File& chosen)
 
 void SamplesComponent::stepTune (bool previous)
 {
-    const auto& entries = manager.getEntries();
-    const auto index = wrapStep (manager.getCurrentIndex(), static_cast<int> (entries.size()), ! previous);
+    // A copy, and the same round as the other bars: a damaged file is passed over and named, not stood on for ever.
+    const auto entries = manager.getEntries();
+    const auto count = static_cast<int> (entries.size());
+    auto index = manager.getCurrentIndex();
+    PresetStep step;
 
-    if (index < 0)
-        return;
+    for (int tries = 0; tries < count && ! step.loaded; ++tries)
+    {
+        index = wrapStep (index, count, ! previous);
+        const auto& entry = entries[static_cast<size_t> (index)];
 
-    const auto file = entries[static_cast<size_t> (index)].file;
+        if (loadTuneFile (entry.file))
+            step.loaded = true;
+        else
+            step.skipped.add (entry.name);
+    }
 
-    if (! loadTuneFile (file))
-        return;
+    if (step.loaded)
+    {
+        auto& parameters = processor.getParameterList();
+        parameters.tunePath.set (entries[static_cast<size_t> (index)].file.getFullPathName());
+        parameters.editorMemory.tuneSaved = true;
+        manager.setCurrentIndex (index);
+    }
 
-    auto& parameters = processor.getParameterList();
-    parameters.tunePath.set (file.getFullPathName());
-    parameters.editorMemory.tuneSaved = true;
-    manager.setCurrentIndex (index);
-    updateTuneName();
-    sendChangeMessage();
+    skippedNotice.report (step); // and shows the name, or the files passed over
+
+    if (step.loaded)
+        sendChangeMessage();
 }
 
 void SamplesComponent::askThenRun (std::function<void()> action)

@@ -30,6 +30,9 @@ public:
     /** Writes the present tunings, then takes the file as the current one. */
     bool saveTuneFile (const juce::File&);
 
+    /** Loads the previous or next tuning file of the library, passing over, and naming for a moment, any that will not
+        load.
+    */
     void stepTune (bool previous);
 
     void buttonClicked (juce::Button*) override;
@@ -42,6 +45,7 @@ private:
 
     std::vector<QASample*> samples;
     std::unique_ptr<juce::FileChooser> loadChooser, saveChooser;
+    SkippedPresetsNotice skippedNotice { [this] { updateTuneName(); } };
 };
 
 } // namespace zevrin

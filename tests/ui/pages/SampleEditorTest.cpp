@@ -1,3 +1,4 @@
+#include "presets/PresetManagers.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/samples/QASampleEditorWindowV1.h"
 
@@ -443,6 +444,37 @@ TEST_F (SampleEditorTest, TheBarMarksTheFirstEditAndAFileLoadShowsEverythingAgai
     EXPECT_TRUE (std::ranges::any_of (rowsOf (table), [] (auto* sample) { return sample->getGroupId() == 98; }));
     EXPECT_TRUE (processor.getParameterList().editorMemory.tuneSaved);
     EXPECT_EQ (sliderOf (table, 0, tune).getValue(), table.getSampleOfRow (0)->getTune());
+}
+
+TEST_F (SampleEditorTest, StepsPassOverATuningFileThatWillNotLoadAndNameIt)
+{
+    auto& table = openWindow();
+    auto& bar = table.getTuneBar();
+    const auto library = processor.getLoader().getLibraryName();
+    const auto folder = getLocalAppInfo().getTuneFolder();
+
+    ASSERT_TRUE (bar.saveTuneFile (folder.getChildFile ("Tune_C." + library)));
+    ASSERT_TRUE (bar.saveTuneFile (folder.getChildFile ("Tune_A." + library)));
+
+    const auto damaged = folder.getChildFile ("Tune_B." + library);
+    ASSERT_TRUE (damaged.replaceWithText ("<Infos><SampleInfo"));
+    processor.getPresets().getPresetManagerOfKind (PresetKind::tuning, library)->addFile (damaged);
+
+    // Forwards from A and backwards from C, B is passed over and named for a moment.
+    const struct
+    {
+        bool previous;
+        const char *from, *to;
+    } steps[] { { false, "Tune_A", "Tune_C" }, { true, "Tune_C", "Tune_A" } };
+
+    for (const auto& [previous, from, to] : steps)
+    {
+        ASSERT_TRUE (bar.saveTuneFile (folder.getChildFile (from + ("." + library))));
+        bar.stepTune (previous);
+
+        EXPECT_EQ (juce::File (processor.getParameterList().tunePath.get()).getFileName(), to + ("." + library));
+        EXPECT_TRUE (bar.getLoadButton().getButtonText().contains ("Tune_B")) << bar.getLoadButton().getButtonText();
+    }
 }
 
 } // namespace zevrin

@@ -241,13 +241,21 @@ TEST_F (PresetBarsTest, TheTuningBarMarksEditsInFrontAndFindsWhatItSaved)
         EXPECT_EQ (bar.getLoadButton().getButtonText(), "B") << button;
     }
 
-    // A file that is no tuning file changes neither the name nor the path, and leaves edits marked.
+    // A file that is no tuning file is passed over and named for a moment; the round goes on to the next one, here the
+    // current file again, which the user has agreed to take back.
     folder.getChildFile ("A.ZVRFg").replaceWithText ("<nothing/>");
     memory.tuneSaved = false;
     bar.updateTuneName();
     bar.stepTune (true);
-    EXPECT_EQ (bar.getLoadButton().getButtonText(), "*B");
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), juce::translate ("PresetSkipped") + " A");
     EXPECT_TRUE (processor.getParameterList().tunePath.get().endsWith ("B.ZVRFg"));
+    EXPECT_TRUE (memory.tuneSaved);
+
+    for (int waited = 0; waited < 2 * SkippedPresetsNotice::durationMs && bar.getLoadButton().getButtonText() != "B";
+         waited += 50)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
+    EXPECT_EQ (bar.getLoadButton().getButtonText(), "B") << "the name once the notice ends";
 
     folder.getChildFile ("B.ZVRFg").deleteFile();
     memory.tuneSaved = true;
