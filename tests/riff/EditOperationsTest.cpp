@@ -150,6 +150,54 @@ TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
     EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (1500, 0));
 }
 
+TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
+{
+    setMeasures (2); // 3840 ticks, on a grid of 120
+    ASSERT_EQ (std::pair (context.getLength(), context.getGridTicks()), std::pair (3840, 120));
+
+    struct Case
+    {
+        const char* name;
+        bool snapping;
+        TickRange span;
+        int leaderBegin, ticks;
+        bool leaderIsFirst;
+        int delta;
+    };
+
+    const Case cases[] {
+        { "inside, to the nearest line", true, { 480, 960 }, 480, 250, false, 240 },
+        { "up to the end", true, { 480, 3600 }, 480, 500, false, 240 },
+        { "short of the end, on the grid", true, { 500, 3700 }, 500, 300, false, 100 },
+        { "back to the start, on the grid", true, { 100, 1000 }, 500, -450, false, -20 },
+        { "back to the start, led by the first", true, { 100, 1000 }, 500, -450, true, -100 },
+        { "back to the start, free", false, { 100, 1000 }, 500, -450, false, -100 },
+        { "short of the end, free", false, { 500, 3700 }, 500, 300, false, 100 },
+        { "the leader before the last grid step", true, { 3000, 3100 }, 3000, 5000, true, 720 },
+    };
+
+    for (const auto& c : cases)
+    {
+        context.getTools().snapEnabled = c.snapping;
+        EXPECT_EQ (edits.limitDragToRiff (c.span, c.leaderBegin, c.ticks, c.leaderIsFirst), c.delta) << c.name;
+    }
+
+    EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -300), -100);
+    EXPECT_EQ (edits.limitMoveToRiff ({ 3000, 3800 }, 100), 40);
+    EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -50), -50);
+
+    // An end goes no further than the longest riff, and leaves each note a tick; a riff too short for it grows.
+    const auto first = addTone (context, 1, 3, { 0, 480 });
+    const auto second = addTone (context, 1, 5, { 100, 200 });
+    EXPECT_EQ (edits.limitEndsMove ({ first, second }, 150), -99);
+    EXPECT_EQ (edits.limitEndsMove ({ first }, 1 << 30), maxRiffMeasures * 1920 - 480);
+
+    edits.moveNotesEnd ({ first }, 3500, {});
+    EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3980, 3840)) << "no callback, no new bars";
+    edits.moveNotesEnd ({ first, second }, 400, [this] (int bars) { context.setMeasures (bars); });
+    EXPECT_EQ (std::pair (second->end, context.getLength()), std::pair (600, 3 * 1920));
+}
+
 TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
 {
     struct Case

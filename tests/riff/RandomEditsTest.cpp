@@ -93,7 +93,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 23))
+        switch (between (0, 25))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1: edits.pasteNotes (copiesOf (someOf (notes)), tick); break;
@@ -118,8 +118,30 @@ struct RandomEdits : testing::Test, EngineRig
             case 20: edits.quantizeNotes (notes, random.nextBool(), context.makeGroovePositions (50)); break;
             case 21: edits.autoModulate (notes); break;
             case 22: edits.addNotes (copiesOf (someOf (notes))); break;
+            case 23: moveKeptInside (notes, shift); break;
+            case 24:
+                edits.moveNotesEnd (notes, edits.limitEndsMove (notes, tick),
+                                    [this] (int count) { context.setMeasures (count); });
+                break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
+    }
+
+    /** Notes and the points of a lane together, kept inside the riff as the detail bar or a drag keeps them. */
+    void moveKeptInside (const RiffNoteList& notes, int shift)
+    {
+        if (notes.empty())
+            return;
+
+        RiffEditController::CarriedElements carried;
+        const auto lane = anyLane();
+        carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
+
+        const TickRange span { std::ranges::min (notes, {}, &QARiffNote::begin)->begin,
+                               std::ranges::max (notes, {}, &QARiffNote::end)->end };
+        const auto delta = random.nextBool() ? edits.limitMoveToRiff (span, shift)
+                                             : edits.limitDragToRiff (span, notes.front()->begin, shift, true);
+        edits.moveNotesCarrying (notes, carried, delta);
     }
 
     void editPoints (int lane, const PointList& points, const PointPtr& point)

@@ -62,4 +62,15 @@ RiffEditController::carryAlong (const CarriedElements& carried, int delta, bool 
     return landed;
 }
 
+RiffEditController::CarriedElements
+RiffEditController::moveNotesCarrying (const RiffNoteList& notes, const CarriedElements& carried, int delta)
+{
+    if (notes.size() == 1)
+        moveNote (notes.front(), delta);
+    else if (! notes.empty())
+        moveNotes (notes, delta);
+
+    return carryAlong (carried, delta, false);
+}
+
 } // namespace zevrin

@@ -224,6 +224,35 @@ public:
     */
     CarriedElements carryAlong (const CarriedElements&, int delta, bool copy);
 
+    /** Moves notes, one alone by moveNote(), and carries what travels with them along; see carryAlong(). */
+    CarriedElements moveNotesCarrying (const RiffNoteList&, const CarriedElements&, int delta);
+
+    //==============================================================================
+    // Keeping a group inside the riff. These change nothing.
+
+    /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's. */
+    int limitMoveToRiff (TickRange span, int delta) const noexcept;
+
+    /** The delta of a drag in time of a group that spanned `span` when it began, led by a note that began at
+        `leaderBegin` and that the mouse has taken `ticks` away. The leader stays before the riff's last tick (its last
+        grid step when snapping) and, snapping, on the grid; the group then stays inside the riff, and its leader on
+        the grid as far as it can, though only a leader that is not the group's first can be put back on it at tick 0.
+    */
+    int limitDragToRiff (TickRange span, int leaderBegin, int ticks, bool leaderIsFirst) const;
+
+    /** The delta of the notes' ends that takes the first one's to the tick, but to no more than the longest riff,
+        and leaves each note a tick at least.
+    */
+    int limitEndsMove (const RiffNoteList&, int tick) const;
+
+    /** Moves the notes' ends, one alone by setNoteEnd(), and lengthens the riff to the last of them; see lengthenTo().
+        Returns the range that the ends report.
+    */
+    TickRange moveNotesEnd (const RiffNoteList&, int delta, std::function<void (int)> applyMeasures);
+
+    /** Lengthens a riff that ends before the tick to the bar after it, up to the longest riff; see setMeasures(). */
+    void lengthenTo (int lastTick, std::function<void (int)> applyMeasures);
+
     //==============================================================================
     // Chord blocks.
 

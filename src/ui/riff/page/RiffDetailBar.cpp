@@ -243,23 +243,12 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (note == nullptr)
         return tick;
 
-    const auto length = phrasor.getLength();
-    auto delta = juce::jlimit (0, length - 1, tick) - note->begin;
-    RiffEditController::CarriedElements carried;
+    auto delta = juce::jlimit (0, phrasor.getLength() - 1, tick) - note->begin;
+    const auto carried = collectCarriedPoints (-1);
 
-    for (auto lane = 0; lane < Lane::count; ++lane)
-        if (! selection.getLane (lane).empty())
-            carried.lanes.emplace_back (lane, selection.getLane (lane));
-
+    // The first note goes where it is asked to; the points that go with it keep inside the riff.
     if (! carried.lanes.empty())
-    {
-        const auto points = selection.getPointsTickRange();
-
-        if (points.begin + delta < 0)
-            delta = -points.begin;
-        else if (points.end + delta > length)
-            delta = length - points.end;
-    }
+        delta = edits().limitMoveToRiff (selection.getPointsTickRange(), delta);
 
     const auto result = note->begin + delta;
 
@@ -267,15 +256,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
         return result;
 
     edits().beginNewTransaction (carried.lanes.empty() ? "Move Notes" : "Move Notes & CC", false);
-    const auto& notes = selection.getNotes();
-    notes.size() == 1 ? edits().moveNote (note, delta) : edits().moveNotes (notes, delta);
-
-    for (const auto& [lane, points] : edits().carryAlong (carried, delta, false).lanes)
-    {
-        selection.clearPoints (lane);
-        selection.addPoints (lane, points);
-    }
-
+    selectLandedPoints (edits().moveNotesCarrying (selection.getNotes(), carried, delta));
     selection.resort();
     noteEndEditor->setPosition (note->end);
     viewer.getHead().ensureTickVisible (note->begin);
@@ -294,32 +275,17 @@ int RiffDetailBar::setSelectedNotesEnd (int tick)
     if (note == nullptr)
         return tick;
 
-    const auto ticksPerBar = phrasor.getTicksPerBar();
-    const auto wanted = std::min (tick, maxRiffMeasures * ticksPerBar);
-    auto delta = wanted - note->end;
     const auto& notes = viewer.getSelection().getNotes();
-
-    for (const auto& each : notes)
-        delta = std::max (delta, each->begin + 1 - each->end);
-
-    auto lastEnd = 0;
-
-    for (const auto& each : notes)
-        lastEnd = std::max (lastEnd, each->end + delta);
-
+    const auto delta = edits().limitEndsMove (notes, tick);
     const auto result = note->end + delta;
 
     if (delta == 0)
         return result;
 
     edits().beginNewTransaction ("Change Note's End", false);
-    notes.size() == 1 ? edits().setNoteEnd (note, note->end + delta) : edits().resizeNotes (notes, delta);
+    edits().moveNotesEnd (notes, delta, page.measuresChanged);
     noteEndEditor->setPosition (note->end);
     updateArticulationEnabled();
-
-    if (phrasor.getLength() < lastEnd && page.measuresChanged != nullptr)
-        edits().setMeasures (lastEnd / ticksPerBar + 1, page.measuresChanged);
-
     grid().repaint();
     return result;
 }
@@ -333,68 +299,70 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
     if (points.empty() || lane < 0)
         return tick;
 
-    const auto length = phrasor.getLength();
     const auto first = points.front()->tick, last = points.back()->tick;
-    const auto target = juce::jlimit (0, length - 1, tick);
+    const auto target = juce::jlimit (0, phrasor.getLength() - 1, tick);
 
     if (target == first)
         return first;
 
-    auto delta = target - first;
+    // The lane's points stay before the riff's end, and the notes and other points that go with them inside it.
+    auto delta = edits().limitMoveToRiff ({ first, last + 1 }, target - first);
+    const auto withNotes = selection.hasNotes();
+    const auto carried = collectCarriedPoints (lane);
 
-    if (last + delta >= length)
-        delta = length - last - 1;
+    if (withNotes && delta != 0)
+    {
+        auto span = selection.getNotesTickRange();
+
+        for (const auto& [other, otherPoints] : carried.lanes)
+            if (other != lane)
+                span = uniteTickRanges (span, selection.getLaneTickRange (other));
+
+        delta = edits().limitMoveToRiff (span, delta);
+    }
 
     if (delta == 0)
         return first;
 
-    const auto withNotes = selection.hasNotes();
-
-    if (withNotes)
-    {
-        auto span = selection.getNotesTickRange();
-
-        for (auto other = 0; other < Lane::count; ++other)
-            if (other != lane && ! selection.getLane (other).empty())
-                span = uniteTickRanges (span, selection.getLaneTickRange (other));
-
-        if (span.begin + delta < 0)
-            delta = -span.begin;
-        else if (span.end + delta > length)
-            delta = length - span.end;
-
-        if (delta == 0)
-            return first;
-    }
-
     edits().beginNewTransaction (withNotes ? "Move Notes & CC Points" : "Move CC Points", false);
-
-    // The current lane first, then the others: every lane's selected points go by the same distance.
-    RiffEditController::CarriedElements carried;
-    carried.lanes.emplace_back (lane, points);
-
-    for (auto other = 0; other < Lane::count; ++other)
-        if (other != lane && ! selection.getLane (other).empty())
-            carried.lanes.emplace_back (other, selection.getLane (other));
-
-    for (const auto& [moved, landed] : edits().carryAlong (carried, delta, false).lanes)
-    {
-        selection.clearPoints (moved);
-        selection.addPoints (moved, landed);
-    }
-
+    selectLandedPoints (edits().moveNotesCarrying (withNotes ? selection.getNotes() : RiffNoteList {}, carried, delta));
     viewer.getControllerMap().updateHoverPoint();
 
     if (withNotes)
     {
-        const auto& notes = selection.getNotes();
-        notes.size() == 1 ? edits().moveNote (notes.front(), delta) : edits().moveNotes (notes, delta);
         selection.resort();
         updateArticulationEnabled();
         viewer.repaint();
     }
 
     return selection.getLane (lane).empty() ? first + delta : selection.getLane (lane).front()->tick;
+}
+
+RiffEditController::CarriedElements RiffDetailBar::collectCarriedPoints (int leadingLane) const
+{
+    // The leading lane first, then the others: every lane's selected points go by the same distance.
+    const auto& selection = viewer.getSelection();
+    RiffEditController::CarriedElements carried;
+
+    if (leadingLane >= 0)
+        carried.lanes.emplace_back (leadingLane, selection.getLane (leadingLane));
+
+    for (auto other = 0; other < Lane::count; ++other)
+        if (other != leadingLane && ! selection.getLane (other).empty())
+            carried.lanes.emplace_back (other, selection.getLane (other));
+
+    return carried;
+}
+
+void RiffDetailBar::selectLandedPoints (const RiffEditController::CarriedElements& landed)
+{
+    auto& selection = viewer.getSelection();
+
+    for (const auto& [lane, points] : landed.lanes)
+    {
+        selection.clearPoints (lane);
+        selection.addPoints (lane, points);
+    }
 }
 
 void RiffDetailBar::changeSelectedPointsCurve()

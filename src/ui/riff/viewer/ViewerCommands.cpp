@@ -60,15 +60,7 @@ void RiffViewer::afterSelectionEdit()
 
 void RiffViewer::lengthenTo (int lastTick)
 {
-    const auto length = context.getRiffLength();
-
-    if (lastTick <= length)
-        return;
-
-    const auto bars = std::min (lastTick / context.phrasor.getTicksPerBar() + 1, maxRiffMeasures);
-
-    if (bars != context.phrasor.getMeasures())
-        context.getEdits().setMeasures (bars, measuresCallback);
+    context.getEdits().lengthenTo (lastTick, measuresCallback);
 }
 
 //==============================================================================

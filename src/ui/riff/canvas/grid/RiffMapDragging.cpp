@@ -119,39 +119,7 @@ void RiffMapBase::dragMoveTo (juce::Point<int> offset)
 int RiffMapBase::clampTickDelta (int ticks) const
 {
     const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
-    const auto length = getRiffLength();
-    const auto grid = getGridStep();
-    const auto snapping = isSnapping();
-
-    auto target = juce::jlimit (0, std::max (0, length - (snapping ? grid : 1)), record.begin + ticks);
-
-    if (snapping)
-        target = context.phrasor.snapToGrid (target);
-
-    auto delta = target - record.begin;
-
-    if (delta == 0)
-        return 0;
-
-    const auto [lo, hi] = gesture.selectionAtPress;
-
-    if (lo + delta < 0)
-    {
-        delta = -lo;
-
-        if (snapping && gesture.anchorIndex != 0)
-            if (const auto r = (record.begin - lo) % grid; r != 0)
-                delta = grid - r - lo;
-    }
-    else if (hi + delta > length)
-    {
-        delta = length - hi;
-
-        if (const auto r = (delta + record.begin) % grid; r != 0)
-            delta -= r;
-    }
-
-    return delta;
+    return getEdits().limitDragToRiff (gesture.selectionAtPress, record.begin, ticks, gesture.anchorIndex == 0);
 }
 
 void RiffMapBase::makeCopiesForCopyMove()
