@@ -74,14 +74,6 @@ struct ControllerLaneTest : RiffPageRig
 
         return positions;
     }
-
-    NotePtr addNote (int string, int begin, int end, int velocity)
-    {
-        auto note = phrasor().createToneNote (begin, velocity, string, 3);
-        note->end = end;
-        edits().addNote (note);
-        return note;
-    }
 };
 } // namespace
 
@@ -127,7 +119,7 @@ TEST_F (ControllerLaneTest, PointsAreAddedMovedBetweenTheirNeighboursAndDrawnAsO
 TEST_F (ControllerLaneTest, ShapesAreWrittenUnderEachSpanOfNotesAsOneStep)
 {
     chooseSlot (modSlot);
-    const auto note = addNote (2, 0, 1920, 100);
+    const auto note = addNote (2, 3, { 0, 1920 }, 100);
     const auto replaced = phrasor().createControlPoint (Lane::modulation, 500, 30.0f, CurveType::hold);
     edits().addControlPoint (Lane::modulation, replaced);
     viewer().getSelection().addNote (note);
@@ -206,8 +198,8 @@ TEST_F (ControllerLaneTest, TheLaneSpansTheRiffWheneverItsLengthChanges)
 TEST_F (ControllerLaneTest, VelocitiesDragInTensWithShiftAndComeBackWhenDraggedBack)
 {
     chooseSlot (velocitySlot);
-    const auto note = addNote (2, 480, 960, 100);
-    const auto other = addNote (3, 480, 960, 64);
+    const auto note = addNote (2, 3, { 480, 960 }, 100);
+    const auto other = addNote (3, 3, { 480, 960 }, 64);
     viewer().getSelection().addNote (note);
     viewer().getSelection().addNote (other);
 
@@ -284,7 +276,7 @@ TEST_F (ControllerLaneTest, ASteepSegmentNarrowerThanItsHandleReachStillOffersTh
 TEST_F (ControllerLaneTest, ThePencilOnOneTickGivesTheNoteThePointersVelocity)
 {
     chooseSlot (velocitySlot);
-    const auto note = addNote (2, 480, 960, 100);
+    const auto note = addNote (2, 3, { 480, 960 }, 100);
     key ('6');
 
     // Straight down over the note's own tick: no line to divide along, only the pointer's height.
@@ -329,7 +321,7 @@ TEST_F (ControllerLaneTest, TheLaneMenuSwapsSlotsAndDropsTheOutgoingSelection)
 TEST_F (ControllerLaneTest, AHoveredVelocityThatUndoTakesAwayIsForgotten)
 {
     chooseSlot (velocitySlot);
-    const auto note = addNote (2, 480, 960, 100);
+    const auto note = addNote (2, 3, { 480, 960 }, 100);
     mouse (onLane (480, 100.0f), {});
     EXPECT_EQ (lanes().getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 
@@ -387,7 +379,7 @@ namespace zevrin
 
 TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
 {
-    const auto note = addNote (2, 480, 960, 90);
+    const auto note = addNote (2, 3, { 480, 960 }, 90);
     const auto point = phrasor().createControlPoint (Lane::modulation, 600, 70.0f, CurveType::hold);
     edits().addControlPoint (Lane::modulation, point);
     const auto block = phrasor().createChordBlock (0, 4, { 480, 960 });

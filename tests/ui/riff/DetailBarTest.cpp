@@ -20,15 +20,6 @@ struct DetailBarTest : RiffPageRig
         return dynamic_cast<Control&> (*bar().findControl (name));
     }
 
-    NotePtr addNote (int string, int begin, int end, int velocity, int fret = 3)
-    {
-        auto note = phrasor().createToneNote (begin, velocity, string, fret);
-        note->end = end;
-        edits().addNote (note);
-        riff().updateAllStringLinks ({ 0, riff().measures * 1920 });
-        return note;
-    }
-
     void select (const NotePtr& note)
     {
         viewer().getSelection().selectOnlyNote (note);
@@ -67,7 +58,7 @@ struct DetailBarTest : RiffPageRig
 
 TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTicks)
 {
-    const auto note = addNote (2, 2055, 2155, 80);
+    const auto note = addNote (2, 3, { 2055, 2155 }, 80);
     EXPECT_TRUE (page().getPart ("title").isVisible());
     select (note);
     EXPECT_FALSE (page().getPart ("title").isVisible());
@@ -91,7 +82,7 @@ TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTick
 
 TEST_F (DetailBarTest, AChangeOfMeterSplitsThePositionsAgainAndTheirNumbersStepInIt)
 {
-    const auto note = addNote (2, 2055, 2155, 80);
+    const auto note = addNote (2, 3, { 2055, 2155 }, 80);
     select (note);
     auto& begin = control<NotePositionEditor> ("noteBegin");
     auto& end = control<NotePositionEditor> ("noteEnd");
@@ -145,7 +136,7 @@ TEST_F (DetailBarTest, AChangeOfMeterSplitsThePositionsAgainAndTheirNumbersStepI
 
 TEST_F (DetailBarTest, AnAccentTakesTheLoudestVelocityAndAHarmonicSwitchesThePitchList)
 {
-    const auto note = addNote (2, 480, 960, 100);
+    const auto note = addNote (2, 3, { 480, 960 }, 100);
     select (note);
     auto& articulation = control<juce::ComboBox> ("articulation");
     auto& pitch = control<juce::ComboBox> ("pitch");
@@ -164,8 +155,8 @@ TEST_F (DetailBarTest, AnAccentTakesTheLoudestVelocityAndAHarmonicSwitchesThePit
 TEST_F (DetailBarTest, AFretOfTheBassMovesTheNoteThereAndItPlaysItsNewPitch)
 {
     // Two overlapping notes on one string: linked, until the first goes to another string.
-    const auto note = addNote (2, 0, 960, 90, 7);
-    const auto later = addNote (2, 480, 1440, 90, 9);
+    const auto note = addNote (2, 7, { 0, 960 }, 90);
+    const auto later = addNote (2, 9, { 480, 1440 }, 90);
     ASSERT_NE (later->asTone()->previous, nullptr);
     select (note);
     const auto before = edits().getHistoryPosition();
@@ -213,7 +204,7 @@ TEST_F (DetailBarTest, APointShowsItsLaneValueAndCurveAndMovesWithinTheRiff)
 TEST_F (DetailBarTest, ADragOfTheMouseShowsTheNotesNewFretAndPlaceAsItGoes)
 {
     // E1 on the E string, dragged up three frets to G1 and then along by two sixteenths, without selecting it again.
-    const auto note = addNote (1, 480, 960, 90, 0);
+    const auto note = addNote (1, 0, { 480, 960 }, 90);
     select (note);
     auto& pitch = control<juce::ComboBox> ("pitch");
     auto& begin = control<NotePositionEditor> ("noteBegin");

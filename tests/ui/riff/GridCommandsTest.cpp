@@ -15,15 +15,6 @@ const auto button = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
 
 struct GridCommandsTest : RiffPageRig
 {
-    NotePtr addNote (int string, int fret, TickRange span, int velocity = 80)
-    {
-        auto note = phrasor().createToneNote (span.begin, velocity, string, fret);
-        note->end = span.end;
-        edits().beginNewTransaction ("Setup");
-        edits().addNote (note);
-        return note;
-    }
-
     NotePtr addOther (NotePtr note)
     {
         edits().beginNewTransaction ("Setup");

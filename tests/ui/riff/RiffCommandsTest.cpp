@@ -15,15 +15,6 @@ constexpr auto ctrl = juce::ModifierKeys::ctrlModifier, alt = juce::ModifierKeys
 
 struct RiffCommandsTest : RiffPageRig
 {
-    NotePtr addNote (int string, int fret, TickRange span)
-    {
-        auto note = phrasor().createToneNote (span.begin, 80, string, fret);
-        note->end = span.end;
-        edits().beginNewTransaction ("Setup");
-        edits().addNote (note);
-        return note;
-    }
-
     PointPtr addPoint (int lane, int tick, float value)
     {
         auto point = phrasor().createControlPoint (lane, tick, value, CurveType::hold);

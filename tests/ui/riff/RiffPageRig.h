@@ -83,6 +83,16 @@ protected:
         juce::ModifierKeys::currentModifiers = {};
     }
 
+    /** Puts a tone note into the riff through the edit controller, as a step of its own. */
+    NotePtr addNote (int string, int fret, TickRange span, int velocity = 80)
+    {
+        auto note = phrasor().createToneNote (span.begin, velocity, string, fret);
+        note->end = span.end;
+        edits().beginNewTransaction ("Setup");
+        edits().addNote (note);
+        return note;
+    }
+
     juce::String lastStepName() { return edits().getTransactionName (edits().getHistoryPosition() - 1); }
 
     NotePtr onlyNoteOf (int string)

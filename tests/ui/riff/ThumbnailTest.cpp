@@ -42,15 +42,6 @@ struct ThumbnailThreadTest : RiffPageRig
         const auto rows = litRows (thumbnail);
         return std::accumulate (rows.begin(), rows.end(), 0);
     }
-
-    NotePtr addNote (int string, int fret, int begin, int end)
-    {
-        edits().beginNewTransaction ("Add Note");
-        auto note = edits().insertNoteOnString (string, fret, begin);
-        edits().setNoteEnd (note, end);
-        settle();
-        return note;
-    }
 };
 } // namespace
 
@@ -81,7 +72,8 @@ TEST_F (ThumbnailThreadTest, AnEditRendersOnlyItsBlocksAndARepaintRendersNothing
 
     // A note in the third block: only that one is drawn again, since the octave range it makes is already known
     // once the first note sets it.
-    addNote (2, 0, 2 * 1920 + 480, 2 * 1920 + 960);
+    addNote (2, 0, { 2 * 1920 + 480, 2 * 1920 + 960 });
+    settle();
     waitForPictures();
     EXPECT_GT (litPixels (bar().getThumbnail (2)), 0);
     EXPECT_EQ (litPixels (bar().getThumbnail (1)), 0);
@@ -89,7 +81,9 @@ TEST_F (ThumbnailThreadTest, AnEditRendersOnlyItsBlocksAndARepaintRendersNothing
     // Adding a note and then giving it its end are two edits of one block: the thread draws it once, or twice if it
     // had already begun on the first edit when the second came. Nothing else is drawn.
     const auto rendered = bar().getNumRendered();
-    addNote (2, 2, 5 * 1920, 5 * 1920 + 240);
+    edits().beginNewTransaction ("Add Note");
+    edits().setNoteEnd (edits().insertNoteOnString (2, 2, 5 * 1920), 5 * 1920 + 240);
+    settle();
     waitForPictures();
     const auto afterEdit = bar().getNumRendered();
     EXPECT_GE (afterEdit, rendered + 1);
@@ -109,8 +103,10 @@ TEST_F (ThumbnailThreadTest, AnEditRendersOnlyItsBlocksAndARepaintRendersNothing
 
 TEST_F (ThumbnailThreadTest, HigherNotesAreDrawnHigherOnTheScaleOfTheRiffsOctaves)
 {
-    addNote (0, 0, 0, 240);  // the lowest string
-    addNote (4, 12, 0, 240); // an octave up the highest
+    addNote (0, 0, { 0, 240 }); // the lowest string
+    settle();
+    addNote (4, 12, { 0, 240 }); // an octave up the highest
+    settle();
     waitForPictures();
     const auto octaves = bar().getOctaveRange();
     EXPECT_LT (octaves.getStart(), octaves.getEnd());
