@@ -235,6 +235,34 @@ TEST (NoteMoveTest, AGroupGoesAlongItsRowsOnlyAsFarAsEachOfItsNotesCan)
     EXPECT_TRUE (planNoteShift (NoteMoveAxis::frets, records, notes, *low, 0, 2, 0, maxFret).isEmpty());
 }
 
+TEST (NoteMoveTest, ADraggedEdgeLeavesEveryNoteOfTheGroupItsShortestLengthAndTheRiffItsStart)
+{
+    FakeRiffContext context;
+    const auto early = addTone (context, 0, 2, { 240, 480 });
+    const auto shortOne = addTone (context, 1, 2, { 960, 1000 });
+    const RiffNoteList notes { early, shortOne };
+
+    struct Case
+    {
+        const char* name;
+        bool begins;
+        int tick, shortest, expected;
+    };
+
+    const Case cases[] {
+        { "a begin, freely", true, 250, 1, 10 },
+        { "a begin, the short note keeping its one tick", true, 460, 1, 39 },
+        { "a begin, the short note keeping the grid step that it was shorter than", true, 460, 120, -80 },
+        { "a begin, the earliest stopping at the riff's start", true, -50, 1, -240 },
+        { "an end, freely", false, 600, 1, 120 },
+        { "an end, the short note keeping its one tick", false, 240, 1, -39 },
+        { "an end that stays put, changing nothing", false, 480, 120, 0 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (planEdgeShift (notes, *early, c.begins, c.tick, c.shortest), c.expected) << c.name;
+}
+
 TEST (TimeAxisTest, TheZoomStaysBetweenItsLimitsEvenWhenARiffIsTooShortToFill)
 {
     RiffTimeAxis axis;

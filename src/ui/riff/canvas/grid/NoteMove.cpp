@@ -79,4 +79,30 @@ NoteShift planNoteShift (NoteMoveAxis axis,
     return shift;
 }
 
+int planEdgeShift (const RiffNoteList& notes, const QARiffNote& anchor, bool begins, int tick, int shortest)
+{
+    if (begins)
+    {
+        auto delta = tick - anchor.begin;
+
+        for (const auto& note : notes)
+            if (note->end - shortest < note->begin + delta)
+                delta = note->end - note->begin - shortest;
+
+        return std::max (delta, -notes.front()->begin);
+    }
+
+    // An end that stays put changes nothing, even where a note is shorter than `shortest` already.
+    auto delta = tick - anchor.end;
+
+    if (delta == 0)
+        return 0;
+
+    for (const auto& note : notes)
+        if (note->end + delta < note->begin + shortest)
+            delta = note->begin + shortest - note->end;
+
+    return delta;
+}
+
 } // namespace zevrin

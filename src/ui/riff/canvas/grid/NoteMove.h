@@ -53,4 +53,10 @@ NoteShift planNoteShift (NoteMoveAxis,
                          int ticks,
                          const std::function<int (int string, bool harmonic)>& maxFret);
 
+/** How far a drag of an edge moves the begins, or the ends, of a group of notes when the anchor's edge is wanted at
+    `tick`: as far as every note keeps at least `shortest` ticks, and no begin goes before the riff's start. The
+    notes are in the selection's order, the earliest first. Changes nothing.
+*/
+int planEdgeShift (const RiffNoteList& notes, const QARiffNote& anchor, bool begins, int tick, int shortest);
+
 } // namespace zevrin

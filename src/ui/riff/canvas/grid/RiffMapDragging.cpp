@@ -272,52 +272,27 @@ void RiffMapBase::dragNoteEdges (int x)
     const auto& notes = selection.getNotes();
     auto& edits = getEdits();
 
-    if (toolManager.edgeIsBegin)
-    {
-        if (snapping)
-            t = context.phrasor.snapToGrid (t);
+    const auto begins = toolManager.edgeIsBegin;
 
-        auto delta = t - anchorNote->begin;
+    // A begin snaps to the grid, an end to the grid line at or after it.
+    if (snapping)
+        t = begins ? context.phrasor.snapToGrid (t)
+                   : static_cast<int> (std::ceil (static_cast<double> (t) / grid)) * grid;
 
-        for (const auto& note : notes)
-            if (note->end - minimum < note->begin + delta)
-                delta = note->end - note->begin - minimum;
+    const auto delta = planEdgeShift (notes, *anchorNote, begins, t, minimum);
 
-        delta = std::max (delta, -notes.front()->begin);
+    if (delta == 0)
+        return;
 
-        if (delta == 0)
-            return;
+    if (! std::exchange (gesture.resizing, true))
+        edits.beginNewTransaction (begins ? StepName::changeBegins : StepName::changeEnds, true);
 
-        if (! std::exchange (gesture.resizing, true))
-            edits.beginNewTransaction (StepName::changeBegins, true);
-
-        if (notes.size() == 1)
-            edits.setNoteBegin (notes.front(), notes.front()->begin + delta);
-        else
-            edits.moveNotesBegin (notes, delta);
-    }
-    else
-    {
-        if (snapping)
-            t = static_cast<int> (std::ceil (static_cast<double> (t) / grid)) * grid;
-
-        auto delta = t - anchorNote->end;
-
-        if (delta == 0)
-            return;
-
-        for (const auto& note : notes)
-            if (note->end + delta < note->begin + minimum)
-                delta = note->begin + minimum - note->end;
-
-        if (delta == 0)
-            return;
-
-        if (! std::exchange (gesture.resizing, true))
-            edits.beginNewTransaction (StepName::changeEnds, true);
-
+    if (! begins)
         edits.resizeNotes (notes, delta);
-    }
+    else if (notes.size() == 1)
+        edits.setNoteBegin (notes.front(), notes.front()->begin + delta);
+    else
+        edits.moveNotesBegin (notes, delta);
 
     context.selection.sendChangeMessage();
     head.repaint();
