@@ -1,6 +1,7 @@
 #include "riff/tools/DiceRiff.h"
 
 #include "engine/SharedRandom.h"
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/DiceWeights.h"
 
 #include <numeric>
@@ -198,7 +199,7 @@ void generateDiceRiff (RiffEditController& edits, const DiceSettings& settings)
     const auto bar = settings.position / context.getTicksPerBar();
     auto notes = BarComposer (context, settings).compose (bar * context.getTicksPerBar());
 
-    edits.beginNewTransaction ("Dice Generation");
+    edits.beginNewTransaction (RiffStep::dice);
     edits.clearBar (bar);
     edits.addNotes (std::move (notes));
 }

@@ -2,10 +2,10 @@
 // the meters that may be typed.
 
 #include "riff/FakeRiffContext.h"
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/grid/NoteMove.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/common/RiffImageSet.h"
-#include "ui/riff/common/RiffStepNames.h"
 #include "ui/riff/common/RiffTimeAxis.h"
 #include "ui/riff/common/SortedSelectedElements.h"
 #include "ui/riff/page/QARiffPanel.h"

@@ -3,6 +3,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "resources/InstrumentImages.h"
 #include "resources/SharedImages.h"
+#include "riff/edit/RiffStepNames.h"
 #include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
@@ -130,7 +131,7 @@ void InstrumentBody::retune (int string)
     };
 
     auto& editController = instrument.getPhrasor().getEditController();
-    editController.beginNewTransaction ("Change Tuner");
+    editController.beginNewTransaction (RiffStep::tuner);
     editController.changeStringTuning (string + 1, oldTuning, newTuning, applyTuning);
 
     showTuningOfString (string);

@@ -1,5 +1,6 @@
 #include "ui/pages/common/RiffImport.h"
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/play/QAPhrasor.h"
 
 namespace zevrin
@@ -38,7 +39,7 @@ void importMidiFileNow (QAPhrasor& phrasor, const std::function<void()>& complet
     if (phrasor.isPlaying())
         return;
 
-    phrasor.getEditController().beginNewTransaction ("Load New Riff From Midi");
+    phrasor.getEditController().beginNewTransaction (RiffStep::loadMidi);
     phrasor.importMidiFile (midiPath);
 
     if (completion != nullptr)

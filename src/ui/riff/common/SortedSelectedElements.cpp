@@ -1,6 +1,6 @@
 #include "ui/riff/common/SortedSelectedElements.h"
 
-#include "ui/riff/common/RiffStepNames.h"
+#include "riff/edit/RiffStepNames.h"
 
 namespace zevrin
 {

@@ -1,5 +1,6 @@
 #include "ui/riff/page/RiffDetailBar.h"
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/NoteNames.h"
 
 namespace zevrin
@@ -107,13 +108,13 @@ void RiffDetailBar::comboBoxChanged (juce::ComboBox* box)
     }
     else if (box == pitchBox.get())
     {
-        edits().beginNewTransaction ("Change Note's Pitch", true);
+        edits().beginNewTransaction (DetailStep::pitch, true);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::fret), index);
     }
     else if (box == articulationBox.get())
     {
         const auto before = note->getProperty (NoteProperty::articulation);
-        edits().beginNewTransaction ("Change Notes Articulation", true);
+        edits().beginNewTransaction (DetailStep::articulation, true);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::articulation), index);
         viewer.repaint();
 
@@ -123,17 +124,17 @@ void RiffDetailBar::comboBoxChanged (juce::ComboBox* box)
     }
     else if (box == fxBox.get())
     {
-        edits().beginNewTransaction ("Change Note's Articulation", true);
+        edits().beginNewTransaction (DetailStep::fxKind, true);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::fxKind), index);
     }
     else if (box == legatoBox.get())
     {
-        edits().beginNewTransaction ("Change Note's Legato Type", true);
+        edits().beginNewTransaction (DetailStep::legatoType, true);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::legato), index);
     }
     else if (box == legatoNoteTypeBox.get())
     {
-        edits().beginNewTransaction ("Change Legato Note's Type", true);
+        edits().beginNewTransaction (DetailStep::legatoNoteType, true);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::legatoType), index);
     }
 
@@ -156,7 +157,7 @@ void RiffDetailBar::changeString (int itemId)
     if (note == nullptr || note->kind != NoteKind::tone)
         return;
 
-    edits().beginNewTransaction ("Change Note's String", true);
+    edits().beginNewTransaction (DetailStep::string, true);
     const auto string = numRiffStrings - itemId;
     const auto delta = string - note->string;
     const auto& notes = viewer.getSelection().getNotes();
@@ -178,11 +179,11 @@ void RiffDetailBar::changeString (int itemId)
 void RiffDetailBar::sliderDragStarted (juce::Slider* slider)
 {
     if (slider == velocitySlider.get())
-        edits().beginNewTransaction ("Change Note Velocity", true);
+        edits().beginNewTransaction (DetailStep::velocity, true);
     else if (slider == offVelocitySlider.get())
-        edits().beginNewTransaction ("Change Note Off-Velocity", true);
+        edits().beginNewTransaction (DetailStep::offVelocity, true);
     else if (slider == ccValueSlider.get())
-        edits().beginNewTransaction ("Change " + getControllerLaneName (currentLane()) + " CC Value", true);
+        edits().beginNewTransaction (LaneStep::changeValue (getControllerLaneName (currentLane())), true);
 }
 
 void RiffDetailBar::sliderValueChanged (juce::Slider* slider)
@@ -198,7 +199,7 @@ void RiffDetailBar::sliderValueChanged (juce::Slider* slider)
     }
     else if (slider == offVelocitySlider.get())
     {
-        edits().beginNewTransaction ("Change Note Off-Velocity", false);
+        edits().beginNewTransaction (DetailStep::offVelocity, false);
         grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::offVelocity), value);
     }
     else if (slider == ccValueSlider.get())
@@ -227,7 +228,7 @@ void RiffDetailBar::setFixedVelocity()
         return;
 
     const auto velocity = page.insertVelocity();
-    edits().beginNewTransaction ("Change Notes' Velocity", true);
+    edits().beginNewTransaction (DetailStep::notesVelocity, true);
     grid().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, true);
     grid().repaint();
     viewer.repaintControllerMap();
@@ -255,7 +256,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (delta == 0)
         return result;
 
-    edits().beginNewTransaction (carried.lanes.empty() ? "Move Notes" : "Move Notes & CC", false);
+    edits().beginNewTransaction (carried.lanes.empty() ? DetailStep::moveNotes : DetailStep::moveNotesAndPoints, false);
     selectLandedPoints (edits().moveNotesCarrying (selection.getNotes(), carried, delta));
     selection.resort();
     noteEndEditor->setPosition (note->end);
@@ -282,7 +283,7 @@ int RiffDetailBar::setSelectedNotesEnd (int tick)
     if (delta == 0)
         return result;
 
-    edits().beginNewTransaction ("Change Note's End", false);
+    edits().beginNewTransaction (DetailStep::end, false);
     edits().moveNotesEnd (notes, delta, page.measuresChanged);
     noteEndEditor->setPosition (note->end);
     updateArticulationEnabled();
@@ -324,7 +325,7 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
     if (delta == 0)
         return first;
 
-    edits().beginNewTransaction (withNotes ? "Move Notes & CC Points" : "Move CC Points", false);
+    edits().beginNewTransaction (withNotes ? DetailStep::movePointsWithNotes : DetailStep::movePoints, false);
     selectLandedPoints (edits().moveNotesCarrying (withNotes ? selection.getNotes() : RiffNoteList {}, carried, delta));
     viewer.getControllerMap().updateHoverPoint();
 
@@ -373,7 +374,7 @@ void RiffDetailBar::changeSelectedPointsCurve()
     if (lane < 0 || points.empty())
         return;
 
-    edits().beginNewTransaction ("Change " + getControllerLaneName (lane) + " CC Curve Type", true);
+    edits().beginNewTransaction (LaneStep::changeCurveType (getControllerLaneName (lane)), true);
     edits().setControlPointsCurveType (
         lane, ccCurveBox->getSelectedItemIndex() == 0 ? CurveType::hold : CurveType::curve, points);
     viewer.getControllerMap().repaint();
@@ -425,7 +426,7 @@ void RiffDetailBar::applyFretClick (const juce::String& message)
     if (string == note->string && value == currentValue)
         return;
 
-    edits().beginNewTransaction ("Update Note", true);
+    edits().beginNewTransaction (DetailStep::update, true);
     auto& selection = viewer.getSelection();
 
     if (string != note->string || (harmonic && value != currentValue))

@@ -1,5 +1,6 @@
 // The part of QARiffPanel that answers its controls: the transport, the tools and the riff's timing and key.
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/RiffTransposer.h"
 #include "ui/riff/page/QARiffPanel.h"
 
@@ -8,7 +9,6 @@ namespace zevrin
 
 namespace
 {
-constexpr auto tempoStep = "Change Phrasor's Tempo", barsStep = "Change Number Of Bars";
 constexpr int highestTypedNumerator = 99;
 } // namespace
 
@@ -113,7 +113,7 @@ void QARiffPanel::onSyncButton()
 {
     const auto isOn = syncButton->getToggleState();
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction (juce::String ("Change Sync State to ") + (isOn ? "true" : "false"), true);
+    edits.beginNewTransaction (RiffStep::syncState (isOn), true);
     edits.changeSyncState (isOn,
                            [&owner = processor] (bool synced)
                            {
@@ -128,7 +128,7 @@ void QARiffPanel::onSyncButton()
 void QARiffPanel::sliderDragStarted (juce::Slider* slider)
 {
     if (slider == tempoSlider.get())
-        phrasor.getEditController().beginNewTransaction (tempoStep, true);
+        phrasor.getEditController().beginNewTransaction (RiffStep::tempo, true);
     else if (slider == insertVelocitySlider.get())
         parameters.beginParameterGesture (Param::riffInsertVelocity);
 }
@@ -160,7 +160,7 @@ void QARiffPanel::sliderValueChanged (juce::Slider* slider)
 void QARiffPanel::onTempoValue (float bpm)
 {
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction (tempoStep, false);
+    edits.beginNewTransaction (RiffStep::tempo, false);
     edits.changeTempo (bpm,
                        [&owner = processor] (float tempo)
                        {
@@ -177,7 +177,7 @@ void QARiffPanel::onTempoValue (float bpm)
 void QARiffPanel::onMeasuresValue (int bars)
 {
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction (barsStep, false);
+    edits.beginNewTransaction (RiffStep::bars, false);
     edits.setMeasures (bars, measuresChangedCallback);
     updateTitle();
 }
@@ -223,7 +223,7 @@ void QARiffPanel::applyKeyChange (Zvr2AudioProcessor& owner, int key, bool trans
     auto& edits = sequencer.getEditController();
     const auto oldKey = sequencer.getRiff().key;
 
-    edits.beginNewTransaction (transpose ? "Transpose Key" : "Change Key", true);
+    edits.beginNewTransaction (transpose ? RiffStep::transposeKey : RiffStep::key, true);
     edits.changeKey (key,
                      [&owner] (int newKey)
                      {
@@ -281,7 +281,7 @@ void QARiffPanel::changeTimeSignature()
         return;
 
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction ("Change Timesignature to " + meter->toString(), true);
+    edits.beginNewTransaction (RiffStep::timeSignature (meter->toString()), true);
     edits.changeTimeSignature (*meter,
                                [&owner = processor] (TimeSignature newMeter)
                                {

@@ -94,10 +94,6 @@ public:
     void selectElementsInArea() override;
     void applyToolInArea() override {}
 
-    /** The shapes' step names, by index. */
-    static constexpr std::array<const char*, 6> presetNames { "CC - Auto Mod", "CC - Hold", "CC - Exp1",
-                                                              "CC - Exp2",     "CC - Bend", "CC - Release" };
-
     /** Of the notes, merged where they overlap or touch, and without those shorter than 4 ticks. */
     static std::vector<TickRange> findNoteSpans (const RiffNoteList& notes);
 

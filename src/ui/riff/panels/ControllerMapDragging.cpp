@@ -2,6 +2,7 @@
 // floating copies until the release commits them with the notes that go along, a curve's anchor, and the selected
 // notes' velocities.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/panels/ControllerMap.h"
 
 namespace zevrin
@@ -96,7 +97,7 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
 
     if (targetTick != point->tick || targetValue != point->value)
     {
-        context.getEdits().beginNewTransaction ("Move " + laneName() + " CC Point", false);
+        context.getEdits().beginNewTransaction (LaneStep::movePoint (laneName()), false);
         context.getEdits().moveControlPoint (lane, point, { targetTick, targetValue });
         sendSelectionChange();
     }
@@ -164,7 +165,7 @@ void ControllerMap::dragAnchor (const juce::MouseEvent& e)
 
     if (anchor != from.getAnchor())
     {
-        context.getEdits().beginNewTransaction ("Change " + laneName() + " CC Curve", false);
+        context.getEdits().beginNewTransaction (LaneStep::changeCurve (laneName()), false);
         context.getEdits().moveCurveAnchorPoint (lane, hoverSegment, anchor);
         sendSelectionChange();
     }
@@ -183,7 +184,7 @@ void ControllerMap::dragVelocities (const juce::MouseEvent& e)
         for (const auto& note : velocityDragNotes)
             startVelocities.push_back (note->velocity);
 
-        edits.beginNewTransaction ("Change Note Velocity", true);
+        edits.beginNewTransaction (LaneStep::noteVelocity, true);
     }
 
     std::vector<int> velocities;
@@ -229,8 +230,8 @@ void ControllerMap::finishPointDrag()
         copy->previous = copy->next = nullptr;
 
     edits.beginNewTransaction (
-        copyMode ? (withNotes ? juce::String ("Copy-Move Notes & CC Points") : "Copy-Move " + laneName() + " CC Points")
-                 : (withNotes ? juce::String ("Move Notes & CC Points") : "Move " + laneName() + " CC Points"),
+        copyMode ? (withNotes ? juce::String (LaneStep::copyMoveWithNotes) : LaneStep::copyMovePoints (laneName()))
+                 : (withNotes ? juce::String (LaneStep::moveWithNotes) : LaneStep::movePoints (laneName())),
         true);
 
     if (! copyMode)

@@ -1,6 +1,7 @@
 // The controller lane's pencil: velocities drawn along a line, and a stroke over a point lane kept as a point or a
 // curve.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/panels/ControllerMap.h"
 
 namespace zevrin
@@ -24,7 +25,7 @@ void ControllerMap::drawVelocities (const juce::MouseEvent& e)
         const auto startVelocity = sameTick ? m : movingRight ? pressVelocity : m;
         const auto endVelocity = sameTick ? m : movingRight ? m : pressVelocity;
         auto& edits = context.getEdits();
-        edits.beginNewTransaction ("Change Note Velocity", false);
+        edits.beginNewTransaction (LaneStep::noteVelocity, false);
         edits.changeElementsVelocity (elements, range, startVelocity, endVelocity, e.mods.isShiftDown());
         afterVelocityEdit (elements);
     }
@@ -58,13 +59,13 @@ void ControllerMap::commitStroke()
 
     if (positions.size() == 1)
     {
-        edits.beginNewTransaction ("Add " + laneName() + " CC Point", true);
+        edits.beginNewTransaction (LaneStep::addPoint (laneName()), true);
         edits.addControlPoint (lane, context.phrasor.createControlPoint (lane, positions.front().tick,
                                                                          positions.front().value, CurveType::curve));
     }
     else if (positions.size() >= 2)
     {
-        edits.beginNewTransaction ("Draw " + laneName() + " CC Curve", true);
+        edits.beginNewTransaction (LaneStep::drawCurve (laneName()), true);
         edits.deleteControlPointsInRange (
             lane, makeTickRange (positions.front().tick, std::max (positions.front().tick, positions.back().tick)));
         edits.addControlCurve (lane, CurveType::curve, CurveType::curve, positions);

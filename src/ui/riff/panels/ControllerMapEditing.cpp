@@ -1,6 +1,7 @@
 // The mouse rules of the controller lane: what a press does on each lane with each tool, and where a drag or a
 // release goes from there.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/panels/ControllerMap.h"
 
 namespace zevrin
@@ -24,9 +25,9 @@ void ControllerMap::mouseEnter (const juce::MouseEvent& e)
         return;
 
     if (lane == Lane::velocity && context.selection.hasNotes())
-        edits.beginNewTransaction ("Update Selected Note's Velocity", true);
+        edits.beginNewTransaction (LaneStep::selectedNoteVelocity, true);
     else if (isPointLane (lane) && ! context.selection.getLane (lane).empty())
-        edits.beginNewTransaction ("Change " + laneName() + " CC Point Value", true);
+        edits.beginNewTransaction (LaneStep::changePointValue (laneName()), true);
 }
 
 void ControllerMap::mouseExit (const juce::MouseEvent&)
@@ -89,7 +90,7 @@ void ControllerMap::pressVelocityLane (const juce::MouseEvent& e)
         return;
     }
 
-    context.getEdits().beginNewTransaction ("Change Note Velocity", true);
+    context.getEdits().beginNewTransaction (LaneStep::noteVelocity, true);
 
     if (tool != selectTool)
         return;
@@ -138,7 +139,7 @@ void ControllerMap::deleteNoteAt (int x)
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Delete Note", true);
+    edits.beginNewTransaction (LaneStep::deleteNote, true);
 
     if (note->selected)
     {
@@ -177,7 +178,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
         }
         else
         {
-            edits.beginNewTransaction ("Delete CC", true);
+            edits.beginNewTransaction (LaneStep::deletePoint, true);
             edits.deleteControlPoint (lane, hovered);
         }
 
@@ -209,14 +210,14 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
     {
         if (selection.getLane (lane).size() == 1)
         {
-            edits.beginNewTransaction ("Move " + laneName() + " CC Point", true);
+            edits.beginNewTransaction (LaneStep::movePoint (laneName()), true);
 
             if (hovered->value != 0.0f)
                 edits.moveControlPoint (lane, hovered, { hovered->tick, 0.0f });
         }
         else
         {
-            edits.beginNewTransaction ("Move " + laneName() + " CC Points", true);
+            edits.beginNewTransaction (LaneStep::movePoints (laneName()), true);
             edits.resetControlPointValues (lane, selection.getLane (lane));
         }
 
@@ -233,7 +234,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
         {
             const auto point = context.phrasor.createControlPoint (lane, tickAtX (pressPosition.x),
                                                                    valueAtY (lane, pressPosition.y), CurveType::hold);
-            edits.beginNewTransaction ("Add " + laneName() + " CC", true);
+            edits.beginNewTransaction (LaneStep::addPoints (laneName()), true);
             edits.addControlPoint (lane, point);
             selection.clearPoints (lane);
             selection.addPoint (lane, point);
@@ -290,14 +291,14 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
         const auto& selected = selection.getLane (lane);
 
         if (selected.size() == 1)
-            edits.beginNewTransaction ("Move " + laneName() + " CC Point", true);
+            edits.beginNewTransaction (LaneStep::movePoint (laneName()), true);
 
         const auto found = std::ranges::find (selected, hovered);
         draggedPointIndex = found != selected.end() ? static_cast<int> (found - selected.begin()) : -1;
     }
     else
     {
-        edits.beginNewTransaction ("Change " + laneName() + " CC Curve", true);
+        edits.beginNewTransaction (LaneStep::changeCurve (laneName()), true);
     }
 
     repaint();

@@ -1,5 +1,6 @@
 // The six ready-made shapes that the buttons beside the lane write under the selected notes.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/panels/ControllerMap.h"
 
 namespace zevrin
@@ -91,11 +92,11 @@ Shape makeShape (int shape, TickRange span, float m)
 
 void ControllerMap::applyPreset (int shape, const RiffNoteList& notes)
 {
-    if (! juce::isPositiveAndBelow (shape, static_cast<int> (presetNames.size())))
+    if (! juce::isPositiveAndBelow (shape, static_cast<int> (LaneStep::shapes.size())))
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction (presetNames[static_cast<size_t> (shape)], true);
+    edits.beginNewTransaction (LaneStep::shapes[static_cast<size_t> (shape)], true);
 
     if (shape == 0)
     {

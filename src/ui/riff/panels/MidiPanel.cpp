@@ -2,6 +2,7 @@
 
 #include "core/app/Language.h"
 #include "resources/SharedImages.h"
+#include "riff/edit/RiffStepNames.h"
 #include "riff/vocab/RiffNames.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/look/QAFontSpec.h"
@@ -283,9 +284,9 @@ void MidiWidgets::humanizeSelection()
         return;
 
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction (positions > 0 && velocities > 0 ? "Humanize Positions & Velocities"
-                               : positions > 0                 ? "Humanize Positions"
-                                                               : "Humanize Velocities");
+    edits.beginNewTransaction (positions > 0 && velocities > 0 ? RiffStep::humanize
+                               : positions > 0                 ? RiffStep::humanizePositions
+                                                               : RiffStep::humanizeVelocities);
 
     if (positions > 0)
     {
@@ -311,7 +312,7 @@ void MidiWidgets::timeStretchRiff()
         return;
 
     auto& edits = phrasor.getEditController();
-    edits.beginNewTransaction ("Time-Stretch");
+    edits.beginNewTransaction (RiffStep::timeStretch);
     const auto [numerator, denominator] = stretchRatios[static_cast<size_t> (index)];
     const auto range = edits.timeStretch (numerator, denominator);
 

@@ -2,6 +2,7 @@
 
 #include "core/app/SafeFiles.h"
 #include "resources/SharedImages.h"
+#include "riff/edit/RiffStepNames.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/presets/PresetCommon.h"
@@ -145,7 +146,7 @@ void RiffFileCommands::newRiffWithCheck()
 void RiffFileCommands::newRiffNow()
 {
     auto& edits = processor.getPhrasor().getEditController();
-    edits.beginNewTransaction ("New Riff");
+    edits.beginNewTransaction (RiffStep::newRiff);
     edits.newRiff ([&processor = processor]
                    { processor.getController().postCommand (UiCommand::riffSettingsChanged); });
 

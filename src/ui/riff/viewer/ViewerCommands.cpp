@@ -2,8 +2,8 @@
 // all, clear, quantise and swing, undo and redo, the points of the lane shown, the key and the chord selector's
 // results.
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/RiffTransposer.h"
-#include "ui/riff/common/RiffStepNames.h"
 #include "ui/riff/viewer/RiffViewer.h"
 
 namespace zevrin
@@ -11,8 +11,6 @@ namespace zevrin
 
 namespace
 {
-constexpr auto velocityStep = "Change Note Velocity";
-
 /** Lanes 0..128: the velocity lane takes no part in the clipboard, since its elements are the notes. */
 template <typename Visit>
 void forEachSelectedLane (SortedSelectedElements& selection, Visit&& visit)
@@ -118,10 +116,11 @@ void RiffViewer::cutSelection()
     selection.copyToClipboard (context.phrasor);
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction (makeStepName ("Cut", { { ! selection.getClipboardNotes().empty(), "Notes" },
-                                                      { ! selection.getClipboardPoints().empty(), "CC" },
-                                                      { ! selection.getClipboardChordBlocks().empty(), "Chords" } }),
-                               true);
+    edits.beginNewTransaction (
+        makeStepName (RiffStep::cut, { { ! selection.getClipboardNotes().empty(), "Notes" },
+                                       { ! selection.getClipboardPoints().empty(), "CC" },
+                                       { ! selection.getClipboardChordBlocks().empty(), "Chords" } }),
+        true);
 
     if (! selection.getChordBlocks().empty())
     {
@@ -166,7 +165,7 @@ void RiffViewer::pasteClipboard()
 
     auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        makeStepName ("Paste",
+        makeStepName (RiffStep::paste,
                       { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
         true);
 
@@ -266,7 +265,7 @@ void RiffViewer::duplicateSelection()
 
     auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        makeStepName ("Duplicate",
+        makeStepName (RiffStep::duplicate,
                       { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
         true);
 
@@ -345,7 +344,7 @@ void RiffViewer::clearRiff()
     selection.deselectAll();
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Clear Riff", true);
+    edits.beginNewTransaction (RiffStep::clear, true);
     edits.clearRiff();
 
     controllerMap.updateHoverPoint();
@@ -364,7 +363,9 @@ void RiffViewer::quantizeSelection (std::span<const int> groovePositions)
 
     auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        makeStepName ("Quantize", { { selection.hasNotes(), "Note" }, { hasPoints, "CC" } }) + " Note Off", true);
+        makeStepName (RiffStep::quantize, { { selection.hasNotes(), "Note" }, { hasPoints, "CC" } })
+            + RiffStep::noteOffSuffix,
+        true);
 
     forEachSelectedLane (selection,
                          [&] (int lane, const PointList& points)
@@ -399,7 +400,7 @@ void RiffViewer::quantizeSelectedNoteEnds()
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Quantize Notes Note Off", true);
+    edits.beginNewTransaction (RiffStep::quantizeNoteOffs, true);
 
     if (notes.size() == 1)
     {
@@ -467,7 +468,7 @@ void RiffViewer::changeSelectedPointsValue (float value)
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Change " + getLaneName (laneShown) + " CC Value", false);
+    edits.beginNewTransaction (LaneStep::changeValue (getLaneName (laneShown)), false);
     edits.changeControlPointValues (laneShown, selected, value - selected.front()->value);
     edits.updateModifiedState();
     repaint();
@@ -476,7 +477,7 @@ void RiffViewer::changeSelectedPointsValue (float value)
 void RiffViewer::changeSelectedNotesVelocity (int velocity)
 {
     // Consecutive changes, as a wheel or a value control makes them, are one step, and never part of an earlier one.
-    context.getEdits().beginNewTransaction (velocityStep, false);
+    context.getEdits().beginNewTransaction (LaneStep::noteVelocity, false);
     getCurrentMap().setSelectedNotesProperty (static_cast<int> (NoteProperty::velocity), velocity, false);
     getCurrentMap().repaint();
     valuesChanged();
@@ -484,12 +485,12 @@ void RiffViewer::changeSelectedNotesVelocity (int velocity)
 
 void RiffViewer::beginControllerValueTransaction()
 {
-    context.getEdits().beginNewTransaction ("Change " + getLaneName (getLaneShown()) + " CC Value", true);
+    context.getEdits().beginNewTransaction (LaneStep::changeValue (getLaneName (getLaneShown())), true);
 }
 
 void RiffViewer::beginVelocityTransaction()
 {
-    context.getEdits().beginNewTransaction (velocityStep, true);
+    context.getEdits().beginNewTransaction (LaneStep::noteVelocity, true);
 }
 
 void RiffViewer::transposeToKey (int oldKey, int newKey)
@@ -506,7 +507,7 @@ void RiffViewer::changeChord (const ChordBlockPtr& block, const Chord& edited)
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction ("Change Chord", true);
+    edits.beginNewTransaction (ChordStep::change, true);
     edits.updateChordBlock (block, edited);
     repaint();
     notifyEdited();
@@ -521,7 +522,7 @@ void RiffViewer::transposeChord (const ChordBlockPtr& block, const Chord& edited
     if (block->chord != edited)
     {
         auto& edits = context.getEdits();
-        edits.beginNewTransaction ("Transpose Chord", true);
+        edits.beginNewTransaction (ChordStep::transpose, true);
 
         RiffTransposer transposer (edits);
         const auto old = block->chord;

@@ -1,8 +1,8 @@
 // The part of ChordComponent that changes the blocks: adding, splitting, gluing and deleting them, the plan and the
 // steps of a move, and the commands of the context menu.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/chord/ChordComponent.h"
-#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {

@@ -1,8 +1,8 @@
 // The part of ChordComponent that follows the mouse: what each tool does on a press, the drags that resize and move
 // blocks, the rubber band, and the release that makes a move one step.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/chord/ChordComponent.h"
-#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {

@@ -1,8 +1,8 @@
 #include "ui/riff/canvas/grid/PianoRollMap.h"
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffColours.h"
-#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {

@@ -1,6 +1,7 @@
 // The note grid's keys, its context menu and the commands that both give: the riff-wide clean-ups, expand and
 // restrict, transposition, moves by grid steps, velocity steps, and stepping from note to note.
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/RiffTransposer.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
@@ -227,44 +228,44 @@ void RiffMapBase::performCommand (int code)
             break;
 
         case GridCommand::deoverlapAll:
-            startRiffWide ("Deoverlap All");
+            startRiffWide (StepName::deoverlapAll);
             edits.deoverlapAll();
             afterReshape();
             break;
 
         case GridCommand::roundVelocities:
-            startRiffWide ("Rounding All Note's Velocity");
+            startRiffWide (StepName::roundVelocities);
             edits.roundAllNoteVelocities();
             afterValues();
             break;
 
         case GridCommand::fixVelocities:
-            startRiffWide ("Fixing All Note's Velocity");
+            startRiffWide (StepName::fixVelocities);
             edits.fixAllNoteVelocities();
             afterValues();
             break;
 
         case GridCommand::roundNoteOns:
-            startRiffWide ("Rounding All Note's Note On");
+            startRiffWide (StepName::roundNoteOns);
             edits.roundAllNoteOns();
             afterValues();
             afterReshape();
             break;
 
         case GridCommand::roundNoteOffs:
-            startRiffWide ("Rounding All Note's Note Off");
+            startRiffWide (StepName::roundNoteOffs);
             edits.roundAllNoteOffs();
             afterReshape();
             break;
 
         case GridCommand::expandSelected:
-            edits.beginNewTransaction ("Expand Selected Notes", true);
+            edits.beginNewTransaction (StepName::expandSelected, true);
             edits.expandSelectedNotes (selection.getNotes());
             afterReshape();
             break;
 
         case GridCommand::restrictSelected:
-            edits.beginNewTransaction ("Restrict Selected Notes", true);
+            edits.beginNewTransaction (StepName::restrictSelected, true);
             edits.restrictSelectedNotes (selection.getNotes());
             afterReshape();
             break;
@@ -425,12 +426,12 @@ void RiffMapBase::moveSelectionByGridSteps (int steps)
 
     if (notes.size() == 1)
     {
-        edits.beginNewTransaction ("Move Note", true);
+        edits.beginNewTransaction (StepName::stepNote, true);
         edits.moveNote (notes.front(), delta);
     }
     else
     {
-        edits.beginNewTransaction ("Move Notes", true);
+        edits.beginNewTransaction (StepName::stepNotes, true);
         edits.moveNotes (notes, delta);
     }
 
@@ -458,7 +459,7 @@ void RiffMapBase::changeSelectedVelocity (int delta)
 
         if (std::any_of (notes.begin(), notes.end(), changes))
         {
-            getEdits().beginNewTransaction ("Change Group Notes' Velocity", true);
+            getEdits().beginNewTransaction (StepName::changeGroupVelocity, true);
             getEdits().changeNotesVelocity (notes, delta);
         }
     }
@@ -479,7 +480,7 @@ void RiffMapBase::changeNoteVelocity (int delta)
     if (velocity == note->velocity)
         return;
 
-    getEdits().beginNewTransaction ("Change Note's Velocity", true);
+    getEdits().beginNewTransaction (StepName::changeVelocity, true);
     getEdits().setNoteVelocity (note, velocity);
 }
 

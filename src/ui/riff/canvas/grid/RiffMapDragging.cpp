@@ -1,9 +1,9 @@
 // The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
 
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/RiffTransposer.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
-#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {

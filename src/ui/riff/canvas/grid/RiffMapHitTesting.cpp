@@ -3,7 +3,7 @@
 
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 
-#include "ui/riff/common/RiffStepNames.h"
+#include "riff/edit/RiffStepNames.h"
 
 namespace zevrin
 {

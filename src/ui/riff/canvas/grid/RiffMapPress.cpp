@@ -1,7 +1,7 @@
 // The part of RiffMapBase that handles a press: what each tool does when the button goes down.
 
+#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
-#include "ui/riff/common/RiffStepNames.h"
 
 namespace zevrin
 {
