@@ -186,6 +186,12 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (edits.limitMoveToRiff ({ 3000, 3800 }, 100), 40);
     EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -50), -50);
 
+    // A step of the arrow keys: the last begin may reach the riff's last tick, but one past goes back a grid step.
+    EXPECT_EQ (edits.limitStepToRiff (100, 3000, -240), -100);
+    EXPECT_EQ (edits.limitStepToRiff (0, 3719, 120), 120);
+    EXPECT_EQ (edits.limitStepToRiff (0, 3720, 120), 0);
+    EXPECT_EQ (edits.limitStepToRiff (0, 3700, 240), 20);
+
     // An end goes no further than the longest riff, and leaves each note a tick; a riff too short for it grows.
     const auto first = addTone (context, 1, 3, { 0, 480 });
     const auto second = addTone (context, 1, 5, { 100, 200 });

@@ -127,7 +127,7 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
-    /** Notes and the points of a lane together, kept inside the riff as the detail bar or a drag keeps them. */
+    /** Notes and the points of a lane together, kept inside the riff as the detail bar, a drag or a key keeps them. */
     void moveKeptInside (const RiffNoteList& notes, int shift)
     {
         if (notes.empty())
@@ -139,8 +139,9 @@ struct RandomEdits : testing::Test, EngineRig
 
         const TickRange span { std::ranges::min (notes, {}, &QARiffNote::begin)->begin,
                                std::ranges::max (notes, {}, &QARiffNote::end)->end };
-        const auto delta = random.nextBool() ? edits.limitMoveToRiff (span, shift)
-                                             : edits.limitDragToRiff (span, notes.front()->begin, shift, true);
+        const auto delta = between (0, 2) == 0 ? edits.limitMoveToRiff (span, shift)
+                           : random.nextBool() ? edits.limitDragToRiff (span, notes.front()->begin, shift, true)
+                                               : edits.limitStepToRiff (span.begin, notes.back()->begin, shift);
         edits.moveNotesCarrying (notes, carried, delta);
     }
 

@@ -16,6 +16,17 @@ int RiffEditController::limitMoveToRiff (TickRange span, int delta) const noexce
     return delta;
 }
 
+int RiffEditController::limitStepToRiff (int firstBegin, int lastBegin, int delta) const
+{
+    if (firstBegin + delta < 0)
+        return -firstBegin;
+
+    if (const auto length = context.getLength(); lastBegin + delta >= length)
+        return length - context.getGridTicks() - lastBegin;
+
+    return delta;
+}
+
 int RiffEditController::limitDragToRiff (TickRange span, int leaderBegin, int ticks, bool leaderIsFirst) const
 {
     const auto length = context.getLength();

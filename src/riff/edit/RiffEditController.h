@@ -233,6 +233,11 @@ public:
     /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's. */
     int limitMoveToRiff (TickRange span, int delta) const noexcept;
 
+    /** As much of a step of the arrow keys as a group whose first and last notes begin at the ticks can take: the
+        first begin as far as tick 0, and a last begin that would reach the riff's end back to its last grid step.
+    */
+    int limitStepToRiff (int firstBegin, int lastBegin, int delta) const;
+
     /** The delta of a drag in time of a group that spanned `span` when it began, led by a note that began at
         `leaderBegin` and that the mouse has taken `ticks` away. The leader stays before the riff's last tick (its last
         grid step when snapping) and, snapping, on the grid; the group then stays inside the riff, and its leader on

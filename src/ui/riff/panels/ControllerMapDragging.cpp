@@ -40,12 +40,7 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
         auto valueDelta = targetValue - hitPointAtHover.value;
 
         if (selectionTickRange.begin >= 0)
-        {
-            if (selectionTickRange.begin + tickDelta < 0)
-                tickDelta = -selectionTickRange.begin;
-            else if (selectionTickRange.end + tickDelta > length)
-                tickDelta = length - selectionTickRange.end;
-        }
+            tickDelta = context.getEdits().limitMoveToRiff (selectionTickRange, tickDelta);
 
         const auto origins = [&]
         {

@@ -320,13 +320,7 @@ void MidiWidgets::timeStretchRiff()
         callbacks.onStretched();
 
     // A riff that has grown takes as many bars as its notes now need; stretching never shortens it.
-    if (range.end > phrasor.getLength())
-    {
-        const auto bars = std::min (maxRiffMeasures, range.end / phrasor.getTicksPerBar() + 1);
-
-        if (bars != phrasor.getMeasures())
-            edits.setMeasures (bars, callbacks.onMeasuresChanged);
-    }
+    edits.lengthenTo (range.end, callbacks.onMeasuresChanged);
 
     if (callbacks.onRiffEdited != nullptr)
         callbacks.onRiffEdited();

@@ -410,19 +410,11 @@ void RiffMapBase::moveSelectionByGridSteps (int steps)
     if (notes.empty())
         return;
 
-    const auto grid = getGridStep(), length = getRiffLength();
-    const auto firstBegin = notes.front()->begin, lastBegin = notes.back()->begin;
-    auto delta = steps * grid;
-
-    if (firstBegin + delta < 0)
-        delta = -firstBegin;
-    else if (lastBegin + delta >= length)
-        delta = length - grid - lastBegin;
+    auto& edits = getEdits();
+    const auto delta = edits.limitStepToRiff (notes.front()->begin, notes.back()->begin, steps * getGridStep());
 
     if (delta == 0)
         return;
-
-    auto& edits = getEdits();
 
     if (notes.size() == 1)
     {
