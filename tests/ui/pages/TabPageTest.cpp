@@ -598,7 +598,8 @@ TEST_F (TabPageTest, KeepsChordNamesBarNumbersAndTheHeaderClearOfOneAnother)
 
     // A long chord name is narrowed to fit over its beat, not cut.
     const auto x = static_cast<float> (beatAt (0, 0).layoutX);
-    const auto chord = record()->find ("Bbsus4add9");
+    const auto drawn = record();
+    const auto chord = drawn->find ("Bbsus4add9");
     ASSERT_FALSE (chord.empty());
     EXPECT_GE (chord.front()->ink.getX(), x - 24.0f);
     EXPECT_LE (chord.back()->ink.getRight(), x + 24.0f);

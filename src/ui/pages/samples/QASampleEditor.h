@@ -110,11 +110,11 @@ private:
     FXImageButton titleIcon;
     QADStateButton selectAll, deselectAll;
     SamplesComponent tuneBar;
+    std::vector<Row> rows; // before the table, which counts them as it is built
     QATableListBoxV1 table { "samples list", this };
     QASimpleComboBox stringFilter, articulationFilter, pitchFilter;
 
     juce::String stringFilterText, articulationFilterText, pitchFilterText;
-    std::vector<Row> rows;
     int sortColumn = 0;
     bool sortsForwards = true;
 

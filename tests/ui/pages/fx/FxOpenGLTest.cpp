@@ -309,7 +309,14 @@ TEST_F (FxOpenGLTest, WhileTheMouseIsOverTheRackItsTipsShowInAWindowThatOpenGLDr
     EXPECT_EQ (tips->getTipFor (echoKey), "Echo");
     EXPECT_EQ (editorTips.getTipFor (echoKey), "");
     const auto start = juce::Time::getMillisecondCounter();
-    EXPECT_TRUE (waitFor ([tips] { return tips->isVisible(); }, 5000));
+    // Read through the panel: a busy machine may end the hover and begin it anew while this waits.
+    EXPECT_TRUE (waitFor (
+        [&panel]
+        {
+            const auto* shown = panel.getTooltipWindow();
+            return shown != nullptr && shown->isVisible();
+        },
+        5000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - start, 600u) << "not before 700 ms, give or take a poll";
     EXPECT_FALSE (editorTips.isVisible());
 
