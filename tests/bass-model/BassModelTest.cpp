@@ -244,28 +244,65 @@ TEST (BassModelTest, APluckClicksUpToTheTopOctavesAndTheHighestPartialsDieFirst)
             }
 }
 
-TEST (BassModelTest, TheHandOnTheNeckDrainsANoteLowOnItAround400Hz)
+/** The power of a stretch, under a Hann window, at one frequency. */
+double powerAt (Samples samples, double hertz)
 {
-    // The hand that frets a note grips the neck, which gives most at the headstock. At the same frequencies on the same
-    // string, a note on the first fret loses its partials around 400 Hz over a second 5 to 9 dB faster than one on the
-    // thirteenth, where the neck hardly moves.
-    constexpr int sustainOnE = 97;
-    static constexpr Band around400Hz { 0.2, 300.0, 500.0, 14 };
-    const auto fallOf = [] (Samples note)
+    constexpr auto twoPi = juce::MathConstants<double>::twoPi;
+    const auto size = (double) samples.size();
+    std::complex<double> sum;
+    for (size_t i = 0; i < samples.size(); ++i)
     {
+        const auto window = 0.5 - 0.5 * std::cos (twoPi * (double) i / size);
+        sum += window * (double) samples[i] * std::polar (1.0, -twoPi * hertz * (double) i / sampleRate);
+    }
+    return std::norm (sum);
+}
+
+TEST (BassModelTest, TheNeckDrainsTheMidsOfANoteLowOnItThroughTheHandOrTheNut)
+{
+    // The hand that frets a note grips the neck, which gives most at the headstock, and an open string's nut stands on
+    // the headstock. At the same frequencies on the same string, a note on the first fret or an open one loses its
+    // partials from 300 Hz to 1 kHz over a second faster than one high on the neck, where the neck hardly moves.
+    constexpr int sustainOnE = 97, sustainOnA = 96;
+    static constexpr Band mids { 0.2, 300.0, 1000.0, 14 };
+    const auto fallOf = [] (Samples note) {
         return 10.0
-               * std::log10 (powersIn (around400Hz, note, leadIn + 0.1).first
-                             / powersIn (around400Hz, note, leadIn + 1.1).first);
+               * std::log10 (powersIn (mids, note, leadIn + 0.1).first / powersIn (mids, note, leadIn + 1.1).first);
     };
 
     for (const auto library : { Library::fingers, Library::pick })
         for (const auto layer : { 0, 1 })
+            for (const auto& [group, low, high] : { std::tuple (sustainOnE, 41, 53), { sustainOnA, 45, 57 } })
+            {
+                SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers")
+                                                 << (layer == 0 ? ", loud" : ", soft") << ", key " << low);
+                EXPECT_GT (fallOf (render (library, group, low, layer)),
+                           fallOf (render (library, group, high, layer)) + 3.0);
+            }
+}
+
+TEST (BassModelTest, AFundamentalRingsAsLongHighOnTheNeckAsLowOnIt)
+{
+    // A real fundamental falls 3 to 4 dB a second at every pitch: the windings hardly slip at a few hundred hertz, and
+    // the neck takes nothing below them. Rung as fast as a partial of a low note at the same frequency, the D#4 on the
+    // G string's twentieth fret would fall 10 dB a second.
+    constexpr int sustainOnE = 97, sustainOnA = 96, sustainOnD = 95, sustainOnG = 94;
+    for (const auto library : { Library::fingers, Library::pick })
+        for (const auto& [group, key] : { std::pair { sustainOnE, 40 },
+                                          { sustainOnA, 45 },
+                                          { sustainOnD, 54 },
+                                          { sustainOnG, 66 },
+                                          { sustainOnG, 75 } })
         {
-            SCOPED_TRACE (testing::Message()
-                          << (library == Library::pick ? "pick" : "fingers") << (layer == 0 ? ", loud" : ", soft"));
-            const auto low = fallOf (render (library, sustainOnE, 41, layer)),
-                       high = fallOf (render (library, sustainOnE, 53, layer));
-            EXPECT_GT (low, high + 3.0);
+            const auto note = render (library, group, key);
+            const auto hertz = hertzOfKey (key);
+            const auto fall = 10.0
+                              * std::log10 (powerAt (between (note, leadIn + 0.5, leadIn + 0.7), hertz)
+                                            / powerAt (between (note, leadIn + 2.5, leadIn + 2.7), hertz))
+                              / 2.0;
+            SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", key " << key);
+            EXPECT_GT (fall, 2.0);
+            EXPECT_LT (fall, 5.5);
         }
 }
 
@@ -361,18 +398,34 @@ TEST (BassModelTest, ALoudNoteLowOnTheNeckStartsNearlyInTune)
             }
 }
 
-/** The power of a stretch, under a Hann window, at one frequency. */
-double powerAt (Samples samples, double hertz)
+TEST (BassModelTest, ALoudLowEGlidesDownAsItsSwingNarrows)
 {
-    constexpr auto twoPi = juce::MathConstants<double>::twoPi;
-    const auto size = (double) samples.size();
-    std::complex<double> sum;
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const auto window = 0.5 - 0.5 * std::cos (twoPi * (double) i / size);
-        sum += window * (double) samples[i] * std::polar (1.0, -twoPi * hertz * (double) i / sampleRate);
-    }
-    return std::norm (sum);
+    // A wide swing stretches the string, and the stretch tightens it with the square of the swing. The real low E,
+    // plucked loud, is 11 cents sharp a quarter of a second in and 3 cents at 1.3 s, and settles over two seconds; a
+    // note fretted high on a thinner string, whose swing is narrow for its length, glides by 2 cents at most.
+    constexpr int sustainOnE = 97, sustainOnG = 94;
+    constexpr std::pair early { leadIn + 0.15, leadIn + 0.45 }, later { leadIn + 1.2, leadIn + 1.5 },
+        settled { leadIn + 2.5, leadIn + 3.0 };
+
+    for (const auto library : { Library::fingers, Library::pick })
+        for (const auto take : { 0, 1 })
+        {
+            SCOPED_TRACE (testing::Message() << (library == Library::pick ? "pick" : "fingers") << ", take " << take);
+            const auto centsAbove = [&] (int group, int key, std::pair<double, double> stretch)
+            {
+                const auto note = render (library, group, key, 0, take);
+                const auto hertz = hertzOfKey (key);
+                return centsOfPartial (between (note, stretch.first, stretch.second), hertz, 2)
+                       - centsOfPartial (between (note, settled.first, settled.second), hertz, 2);
+            };
+
+            const auto first = centsAbove (sustainOnE, 40, early), then = centsAbove (sustainOnE, 40, later);
+            EXPECT_GT (first, 7.0);
+            EXPECT_LT (first, 20.0);
+            EXPECT_GT (then, 1.0);
+            EXPECT_LT (then, 0.6 * first);
+            EXPECT_LT (std::abs (centsAbove (sustainOnG, 64, early)), 2.0);
+        }
 }
 
 TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)

@@ -16,20 +16,27 @@ inline constexpr int lastFret = 22;
 struct StringType
 {
     int openKey;
-    double stiffness;   ///< inharmonicity coefficient of the open string
-    double windingLoss; ///< dB per second lost at 1 kHz, to friction between the windings
-    double windingGap;  ///< metres from one winding to the next
-    double saddle;      ///< millimetres from the plane of the frets up to the string at the bridge
-    double lengthwise;  ///< hertz of the open string's first compression wave
+    double stiffness;    ///< inharmonicity coefficient of the open string
+    double windingLoss;  ///< dB per second lost at 1 kHz, to friction between the windings
+    double windingGap;   ///< metres from one winding to the next
+    double saddle;       ///< millimetres from the plane of the frets up to the string at the bridge
+    double lengthwise;   ///< hertz of the open string's first compression wave
+    double nut;          ///< millimetres from the plane of the frets up to the open string at the nut
+    double stretchiness; ///< the core's stiffness along the string over the tension: how much a stretch tightens it
 };
 
-inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5, 10.92, 0.00090, 4.8, 1130.0 },
-                                                       { 45, 2.8e-5, 10.25, 0.00075, 4.2, 1240.0 },
-                                                       { 50, 1.5e-5, 14.96, 0.00060, 4.2, 1420.0 },
-                                                       { 55, 0.7e-5, 13.14, 0.00045, 4.2, 1700.0 } } };
+// The heavier strings sit higher at both ends, as a bass is set up so that their wider swing does not buzz. The low
+// E's core is the stiffest for its tension, and a loud pluck on it glides down the most.
+// clang-format off
+//                                                     key  stiffness winding gap      saddle compression nut  stretchiness
+inline constexpr std::array<StringType, 4> strings { { { 40, 5.0e-5,  7.06,   0.00090, 4.8,   1130.0,     1.1, 2050.0 },
+                                                       { 45, 2.8e-5,  6.62,   0.00075, 4.2,   1240.0,     0.7,  590.0 },
+                                                       { 50, 1.5e-5,  9.67,   0.00060, 4.2,   1420.0,     0.7,  480.0 },
+                                                       { 55, 0.7e-5,  8.49,   0.00045, 4.2,   1700.0,     0.7,  380.0 } } };
 
 /** Notes below the four strings come from a fifth, as on a five-string bass. */
-inline constexpr StringType lowString { 35, 6.0e-5, 13.74, 0.00105, 5.2, 1020.0 };
+inline constexpr StringType lowString      { 35, 6.0e-5,  8.88,   0.00105, 5.2,   1020.0,     1.3, 1700.0 };
+// clang-format on
 
 struct Pickup
 {

@@ -30,4 +30,15 @@ void ModeBank::advance() noexcept
         velocity.packs[i] = c * v - s * x;
     }
 }
+
+float ModeBank::squaredAmplitudeAt (const ModeVector& weights) const noexcept
+{
+    ModeVector::Lanes sum (0.0f);
+    for (size_t i = 0; i < weights.packs.size(); ++i)
+    {
+        const auto x = displacement.packs[i], v = velocity.packs[i];
+        sum += weights.packs[i] * (x * x + v * v);
+    }
+    return sum.sum();
+}
 } // namespace zevrin::bass

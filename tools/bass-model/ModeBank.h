@@ -57,6 +57,9 @@ public:
     float displacementAt (const ModeVector& shape) const noexcept { return displacement.dot (shape); }
     float velocityAt (const ModeVector& shape) const noexcept { return velocity.dot (shape); }
 
+    /** The sum of the modes' squared amplitudes, each weighed. */
+    float squaredAmplitudeAt (const ModeVector& weights) const noexcept;
+
 private:
     ModeVector displacement, velocity, cosine, sine;
 };

@@ -82,7 +82,8 @@ struct Performance
     std::vector<Move> moves; ///< in order of time
 
     double detuneCents = 0.0;
-    double glideCents = 0.0; ///< how sharp the note starts, while the stroke stretches the string
+    /** How far, in cents, the stroke's release stretches the windings: they rub the harder until the string settles. */
+    double rubCents = 0.0;
 
     /** Time constant with which the string sinks onto the frets, as when the fretting finger gives way. */
     double sinkSeconds = never;

@@ -97,15 +97,27 @@ public:
         Signal signal;
 
         for (auto frame = firstFrame, end = toFrames (performance.length); frame < end; ++frame)
-        {
-            if ((frame - firstFrame) % framesPerGrip == 0)
-                updateGrip (frame / sampleRate);
-
-            applyStrokes (frame);
-            touchFrets (frame);
-            signal.push_back (string.advance());
-        }
+            signal.push_back (step (frame));
         return { std::move (signal), -firstFrame };
+    }
+
+    /** Plays up to `until`, and returns how many cents the swing stretched the string from `from` on, on average. */
+    double strainBetween (double from, double until)
+    {
+        const juce::ScopedNoDenormals noDenormals;
+        auto sum = 0.0;
+        auto count = 0;
+
+        for (auto frame = firstFrame, end = toFrames (until); frame < end; ++frame)
+        {
+            step (frame);
+            if (frame >= toFrames (from) && (frame - firstFrame) % framesPerGrip == 0)
+            {
+                sum += grip.strainCents;
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 0.0;
     }
 
 private:
@@ -119,7 +131,7 @@ private:
     };
 
     static constexpr int framesPerGrip = 16;
-    static constexpr double glideSeconds = 0.145, centsWorthRetuning = 0.05;
+    static constexpr double settlingSeconds = 0.145, centsWorthRetuning = 0.05;
 
     /** A string that has missed the frets for this long has become too quiet to reach them. */
     static constexpr int framesUntilClear = 4096;
@@ -137,7 +149,7 @@ private:
         const auto sinceStroke = std::max (0.0, time - performance.strokes.front().time);
         StringModel::Grip next { .fret = performance.fret,
                                  .detuneCents = performance.detuneCents,
-                                 .strainCents = performance.glideCents * std::exp (-sinceStroke / glideSeconds) };
+                                 .rubCents = performance.rubCents * std::exp (-sinceStroke / settlingSeconds) };
 
         for (const auto& move : performance.moves)
             next.fret = std::lerp (next.fret, move.toFret, smoothStep ((time - move.time) / move.duration));
@@ -147,11 +159,25 @@ private:
         return next;
     }
 
+    float step (int frame)
+    {
+        if ((frame - firstFrame) % framesPerGrip == 0)
+            updateGrip (frame / sampleRate);
+
+        applyStrokes (frame);
+        touchFrets (frame);
+        return string.advance();
+    }
+
     void updateGrip (double time)
     {
+        // A string that is laid onto the frets takes their shape, which would read as a swing; it goes only as sharp
+        // as the stroke's own stretch while it settles.
         auto next = gripAt (time);
+        next.strainCents = performance.sinkSeconds == never ? string.stretchCents() : next.rubCents;
+
         if (next.fret != grip.fret || std::abs (next.strainCents - grip.strainCents) > centsWorthRetuning
-            || next.dampers != grip.dampers)
+            || std::abs (next.rubCents - grip.rubCents) > centsWorthRetuning || next.dampers != grip.dampers)
         {
             grip = std::move (next);
             string.setGrip (grip);
@@ -261,7 +287,17 @@ void fade (Iterator fromSilence, double seconds)
 
 std::vector<float> record (const Performance& performance, juce::Random& random)
 {
-    auto [signal, framesBeforeStart] = Player (performance, random).play();
+    // A player tunes a string while its note rings, in the second after the attack, when the swing still stretches it
+    // a little; at rest it lies that much flat. The rehearsal draws the same numbers as the take.
+    constexpr double tunedFrom = 0.35, tunedUntil = 1.35;
+    auto tuned = performance;
+    if (performance.length > tunedUntil)
+    {
+        auto rehearsal = random;
+        tuned.detuneCents -= Player (performance, rehearsal).strainBetween (tunedFrom, tunedUntil);
+    }
+
+    auto [signal, framesBeforeStart] = Player (tuned, random).play();
     for (const auto& other : performance.alongside)
     {
         const auto [otherSignal, otherFramesBeforeStart] = Player (other, random).play();

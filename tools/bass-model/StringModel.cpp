@@ -14,26 +14,35 @@ using std::numbers::pi;
 constexpr double highestModeHertz = 14000.0;
 constexpr size_t numLengthwiseModes = 4;
 
-constexpr double supportLoss = 2.65;       // dB per second, into the neck and the air
-constexpr double windingLossSlope = 0.670; // power of frequency
-constexpr double lossPerStrainCent = 1.071;
+constexpr double supportLoss = 2.78; // dB per second, into the saddle and the air
+
+// The windings rub on one another as the string bends. Below about a kilohertz a partial bends them too gently to slip
+// much, and their loss grows steeply with frequency; above, it grows slowly. So a fundamental high on the neck rings
+// nearly as long as a low one, and the top partials of every note die within a second or so.
+constexpr double windingLossSlope = 1.565, windingLossSlopeAbove = 0.602; // powers of frequency
+constexpr double windingSlipHertz = 1225.0;
+constexpr double lossPerRubCent = 1.007;
+
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
-constexpr double horizontalLossShare = 0.229;
+constexpr double horizontalLossShare = 0.186;
 constexpr double lengthwiseLoss = 820.0;
 
 // The neck is a beam held in the body at the sixteenth fret, and gives most at the headstock. The hand that frets a
-// note grips it there, and its flesh smears the neck's bending modes into one broad band that takes energy from the
-// string's partials around 400 Hz: the more, the nearer the hand is to the headstock and the more often the waves meet
-// the fret. An open string has no hand on the neck.
-constexpr double neckJointFret = 16.0;
-constexpr double grippedNeckLoss = 15.0; // dB per second in the middle of the band, held at the nut
-constexpr double grippedNeckHertz = 400.0, grippedNeckQ = 2.0;
+// note grips it there, and its flesh smears the neck's bending modes into a broad band that takes energy from the
+// string's partials above 170 Hz, less above 1.8 kHz, where the neck hardly follows: the more, the nearer the hand is
+// to the headstock and the more often the waves meet the fret. Where the heel holds the neck it neither swings freely
+// about the joint nor is clamped there, and the loss grows between the square and the fourth power of the distance
+// from it. An open string has no hand on the neck, but its nut stands on the headstock, and the neck's modes drain it
+// there too, less than through a gripping hand.
+constexpr double neckJointFret = 16.0, neckMovementPower = 2.729;
+constexpr double grippedNeckLoss = 19.39; // dB per second across the band, held at the nut
+constexpr double nutLoss = 8.99;
+constexpr double neckLowestHertz = 172.0, neckHighestHertz = 1830.0, neckFallAbove = 0.944;
 
 constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes
 constexpr float horizontalSensitivity = 0.0492f; // a pickup senses movement towards its poles far more than across
 
-constexpr double nutClearance = 0.7; // millimetres that an open string starts above the frets
 constexpr double neckRelief = 0.232; // millimetres that the middle of the neck lies below a straight line
 constexpr double fretWidth = 0.002;
 constexpr double fretHardness = 0.305; // the share of an overlap that one frame's push takes back
@@ -59,7 +68,8 @@ StringModel::StringModel (
       horizontal (numModes),
       lengthwise (numLengthwiseModes),
       pickupShape (numModes),
-      lengthwisePickupShape (numLengthwiseModes)
+      lengthwisePickupShape (numLengthwiseModes),
+      slopes (numModes)
 {
     juce::Random random (7919 * (100 * type.openKey + juce::roundToInt (fret)));
     for (size_t mode = 0; mode < numModes; ++mode)
@@ -110,25 +120,30 @@ double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
 
 double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 {
-    const auto windingLoss = type.windingLoss * (1.0 + lossPerStrainCent * grip.strainCents);
-    return quirks[mode].loss * (supportLoss + windingLoss * std::pow (hertz / 1000.0, windingLossSlope))
-           + grippedNeckLossOf (hertz, grip.fret);
+    // Relative to the loss at 1 kHz, which the string's type gives.
+    const auto slipping =
+        std::pow ((1.0 + juce::square (1000.0 / windingSlipHertz)) / (1.0 + juce::square (hertz / windingSlipHertz)),
+                  0.5 * (windingLossSlope - windingLossSlopeAbove));
+    const auto windings = std::pow (hertz / 1000.0, windingLossSlope) * slipping;
+    const auto windingLoss = type.windingLoss * (1.0 + lossPerRubCent * grip.rubCents);
+    return quirks[mode].loss * (supportLoss + windingLoss * windings) + neckLossOf (hertz, grip.fret);
 }
 
-double StringModel::grippedNeckLossOf (double hertz, double fret)
+double StringModel::neckLossOf (double hertz, double fret)
 {
+    const auto fourth = juce::square (juce::square (hertz / neckLowestHertz));
+    const auto band =
+        fourth / (1.0 + fourth) * std::pow (1.0 + juce::square (hertz / neckHighestHertz), -0.5 * neckFallAbove);
+
     // An open string, or a slide still within half a fret of the nut, has no hand on the neck.
     if (std::round (fret) == 0.0)
-        return 0.0;
+        return nutLoss * band;
 
-    // Near its clamped end a beam bends as the square of the distance from it, and the string's energy goes into the
-    // neck as the square of how far the neck moves under the fret.
+    // The string's energy goes into the neck as the square of how far the neck moves under the fret.
     const auto joint = placeOfFret (neckJointFret), place = placeOfFret (fret);
     const auto fromJoint = std::max (0.0, (place - joint) / (scaleLength - joint));
-    const auto neckMovementSquared = std::pow (fromJoint, 4.0);
     const auto meetingsWithTheFret = scaleLength / place; // relative to the open string's
-    const auto detuning = hertz / grippedNeckHertz - grippedNeckHertz / hertz;
-    return grippedNeckLoss * neckMovementSquared * meetingsWithTheFret / (1.0 + juce::square (grippedNeckQ * detuning));
+    return grippedNeckLoss * std::pow (fromJoint, neckMovementPower) * meetingsWithTheFret * band;
 }
 
 double StringModel::dampingOf (size_t mode, const Grip& grip) const
@@ -176,12 +191,15 @@ void StringModel::placePickups()
     {
         const auto sensed = sensitivityAt (mode, neckPickup) + bridgeGain * sensitivityAt (mode, bridgePickup);
         pickupShape.set (mode, sensed * partialRatio (type, currentFret, (int) mode + 1));
+
+        // The squared wave number, per square millimetre, since the modes keep their swing in millimetres.
+        slopes.set (mode, juce::square ((double) (mode + 1) * pi / (1000.0 * length)));
     }
 }
 
 void StringModel::placeFrets (double heldFret, double detuneCents)
 {
-    const auto heightAtHand = heldFret == 0.0 ? nutClearance : 0.0;
+    const auto heightAtHand = heldFret == 0.0 ? type.nut : 0.0;
     const auto fundamental = hertzOfKey (type.openKey + heldFret + detuneCents / centsPerSemitone);
 
     // The truss rod leaves the neck bowed a little, hollow between the nut and the last fret, so the frets that lie
@@ -261,6 +279,16 @@ bool StringModel::collideWithFrets (float action) noexcept
         }
     }
     return hasTouched;
+}
+
+double StringModel::stretchCents() const noexcept
+{
+    // Over a cycle the length that rings is longer by an eighth of each mode's squared amplitude times its squared wave
+    // number, times that length. The string slides a little over the frets and the nut, so the stretch spreads from the
+    // bridge to the nut, and the tension grows by that share of the core's stiffness. The pitch grows with its root.
+    constexpr double centsPerShare = 1200.0 / std::numbers::ln2;
+    const auto lengthening = (vertical.squaredAmplitudeAt (slopes) + horizontal.squaredAmplitudeAt (slopes)) / 8.0;
+    return centsPerShare * 0.5 * type.stretchiness * lengthening * length / scaleLength;
 }
 
 float StringModel::advance() noexcept

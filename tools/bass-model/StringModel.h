@@ -22,7 +22,8 @@ public:
     struct Grip
     {
         double fret = 0.0, detuneCents = 0.0;
-        double strainCents = 0.0; ///< a wide swing stretches the string: it goes sharp, and its windings rub more
+        double strainCents = 0.0; ///< how far the swing stretches the string: it goes sharp
+        double rubCents = 0.0;    ///< how far the stroke's release still stretches the windings: they rub the harder
         std::vector<Damper> dampers;
     };
 
@@ -42,6 +43,9 @@ public:
 
     /** Bounces the string off any fret that it has reached, and says whether it has. `action` scales the gaps. */
     bool collideWithFrets (float action) noexcept;
+
+    /** How many cents the swing stretches the string: its mean tension grows with the square of each mode's slope. */
+    double stretchCents() const noexcept;
 
     /** Moves on by one frame and returns what the pickups sense. */
     float advance() noexcept;
@@ -67,8 +71,8 @@ private:
     double sensitivityAt (size_t mode, const Pickup&) const;
     /** dB per second that a mode loses to the string itself and its supports, swinging towards the frets. */
     double lossOf (size_t mode, double hertz, const Grip&) const;
-    /** dB per second that a mode loses into the neck through the hand that frets it. */
-    static double grippedNeckLossOf (double hertz, double fret);
+    /** dB per second that a mode loses into the neck, through the hand that frets it or through the nut. */
+    static double neckLossOf (double hertz, double fret);
     /** dB per second that flesh on the string takes from a mode, in either plane. */
     double dampingOf (size_t mode, const Grip&) const;
     void placePickups();
@@ -82,5 +86,6 @@ private:
     std::vector<Fret> frets;
     ModeBank vertical, horizontal, lengthwise;
     ModeVector pickupShape, lengthwisePickupShape;
+    ModeVector slopes; ///< each mode's squared wave number
 };
 } // namespace zevrin::bass

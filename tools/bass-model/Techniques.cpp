@@ -14,7 +14,9 @@ namespace
 using enum Stroke::Kind;
 
 constexpr double noteLoudness = -20.0; // dB at the preamplifier, which puts the peaks near -6
-constexpr double sustainSeconds = 4.6, legatoSeconds = 3.0;
+// A held note rings as long as a real one, which is still 20 to 30 dB below its attack 5 s after the pluck; the last
+// second of the sample fades it out.
+constexpr double sustainSeconds = 8.5, sustainFadeSeconds = 1.0, legatoSeconds = 3.0;
 
 constexpr Level loudness (double belowNotes)
 {
@@ -43,7 +45,7 @@ struct Touch
 {
     double place, width, duration;
     double up, across, along;
-    double glideCents;
+    double rubCents;
     Controls controls;
 
     /** How many times as far as its own the pluck stretches the string. The compression wave that the release starts,
@@ -95,13 +97,13 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
-//                           place   width   duration  up     across along  glide
+//                           place   width   duration  up     across along  rub
 constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered };
 constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered };
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open };
 
-//                                                   place   width   duration  up     across along  glide
+//                                                   place   width   duration  up     across along  rub
 constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered });
 
 // A pick's accent clicks 2.8 times as strongly as a firm pick, not the 6.4 times that its deeper pull would give, or
@@ -120,27 +122,36 @@ Touch handTouchOf (const Take& take)
 /** `fret` is where the string is plucked, which a slide may leave for another. */
 Touch touchOf (const Take& take, double fret)
 {
-    // A finger's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
-    // further, so that it does not stand out as the dull note in a line; a firm finger digs in further still.
+    // A pluck's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
+    // further, so that it does not stand out as the dull note in a line, and a firm finger or pick further still, so
+    // that the loud note stays the brighter. A light touch moves the heavy low E, which also lies higher at the nut,
+    // hardly further than a fretted note: its light pluck hardly reaches the frets and stays dark, where one on the
+    // open A rings nearly as bright as a firm one.
+    struct OpenPulls
+    {
+        double light, lightOnTheLowest, firm;
+    };
+    constexpr OpenPulls fingerPulls { 2.2, 1.738, 2.4 }, pickPulls { 2.0, 1.5, 2.1 };
+
     auto touch = handTouchOf (take);
-    constexpr double lightOpenPull = 1.738, firmOpenPull = 2.163;
-    if (take.hand == Hand::fingers && fret == 0.0)
-        touch.pullFurther (take.isSoft ? lightOpenPull : firmOpenPull);
+    if (fret == 0.0)
+    {
+        const auto& pulls = take.hand == Hand::pick ? pickPulls : fingerPulls;
+        const auto isLowest = take.string.openKey <= strings.front().openKey;
+        touch.pullFurther (take.isSoft ? (isLowest ? pulls.lightOnTheLowest : pulls.light) : pulls.firm);
+    }
     return touch;
 }
 
-/** An accent's touch. A finger's accent already pulls deep enough to slam the string on the frets; an open string,
-    which lies higher above them, it pulls a little further still, or its accent would sound hardly brighter than a
-    plain loud note there. As far further as a plain note, it would clank far brighter than an accent on any fret. */
+/** An accent's touch. An accent already pulls deep enough to slam the string on the frets; an open string, which lies
+    higher above them, it pulls a little further still, or its accent would sound hardly brighter than a plain loud
+    note there. As far further as a plain note, it would clank far brighter than an accent on any fret. */
 Touch accentTouchOf (const Take& take)
 {
-    constexpr double accentOpenPull = 1.15;
-    if (take.hand == Hand::pick)
-        return hardPick;
-
-    auto touch = hardFinger;
+    constexpr double accentOpenPull = 1.6, pickAccentOpenPull = 1.8;
+    auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
     if (take.fret == 0)
-        touch.pullFurther (accentOpenPull);
+        touch.pullFurther (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull);
     return touch;
 }
 
@@ -173,7 +184,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
 
     performance.controls = touch.controls;
-    performance.glideCents = touch.glideCents;
+    performance.rubCents = touch.rubCents;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = duration,
@@ -349,7 +360,7 @@ Performance scratch (const Take& take, double duration, double speed, Level leve
 Performance sustain (const Take& take)
 {
     auto performance = silence (take, sustainSeconds, loudness (0.0));
-    performance.fadeOut = 0.7;
+    performance.fadeOut = sustainFadeSeconds;
     addPluck (performance, take, touchOf (take));
     return performance;
 }
@@ -357,7 +368,7 @@ Performance sustain (const Take& take)
 Performance accent (const Take& take)
 {
     auto performance = silence (take, sustainSeconds, loudness (-0.2));
-    performance.fadeOut = 0.7;
+    performance.fadeOut = sustainFadeSeconds;
     addPluck (performance, take, accentTouchOf (take));
     return performance;
 }
@@ -402,7 +413,7 @@ Performance staccato (const Take& take)
     // The fretting finger eases at once, the hand mutes, and then the finger lifts off the string above.
     auto touch = touchOf (take);
     touch.pullShort (0.85);
-    touch.glideCents *= 0.3;
+    touch.rubCents *= 0.3;
 
     auto performance = silence (take, 0.5, loudness (2.0));
     addPluck (performance, take, touch);
@@ -458,7 +469,7 @@ Performance harmonic (const Take& take)
     touch.place = 0.06;
     touch.pullFurther (0.3);
     touch.across *= 0.2;
-    touch.glideCents = 0.0;
+    touch.rubCents = 0.0;
     touch.duration *= 0.7;
 
     auto performance = silence (take, 4.0, loudness (1.0));
@@ -487,7 +498,7 @@ Performance slap (const Take& take)
                                      .across = 0.9,
                                      .along = 1.8 });
     performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
-    performance.glideCents = 3.0;
+    performance.rubCents = 3.0;
     performance.controls = open; // the bridge pickup up, as for a pick, for the crack
 
     addSettling (performance);

@@ -87,7 +87,7 @@ const ModulePreset modulePresets[] {
         { bass500Treble, 6.5f }, { cabMic1Type, condenser414 }, { cabMasterGain, 1.27f } } },
     { PresetKind::amp, "Stage Stack", "Rock", {
         { ampType, bassPro }, { cabType, cab8x10 }, { bassProGain, 6 }, { bassProMid, 6.5f }, { bassProTreble, 6 },
-        { cabMic1Type, dynamic421 }, { cabMasterGain, 1.11f } } },
+        { cabMic1Type, dynamic421 }, { cabMasterGain, 1.19f } } },
     { PresetKind::amp, "Grind", "Metal", {
         { ampType, bassPro }, { cabType, cab4x10 }, { bassProGain, 9 }, { bassProMaster, 3 }, { bassProUltraHigh, on }, { bassProMid, 7 },
         { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.79f } } },
