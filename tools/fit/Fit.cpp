@@ -1,0 +1,500 @@
+/** Measures the model against recorded notes, for fitting it.
+
+    zevrin-fit FOLDER renders the sustained notes of both libraries at the pitches of the recordings named
+    sustain-NOTE-soft.wav and sustain-NOTE-loud.wav in FOLDER and in its folder "more", and prints how far each lies
+    from its recording, per note, band and stretch of time. Without a FOLDER it measures only the model itself.
+    FIT_MODE chooses what else it prints: "fund" the fall of the fundamental, "ring" how long a held note rings,
+    "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch of a low note as it rings,
+    "all" the fall, the ring and the distances. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1") choose what is
+    rendered, FIT_RENDERS a folder to write the renders to.
+*/
+#include "bass-model/Catalogue.h"
+#include "support/Signals.h"
+#include "support/Timbre.h"
+
+#include <complex>
+#include <future>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <set>
+
+using namespace zevrin;
+using namespace zevrin::bass;
+
+namespace
+{
+int keyOfName (const juce::String& pitch)
+{
+    const auto letter = juce::String ("C D EF G A B").indexOfChar (pitch[0]);
+    const auto isSharp = pitch[1] == 's';
+    const auto octave = pitch.substring (isSharp ? 2 : 1).getIntValue();
+    return 12 * (octave + 2) + letter + (isSharp ? 1 : 0);
+}
+
+struct Rec
+{
+    juce::String name;
+    int key;
+    bool soft;
+    std::vector<float> samples;
+};
+
+const CatalogueEntry* find (const std::vector<CatalogueEntry>& entries, int group, int root, int layer, int take)
+{
+    for (const auto& e : entries)
+        if (e.groupId == group && e.root == root && e.layer == layer && e.takeNumber == take)
+            return &e;
+    return nullptr;
+}
+
+int sustainGroupOf (int key)
+{
+    if (key < 40)
+        return 98;
+    int s = 0;
+    for (int i = 0; i < 4; ++i)
+        if (strings[(size_t) i].openKey <= key)
+            s = i;
+    return 97 - s;
+}
+
+double rmsDb (Samples s, double from, double until)
+{
+    const auto a = (size_t) (from * sampleRate), b = std::min (s.size(), (size_t) (until * sampleRate));
+    if (b <= a)
+        return -200.0;
+    return toDecibels (rmsOf (s.subspan (a, b - a)));
+}
+double centsOfPartial (Samples samples, double hertz, int number)
+{
+    const auto turnPerFrame = juce::MathConstants<double>::twoPi * hertz * number / sampleRate;
+    const auto period = (size_t) std::round (sampleRate / hertz);
+    std::vector<std::complex<double>> shifted;
+    for (size_t i = 0; i < samples.size(); ++i)
+        shifted.push_back ((double) samples[i] * std::polar (1.0, -turnPerFrame * (double) i));
+    std::complex<double> sum, previous;
+    auto turned = 0.0;
+    for (size_t i = 0; i < shifted.size(); ++i)
+    {
+        sum += shifted[i] - (i >= period ? shifted[i - period] : 0.0);
+        if (i >= period)
+            turned += std::arg (sum * std::conj (previous));
+        previous = sum;
+    }
+    const auto hertzAbove =
+        turned / (double) (shifted.size() - period) * sampleRate / juce::MathConstants<double>::twoPi;
+    return centsBetween (hertz * number + hertzAbove, hertz * number);
+}
+
+size_t onsetOf (Samples s)
+{
+    const auto peak = peakOf (s);
+    size_t onset = 0;
+    while (onset < s.size() && std::abs (s[onset]) < 0.05 * peak)
+        ++onset;
+    return onset;
+}
+
+double lowShareOfOnset (Samples s)
+{
+    const auto onset = onsetOf (s);
+    const auto length = std::min ((size_t) (0.06 * sampleRate), s.size() - onset);
+    const int order = 14;
+    std::vector<float> buffer (2 << order);
+    std::copy_n (s.begin() + (long) onset, length, buffer.begin());
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+    double below = 0, total = 0;
+    for (size_t bin = 0; bin < (1u << order) / 2; ++bin)
+    {
+        const auto p = juce::square ((double) buffer[bin]);
+        total += p;
+        if ((double) bin * sampleRate / (double) (1 << order) < 35.0)
+            below += p;
+    }
+    return 10.0 * std::log10 (below / total);
+}
+
+double highRiseOfOnset (Samples s)
+{
+    std::vector<float> high (s.begin(), s.end());
+    for (int i = 0; i < 2; ++i)
+    {
+        juce::dsp::IIR::Filter<float> filter (juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, 5000.0));
+        for (auto& v : high)
+            v = filter.processSample (v);
+    }
+    const auto onset = onsetOf (s);
+    const auto meanSquare = [&] (double from, double until)
+    {
+        double sum = 0;
+        const auto a = onset + (size_t) (from * sampleRate), b = onset + (size_t) (until * sampleRate);
+        for (auto i = a; i < b && i < high.size(); ++i)
+            sum += juce::square ((double) high[i]);
+        return sum / (double) (b - a);
+    };
+    return 10.0 * std::log10 (meanSquare (0.0, 0.005) / meanSquare (0.005, 0.05));
+}
+
+int stringOf (int key)
+{
+    int s = 0;
+    for (int i = 0; i < 4; ++i)
+        if (strings[(size_t) i].openKey <= key)
+            s = i;
+    return s;
+}
+
+double lengthOf (Samples s)
+{
+    const auto window = (size_t) (0.01 * sampleRate);
+    std::vector<double> levels;
+    for (size_t i = 0; i + window <= s.size(); i += window)
+        levels.push_back (toDecibels (rmsOf (s.subspan (i, window))));
+    const auto loudest = std::ranges::max_element (levels);
+    auto last = loudest;
+    for (auto it = loudest; it != levels.end(); ++it)
+        if (*it > *loudest - 40.0)
+            last = it;
+    return (double) ((size_t) (last - levels.begin()) * window - onsetOf (s)) / sampleRate;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (argv[i]);
+
+    const auto takesArg = juce::SystemStats::getEnvironmentVariable ("FIT_TAKES", "0,1");
+    auto takes = juce::StringArray::fromTokens (takesArg, ",", {});
+    const auto hands = juce::SystemStats::getEnvironmentVariable ("FIT_HANDS", "fingers,pick");
+    const auto mode = juce::SystemStats::getEnvironmentVariable ("FIT_MODE", "timbre");
+    const auto verbose = juce::SystemStats::getEnvironmentVariable ("FIT_VERBOSE", "1") == "1";
+    const auto renders = juce::SystemStats::getEnvironmentVariable ("FIT_RENDERS", {});
+
+    std::vector<Rec> recs;
+    const auto given = args.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (args[0]);
+    for (const auto& folder : { given, given.getChildFile ("more") })
+        if (given != juce::File())
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "sustain-*.wav"))
+            {
+                auto sound = readSound (file);
+                const auto parts = juce::StringArray::fromTokens (file.getFileNameWithoutExtension(), "-", {});
+                recs.push_back ({ parts[1] + " " + parts[2], keyOfName (parts[1]), parts[2] == "soft",
+                                  std::move (sound->samples) });
+            }
+    std::ranges::sort (recs, {}, [] (const Rec& r) { return std::pair (r.key, ! r.soft); });
+
+    if (mode == "real")
+    {
+        for (const auto& folder : { given, given.getChildFile ("more") })
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.wav"))
+                if (auto sound = readSound (file))
+                    std::cout << file.getFileName() << ": below 35 Hz " << std::fixed << std::setprecision (1)
+                              << lowShareOfOnset (sound->samples) << " dB, above 5 kHz "
+                              << highRiseOfOnset (sound->samples) << " dB, length " << std::setprecision (3)
+                              << lengthOf (sound->samples) << " s\n";
+        return 0;
+    }
+
+    for (const auto& handName : juce::StringArray::fromTokens (hands, ",", {}))
+    {
+        const auto library = handName == "pick" ? Library::pick : Library::fingers;
+        const auto entries = catalogueOf (library);
+
+        if (mode == "centroid")
+        {
+            std::cout << handName << " centroid (octaves) of 150 ms from the onset, loud t0 t1 / soft t0 t1:";
+            for (const auto key : { 40, 45, 48, 50, 52, 55, 57 })
+            {
+                std::cout << " " << key << ":";
+                for (const auto layer : { 0, 1 })
+                    for (const auto take : { 0, 1 })
+                    {
+                        const auto* e = find (entries, sustainGroupOf (key), key, layer, take);
+                        const auto s = e->render();
+                        const auto peak = peakOf (s);
+                        size_t onset = 0;
+                        while (std::abs (s[onset]) < 0.05 * peak)
+                            ++onset;
+                        const int order = 13;
+                        std::vector<float> buffer (2 << order);
+                        const auto length = (size_t) (0.15 * sampleRate);
+                        for (size_t i = 0; i < length; ++i)
+                            buffer[i] = s[onset + i]
+                                        * (float) (0.5
+                                                   - 0.5
+                                                         * std::cos (juce::MathConstants<double>::twoPi * (double) i
+                                                                     / (double) length));
+                        juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+                        double w = 0, t = 0;
+                        for (size_t bin = 1; bin < (1u << order) / 2; ++bin)
+                        {
+                            const auto p2 = juce::square ((double) buffer[bin]);
+                            w += p2 * (double) bin * sampleRate / (double) (1 << order);
+                            t += p2;
+                        }
+                        std::cout << (layer == 1 && take == 0 ? " / " : " ") << std::fixed << std::setprecision (2)
+                                  << std::log2 (w / t);
+                    }
+            }
+            std::cout << std::endl;
+            continue;
+        }
+        if (mode == "glide")
+        {
+            struct G
+            {
+                int group, key;
+            };
+            std::vector<G> gs { { 98, 35 }, { 97, 40 }, { 97, 43 }, { 97, 47 }, { 97, 51 }, { 97, 56 }, { 97, 62 },
+                                { 96, 45 }, { 96, 57 }, { 96, 67 }, { 94, 55 }, { 94, 66 }, { 94, 77 } };
+            std::vector<std::future<std::string>> jobs;
+            for (const auto g : gs)
+                for (const auto layer : { 0, 1 })
+                    jobs.push_back (std::async (
+                        std::launch::async,
+                        [&, g, layer]
+                        {
+                            const auto* e = find (entries, g.group, g.key, layer, 0);
+                            const auto s = e->render();
+                            const auto f0 = hertzOfKey (g.key);
+                            const auto c = [&] (double a, double b) {
+                                return centsOfPartial (
+                                    Samples (s).subspan ((size_t) (a * sampleRate), (size_t) ((b - a) * sampleRate)),
+                                    f0, 2);
+                            };
+                            char buf[200];
+                            snprintf (buf, sizeof buf, "%d%s: %+.1f %+.1f %+.1f %+.1f | ", g.key, layer ? "s" : "l",
+                                      c (0.1, 0.3), c (0.335, 1.335), c (1.2, 1.5), c (2.5, 3.0));
+                            return std::string (buf);
+                        }));
+            std::cout << handName << " cents of partial 2 at 0.1-0.3, 0.33-1.33, 1.2-1.5, 2.5-3 s:\n";
+            for (auto& j : jobs)
+                std::cout << j.get();
+            std::cout << std::endl;
+            continue;
+        }
+        if (mode == "onset")
+        {
+            // From the first sample above a twentieth of the peak: the share of the first 60 ms' energy below 35 Hz,
+            // and the power above 5 kHz per sample in the first 5 ms over that in the 45 ms after them.
+            struct Onset
+            {
+                int key, layer;
+                double low, high;
+            };
+            std::vector<std::future<Onset>> jobs;
+            for (auto key = 37; key <= 73; key += 3)
+                for (const auto layer : { 0, 1 })
+                    jobs.push_back (
+                        std::async (std::launch::async,
+                                    [&, key, layer]
+                                    {
+                                        const auto* e = find (entries, sustainGroupOf (key), key, layer, 0);
+                                        const auto s = e->render();
+                                        return Onset { key, layer, lowShareOfOnset (s), highRiseOfOnset (s) };
+                                    }));
+            std::vector<double> lows, highs;
+            std::cout << handName << " onset, key loud/soft: dB below 35 Hz, dB above 5 kHz\n";
+            for (auto& j : jobs)
+            {
+                const auto o = j.get();
+                lows.push_back (o.low);
+                highs.push_back (o.high);
+                std::cout << "  " << o.key << (o.layer == 0 ? "l" : "s") << ": " << std::fixed << std::setprecision (1)
+                          << o.low << " " << o.high;
+            }
+            const auto median = [] (std::vector<double> v)
+            {
+                std::ranges::sort (v);
+                return v[v.size() / 2];
+            };
+            std::cout << "\n  below 35 Hz median " << median (lows) << " worst " << std::ranges::max (lows)
+                      << "; above 5 kHz median " << median (highs) << " worst " << std::ranges::max (highs)
+                      << std::endl;
+            continue;
+        }
+        if (mode == "staccato")
+        {
+            std::cout << handName << " staccato length (s) to 40 dB below its loudest 10 ms:";
+            for (const auto key : { 40, 42, 45, 48, 54, 60, 66, 72 })
+            {
+                const auto* e = find (entries, 93 - stringOf (key), key, 0, 0);
+                std::cout << " " << key << ":" << std::fixed << std::setprecision (3) << lengthOf (e->render());
+            }
+            std::cout << std::endl;
+            continue;
+        }
+        if (mode == "fund" || mode == "all")
+        {
+            std::vector<std::future<std::pair<int, double>>> jobs;
+            for (const auto key : { 40, 42, 45, 48, 54, 60, 66, 69, 72, 75 })
+                jobs.push_back (std::async (std::launch::async,
+                                            [&, key]
+                                            {
+                                                const auto* e = find (entries, sustainGroupOf (key), key, 0, 0);
+                                                const auto s = e->render();
+                                                const auto f0 = hertzOfKey (key);
+                                                const auto at = [&] (double t)
+                                                {
+                                                    return toDecibels (
+                                                        amplitudeAt (Samples (s).subspan ((size_t) (t * sampleRate),
+                                                                                          (size_t) (0.2 * sampleRate)),
+                                                                     f0, sampleRate));
+                                                };
+                                                return std::pair (key, (at (0.5) - at (2.5)) / 2.0);
+                                            }));
+            std::cout << handName << " fundamental dB/s 0.5-2.7 s:";
+            for (auto& j : jobs)
+            {
+                auto [k, d] = j.get();
+                std::cout << " " << k << ":" << std::fixed << std::setprecision (1) << d;
+            }
+            std::cout << std::endl;
+            if (mode == "fund")
+                continue;
+        }
+        if (mode == "ring" || mode == "both" || mode == "all")
+        {
+            std::vector<std::future<std::pair<int, double>>> jobs;
+            for (const auto key : { 40, 45, 52, 57, 64, 69, 75 })
+                for (const auto& t : takes)
+                    jobs.push_back (std::async (std::launch::async,
+                                                [&, key, t]
+                                                {
+                                                    const auto* e =
+                                                        find (entries, sustainGroupOf (key), key, 0, t.getIntValue());
+                                                    const auto s = e->render();
+                                                    return std::pair (key, rmsDb (s, 5.0, 5.5) - rmsDb (s, 0.0, 0.5));
+                                                }));
+            std::cout << handName << " ring (5-5.5 s below 0-0.5 s):";
+            for (auto& j : jobs)
+            {
+                auto [k, d] = j.get();
+                std::cout << " " << k << ":" << std::fixed << std::setprecision (1) << d;
+            }
+            std::cout << std::endl;
+            if (mode == "ring")
+                continue;
+        }
+
+        struct Result
+        {
+            double distance;
+            std::vector<std::array<double, 7>> diff;
+        };
+        std::vector<std::future<Result>> jobs;
+        for (const auto& r : recs)
+            for (const auto& t : takes)
+                jobs.push_back (std::async (std::launch::async,
+                                            [&, t]
+                                            {
+                                                const auto* e = find (entries, sustainGroupOf (r.key), r.key,
+                                                                      r.soft ? 1 : 0, t.getIntValue());
+                                                const auto s = e->render();
+                                                if (renders.isNotEmpty())
+                                                {
+                                                    auto file = juce::File (renders).getChildFile (
+                                                        r.name.replace (" ", "-") + "-" + handName + "-" + t + ".wav");
+                                                    file.deleteFile();
+                                                    juce::WavAudioFormat wav;
+                                                    std::unique_ptr<juce::AudioFormatWriter> w (wav.createWriterFor (
+                                                        file.createOutputStream().release(), sampleRate, 1, 24, {}, 0));
+                                                    const float* ch[] { s.data() };
+                                                    w->writeFromFloatArrays (ch, 1, (int) s.size());
+                                                }
+                                                const Timbre ours (s, sampleRate), real (r.samples, 44100.0);
+                                                Result res { ours.distanceTo (real), {} };
+                                                for (size_t st = 0; st < 4; ++st)
+                                                {
+                                                    std::array<double, 7> d {};
+                                                    for (size_t b = 0; b < 7; ++b)
+                                                        d[b] = ours.levels[st][b] - real.levels[st][b];
+                                                    res.diff.push_back (d);
+                                                }
+                                                return res;
+                                            }));
+
+        std::vector<double> perNote;
+        std::array<std::array<double, 7>, 4> sq {};
+        size_t index = 0;
+        if (verbose)
+            std::cout << handName << "              dB     30   120   240   480   960  1k9  3k8 | per stretch\n";
+        for (const auto& r : recs)
+        {
+            double sum = 0;
+            std::array<std::array<double, 7>, 4> d {};
+            for (size_t ti = 0; ti < (size_t) takes.size(); ++ti)
+            {
+                auto res = jobs[index++].get();
+                sum += res.distance;
+                for (size_t st = 0; st < 4; ++st)
+                    for (size_t b = 0; b < 7; ++b)
+                    {
+                        d[st][b] += res.diff[st][b] / takes.size();
+                        sq[st][b] += juce::square (res.diff[st][b]);
+                    }
+            }
+            perNote.push_back (sum / takes.size());
+            if (verbose)
+            {
+                std::cout << "  " << std::setw (10) << std::left << r.name << std::right << std::fixed
+                          << std::setprecision (2) << std::setw (6) << perNote.back() << std::setprecision (0)
+                          << std::showpos;
+                for (size_t b = 0; b < 7; ++b)
+                {
+                    double m = 0;
+                    for (size_t st = 0; st < 4; ++st)
+                        m += d[st][b] / 4;
+                    std::cout << std::setw (6) << m;
+                }
+                std::cout << " |";
+                for (size_t st = 1; st < 4; ++st)
+                {
+                    std::cout << " ";
+                    for (size_t b = 0; b < 7; ++b)
+                        std::cout << std::setw (4) << d[st][b];
+                }
+                std::cout << std::noshowpos << '\n';
+            }
+        }
+        const auto mean = std::reduce (perNote.begin(), perNote.end()) / (double) perNote.size();
+        double first10 = 0;
+        {
+            // the ten of the main folder
+            std::set<juce::String> main { "E1", "C2", "Fs2", "C3", "A3" };
+            int n = 0;
+            for (size_t i = 0; i < recs.size(); ++i)
+                if (main.contains (recs[i].name.upToFirstOccurrenceOf (" ", false, false)))
+                {
+                    first10 += perNote[i];
+                    ++n;
+                }
+            first10 /= n;
+        }
+        if (! verbose)
+        {
+            std::cout << handName.substring (0, 1) << ":";
+            for (auto d : perNote)
+                std::cout << " " << std::fixed << std::setprecision (1) << d;
+            std::cout << "  ";
+        }
+        std::cout << handName << " mean " << std::setprecision (3) << mean << " worst " << std::ranges::max (perNote)
+                  << " ten " << first10 << std::endl;
+        if (verbose)
+        {
+            std::cout << "  rms per stretch/band:\n";
+            for (size_t st = 0; st < 4; ++st)
+            {
+                std::cout << "   ";
+                for (size_t b = 0; b < 7; ++b)
+                    std::cout << std::setw (6) << std::setprecision (1)
+                              << std::sqrt (sq[st][b] / (recs.size() * takes.size()));
+                std::cout << '\n';
+            }
+        }
+    }
+}
