@@ -474,6 +474,43 @@ TEST (BassModelTest, AFingerLiftedOffANoteLeavesTheNextStringUpRinging)
     }
 }
 
+/** Seconds from the onset until the sound has fallen for good 40 dB below its loudest 10 ms. */
+double lengthOf (Samples sound)
+{
+    const auto window = (size_t) (0.01 * sampleRate);
+    std::vector<double> levels;
+    for (size_t i = 0; i + window <= sound.size(); i += window)
+        levels.push_back (toDecibels (rmsOf (sound.subspan (i, window))));
+
+    const auto loudest = std::ranges::max (levels);
+    const auto first = std::ranges::find_if (levels, [&] (double level) { return level > loudest - 40.0; });
+    const auto last =
+        std::find_if (levels.rbegin(), levels.rend(), [&] (double level) { return level > loudest - 40.0; });
+    return (double) (std::distance (first, last.base()) * (long) window) / sampleRate;
+}
+
+TEST (BassModelTest, AStaccatoNoteLastsLongestOnTheLowE)
+{
+    // The real staccato notes last 0.4 to 0.5 s on the open E and 0.17 s at F#3 and C4, high on the G string: the
+    // muting hand drains a high note in fewer seconds.
+    constexpr int staccatoOnG = staccatoOnE - 3;
+    struct Case
+    {
+        int groupId, key;
+        double shortest, longest;
+    };
+
+    for (const auto library : { Library::fingers, Library::pick })
+        for (const auto& [groupId, key, shortest, longest] :
+             { Case { staccatoOnE, 40, 0.38, 0.56 }, { staccatoOnG, 66, 0.12, 0.26 }, { staccatoOnG, 72, 0.11, 0.24 } })
+        {
+            SCOPED_TRACE (testing::Message() << nameOf (library) << ", key " << key);
+            const auto length = lengthOf (render (library, groupId, key));
+            EXPECT_GT (length, shortest);
+            EXPECT_LT (length, longest);
+        }
+}
+
 /** A staccato note, the sound of a released one and a long scratch, beside real ones on a real bass (the notes a C2),
     over stretches that fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav", "release-C2.wav"
     and "scrape.wav"; they are a yardstick only, and no sample is made from them.

@@ -415,10 +415,19 @@ Performance staccato (const Take& take)
     touch.pullShort (0.85);
     touch.rubCents *= 0.3;
 
-    auto performance = silence (take, 0.5, loudness (2.0));
+    auto performance = silence (take, 0.6, loudness (2.0));
     addPluck (performance, take, touch);
-    const auto muted = leadIn + take.about (0.15, 0.05);
-    performance.dampers = { restingHand (performance, leadIn, 80.0), restingHand (performance, muted, 240.0) };
+
+    // Skin is stiffer than it is sticky at a high note's frequency, and the muting hand takes more from it in each
+    // second: the real staccato notes last 0.4 to 0.5 s on the low E, 0.35 to 0.4 around C2 and F#2, and 0.17 at F#3
+    // and C4 (each down to 40 dB below its loudest 10 ms). Fitted to those five: the hand arrives after 0.11 s, and
+    // drains the note by 125 dB a second at C2, as the 1.4th power of its pitch.
+    constexpr double mutedAfter = 0.11, mutingLoss = 125.0, mutingPower = 1.4;
+    const auto hertz = hertzOfKey (take.string.openKey + take.fret);
+    const auto muted = leadIn + take.about (mutedAfter, 0.05);
+    performance.dampers = { restingHand (performance, leadIn, 80.0),
+                            restingHand (performance, muted,
+                                         mutingLoss * std::pow (hertz / hertzOfKey (48), mutingPower)) };
     constexpr double liftAfterMuting = 0.1, dragOfAnEasedFinger = 0.03;
     addStringAbove (performance, take, muted + liftAfterMuting, dragOfAnEasedFinger);
     return performance;
