@@ -13,9 +13,14 @@ namespace
 {
 using enum Stroke::Kind;
 
+// Where the values come from. Measured: what a recording or the engine gives as it stands. Fitted: searched for until
+// the model's notes came nearest the recordings named, by the measure of `docs/sample-libraries.md` unless said
+// otherwise. Set: no recording holds the sound, and the value keeps it within what the tests ask and sounds right.
+
+// Measured: the engine wants a note's peaks near -6 dBFS.
 constexpr double noteLoudness = -20.0; // dB at the preamplifier, which puts the peaks near -6
-// A held note rings as long as a real one, which is still 20 to 30 dB below its attack 5 s after the pluck; the last
-// second of the sample fades it out.
+// Measured: a held note rings as long as a real one, which is still 20 to 30 dB below its attack 5 s after the pluck;
+// the last second of the sample fades it out. The legato notes' length is set.
 constexpr double sustainSeconds = 8.5, sustainFadeSeconds = 1.0, legatoSeconds = 3.0;
 
 constexpr Level loudness (double belowNotes)
@@ -37,7 +42,7 @@ Performance silence (const Take& take, double length, Level level)
 
 //==============================================================================
 /** Millimetres. A note that is soon damped spends all its sound bouncing on the frets, sharp, if it is pulled further.
- */
+    Set, within the tests' bounds on how sharp a short note may start. */
 constexpr double deepestShortPluck = 1.25;
 
 /** How one kind of hand plucks. */
@@ -94,6 +99,10 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // start a loud note low on the neck up to a semitone sharp. It plucks nearer the bridge and pulls less far than a light
 // pick, so it stretches the string less and its note settles from fewer cents sharp; its narrow edge, quick snap and
 // click keep it the brighter.
+//
+// Fitted, the bridge pickup's gain and the four touches, to the ten first sustained notes (E1, C2, F#2, C3, A3, soft
+// and loud): their distance, the octaves from 1 to 16 kHz in the first 40 ms of the loud ones, and how many cents their
+// partials start sharp; a loud note kept brighter than a soft one at every key.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
@@ -103,6 +112,8 @@ constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97
 constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
 constexpr Touch loudPick   { 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open };
 
+// Set: no recording holds an accent. It is fitted only to stand 0.3 to 1.1 octaves above a plain loud note in the
+// centroid of its first 150 ms, and to keep its peaks under full scale.
 //                                                   place   width   duration  up     across along  rub
 constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered });
 
@@ -127,6 +138,7 @@ Touch touchOf (const Take& take, double fret)
     // that the loud note stays the brighter. A light touch moves the heavy low E, which also lies higher at the nut,
     // hardly further than a fretted note: its light pluck hardly reaches the frets and stays dark, where one on the
     // open A rings nearly as bright as a firm one.
+    // Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter.
     struct OpenPulls
     {
         double light, lightOnTheLowest, firm;
@@ -148,6 +160,7 @@ Touch touchOf (const Take& take, double fret)
     note there. As far further as a plain note, it would clank far brighter than an accent on any fret. */
 Touch accentTouchOf (const Take& take)
 {
+    // Set, as the accents' touches are.
     constexpr double accentOpenPull = 1.6, pickAccentOpenPull = 1.8;
     auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
     if (take.fret == 0)
@@ -172,7 +185,8 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     // The second finger, or the pick on its way up, meets the string a little further from the bridge.
     const auto place = take.about (touch.place, 0.04) * (take.isUpstroke ? 1.05 : 0.95);
 
-    // The same force moves a short string less, and the player digs in to make up for it.
+    // The same force moves a short string less, and the player digs in to make up for it. The power is fitted to the
+    // ten first notes and those a semitone or two from them.
     const auto length = placeOfFret (performance.fret);
     const auto give = place * (1.0 - place / length) / (touch.place * (1.0 - touch.place / scaleLength))
                       * std::pow (scaleLength / length, 0.74);
@@ -194,7 +208,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
                                      .across = across,
                                      .along = click });
 
-    // A pick grates over a few windings before it lets go, as hard as it presses on them.
+    // A pick grates over a few windings before it lets go, as hard as it presses on them. Set.
     constexpr double grateSeconds = 0.005;
     const auto pressure = std::sqrt (touch.stretch) * pull / touch.up;
     if (take.hand == Hand::pick)
@@ -391,7 +405,8 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
         return;
 
     // The finger leaves the string a few millimetres from the fret, as quickly as a firm pluck lets go, and its flesh
-    // stays a little further along, over a pad's width.
+    // stays a little further along, over a pad's width. Fitted so that, as on the real release and
+    // staccato C2, the string above outlasts the note.
     constexpr double liftSeconds = 0.00025, fingerWidth = 0.016, fleshWidth = 0.03, fleshLoss = 200.0;
     constexpr double liftedAt = 0.99, fleshAt = 0.97; ///< shares of the length that rings, from the bridge
 
@@ -433,6 +448,7 @@ Performance staccato (const Take& take)
     return performance;
 }
 
+// Set, the palm mute, the dead notes, the harmonics, the slap and the tap: no recording holds them.
 Performance palmMute (const Take& take)
 {
     auto touch = touchOf (take);
@@ -518,6 +534,7 @@ Performance pop (const Take& take)
 {
     // Hooked under the string, the finger pulls it this far wherever it lies. Any further, and the string bounces on
     // the frets for so long that the note starts audibly sharp.
+    // Set: no recording holds a pop.
     constexpr double hookedPull = 2.3;
     constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, hookedPull, 0.9, 1.5, 4.0, {}, 1.0, hookedPull };
 
@@ -666,6 +683,7 @@ Performance fingerNoise (const Take& take)
     return deadened (performance, 1200.0, performance.length, peak (-30.0));
 }
 
+// Fitted to the real release at C2.
 Performance noteRelease (const Take& take)
 {
     // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
@@ -702,6 +720,7 @@ Performance shortScratch (const Take& take)
     return scratch (take, 0.13, 1.5, peak (-14.0));
 }
 
+// Fitted to the real scrape.
 Performance longScratch (const Take& take)
 {
     // The hand speeds up along the string, fastest late in the scratch, and leaves it abruptly.
