@@ -72,10 +72,14 @@ TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
     EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 140 * entriesPerMebibyte);
 }
 
-/** One library to a case, so that each stays short under a sanitizer. */
-struct EachLibrary : testing::TestWithParam<Library>
+/** One library and one of two shares of its samples to a case, so that each stays short under a sanitizer: the first
+    share hears one of each group, and the scattering of the rest alternates between the two.
+*/
+struct EachLibrary : testing::TestWithParam<std::tuple<Library, int>>
 {
-    const Library library = GetParam();
+    static constexpr int shares = 2;
+    const Library library = std::get<0> (GetParam());
+    const int share = std::get<1> (GetParam());
 };
 
 TEST_P (EachLibrary, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
@@ -87,7 +91,10 @@ TEST_P (EachLibrary, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
     std::set<int> groupsHeard;
     for (auto index = 0; const auto& entry : catalogueOf (library))
     {
-        if (! groupsHeard.insert (entry.groupId).second && ++index % 29 != 0)
+        const auto firstOfGroup = groupsHeard.insert (entry.groupId).second;
+        const auto scattered = ! firstOfGroup && ++index % 29 == 0;
+
+        if (! (firstOfGroup && share == 0) && ! (scattered && (index / 29) % shares == share))
             continue;
 
         SCOPED_TRACE (entry.groupName + " " + juce::String (entry.root));
@@ -117,8 +124,12 @@ TEST_P (EachLibrary, SamplesAreCleanAndThoseThatRingAreInTuneAndLevel)
 
 INSTANTIATE_TEST_SUITE_P (BassModelTest,
                           EachLibrary,
-                          testing::Values (Library::fingers, Library::pick, Library::common),
-                          [] (const auto& test) { return std::string (nameOf (test.param)); });
+                          testing::Combine (testing::Values (Library::fingers, Library::pick, Library::common),
+                                            testing::Range (0, EachLibrary::shares)),
+                          [] (const auto& test) {
+                              return std::string (nameOf (std::get<0> (test.param))) + "_"
+                                     + std::to_string (std::get<1> (test.param));
+                          });
 
 TEST (BassModelTest, EveryNoteIsHeldAndSlidWhereTheNeckHasFrets)
 {
@@ -143,7 +154,17 @@ TEST (BassModelTest, EveryNoteIsHeldAndSlidWhereTheNeckHasFrets)
 TEST (BassModelTest, HandsLayersTakesAndStringsSoundDifferent)
 {
     constexpr int key = 50, sustainOnA = 96, sustainOnD = 95, muteOnA = 80, slapOnA = 40, deadOnA = 72;
-    const auto brightness = [] (auto... which) { return brightnessOf (render (which...)); };
+
+    // Each sample is rendered once, however many comparisons it takes part in.
+    std::map<std::tuple<Library, int, int, int, int>, std::vector<float>> rendered;
+    const auto render = [&rendered] (Library library, int groupId, int root, int layer = 0, int take = 0)
+    {
+        const auto which = std::tuple (library, groupId, root, layer, take);
+        if (! rendered.contains (which))
+            rendered.emplace (which, bass::render (library, groupId, root, layer, take));
+        return rendered.at (which);
+    };
+    const auto brightness = [&render] (auto... which) { return brightnessOf (render (which...)); };
 
     for (const auto group : { sustainOnA, muteOnA })
     {
