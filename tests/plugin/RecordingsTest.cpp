@@ -11,6 +11,9 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <string>
+#include <tuple>
+#include <type_traits>
 
 namespace zevrin
 {
@@ -89,8 +92,19 @@ void writeWav (const juce::File& file, Samples samples, double sampleRate)
 /** Plays each library dry at the pitches and velocities of real notes, and measures how far it sounds from them. The
     recordings are a yardstick only: ZVR_BASS_RECORDINGS names their folder, and no sample is made from them.
 */
-struct RecordingsTest : testing::TestWithParam<const char*>
+/** The recordings and a processor that plays one library: a parameter that is a library's name, or one that begins
+    with it. */
+template <typename Param>
+struct RecordingsFixture : testing::TestWithParam<Param>
 {
+    const char* library() const
+    {
+        if constexpr (std::is_same_v<Param, const char*>)
+            return this->GetParam();
+        else
+            return std::get<0> (this->GetParam());
+    }
+
     void SetUp() override
     {
         const auto path = juce::SystemStats::getEnvironmentVariable ("ZVR_BASS_RECORDINGS", {});
@@ -100,12 +114,12 @@ struct RecordingsTest : testing::TestWithParam<const char*>
         recordings = readRecordings (juce::File::getCurrentWorkingDirectory().getChildFile (path));
         ASSERT_FALSE (recordings.empty()) << "no sustain-*.wav in " << path;
 
-        rig.processor.loadInstrument (GetParam());
+        rig.processor.loadInstrument (library());
         rig.processor.getLoader().waitUntilLoaded();
 
         // Without its samples every note is silence, which the comparisons between notes below would take for a match.
         ASSERT_TRUE (rig.processor.getLoader().hasSucceeded())
-            << GetParam() << ": " << rig.processor.getLoader().getStatus();
+            << library() << ": " << rig.processor.getLoader().getStatus();
     }
 
     /** A note held for 3.6 s and let go, with nothing else sounding. The hand starts at the nut, so that the note lies
@@ -135,6 +149,11 @@ struct RecordingsTest : testing::TestWithParam<const char*>
     ProcessorRig rig;
     std::vector<Recording> recordings;
 };
+
+using RecordingsTest = RecordingsFixture<const char*>;
+
+/** One library and one distance in semitones to a case, so that each stays short under a sanitizer. */
+using RecordingsMovedTest = RecordingsFixture<std::tuple<const char*, int>>;
 
 TEST_P (RecordingsTest, NotesRingLikeARealBass)
 {
@@ -203,13 +222,14 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
     A note moved onto or off an open string is printed but not held: an open string is darker than a fretted one, on
     a real bass too.
 */
-TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
+TEST_P (RecordingsMovedTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
 {
+    const auto semitones = std::get<1> (GetParam());
     std::vector<Sound> measured;
     for (const auto& recording : recordings)
         measured.push_back (play (recording.key, recording.velocity));
 
-    std::cout << GetParam() << ": dB from the recordings moved; each note played there / our measured note moved "
+    std::cout << library() << ": dB from the recordings moved; each note played there / our measured note moved "
               << "there, * where\nthe note moves between an open and a fretted string\n          ";
     for (const auto& recording : recordings)
         std::cout << std::setw (11) << recording.name.fromFirstOccurrenceOf ("-", false, false).toStdString();
@@ -218,41 +238,37 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
     // How much further than the measured note moved there a note played a fret or two away may lie.
     constexpr double slackDecibels = 1.0;
 
-    for (const auto semitones : { -2, -1, 1, 2 })
+    std::vector<double> played, moved, all;
+    std::cout << "  " << std::showpos << semitones << std::noshowpos << " semis" << std::fixed << std::setprecision (1);
+
+    for (size_t i = 0; i < recordings.size(); ++i)
     {
-        std::vector<double> played, moved, all;
-        std::cout << "  " << std::showpos << semitones << std::noshowpos << " semis" << std::fixed
-                  << std::setprecision (1);
+        const auto& recording = recordings[i];
+        const auto key = recording.key + semitones;
+        const Timbre real (transposed (recording.samples, semitones), recording.sampleRate);
+        const auto note = play (key, recording.velocity);
+        const auto distance = Timbre (note.samples, note.sampleRate).distanceTo (real);
+        const auto ofMoved =
+            Timbre (transposed (measured[i].samples, semitones), measured[i].sampleRate).distanceTo (real);
+        all.push_back (distance);
 
-        for (size_t i = 0; i < recordings.size(); ++i)
+        const auto crosses = isOpenString (key) != isOpenString (recording.key);
+        std::cout << std::setw (5) << distance << '/' << std::setw (4) << std::left << ofMoved << std::right
+                  << (crosses ? '*' : ' ');
+        if (! crosses)
         {
-            const auto& recording = recordings[i];
-            const auto key = recording.key + semitones;
-            const Timbre real (transposed (recording.samples, semitones), recording.sampleRate);
-            const auto note = play (key, recording.velocity);
-            const auto distance = Timbre (note.samples, note.sampleRate).distanceTo (real);
-            const auto ofMoved =
-                Timbre (transposed (measured[i].samples, semitones), measured[i].sampleRate).distanceTo (real);
-            all.push_back (distance);
-
-            const auto crosses = isOpenString (key) != isOpenString (recording.key);
-            std::cout << std::setw (5) << distance << '/' << std::setw (4) << std::left << ofMoved << std::right
-                      << (crosses ? '*' : ' ');
-            if (! crosses)
-            {
-                played.push_back (distance);
-                moved.push_back (ofMoved);
-            }
+            played.push_back (distance);
+            moved.push_back (ofMoved);
         }
-
-        std::cout << "\n            mean " << std::setprecision (2) << meanOf (all) << " in all";
-        if (! played.empty())
-        {
-            std::cout << ", and without the notes marked * " << meanOf (played) << " against " << meanOf (moved);
-            EXPECT_LE (meanOf (played), meanOf (moved) + slackDecibels) << semitones << " semitones";
-        }
-        std::cout << std::endl;
     }
+
+    std::cout << "\n            mean " << std::setprecision (2) << meanOf (all) << " in all";
+    if (! played.empty())
+    {
+        std::cout << ", and without the notes marked * " << meanOf (played) << " against " << meanOf (moved);
+        EXPECT_LE (meanOf (played), meanOf (moved) + slackDecibels) << semitones << " semitones";
+    }
+    std::cout << std::endl;
     std::cout.copyfmt (std::ios (nullptr));
 }
 
@@ -262,7 +278,7 @@ TEST_P (RecordingsTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
 */
 TEST_P (RecordingsTest, NotesWhereAnotherRecordingLiesRingAsNearAsTheRealOne)
 {
-    std::cout << GetParam() << ": dB from a recording moved to another's pitch, to the real note there / to ours\n";
+    std::cout << library() << ": dB from a recording moved to another's pitch, to the real note there / to ours\n";
 
     std::vector<double> real, ours;
     for (const auto& from : recordings)
@@ -296,5 +312,15 @@ INSTANTIATE_TEST_SUITE_P (Hands,
                           RecordingsTest,
                           testing::Values ("ZVRFg", "ZVRPk"),
                           [] (const auto& test) { return test.param; });
+
+INSTANTIATE_TEST_SUITE_P (Hands,
+                          RecordingsMovedTest,
+                          testing::Combine (testing::Values ("ZVRFg", "ZVRPk"), testing::Values (-2, -1, 1, 2)),
+                          [] (const auto& test)
+                          {
+                              const auto semitones = std::get<1> (test.param);
+                              return std::string (std::get<0> (test.param)) + (semitones < 0 ? "_down" : "_up")
+                                     + std::to_string (std::abs (semitones));
+                          });
 
 } // namespace zevrin
