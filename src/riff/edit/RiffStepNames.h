@@ -45,9 +45,9 @@ inline constexpr auto addNote = "Add Note", muteNote = "Mute Note", splitNotes =
                       copyMove = "Copy-Move", deleteVerb = "Delete", moveNote = "Move Note's Position",
                       moveNotes = "Move Group Notes' Position";
 
-// A step of the arrow keys, and the velocity keys.
+// A step of the arrow keys, the velocity keys, and the transposing keys, whose presses within two seconds are one step.
 inline constexpr auto stepNote = "Move Note", stepNotes = "Move Notes", changeVelocity = "Change Note's Velocity",
-                      changeGroupVelocity = "Change Group Notes' Velocity";
+                      changeGroupVelocity = "Change Group Notes' Velocity", transpose = "Change Notes' Pitch";
 
 // The grid menu.
 inline constexpr auto expandSelected = "Expand Selected Notes", restrictSelected = "Restrict Selected Notes",

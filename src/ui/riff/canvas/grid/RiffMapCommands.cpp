@@ -14,7 +14,6 @@ namespace zevrin
 namespace
 {
 constexpr int transposeGroupingMs = 2000, followMargin = 10, menuItemHeight = 27;
-constexpr auto changePitchStep = "Change Notes' Pitch";
 
 struct MenuItem
 {
@@ -317,9 +316,9 @@ bool RiffMapBase::transposeSelection (int semitones)
     const auto now = juce::Time::currentTimeMillis();
 
     if (std::exchange (newPitchTransaction, false) || now - lastTransposeTime >= transposeGroupingMs)
-        edits.beginNewTransaction (changePitchStep, true);
+        edits.beginNewTransaction (StepName::transpose, true);
     else
-        edits.beginNewTransaction (changePitchStep, false);
+        edits.beginNewTransaction (StepName::transpose, false);
 
     lastTransposeTime = now;
 
