@@ -6,6 +6,7 @@
 #include "ui/controls/common/Drawing.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/gl/GLSubComponent.h"
+#include "ui/pages/common/MeteringGate.h"
 #include "ui/pages/fx/EffectMetering.h"
 #include "ui/presets/PresetBars.h"
 
@@ -13,13 +14,14 @@ namespace zevrin
 {
 
 /** The frame of an effect page that OpenGL draws in part, around the controls of the effect's editor core: the
-    effect's switch over the rack's, the preset bar under them, and the input meter at the right.
+    effect's switch over the rack's, the preset bar under them, and the input meter at the right. The frame builds,
+    shows and places these; the page adds and places its own controls.
 
     The page meters only while it is visible and both switches are on; its clock, of `Page::tickMs`, then reads the
     effect's display. `Page` gives resetMeters() and the clock's timerCallback(), and, from its drawing core,
-    createShaders() and releaseGLResources(). It holds the MeteringGate that calls setMetering(), as the last of its
-    members, so that the gate's last call finds everything that resetMeters() touches still there. Message thread, but
-    for the OpenGL operations, which run on the rack's render thread.
+    createShaders() and releaseGLResources(). It holds the gate of meterWhileShown() as the last of its members, so
+    that the gate's last call, which stops the clock, finds everything that resetMeters() touches still there. Message
+    thread, but for the OpenGL operations, which run on the rack's render thread.
 */
 template <typename Page, typename Core, typename Effect>
 class GLEffectPage : public GLSubComponent, public Core, protected juce::Timer
@@ -62,13 +64,14 @@ public:
 protected:
     static constexpr float meterFloorDb = -60.0f;
 
-    /** `toggle` is the effect's own switch. */
+    /** `toggle` is the effect's own switch; `loadTooltipKey` names the tip of the preset bar's load button. */
     GLEffectPage (Zvr2AudioProcessor& owner,
                   Effect& effect,
                   const juce::Image& background,
                   juce::OpenGLContext& host,
                   int toggle,
-                  PresetKind kind)
+                  PresetKind kind,
+                  const char* loadTooltipKey)
         : GLSubComponent (host, background),
           Core (owner, owner.getParameterList(), effect),
           display (effect.getDisplay()),
@@ -82,6 +85,17 @@ protected:
         effectSwitch.setTooltip (juce::translate ("OnOff"));
         rackSwitch.setTooltip (juce::translate ("Bypass"));
         inputMeter.setTooltip (juce::translate ("InMeter"));
+        presetBar.setLoadButtonTooltip (loadTooltipKey);
+
+        for (auto* control :
+             std::initializer_list<juce::Component*> { &effectSwitch, &rackSwitch, &presetBar, &inputMeter })
+            addAndMakeVisible (control);
+    }
+
+    /** The gate that lets the page meter while it is shown and wanted, for the page's last member. */
+    MeteringGate meterWhileShown()
+    {
+        return MeteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); });
     }
 
     void setMetering (bool isWanted)

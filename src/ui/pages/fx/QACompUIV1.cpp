@@ -10,19 +10,17 @@ QACompUIV1::QACompUIV1 (Zvr2AudioProcessor& owner,
                         const juce::Image& background,
                         juce::OpenGLContext& host,
                         juce::Rectangle<int> pageArea)
-    : GLEffectPage (owner, comp, background, host, Param::compToggle, PresetKind::compressor),
+    : GLEffectPage (owner, comp, background, host, Param::compToggle, PresetKind::compressor, "CompLoad"),
       WaveUIGL (historyArea, pageArea),
-      reductionMeter (loadImage (Resources::Meter03_png), 0.0f, meterFloorDb, 0.0f),
-      meteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); })
+      reductionMeter (loadImage (Resources::Meter03_png), 0.0f, meterFloorDb, 0.0f)
 {
-    presetBar.setLoadButtonTooltip ("CompLoad");
     reductionMeter.setTooltip (juce::translate ("GainMeter"));
     reductionMeter.setFillFromBottom (false);
 
     for (auto* control : std::initializer_list<juce::Component*> {
-             &curvePanel, &effectSwitch, &rackSwitch, &presetBar, &attackKnob, &releaseKnob, &autoGainSwitch,
-             &autoReleaseSwitch, &softKneeSwitch, &peakRmsSwitch, &thresholdSlider, &ratioSlider, &attackSlider,
-             &releaseSlider, &inputMeter, &outputMeter, &reductionMeter, &makeupFader, &makeupSlider })
+             &curvePanel, &attackKnob, &releaseKnob, &autoGainSwitch, &autoReleaseSwitch, &softKneeSwitch,
+             &peakRmsSwitch, &thresholdSlider, &ratioSlider, &attackSlider, &releaseSlider, &outputMeter,
+             &reductionMeter, &makeupFader, &makeupSlider })
         addAndMakeVisible (control);
 
     setLookAndFeel (&getSharedLookAndFeelV1());
@@ -30,7 +28,6 @@ QACompUIV1::QACompUIV1 (Zvr2AudioProcessor& owner,
 
 QACompUIV1::~QACompUIV1()
 {
-    stopTimer();
     setLookAndFeel (nullptr);
 }
 

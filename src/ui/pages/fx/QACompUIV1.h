@@ -2,7 +2,6 @@
 
 #include "ui/fx/CompUICore.h"
 #include "ui/fx/WaveUIGL.h"
-#include "ui/pages/common/MeteringGate.h"
 #include "ui/pages/fx/GLEffectPage.h"
 
 namespace zevrin
@@ -46,7 +45,7 @@ private:
     float inputLeft = -70.0f, inputRight = -70.0f, outputLeft = -70.0f, outputRight = -70.0f, gainReduction = 0.0f;
     int ticks = 0;
 
-    MeteringGate meteringGate;
+    MeteringGate meteringGate { meterWhileShown() };
 };
 
 } // namespace zevrin

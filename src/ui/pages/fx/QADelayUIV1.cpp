@@ -8,7 +8,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
                           const juce::Image& background,
                           juce::OpenGLContext& host,
                           juce::Rectangle<int> pageArea)
-    : GLEffectPage (owner, delay, background, host, Param::echoToggle, PresetKind::echo),
+    : GLEffectPage (owner, delay, background, host, Param::echoToggle, PresetKind::echo, "EchoLoad"),
       DelayGLCore (pageArea),
       sendMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       reverbSendMeter (loadImage (Resources::Meter04_png), meterFloorDb, meterFloorDb, 0.0f),
@@ -16,8 +16,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
       sendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoSend),
       reverbSendSlider (this, 0.1, {}, &parameters, Param::echoReverbSend, "sendReverbVSlider"),
       reverbSendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoReverbSend),
-      sendLock (this, Resources::FXSwitchLock_png),
-      meteringGate (*this, [this] (bool isOpen) { setMetering (isOpen && isMeteringWanted()); })
+      sendLock (this, Resources::FXSwitchLock_png)
 {
     const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
         { &sendMeter, "SendMeter" },
@@ -32,23 +31,17 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
     for (const auto& [control, key] : tooltips)
         control->setTooltip (juce::translate (key));
 
-    presetBar.setLoadButtonTooltip ("EchoLoad");
-
     // The lock lives in the echo and outlasts an editor; a new page starts with it released.
     echo.setSendLocked (sendLock.getToggleState());
 
+    // Each fader over its meter.
     for (auto* control : std::initializer_list<juce::Component*> {
-             &rackSwitch,   &effectSwitch,    &inputMeter,       &sendMeter,    &reverbSendMeter, &sendFader,
-             &sendSlider,   &reverbSendFader, &reverbSendSlider, &presetBar,    &pointsPanel,     &gridBox,
-             &tempoSlider,  &tempoSyncSwitch, &tapLabel,         &tapSwitch,    &panIcon,         &panSlider,
-             &feedbackIcon, &feedbackSlider,  &lowCutSwitch,     &lowCutSlider, &highCutSwitch,   &highCutSlider,
-             &removeButton, &delayTimeSlider, &sendLock,         &volumeIcon,   &volumeSlider })
+             &sendMeter,        &reverbSendMeter, &sendFader,    &sendSlider,    &reverbSendFader,
+             &reverbSendSlider, &pointsPanel,     &gridBox,      &tempoSlider,   &tempoSyncSwitch,
+             &tapLabel,         &tapSwitch,       &panIcon,      &panSlider,     &feedbackIcon,
+             &feedbackSlider,   &lowCutSwitch,    &lowCutSlider, &highCutSwitch, &highCutSlider,
+             &removeButton,     &delayTimeSlider, &sendLock,     &volumeIcon,    &volumeSlider })
         addAndMakeVisible (control);
-}
-
-QADelayUIV1::~QADelayUIV1()
-{
-    stopTimer();
 }
 
 void QADelayUIV1::resetMeters()

@@ -3,7 +3,6 @@
 #include "ui/controls/sliders/QASlider.h"
 #include "ui/fx/DelayGLCore.h"
 #include "ui/fx/DelayUICore.h"
-#include "ui/pages/common/MeteringGate.h"
 #include "ui/pages/fx/GLEffectPage.h"
 
 namespace zevrin
@@ -27,7 +26,6 @@ public:
                  const juce::Image& background,
                  juce::OpenGLContext& host,
                  juce::Rectangle<int> pageArea);
-    ~QADelayUIV1() override;
 
     /** Shows the tempo that the echo runs at: the host's while it follows the host, else its own. */
     void refreshDelayTime() { refreshTempoSlider(); }
@@ -54,7 +52,7 @@ private:
     FXSlider reverbSendFader;
     FXStateButton sendLock;
 
-    MeteringGate meteringGate;
+    MeteringGate meteringGate { meterWhileShown() };
 };
 
 } // namespace zevrin
