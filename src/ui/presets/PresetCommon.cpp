@@ -2,6 +2,7 @@
 
 #include "core/app/LocalAppInfo.h"
 #include "core/app/SafeFiles.h"
+#include "ui/controls/windows/WarningOptions.h"
 
 namespace zevrin
 {
@@ -15,44 +16,26 @@ juce::String getLibraryTagName (const juce::String& libraryName)
 }
 
 //==============================================================================
-namespace
-{
-juce::MessageBoxOptions makeWarning (const char* messageKey, juce::Component* associatedComponent)
-{
-    return juce::MessageBoxOptions()
-        .withIconType (juce::MessageBoxIconType::WarningIcon)
-        .withTitle (juce::translate ("Warning"))
-        .withMessage (juce::translate (messageKey))
-        .withAssociatedComponent (associatedComponent);
-}
-} // namespace
-
 juce::MessageBoxOptions makeUnsavedWarningOptions (juce::Component* associatedComponent)
 {
-    return makeWarning ("PresetUnsavedWarning", associatedComponent)
-        .withButton (juce::translate ("OK"))
-        .withButton (juce::translate ("Cancel"));
+    return makeWarningOptions ("PresetUnsavedWarning", { "OK", "Cancel" }, associatedComponent);
 }
 
 juce::MessageBoxOptions makeFileExistsWarningOptions (juce::Component* associatedComponent)
 {
-    return makeWarning ("FileAlreadyExisted", associatedComponent)
-        .withButton (juce::translate ("OK"))
-        .withButton (juce::translate ("Cancel"));
+    return makeWarningOptions ("FileAlreadyExisted", { "OK", "Cancel" }, associatedComponent);
 }
 
 juce::MessageBoxOptions makeSaveFailedOptions (juce::Component* associatedComponent, const juce::File& target)
 {
-    const auto options = makeWarning ("Failed2SavePreset", associatedComponent);
-    return options.withMessage (options.getMessage() + "\n" + explainWriteFailure (target))
-        .withButton (juce::translate ("OK"));
+    const auto options = makeWarningOptions ("Failed2SavePreset", { "OK" }, associatedComponent);
+    return options.withMessage (options.getMessage() + "\n" + explainWriteFailure (target));
 }
 
 juce::MessageBoxOptions makeLoadFailedOptions (juce::Component* associatedComponent, const juce::File& file)
 {
-    const auto options = makeWarning ("Failed2LoadPreset", associatedComponent);
-    return options.withMessage (options.getMessage() + "\n" + explainReadFailure (file))
-        .withButton (juce::translate ("OK"));
+    const auto options = makeWarningOptions ("Failed2LoadPreset", { "OK" }, associatedComponent);
+    return options.withMessage (options.getMessage() + "\n" + explainReadFailure (file));
 }
 
 void showFailure (const juce::MessageBoxOptions& options)

@@ -2,6 +2,7 @@
 
 #include "riff/edit/RiffStepNames.h"
 #include "riff/play/QAPhrasor.h"
+#include "ui/controls/windows/WarningOptions.h"
 
 namespace zevrin
 {
@@ -18,13 +19,8 @@ void askBeforeDiscarding (const RiffHeader& riff,
     }
 
     const auto isYesNo = buttons == DiscardButtons::yesNo;
-    const auto options = juce::MessageBoxOptions()
-                             .withIconType (juce::MessageBoxIconType::WarningIcon)
-                             .withTitle (juce::translate ("Warning"))
-                             .withMessage (juce::translate ("RiffUnsavedWarning"))
-                             .withButton (juce::translate (isYesNo ? "Yes" : "OK"))
-                             .withButton (juce::translate (isYesNo ? "No" : "Cancel"))
-                             .withAssociatedComponent (associated);
+    const auto options =
+        makeWarningOptions ("RiffUnsavedWarning", { isYesNo ? "Yes" : "OK", isYesNo ? "No" : "Cancel" }, associated);
 
     juce::AlertWindow::showAsync (options,
                                   [proceed = std::move (proceed)] (int result)

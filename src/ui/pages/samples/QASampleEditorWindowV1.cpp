@@ -2,6 +2,7 @@
 
 #include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/controls/windows/WarningOptions.h"
 
 namespace zevrin
 {
@@ -26,13 +27,7 @@ void QASampleEditorWindowV1::closeButtonPressed()
         return sendChangeMessage();
 
     // The answer may come after the window has gone.
-    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                      .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                      .withTitle (juce::translate ("Warning"))
-                                      .withMessage (juce::translate ("EditUnsavedWarning"))
-                                      .withButton (juce::translate ("OK"))
-                                      .withButton (juce::translate ("Cancel"))
-                                      .withAssociatedComponent (this),
+    juce::AlertWindow::showAsync (makeWarningOptions ("EditUnsavedWarning", { "OK", "Cancel" }, this),
                                   [window = juce::Component::SafePointer (this)] (int result)
                                   {
                                       if (window == nullptr || result != 1)

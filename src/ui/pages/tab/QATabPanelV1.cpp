@@ -5,6 +5,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/look/LookAndFeels.h"
+#include "ui/controls/windows/WarningOptions.h"
 #include "ui/pages/common/RiffImport.h"
 #include "ui/pages/editor/Zvr2AudioProcessorEditor.h"
 
@@ -279,13 +280,7 @@ void QATabPanelV1::openChosenFile (const juce::File& file)
 
     if (! player.loadTabFile (file.getFullPathName()))
     {
-        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle (juce::translate ("Warning"))
-                                          .withMessage (juce::translate ("Failed2OpenTab"))
-                                          .withButton (juce::translate ("OK"))
-                                          .withAssociatedComponent (this),
-                                      nullptr);
+        juce::AlertWindow::showAsync (makeWarningOptions ("Failed2OpenTab", { "OK" }, this), nullptr);
         return;
     }
 
@@ -304,12 +299,9 @@ void QATabPanelV1::reload()
     if (player.reloadTabFile (path))
         refreshTab();
     else
-        juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                          .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle ("Open Tab Failed")
-                                          .withMessage ("Please convert tab to an alternative format and try again.")
-                                          .withButton ("OK")
-                                          .withAssociatedComponent (this),
+        juce::AlertWindow::showAsync (makeWarningOptions ("Open Tab Failed",
+                                                          "Please convert tab to an alternative format and try again.",
+                                                          { "OK" }, this),
                                       nullptr);
 }
 
@@ -321,13 +313,7 @@ void QATabPanelV1::convertToRiff()
     if (path.isEmpty())
     {
         if (player.hasSong())
-            juce::AlertWindow::showAsync (juce::MessageBoxOptions()
-                                              .withIconType (juce::MessageBoxIconType::WarningIcon)
-                                              .withTitle (juce::translate ("Warning"))
-                                              .withMessage (juce::translate ("TabConvertFailed"))
-                                              .withButton (juce::translate ("OK"))
-                                              .withAssociatedComponent (this),
-                                          nullptr);
+            juce::AlertWindow::showAsync (makeWarningOptions ("TabConvertFailed", { "OK" }, this), nullptr);
         return;
     }
 
