@@ -4,6 +4,7 @@
 #include "resources/SharedImages.h"
 #include "ui/controls/buttons/FXRoundPoint.h"
 #include "ui/controls/common/Drawing.h"
+#include "ui/controls/common/Tooltips.h"
 
 namespace zevrin
 {
@@ -248,16 +249,21 @@ CompUICore::CompUICore (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& 
 {
     curvePanel.setAlwaysOnTop (true);
 
-    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
-        { &attackKnob, "Attack" },         { &releaseKnob, "Release" },     { &autoGainSwitch, "AutoGain" },
-        { &autoReleaseSwitch, "AutoRel" }, { &softKneeSwitch, "SoftKnee" }, { &peakRmsSwitch, "PeakRms" },
-        { &thresholdSlider, "Threshold" }, { &ratioSlider, "Ratio" },       { &attackSlider, "Attack" },
-        { &releaseSlider, "Release" },     { &makeupFader, "ManuGain" },    { &makeupSlider, "ManuGain" },
+    setTranslatedTooltips ({
+        { &attackKnob, "Attack" },
+        { &releaseKnob, "Release" },
+        { &autoGainSwitch, "AutoGain" },
+        { &autoReleaseSwitch, "AutoRel" },
+        { &softKneeSwitch, "SoftKnee" },
+        { &peakRmsSwitch, "PeakRms" },
+        { &thresholdSlider, "Threshold" },
+        { &ratioSlider, "Ratio" },
+        { &attackSlider, "Attack" },
+        { &releaseSlider, "Release" },
+        { &makeupFader, "ManuGain" },
+        { &makeupSlider, "ManuGain" },
         { &outputMeter, "OutMeter" },
-    };
-
-    for (const auto& [control, key] : tooltips)
-        control->setTooltip (juce::translate (key));
+    });
 
     thresholdSlider.setTextValueSuffix ("dB");
     ratioSlider.setTextValueSuffix (":1");

@@ -2,6 +2,7 @@
 
 #include "core/params/QAParameterList.h"
 #include "resources/SharedImages.h"
+#include "ui/controls/common/Tooltips.h"
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/fx/FXColours.h"
 
@@ -45,7 +46,7 @@ DelayUICore::DelayUICore (QAPluginExtAPI& owner, QAParameterList& list, QADelayV
 {
     pointsPanel.addChangeListener (this);
 
-    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
+    setTranslatedTooltips ({
         { &gridBox, "DelayGrid" },
         { &tapSwitch, "DelayOnOff" },
         { &panSlider, "DelayPan" },
@@ -59,10 +60,7 @@ DelayUICore::DelayUICore (QAPluginExtAPI& owner, QAParameterList& list, QADelayV
         { &tempoSlider, "BPM" },
         { &tempoSyncSwitch, "BPMSync" },
         { &volumeSlider, "DelayVolGain" },
-    };
-
-    for (const auto& [control, key] : tooltips)
-        control->setTooltip (juce::translate (key));
+    });
 
     for (int item = 0; item < gridNames.size(); ++item)
         gridBox.addItem ("1/" + gridNames[item], item + 1);

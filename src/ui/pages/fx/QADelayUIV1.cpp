@@ -1,4 +1,5 @@
 #include "ui/pages/fx/QADelayUIV1.h"
+#include "ui/controls/common/Tooltips.h"
 
 namespace zevrin
 {
@@ -18,7 +19,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
       reverbSendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoReverbSend),
       sendLock (this, Resources::FXSwitchLock_png)
 {
-    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
+    setTranslatedTooltips ({
         { &sendMeter, "SendMeter" },
         { &reverbSendMeter, "SendReverbMeter" },
         { &sendSlider, "DelaySendAll" },
@@ -26,10 +27,7 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
         { &reverbSendSlider, "DelaySendReverb" },
         { &reverbSendFader, "DelaySendReverb" },
         { &sendLock, "DelaySendLock" },
-    };
-
-    for (const auto& [control, key] : tooltips)
-        control->setTooltip (juce::translate (key));
+    });
 
     // The lock lives in the echo and outlasts an editor; a new page starts with it released.
     echo.setSendLocked (sendLock.getToggleState());

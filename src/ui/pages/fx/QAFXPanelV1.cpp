@@ -63,29 +63,20 @@ QAFXPanelV1::QAFXPanelV1 (Zvr2AudioProcessor& processor, const juce::Image& skin
     setLookAndFeel (&getSharedLookAndFeelV1());
 
     const juce::Rectangle<int> pageBounds (skin.getWidth() / 2, skin.getHeight() / 2);
-    const auto isEnglish = getLanguage() == Language::english;
+    const auto image = [&skin, isEnglish = getLanguage() == Language::english] (
+                           Resource pageBackground, Resource englishCaptions, Resource chineseCaptions)
+    { return composePageImage (skin, pageBackground, isEnglish ? englishCaptions : chineseCaptions); };
+
+    using namespace Resources;
     compressorPage = std::make_unique<QACompUIV1> (
-        processor, effects.getCompressor(),
-        composePageImage (skin, Resources::FXBGCompressor_png,
-                          isEnglish ? Resources::FXTextCompressorEN_png : Resources::FXTextCompressorCN_png),
+        processor, effects.getCompressor(), image (FXBGCompressor_png, FXTextCompressorEN_png, FXTextCompressorCN_png),
         context, pageBounds);
-
     equaliserPage = std::make_unique<QAEQUIV1> (
-        processor, effects.getEqualiser(),
-        composePageImage (skin, Resources::FXBGEQ_png,
-                          isEnglish ? Resources::FXTextEQEN_png : Resources::FXTextEQCN_png),
-        context, pageBounds);
-
+        processor, effects.getEqualiser(), image (FXBGEQ_png, FXTextEQEN_png, FXTextEQCN_png), context, pageBounds);
     echoPage = std::make_unique<QADelayUIV1> (
-        processor, effects.getEcho(),
-        composePageImage (skin, Resources::FXBGEcho_png,
-                          isEnglish ? Resources::FXTextEchoEN_png : Resources::FXTextEchoCN_png),
-        context, pageBounds);
-
-    reverbPage = std::make_unique<QAReverbUIV1> (
-        processor, effects.getReverb(),
-        composePageImage (skin, Resources::FXBGReverb_png,
-                          isEnglish ? Resources::FXTextReverbEN_png : Resources::FXTextReverbCN_png));
+        processor, effects.getEcho(), image (FXBGEcho_png, FXTextEchoEN_png, FXTextEchoCN_png), context, pageBounds);
+    reverbPage = std::make_unique<QAReverbUIV1> (processor, effects.getReverb(),
+                                                 image (FXBGReverb_png, FXTextReverbEN_png, FXTextReverbCN_png));
 
     pages[static_cast<size_t> (PageIndex::compressor)] = compressorPage.get();
     pages[static_cast<size_t> (PageIndex::equaliser)] = equaliserPage.get();

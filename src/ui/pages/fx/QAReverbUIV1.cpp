@@ -7,6 +7,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "resources/SharedImages.h"
 #include "ui/controls/common/Palette.h"
+#include "ui/controls/common/Tooltips.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/look/QAFontSpec.h"
 
@@ -59,7 +60,7 @@ QAReverbUIV1::QAReverbUIV1 (Zvr2AudioProcessor& owner, QAReverbV1& reverbToEdit,
 {
     setOpaque (true);
 
-    const std::initializer_list<std::pair<juce::SettableTooltipClient*, const char*>> tooltips {
+    setTranslatedTooltips ({
         { &inputMeter, "InMeter" },
         { &outputMeter, "OutMeter" },
         { &rackSwitch, "Bypass" },
@@ -82,10 +83,7 @@ QAReverbUIV1::QAReverbUIV1 (Zvr2AudioProcessor& owner, QAReverbV1& reverbToEdit,
         { &bassSwitch, "ReverbBassGainSwitch" },
         { &trebleSwitch, "ReverbTrebleGainSwitch" },
         { &sendLock, "ReverbSendLock" },
-    };
-
-    for (const auto& [control, key] : tooltips)
-        control->setTooltip (juce::translate (key));
+    });
 
     presetBar.setLoadButtonTooltip ("RevLoad");
     typeLabel.setFont (dinProRegular16.getFont());
