@@ -2,6 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#if JUCE_LINUX
+    #include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+
 namespace zevrin
 {
 
@@ -28,6 +32,30 @@ inline bool waitFor (const std::function<bool()>& condition, int timeoutMs = 100
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
     return condition();
+}
+
+/** Hands JUCE whatever the display has sent. JUCE reads the display when its connection has news, but a question that
+    it asks the display on the way reads the news that came meanwhile, which then waits unread for whatever comes next:
+    on a desktop, soon; in a test, perhaps the repaint of a later gesture, in the middle of it. */
+inline void deliverDisplayEvents()
+{
+#if JUCE_LINUX
+    for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+#endif
+}
+
+/** Waits until the window manager has handed the focus to the window and JUCE has given it to the window or one of
+    its components. Until then a gesture in the window may lose its text field to the window itself, which takes the
+    focus when it hears that it has it. Returns whether the window has it. */
+inline bool waitForFocus (juce::Component& window)
+{
+    return waitFor (
+        [&window]
+        {
+            deliverDisplayEvents();
+            return window.hasKeyboardFocus (true);
+        });
 }
 
 /** Works the mouse on one component, in its own coordinates. No display is needed. */

@@ -36,8 +36,7 @@ TEST_F (WindowTest, DismissingAQuestionNeverAgreesToIt)
         EXPECT_EQ (alert->getLocalBounds(), juce::Rectangle (460, 180));
 
         // The window manager hands the focus over a moment later.
-        for (int tries = 0; tries < 50 && ! alert->hasKeyboardFocus (true); ++tries)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        EXPECT_TRUE (waitForFocus (*alert));
 
         // Through the window, so that the key goes wherever the focus is.
         if (action == "Return" || action == "Escape")

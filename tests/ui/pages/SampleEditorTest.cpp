@@ -40,6 +40,7 @@ struct SampleEditorTest : EditorRig
         click ({ 258, 24 });
         auto* window = editor->getSampleEditorWindow();
         EXPECT_NE (window, nullptr);
+        EXPECT_TRUE (waitForFocus (*window));
         return window->getEditor();
     }
 
