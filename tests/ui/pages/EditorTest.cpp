@@ -118,12 +118,13 @@ TEST (SizeLimitsTest, TheLargestWindowIsNeverSmallerThanTheSmallest)
 
 TEST_F (EditorTest, TheHostsScaleMultipliesTheUsers)
 {
-    settings.scaleIndex = 3;
+    // Sizes that a screen of 1920 by 1080 holds at either scale.
+    settings.scaleIndex = 1;
     open();
-    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
+    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 0.75f);
 
     editor->setScaleFactor (1.5f);
-    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.875f);
+    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.125f);
     EXPECT_EQ (editor->getLocalBounds(), Area (1280, 640));
 }
 
@@ -169,8 +170,9 @@ TEST_F (EditorTest, AChosenSizeThatTheScreenCannotHoldGivesWayToTheLargestThatIt
         return editor->getWidth() <= area.getWidth() && editor->getHeight() <= area.getHeight();
     };
 
-    // A host that counts four of its pixels to one of the user's: 200 % would be 10240 pixels wide.
-    editor->setScaleFactor (4.0f);
+    // A host that counts five of its pixels to two of the user's: 200 % would be 6400 pixels wide, and even a screen of
+    // 1920 by 1080 holds 50 %.
+    editor->setScaleFactor (2.5f);
     EXPECT_LT (editor->getAppliedScalePercentage(), 200);
     EXPECT_TRUE (editorFits());
     EXPECT_FALSE (editor->fitsScreen (200));

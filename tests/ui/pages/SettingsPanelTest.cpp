@@ -402,8 +402,9 @@ TEST_F (SettingsPanelTest, OnlySizesThatFitTheScreenAreOfferedAndThePageSaysWhen
         return items.joinIntoString (" ");
     };
 
-    // A host that counts four of its pixels to one of the user's, where 200 % would be 10240 pixels wide.
-    editor->setScaleFactor (4.0f);
+    // A host that counts five of its pixels to two of the user's, where 200 % would be 6400 pixels wide and even a
+    // screen of 1920 by 1080 holds 50 %.
+    editor->setScaleFactor (2.5f);
     auto& panel = *editor->getSettingsPanel();
     panel.getTab (PageIndex::system).triggerClick();
     panel.getTab (PageIndex::display).triggerClick();
