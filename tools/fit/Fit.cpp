@@ -5,8 +5,10 @@
     from its recording, per note, band and stretch of time. Without a FOLDER it measures only the model itself.
     FIT_MODE chooses what else it prints: "fund" the fall of the fundamental, "ring" how long a held note rings,
     "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch of a low note as it rings,
-    "all" the fall, the ring and the distances. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1") choose what is
-    rendered, FIT_RENDERS a folder to write the renders to.
+    "all" the fall, the ring and the distances, "bands" the real note's and ours per band over finer stretches, and
+    "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of FIT_HANDS);
+    FIT_NOTES ("Fs3-loud,C4-soft") limits those two to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1")
+   choose what is rendered, FIT_RENDERS a folder to write the renders to.
 */
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
@@ -159,6 +161,48 @@ double lengthOf (Samples s)
             last = it;
     return (double) ((size_t) (last - levels.begin()) * window - onsetOf (s)) / sampleRate;
 }
+
+/** Where each partial of a note lies, found as the peak of a long transform near where the ones below it point. */
+std::vector<double> partialsOf (Samples s, double f0, double highest)
+{
+    const auto onset = onsetOf (s);
+    const int order = 17;
+    std::vector<float> buffer (2 << order);
+    const auto from = onset + (size_t) (0.2 * sampleRate), length = std::min ((size_t) sampleRate, s.size() - from);
+    for (size_t i = 0; i < length; ++i)
+        buffer[i] =
+            s[from + i]
+            * (float) (0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (double) i / (double) length));
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+    const auto hertzPerBin = sampleRate / (double) (1 << order);
+    std::vector<double> found;
+    auto spacing = f0;
+    for (int n = 1; n * f0 < highest; ++n)
+    {
+        const auto guess = found.empty() ? f0 : found.back() + spacing;
+        const auto a = (size_t) ((guess - 0.3 * f0) / hertzPerBin), b = (size_t) ((guess + 0.3 * f0) / hertzPerBin);
+        auto best = a;
+        for (auto bin = a; bin <= b && bin < (1u << order) / 2; ++bin)
+            if (buffer[bin] > buffer[best])
+                best = bin;
+        const auto l = std::log (buffer[best - 1] + 1e-20f), c = std::log (buffer[best] + 1e-20f),
+                   r = std::log (buffer[best + 1] + 1e-20f);
+        const auto hz = ((double) best + 0.5 * (l - r) / (l - 2 * c + r)) * hertzPerBin;
+        if (! found.empty())
+            spacing = hz - found.back();
+        found.push_back (hz);
+    }
+    return found;
+}
+
+/** The level in dB of one partial over a window of 0.15 s that starts `time` seconds after the onset. */
+double partialLevelAt (Samples s, double hertz, double time)
+{
+    const auto from = onsetOf (s) + (size_t) (time * sampleRate), length = (size_t) (0.15 * sampleRate);
+    if (from + length > s.size())
+        return -200.0;
+    return toDecibels (amplitudeAt (s.subspan (from, length), hertz, sampleRate));
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -199,6 +243,87 @@ int main (int argc, char** argv)
         return 0;
     }
 
+    if (mode == "bands")
+    {
+        // The levels per band over finer stretches, relative to the first, the real note's above ours.
+        static constexpr std::array<Timbre::Stretch, 9> fine { { { 0.0, 0.15 },
+                                                                 { 0.15, 0.3 },
+                                                                 { 0.3, 0.6 },
+                                                                 { 0.6, 1.0 },
+                                                                 { 1.0, 1.5 },
+                                                                 { 1.5, 2.0 },
+                                                                 { 2.0, 2.5 },
+                                                                 { 2.5, 3.0 },
+                                                                 { 3.0, 4.0 } } };
+        const auto notes =
+            juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("FIT_NOTES", ""), ",", {});
+        const auto library = hands.startsWith ("pick") ? Library::pick : Library::fingers;
+        const auto entries = catalogueOf (library);
+        for (const auto& r : recs)
+        {
+            if (! notes.isEmpty() && ! notes.contains (r.name.replace (" ", "-")))
+                continue;
+            const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, 0);
+            const Timbre ours (e->render(), sampleRate, fine), real (r.samples, sampleRate, fine);
+            std::cout << r.name << ": per stretch, real / ours, bands from 30 Hz\n";
+            for (size_t st = 0; st < fine.size(); ++st)
+            {
+                std::cout << "  " << std::setw (4) << std::fixed << std::setprecision (2) << fine[st].first << " ";
+                for (size_t b = 0; b < 7; ++b)
+                    std::cout << std::setw (4) << std::setprecision (0) << real.levels[st][b];
+                std::cout << "  |";
+                for (size_t b = 0; b < 7; ++b)
+                    std::cout << std::setw (4) << std::setprecision (0) << ours.levels[st][b];
+                std::cout << '\n';
+            }
+        }
+        return 0;
+    }
+    if (mode == "partials")
+    {
+        // Each partial's level at the onset and how fast it falls over three spans, the real note's beside ours.
+        const auto notes =
+            juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("FIT_NOTES", ""), ",", {});
+        const auto library = hands.startsWith ("pick") ? Library::pick : Library::fingers;
+        const auto entries = catalogueOf (library);
+        for (const auto& r : recs)
+        {
+            if (! notes.isEmpty() && ! notes.contains (r.name.replace (" ", "-")))
+                continue;
+            const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, 0);
+            const auto ours = e->render();
+            const auto f0 = hertzOfKey (r.key);
+            const auto real = partialsOf (r.samples, f0, 8000.0), model = partialsOf (ours, f0, 8000.0);
+            const std::array<double, 5> times { 0.05, 0.3, 1.0, 2.0, 3.3 };
+            const auto describe = [&] (Samples s, double hz, double top)
+            {
+                std::array<double, 5> level {};
+                for (size_t i = 0; i < times.size(); ++i)
+                    level[i] = partialLevelAt (s, hz, times[i]) - top;
+                char buffer[120];
+                snprintf (buffer, sizeof buffer, "%+5.0f %5.1f %5.1f %5.1f %5.1f", level[0],
+                          (level[0] - level[1]) / 0.25, (level[1] - level[2]) / 0.7, (level[2] - level[3]) / 1.0,
+                          (level[3] - level[4]) / 1.3);
+                return std::string (buffer);
+            };
+            auto topOf = [&] (Samples s, const std::vector<double>& hz)
+            {
+                double top = -200;
+                for (auto h : hz)
+                    top = std::max (top, partialLevelAt (s, h, 0.05));
+                return top;
+            };
+            const auto realTop = topOf (r.samples, real), ourTop = topOf (ours, model);
+            std::cout << r.name << " (key " << r.key << "): n, Hz real/ours, level at 0.05 s, dB/s over 0.05-0.3, "
+                      << "0.3-1, 1-2, 2-3.3 s: real | ours\n";
+            for (size_t n = 0; n < std::min (real.size(), model.size()); ++n)
+                std::cout << "  " << std::setw (2) << n + 1 << " " << std::fixed << std::setprecision (0)
+                          << std::setw (5) << real[n] << " " << std::setw (5) << model[n] << "  "
+                          << describe (r.samples, real[n], realTop) << " | " << describe (ours, model[n], ourTop)
+                          << "\n";
+        }
+        return 0;
+    }
     for (const auto& handName : juce::StringArray::fromTokens (hands, ",", {}))
     {
         const auto library = handName == "pick" ? Library::pick : Library::fingers;
