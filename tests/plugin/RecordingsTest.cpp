@@ -205,8 +205,8 @@ TEST_P (RecordingsTest, NotesRingLikeARealBass)
                   << std::setprecision (2) << Timbre::noteStretches[worst.first].first << " s\n";
 
         // Two takes of one real note lie 3 to 7 dB apart. High on the neck the real F#3 keeps its partials up to 8 kHz
-        // for two and a half seconds, rattling on a fret, where ours and the other real notes there lose them within
-        // one, and it lies furthest.
+        // for two and a half seconds, most likely rattling on a fret, where ours and the other real notes there lose
+        // them within one, and it lies furthest.
         EXPECT_LE (distances.back(), 9.5) << recording.name;
     }
 
