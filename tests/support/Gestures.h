@@ -45,6 +45,20 @@ inline void deliverDisplayEvents()
 #endif
 }
 
+/** Moves the real pointer out of the way of the rig's, to the corner of the screen, and lets JUCE hear at once of the
+    windows that it leaves on the way, such as an editor that opened beneath it in the middle of a small screen: heard
+    of later, with other news from the display, the leaving would end the hover of one of the rig's gestures. */
+inline void movePointerAway()
+{
+    const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
+    juce::Desktop::setMousePosition (screen.getBottomRight() - juce::Point (1, 1));
+
+    // Asking where the pointer is waits for the display to have moved it, and so to have sent what came of it.
+    juce::Desktop::getMousePosition();
+    deliverDisplayEvents();
+    deliverMessages();
+}
+
 /** Waits until the window manager has handed the focus to the window and JUCE has given it to the window or one of
     its components. Until then a gesture in the window may lose its text field to the window itself, which takes the
     focus when it hears that it has it. Returns whether the window has it. */

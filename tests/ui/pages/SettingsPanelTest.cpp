@@ -25,8 +25,7 @@ struct SettingsPanelTest : EditorRig
 
         // The panel opens in the middle of the screen. Were the real pointer there, what it did as the panel came
         // up beneath it would mingle with the gestures of a test.
-        const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
-        juce::Desktop::setMousePosition (screen.getBottomRight() - juce::Point (1, 1));
+        movePointerAway();
     }
 
     void TearDown() override

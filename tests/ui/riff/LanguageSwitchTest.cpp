@@ -46,8 +46,7 @@ struct LanguageSwitchTest : EditorRig
         EditorRig::SetUp();
 
         // The panel opens in the middle of the screen, where the real pointer must not meddle.
-        const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
-        juce::Desktop::setMousePosition (screen.getBottomRight() - juce::Point (1, 1));
+        movePointerAway();
     }
 
     void TearDown() override

@@ -282,8 +282,7 @@ TEST_F (FxOpenGLTest, WithoutOpenGLThePagesPaintTheirBackgroundsControlsAndMeter
 TEST_F (FxOpenGLTest, WhileTheMouseIsOverTheRackItsTipsShowInAWindowThatOpenGLDraws)
 {
     // The real pointer, were it over the window as the context's surface comes up, would take the place of the rig's.
-    juce::Desktop::setMousePosition (juce::Desktop::getInstance().getDisplays().getTotalBounds (true).getBottomRight()
-                                     - Point (1, 1));
+    movePointerAway();
     ASSERT_TRUE (attachOpenGL());
     auto& panel = getPanel();
     auto& echoKey = panel.getPageButton (PageIndex::echo);
