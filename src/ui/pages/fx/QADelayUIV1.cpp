@@ -1,4 +1,5 @@
 #include "ui/pages/fx/QADelayUIV1.h"
+
 #include "ui/controls/common/Tooltips.h"
 
 namespace zevrin
