@@ -12,6 +12,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace zevrin::bass
 {
@@ -68,8 +69,23 @@ TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
         EXPECT_EQ (total, numRoots);
     }
 
-    constexpr size_t entriesPerMebibyte = 16;
-    EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 140 * entriesPerMebibyte);
+    // Every pitched note of a plucked library has four takes in each layer, as all pitched notes advance one counter.
+    for (const auto library : { Library::fingers, Library::pick })
+    {
+        std::map<std::tuple<int, int, int>, int> takes;
+        for (const auto& entry : catalogueOf (library))
+            if (entry.root > 0)
+                ++takes[{ entry.groupId, entry.root, entry.layer }];
+
+        for (const auto& [zone, count] : takes)
+            EXPECT_EQ (count, 4) << "group " << std::get<0> (zone) << ", root " << std::get<1> (zone) << ", layer "
+                                 << std::get<2> (zone);
+    }
+
+    // The engine holds the first 16,384 frames of each entry as 16-bit samples. One instance already stands above the
+    // 150 MB aimed at, so nothing is added unnoticed.
+    constexpr size_t entriesPerMebibyte = 32;
+    EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 131 * entriesPerMebibyte);
 }
 
 /** One library and one of two shares of its samples to a case, so that each stays short under a sanitizer: the first

@@ -1,3 +1,4 @@
+#include "engine/samples/CycleMode.h"
 #include "instrument/ProcessorRig.h"
 #include "plugin/Installation.h"
 
@@ -210,6 +211,58 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
         EXPECT_GT (fiveSecondsOn, attack - 32.0);
         EXPECT_LT (fiveSecondsOn, ringing - 3.0);
         EXPECT_GT (toDecibels (rmsOf (take.between (7.4, 7.5))), attack - 60.0);
+    }
+}
+
+TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
+{
+    // Four notes of 0.4 s, 0.5 s apart: the power of the difference between the first 15,000 samples of one and those
+    // of any other, over the power of the first, stays above -6 dB, where one waveform played twice lies below -30. By
+    // default every pitched note advances one counter, and a fifth pluck is the first take again; by round robin each
+    // key keeps a count of its own, and each round starts a take later than the one before.
+    constexpr int plucks = 4, velocity = 100;
+    constexpr size_t compared = 15000;
+    constexpr double heldSeconds = 0.4, apartSeconds = 0.5, leastApart = -6.0, mostAlike = -30.0;
+
+    const auto play = [this] (int key)
+    {
+        rig.keyDown (key, velocity);
+        const auto held = rig.render (heldSeconds);
+        rig.keyUp (key);
+        rig.render (apartSeconds - heldSeconds);
+        return std::vector<float> (held.left().begin(), held.left().begin() + (std::ptrdiff_t) compared);
+    };
+    const auto residual = [] (const std::vector<float>& note, const std::vector<float>& other)
+    {
+        std::vector<float> difference (note.size());
+        std::ranges::transform (note, other, difference.begin(), std::minus {});
+        return toDecibels (rmsOf (difference)) - toDecibels (rmsOf (note));
+    };
+
+    for (const auto mode : { CycleMode::sharedCounter, CycleMode::roundRobin })
+    {
+        rig.set (Param::cycleMode, static_cast<float> (mode));
+
+        for (const auto key : { 40, 52, 64 })
+        {
+            SCOPED_TRACE (testing::Message() << "mode " << static_cast<int> (mode) << ", key " << key);
+            rig.processor.getEngine().resetCycles();
+            rig.render (1.0);
+
+            std::vector<std::vector<float>> notes;
+            for (int pluck = 0; pluck < plucks; ++pluck)
+                notes.push_back (play (key));
+
+            for (int one = 0; one < plucks; ++one)
+                for (int other = 0; other < plucks; ++other)
+                    if (one != other)
+                        EXPECT_GT (residual (notes[(size_t) one], notes[(size_t) other]), leastApart)
+                            << "pluck " << one + 1 << " against " << other + 1;
+
+            rig.render (1.0);
+            const auto& again = notes[mode == CycleMode::roundRobin ? 1 : 0];
+            EXPECT_LT (residual (again, play (key)), mostAlike) << "the fifth pluck";
+        }
     }
 }
 

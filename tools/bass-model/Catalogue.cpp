@@ -27,6 +27,10 @@ enum class Roots
 constexpr int allStrings = -1, fifthString = -2;
 constexpr int attemptsAtHardNotes = 5;
 
+/** How many takes a plucked library holds of each note. Every pitched group has as many, since by default all pitched
+    notes advance one counter over them, and four plucks of a key in a row are then four plucks of their own. */
+constexpr int takesOfANote = 4;
+
 /** A group, or a block of four in which the lowest string has the id given and each higher string one less. */
 struct Family
 {
@@ -40,19 +44,19 @@ struct Family
 
 // clang-format off
 constexpr Family pluckedFamilies[] {
-    { 68, "Accent",          accent,          allStrings,  Roots::everyFret },
-    { 69, "LowAccent",       accent,          fifthString, Roots::lowNotes },
-    { 73, "DeadNote",        deadNote,        allStrings,  Roots::everyFret },
-    { 77, "Harmonic",        harmonic,        allStrings,  Roots::harmonics },
-    { 81, "PalmMute",        palmMute,        allStrings,  Roots::everyFret, 2, 1 },
+    { 68, "Accent",          accent,          allStrings,  Roots::everyFret, takesOfANote },
+    { 69, "LowAccent",       accent,          fifthString, Roots::lowNotes,  takesOfANote },
+    { 73, "DeadNote",        deadNote,        allStrings,  Roots::everyFret, takesOfANote },
+    { 77, "Harmonic",        harmonic,        allStrings,  Roots::harmonics, takesOfANote },
+    { 81, "PalmMute",        palmMute,        allStrings,  Roots::everyFret, takesOfANote, takesOfANote },
     { 82, "SweepDown",       sweepDown,       0,           Roots::unpitched, 2 },
     { 83, "SweepUp",         sweepUp,         0,           Roots::unpitched, 2 },
     { 84, "SweepDownUp",     sweepDownAndUp,  1,           Roots::unpitched, 2 },
     { 85, "SweepUpDown",     sweepUpAndDown,  0,           Roots::unpitched, 2 },
-    { 89, "SlideIn",         slideIn,         allStrings,  Roots::everyFret },
-    { 93, "Repeat",          staccato,        allStrings,  Roots::everyFret, 2 },
-    { 97, "Sustain",         sustain,         allStrings,  Roots::everyFret, 2, 2 },
-    { 98, "LowSustain",      sustain,         fifthString, Roots::belowLowE, 2, 2 }
+    { 89, "SlideIn",         slideIn,         allStrings,  Roots::everyFret, takesOfANote },
+    { 93, "Repeat",          staccato,        allStrings,  Roots::everyFret, takesOfANote },
+    { 97, "Sustain",         sustain,         allStrings,  Roots::everyFret, takesOfANote, takesOfANote },
+    { 98, "LowSustain",      sustain,         fifthString, Roots::belowLowE, takesOfANote, takesOfANote }
 };
 
 constexpr Family commonFamilies[] {
@@ -158,6 +162,7 @@ std::vector<float> CatalogueEntry::render() const
                       .hand = hand,
                       .isSoft = layer > 0,
                       .isUpstroke = takeNumber % 2 == 1,
+                      .number = takeNumber,
                       .random = random };
     auto best = record (technique (take), random);
 

@@ -30,7 +30,8 @@ struct CatalogueEntry
 
 /** Everything that the engine can ask of a library.
 
-    Each entry costs the engine 64 KiB of memory, so further layers and takes go only where repeats are heard most.
+    Each entry longer than the engine's head costs it 32 KiB of memory (16,384 frames of 16 bits), so further layers
+    and takes go only where repeats are heard most.
 */
 std::vector<CatalogueEntry> catalogueOf (Library);
 } // namespace zevrin::bass

@@ -180,10 +180,30 @@ void releaseUnflicked (Touch& touch, const Take& take)
         touch.duration = std::max (touch.duration, softFinger.duration);
 }
 
+/** Where the hand lies in one of a note's takes, against where it lies in the first. Over four plucks of one note a
+    player's hand drifts along the string by a centimetre or so, pulls a little further or less far, and holds the
+    string a moment longer before it slips off, and lets it go slower or quicker: the third and fourth takes are the
+    same strokes as the first two, one nearer the neck and pulled deeper, the other nearer the bridge and lighter. The
+    moment of release alone, a millisecond or two, turns the phases of every partial above the fundamental. */
+struct Drift
+{
+    double place, pull, duration;
+    double delay; ///< seconds by which the string leaves the hand later than in the first take
+};
+
+constexpr Drift driftOf (int takeNumber)
+{
+    constexpr Drift drifts[] {
+        { 1.0, 1.0, 1.0, 0.0 }, { 1.0, 1.0, 1.0, 0.0016 }, { 0.88, 1.08, 1.3, 0.0008 }, { 1.1, 0.93, 0.8, 0.0024 }
+    };
+    return drifts[(size_t) takeNumber % std::size (drifts)];
+}
+
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
 {
     // The second finger, or the pick on its way up, meets the string a little further from the bridge.
-    const auto place = take.about (touch.place, 0.04) * (take.isUpstroke ? 1.05 : 0.95);
+    const auto drift = driftOf (take.number);
+    const auto place = take.about (touch.place, 0.04) * (take.isUpstroke ? 1.05 : 0.95) * drift.place;
 
     // The same force moves a short string less, and the player digs in to make up for it. The power is fitted to the
     // ten first notes and those a semitone or two from them.
@@ -192,13 +212,14 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
                       * std::pow (scaleLength / length, 0.74);
 
     // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
-    const auto duration = take.about (touch.duration, 0.15);
-    const auto pull = take.about (std::min (give * touch.up, touch.deepest), 0.06);
+    const auto duration = take.about (touch.duration, 0.15) * drift.duration;
+    const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06);
     const auto across = give * take.about (touch.across);
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
 
     performance.controls = touch.controls;
     performance.rubCents = touch.rubCents;
+    time += drift.delay;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = duration,

@@ -21,6 +21,7 @@ struct Take
     Hand hand = Hand::fingers;
     bool isSoft = false;
     bool isUpstroke = false; ///< or, with fingers, the second finger
+    int number = 0;          ///< which of a note's takes, from 0
     juce::Random& random;
 
     /** No player does a thing twice alike: `value`, give or take the share `spread`. */
