@@ -82,8 +82,8 @@ TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
                                  << std::get<2> (zone);
     }
 
-    // The engine holds the first 16,384 frames of each entry as 16-bit samples. One instance already stands above the
-    // 150 MB aimed at, so nothing is added unnoticed.
+    // The engine holds the first `BufSize` frames of each entry as 16-bit samples, and an installation that keeps
+    // 16,384 would stand above the 150 MB aimed at, so nothing is added unnoticed.
     constexpr size_t entriesPerMebibyte = 32;
     EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 131 * entriesPerMebibyte);
 }

@@ -26,7 +26,7 @@ TEST (InstallerTest, AddsMissingSettingsAndKeepsTheUsers)
 
     EXPECT_EQ (readInfoSetting ("Language"), "Chinese");
     EXPECT_EQ (readInfoSetting ("KBSkin"), "2");
-    EXPECT_EQ (readInfoSetting ("BufSize"), "16384");
+    EXPECT_EQ (readInfoSetting ("BufSize"), "8192");
     EXPECT_EQ (readInstSetting ("InstDir"), folders.root.getChildFile ("ZVR/Samples").getFullPathName());
     EXPECT_EQ (folders.root.getChildFile ("ZVR/Configs/ZVR_inst.damaged").loadFileAsString(),
                "<PROPERTIES><VALUE name=");

@@ -12,7 +12,7 @@ struct Installation
     {
         juce::File (ZEVRIN_CONTENT_DIR).copyDirectoryTo (folders.root);
         folders.setSettings ("inst", { { "InstDir", ZEVRIN_TEST_LIBRARIES } });
-        folders.setSettings ("info", { { "HasCmInst", "1" }, { "BufSize", "16384" } });
+        folders.setSettings ("info", { { "HasCmInst", "1" }, { "BufSize", "8192" } });
     }
 
     ScopedUserFolders folders;

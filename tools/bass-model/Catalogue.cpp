@@ -3,6 +3,7 @@
 #include "bass-model/Recording.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <algorithm>
 #include <complex>
@@ -26,6 +27,7 @@ enum class Roots
 
 constexpr int allStrings = -1, fifthString = -2;
 constexpr int attemptsAtHardNotes = 5;
+constexpr double shortestFade = 0.05;
 
 /** How many takes a plucked library holds of each note. Every pitched group has as many, since by default all pitched
     notes advance one counter over them, and four plucks of a key in a row are then four plucks of their own. */
@@ -123,6 +125,46 @@ double bodyOf (const std::vector<float>& note, int key)
     return std::abs (sum);
 }
 
+/** How bright a pluck sounds: the centroid of the power spectrum of its first 150 ms, in octaves above 1 Hz. */
+double brightnessOf (const std::vector<float>& note)
+{
+    constexpr int order = 13, size = 1 << order;
+    const auto start = (size_t) juce::roundToInt (leadIn * sampleRate), length = (size_t) (0.15 * sampleRate);
+
+    std::vector<float> buffer (2 * size);
+    for (size_t i = 0; i < length && start + i < note.size(); ++i)
+        buffer[i] =
+            note[start + i]
+            * (float) (0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (double) i / (double) length));
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+
+    auto weighted = 0.0, total = 0.0;
+    for (size_t bin = 1; bin < size / 2; ++bin)
+    {
+        const auto power = juce::square ((double) buffer[bin]);
+        weighted += power * (double) bin;
+        total += power;
+    }
+    return total > 0.0 ? std::log2 (weighted / total * sampleRate / size) : 0.0;
+}
+
+/** Whether the hand tries a note several times, and what makes one try better than another. */
+enum class Choice
+{
+    once,
+    fullest,  ///< the frets now and then leave a note thrown at them without its fundamental
+    likeFirst ///< the third and fourth takes keep the first one's tone, as a player's hand does from pluck to pluck
+};
+
+Choice choiceFor (Technique technique, int takeNumber)
+{
+    if (technique == slap || technique == pop || technique == accent)
+        return Choice::fullest;
+
+    const auto isPlainPluck = technique == sustain || technique == staccato || technique == palmMute;
+    return isPlainPluck && takeNumber >= 2 ? Choice::likeFirst : Choice::once;
+}
+
 void addGroup (std::vector<CatalogueEntry>& entries,
                const Family& family,
                int id,
@@ -149,32 +191,77 @@ void addGroup (std::vector<CatalogueEntry>& entries,
 }
 } // namespace
 
-std::vector<float> CatalogueEntry::render() const
+CatalogueEntry::Attempt CatalogueEntry::chooseAttempt() const
 {
     // Neighbouring seeds give alike first numbers, so the entry's place is scrambled before it is used as one.
     std::seed_seq place { groupId, root, layer, takeNumber, (int) hand };
     std::array<std::uint32_t, 1> seed;
     place.generate (seed.begin(), seed.end());
-
     juce::Random random (seed.front());
-    const Take take { .string = string,
-                      .fret = fret,
-                      .hand = hand,
-                      .isSoft = layer > 0,
-                      .isUpstroke = takeNumber % 2 == 1,
-                      .number = takeNumber,
-                      .random = random };
-    auto best = record (technique (take), random);
 
-    // The frets scramble the phases of a string thrown at them, and now and then that leaves a note without its
-    // fundamental. So these notes are played several times, and the fullest is kept.
-    if (technique == slap || technique == pop || technique == accent)
+    const auto choice = choiceFor (technique, takeNumber);
+    if (choice == Choice::once)
+        return { random };
+
+    // Each attempt is heard only as long as the choice needs. A later take pulls a little further or less far than
+    // meant where that keeps the first take's tone, as a player does who hears it; a few percent, within what a hand
+    // varies anyway, turn a pluck's knocks on the frets, and with them its brightness, a long way.
+    constexpr double fullestSeconds = 1.2, toneSeconds = 0.6;
+    constexpr double efforts[] { 1.0, 0.95, 1.05, 0.9, 1.1 };
+    static_assert (std::size (efforts) == attemptsAtHardNotes);
+
+    auto firstTone = 0.0;
+    if (choice == Choice::likeFirst)
     {
-        for (auto attempt = 1; attempt < attemptsAtHardNotes; ++attempt)
-            if (auto other = record (technique (take), random); bodyOf (other, root) > bodyOf (best, root))
-                best = std::move (other);
+        auto first = *this;
+        first.takeNumber = 0;
+        auto [firstRandom, firstEffort] = first.chooseAttempt();
+        firstTone = brightnessOf (first.hear (firstRandom, firstEffort, toneSeconds));
+    }
+
+    Attempt best { random };
+    auto bestWorth = -std::numeric_limits<double>::infinity();
+    for (const auto effort : efforts)
+    {
+        const Attempt attempt { random, choice == Choice::likeFirst ? effort : 1.0 };
+        const auto trial = hear (random, attempt.effort, choice == Choice::fullest ? fullestSeconds : toneSeconds);
+        const auto worth =
+            choice == Choice::fullest ? bodyOf (trial, root) : -std::abs (brightnessOf (trial) - firstTone);
+
+        if (worth > bestWorth)
+        {
+            bestWorth = worth;
+            best = attempt;
+        }
     }
     return best;
+}
+
+std::vector<float> CatalogueEntry::hear (juce::Random& random, double effort, double seconds) const
+{
+    // It draws as many numbers as the whole take would, so the next attempt starts where that would leave off.
+    auto performance = technique (takeOf (random, effort));
+    performance.length = std::min (performance.length, seconds);
+    performance.fadeOut = std::min (performance.fadeOut, shortestFade);
+    return record (performance, random);
+}
+
+Take CatalogueEntry::takeOf (juce::Random& random, double effort) const
+{
+    return { .string = string,
+             .fret = fret,
+             .hand = hand,
+             .isSoft = layer > 0,
+             .isUpstroke = takeNumber % 2 == 1,
+             .number = takeNumber,
+             .effort = effort,
+             .random = random };
+}
+
+std::vector<float> CatalogueEntry::render() const
+{
+    auto [random, effort] = chooseAttempt();
+    return record (technique (takeOf (random, effort)), random);
 }
 
 std::vector<CatalogueEntry> catalogueOf (Library library)

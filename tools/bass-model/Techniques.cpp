@@ -157,7 +157,11 @@ Touch touchOf (const Take& take, double fret)
 
 /** An accent's touch. An accent already pulls deep enough to slam the string on the frets; an open string, which lies
     higher above them, it pulls a little further still, or its accent would sound hardly brighter than a plain loud
-    note there. As far further as a plain note, it would clank far brighter than an accent on any fret. */
+    note there. As far further as a plain note, it would clank far brighter than an accent on any fret. That is as far
+    as the hand goes: high on the neck, where a plain stroke digs in to move the short string, an accent does not, or
+    its swing would stretch the string so far that it glided 50 cents over its first seconds (the low E at the 21st
+    fret with a pick), and the upstroke of an accent on an open string would come within a decibel of full scale
+    through the default amp. */
 Touch accentTouchOf (const Take& take)
 {
     // Set, as the accents' touches are.
@@ -165,6 +169,7 @@ Touch accentTouchOf (const Take& take)
     auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
     if (take.fret == 0)
         touch.pullFurther (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull);
+    touch.deepest = touch.up;
     return touch;
 }
 
@@ -181,7 +186,7 @@ void releaseUnflicked (Touch& touch, const Take& take)
 }
 
 /** Where the hand lies in one of a note's takes, against where it lies in the first. Over four plucks of one note a
-    player's hand drifts along the string by a centimetre or so, pulls a little further or less far, and holds the
+    player's hand drifts along the string by a few millimetres, pulls a little further or less far, and holds the
     string a moment longer before it slips off, and lets it go slower or quicker: the third and fourth takes are the
     same strokes as the first two, one nearer the neck and pulled deeper, the other nearer the bridge and lighter. The
     moment of release alone, a millisecond or two, turns the phases of every partial above the fundamental. */
@@ -194,7 +199,7 @@ struct Drift
 constexpr Drift driftOf (int takeNumber)
 {
     constexpr Drift drifts[] {
-        { 1.0, 1.0, 1.0, 0.0 }, { 1.0, 1.0, 1.0, 0.0016 }, { 0.88, 1.08, 1.3, 0.0008 }, { 1.1, 0.93, 0.8, 0.0024 }
+        { 1.0, 1.0, 1.0, 0.0 }, { 1.0, 1.0, 1.0, 0.0016 }, { 0.94, 1.04, 1.12, 0.0008 }, { 1.06, 0.96, 0.9, 0.0024 }
     };
     return drifts[(size_t) takeNumber % std::size (drifts)];
 }
@@ -213,7 +218,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 
     // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
     const auto duration = take.about (touch.duration, 0.15) * drift.duration;
-    const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06);
+    const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06) * take.effort;
     const auto across = give * take.about (touch.across);
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
 

@@ -22,6 +22,7 @@ struct Take
     bool isSoft = false;
     bool isUpstroke = false; ///< or, with fingers, the second finger
     int number = 0;          ///< which of a note's takes, from 0
+    double effort = 1.0;     ///< how much further or less far than meant the hand pulls, to keep a tone it hears
     juce::Random& random;
 
     /** No player does a thing twice alike: `value`, give or take the share `spread`. */

@@ -90,8 +90,10 @@ juce::Result installFoldersAndSettings()
         result.failed())
         return result;
 
+    // A voice plays each sample's first 8192 frames (0.19 s) from memory while the disk thread reads on; four takes of
+    // every note then keep one instance's samples near 70 MB.
     return addMissingSettings (
-        "info", { { "BufSize", "16384" }, { "HasCmInst", "1" }, { "PurgeAtStart", "0" }, { "Language", "English" } });
+        "info", { { "BufSize", "8192" }, { "HasCmInst", "1" }, { "PurgeAtStart", "0" }, { "Language", "English" } });
 }
 
 juce::Result installFactoryFiles (const juce::File& factoryFolder)
