@@ -23,6 +23,13 @@ constexpr double noteLoudness = -20.0; // dB at the preamplifier, which puts the
 // the last second of the sample fades it out. The legato notes' length is set.
 constexpr double sustainSeconds = 8.5, sustainFadeSeconds = 1.0, legatoSeconds = 3.0;
 
+// Set: the plain loud note, which every velocity from 64 to 125 plays, is the one held longest, and rings the whole
+// 8.5 s. A soft note is seldom held as long, and an accent, which only the top two velocities play, is a hit rather
+// than a held note; both ring 5.5 s with the same fade, from 4.5 s on, by when a note has fallen 10 to 27 dB below its
+// first half second. The soft sustains and the accents are two thirds of the long samples, and so the three libraries
+// stay under 2 GB on disk.
+constexpr double shorterRingSeconds = 5.5;
+
 constexpr Level loudness (double belowNotes)
 {
     return { Level::Measure::loudness, noteLoudness - belowNotes };
@@ -399,7 +406,7 @@ Performance scratch (const Take& take, double duration, double speed, Level leve
 //==============================================================================
 Performance sustain (const Take& take)
 {
-    auto performance = silence (take, sustainSeconds, loudness (0.0));
+    auto performance = silence (take, take.isSoft ? shorterRingSeconds : sustainSeconds, loudness (0.0));
     performance.fadeOut = sustainFadeSeconds;
     addPluck (performance, take, touchOf (take));
     return performance;
@@ -407,7 +414,7 @@ Performance sustain (const Take& take)
 
 Performance accent (const Take& take)
 {
-    auto performance = silence (take, sustainSeconds, loudness (-0.2));
+    auto performance = silence (take, shorterRingSeconds, loudness (-0.2));
     performance.fadeOut = sustainFadeSeconds;
     addPluck (performance, take, accentTouchOf (take));
     return performance;
