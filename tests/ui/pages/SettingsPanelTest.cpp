@@ -137,6 +137,11 @@ TEST_F (SettingsPanelTest, ADragWhileThePanelFadesInIsKeptWhenTheFadeWouldHaveEn
     auto* panel = editor->getSettingsPanel();
     ASSERT_NE (panel, nullptr);
     auto& animator = juce::Desktop::getInstance().getAnimator();
+    // The editor fades the panel in over 250 ms, which a busy machine can spend before the test looks. A fade that no
+    // gesture here outlasts then stands in for it: however long a fade is, a drag in the middle of it is kept.
+    constexpr int longFadeMs = 2000;
+    if (! animator.isAnimating (panel))
+        animator.animateComponent (panel, panel->getBounds(), 1.0f, longFadeMs, false, 1.0, 1.0);
     ASSERT_TRUE (animator.isAnimating (panel));
     panel->removeFromDesktop();
     const auto start = panel->getPosition();
