@@ -62,7 +62,6 @@ void fillItems (QAComboBoxV1& box, std::span<const char* const> itemNames, std::
 
 QAAmpCabPanel::QAAmpCabPanel (QAPluginExtAPI& target, QABassAmpModule& ampModule, QASliderAndKnobLabel& valueLabel)
     : QAAutomationControl (&target.getParameterList(), Param::cabType),
-      processor (target),
       parameters (target.getParameterList()),
       amp (ampModule),
       writer (target, valueLabel),
@@ -283,22 +282,21 @@ void QAAmpCabPanel::refreshSelection (int which)
 
 void QAAmpCabPanel::comboBoxChanged (juce::ComboBox* box)
 {
-    const auto position = box->getSelectedItemIndex();
-    const auto* binding = dynamic_cast<QAAutomationControl*> (box);
-
     if (box == &cabinetBox)
     {
         // The panel's own binding then brings the picture.
-        processor.setParameterFromControl (Param::cabType, static_cast<float> (position), binding);
+        writer.write (cabinetBox);
         refreshSelection (2);
         return;
     }
 
+    // A microphone's item is its place in the list, not the microphone.
+    const auto position = box->getSelectedItemIndex();
     const auto side = box == &mic1Box ? 0 : 1;
     const auto microphone = juce::isPositiveAndBelow (position, static_cast<int> (micIndexList.size()))
                                 ? micIndexList[static_cast<size_t> (position)]
                                 : 0;
-    processor.setParameterFromControl (Param::cabMic1Type + side, static_cast<float> (microphone), binding);
+    writer.write (Param::cabMic1Type + side, static_cast<float> (microphone), ParameterWriter::bindingOf (*box));
     refreshSelection (side);
 }
 
@@ -322,7 +320,7 @@ void QAAmpCabPanel::buttonClicked (juce::Button* button)
     if (button == &leftArrow || button == &rightArrow)
     {
         carousel.step (button == &leftArrow ? Carousel::Direction::back : Carousel::Direction::forward);
-        processor.setParameterFromControl (Param::cabType, static_cast<float> (carousel.getCurrent()), this);
+        writer.write (Param::cabType, static_cast<float> (carousel.getCurrent()), this);
         return;
     }
 

@@ -74,7 +74,6 @@ private:
     void comboBoxChanged (juce::ComboBox*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
-    QAPluginExtAPI& processor;
     QAParameterList& parameters;
     QABassAmpModule& amp;
     AmpControlWriter writer;
