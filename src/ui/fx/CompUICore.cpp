@@ -22,7 +22,7 @@ constexpr float lowestThreshold = -59.9f;
 } // namespace
 
 CPointPanel::CPointPanel (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& comp)
-    : processor (owner),
+    : writer (owner),
       parameters (list),
       compressor (comp),
       handleImage (getFXPointImages().front())
@@ -166,7 +166,7 @@ void CPointPanel::mouseDown (const juce::MouseEvent& e)
         dragged = Handle::none;
 
     if (dragged != Handle::none)
-        parameters.beginParameterGesture (gestureParameter());
+        writer.beginGesture (gestureParameter());
 
     repaint();
 }
@@ -190,7 +190,7 @@ void CPointPanel::mouseDrag (const juce::MouseEvent& e)
         if (threshold > 0.0f || threshold < lowestThreshold)
             return;
 
-        processor.setParameterFromControl (Param::compThreshold, threshold, nullptr);
+        writer.write (Param::compThreshold, threshold);
         updateThresholdPoint();
         updateRatioPoint();
     }
@@ -210,7 +210,7 @@ void CPointPanel::mouseDrag (const juce::MouseEvent& e)
         if (std::abs (ratio - parameters.getParameterValue (Param::compRatio)) < 1.0e-6f)
             return;
 
-        processor.setParameterFromControl (Param::compRatio, ratio, nullptr);
+        writer.write (Param::compRatio, ratio);
         placeRatioTip (ratio);
     }
 
@@ -221,7 +221,7 @@ void CPointPanel::mouseDrag (const juce::MouseEvent& e)
 void CPointPanel::mouseUp (const juce::MouseEvent&)
 {
     if (dragged != Handle::none)
-        parameters.endParameterGesture (gestureParameter());
+        writer.endGesture (gestureParameter());
 
     dragged = Handle::none;
     repaint();

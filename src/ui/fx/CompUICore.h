@@ -68,7 +68,7 @@ private:
     void placeRatioTip (float ratio);
     void drawHandle (juce::Graphics&, juce::Point<int> centre, bool isSelected) const;
 
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QACompV1& compressor;
 

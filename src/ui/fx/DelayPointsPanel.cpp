@@ -63,7 +63,7 @@ std::optional<DelayRingGeometry::Placement> DelayRingGeometry::pointToRing (juce
 
 //==============================================================================
 PointsPanel::PointsPanel (QAPluginExtAPI& owner, QAParameterList& list, QADelayV1& delay)
-    : processor (owner),
+    : writer (owner),
       parameters (list),
       echo (delay),
       halfPoint (getFXPointImages().front().getWidth() / 2 / 2),
@@ -172,11 +172,6 @@ int PointsPanel::findTapAt (juce::Point<int> position) const
     return QADelayV1::noTap;
 }
 
-void PointsPanel::write (int index, float value)
-{
-    processor.setParameterFromControl (index, value, nullptr);
-}
-
 //==============================================================================
 void PointsPanel::mouseMove (const juce::MouseEvent& e)
 {
@@ -201,7 +196,7 @@ void PointsPanel::mouseDown (const juce::MouseEvent& e)
     lastDragOffset = {};
 
     if (draggedTap >= 0)
-        parameters.beginParameterGesture (Param::tapPan + draggedTap);
+        writer.beginGesture (Param::tapPan + draggedTap);
 }
 
 void PointsPanel::mouseDrag (const juce::MouseEvent& e)
@@ -229,13 +224,13 @@ void PointsPanel::mouseDrag (const juce::MouseEvent& e)
     if (placement->ring != handle.ring)
     {
         handle.ring = placement->ring;
-        write (Param::tapSlaps + draggedTap, static_cast<float> (placement->ring + 1));
+        writer.write (Param::tapSlaps + draggedTap, static_cast<float> (placement->ring + 1));
     }
 
     if (placement->pan != handle.pan)
     {
         handle.pan = placement->pan;
-        write (Param::tapPan + draggedTap, placement->pan);
+        writer.write (Param::tapPan + draggedTap, placement->pan);
     }
 
     handle.position = placement->position;
@@ -246,7 +241,7 @@ void PointsPanel::mouseDrag (const juce::MouseEvent& e)
 void PointsPanel::mouseUp (const juce::MouseEvent&)
 {
     if (draggedTap >= 0)
-        parameters.endParameterGesture (Param::tapPan + draggedTap);
+        writer.endGesture (Param::tapPan + draggedTap);
 
     draggedTap = QADelayV1::noTap;
     lastDragOffset = {};
@@ -270,10 +265,10 @@ void PointsPanel::mouseDoubleClick (const juce::MouseEvent& e)
     auto& handle = handles[slot (tap)];
     handle.ring = placement->ring;
     handle.pan = placement->pan;
-    write (Param::tapSlaps + tap, static_cast<float> (placement->ring + 1));
-    write (Param::tapPan + tap, placement->pan);
-    write (Param::tapEnabled + tap, Param::on);
-    write (Param::tapActivated + tap, Param::on);
+    writer.write (Param::tapSlaps + tap, static_cast<float> (placement->ring + 1));
+    writer.write (Param::tapPan + tap, placement->pan);
+    writer.write (Param::tapEnabled + tap, Param::on);
+    writer.write (Param::tapActivated + tap, Param::on);
 
     select (tap);
     handle.position = placement->position;

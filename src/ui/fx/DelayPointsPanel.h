@@ -3,6 +3,7 @@
 #include "core/host/QAPluginExtAPI.h"
 #include "fx/echo/QADelayV1.h"
 #include "ui/controls/buttons/FXRoundPoint.h"
+#include "ui/controls/common/ParameterWriter.h"
 
 namespace zevrin
 {
@@ -78,9 +79,8 @@ private:
 
     int findTapAt (juce::Point<int> position) const;
     void select (int tap);
-    void write (int index, float value);
 
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QADelayV1& echo;
 

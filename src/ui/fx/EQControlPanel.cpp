@@ -23,7 +23,7 @@ bool EQControlPanel::isCut (BandType type) noexcept
 
 //==============================================================================
 EQControlPanel::EQControlPanel (QAPluginExtAPI& owner, QAParameterList& list, QAEQV1& eq)
-    : processor (owner),
+    : writer (owner),
       parameters (list),
       equaliser (eq)
 {
@@ -131,15 +131,15 @@ int EQControlPanel::addBand (float log10Hertz, float gainDb, float q)
     const auto* source = parameterSource;
 
     equaliser.setRebuildOnChange (false);
-    processor.setParameterFromControl (Param::eqFilterType + band,
-                                       static_cast<float> (isLowCut ? BandType::lowCut : BandType::peak), source);
-    processor.setParameterFromControl (Param::eqFrequency + band, hertz, source);
-    processor.setParameterFromControl (Param::eqGain + band, isLowCut ? 0.0f : gainDb, source);
-    processor.setParameterFromControl (Param::eqQ + band, q, source);
-    processor.setParameterFromControl (Param::eqOrder + band, 2.0f, source);
-    processor.setParameterFromControl (Param::eqEnabled + band, 1.0f, source);
+    writer.write (Param::eqFilterType + band, static_cast<float> (isLowCut ? BandType::lowCut : BandType::peak),
+                  source);
+    writer.write (Param::eqFrequency + band, hertz, source);
+    writer.write (Param::eqGain + band, isLowCut ? 0.0f : gainDb, source);
+    writer.write (Param::eqQ + band, q, source);
+    writer.write (Param::eqOrder + band, 2.0f, source);
+    writer.write (Param::eqEnabled + band, 1.0f, source);
     equaliser.setRebuildOnChange (true);
-    processor.setParameterFromControl (Param::eqActivated + band, 1.0f, source);
+    writer.write (Param::eqActivated + band, 1.0f, source);
     return band;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/host/QAPluginExtAPI.h"
 #include "fx/equaliser/QAEQV1.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/fx/EQCurveParts.h"
 
 namespace zevrin
@@ -86,7 +87,7 @@ private:
     juce::Point<int> clampHandle (juce::Point<int>) const noexcept;
     std::vector<int> getGestureParameters (int band) const;
 
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QAEQV1& equaliser;
     const QAAutomationControl* parameterSource = nullptr;

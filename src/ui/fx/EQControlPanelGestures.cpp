@@ -72,7 +72,7 @@ void EQControlPanel::mouseDown (const juce::MouseEvent& e)
     gestureParameters = getGestureParameters (hit);
 
     for (const auto index : gestureParameters)
-        parameters.beginParameterGesture (index);
+        writer.beginGesture (index);
 
     if (settings.type == BandType::bandPass)
     {
@@ -166,16 +166,16 @@ void EQControlPanel::mouseDrag (const juce::MouseEvent& e)
     trace ("EQ point:new Coord, x:" + juce::String (x) + ", y:" + juce::String (y) + " for Freq:" + juce::String (f)
            + " gain:" + juce::String (g));
 
-    processor.setParameterFromControl (Param::eqFrequency + b, f, parameterSource);
+    writer.write (Param::eqFrequency + b, f, parameterSource);
 
     if (type == BandType::bandPass)
-        processor.setParameterFromControl (Param::eqSecondFrequency + b, f2, nullptr);
+        writer.write (Param::eqSecondFrequency + b, f2);
     else if (isCut (type))
-        processor.setParameterFromControl (Param::eqQ + b, q, parameterSource);
+        writer.write (Param::eqQ + b, q, parameterSource);
     else
     {
-        processor.setParameterFromControl (Param::eqGain + b, g, parameterSource);
-        processor.setParameterFromControl (Param::eqQ + b, q, parameterSource);
+        writer.write (Param::eqGain + b, g, parameterSource);
+        writer.write (Param::eqQ + b, q, parameterSource);
     }
 
     updateBandCurve (b);
@@ -195,7 +195,7 @@ void EQControlPanel::mouseUp (const juce::MouseEvent&)
     // The gestures that the press began end, whichever band is selected by now.
     if (dragging)
         for (const auto index : gestureParameters)
-            parameters.endParameterGesture (index);
+            writer.endGesture (index);
 
     gestureParameters.clear();
     dragging = false;

@@ -42,13 +42,23 @@ void ParameterWriter::write (int index, float value, const QAAutomationControl* 
 void ParameterWriter::beginGesture (const juce::Component& control)
 {
     if (const auto* binding = bindingOf (control))
-        processor.getParameterList().beginParameterGesture (binding->getParameterIndex());
+        beginGesture (binding->getParameterIndex());
 }
 
 void ParameterWriter::endGesture (const juce::Component& control)
 {
     if (const auto* binding = bindingOf (control))
-        processor.getParameterList().endParameterGesture (binding->getParameterIndex());
+        endGesture (binding->getParameterIndex());
+}
+
+void ParameterWriter::beginGesture (int index)
+{
+    processor.getParameterList().beginParameterGesture (index);
+}
+
+void ParameterWriter::endGesture (int index)
+{
+    processor.getParameterList().endParameterGesture (index);
 }
 
 bool ParameterWriter::writeShown (const juce::Component& control, double value)

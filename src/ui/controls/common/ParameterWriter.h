@@ -42,8 +42,14 @@ public:
         it but `source`, which has it already. */
     void write (int index, float value, const QAAutomationControl* source = nullptr);
 
+    /** A control's drag as one gesture on its parameter; nothing for a control bound to none. */
     void beginGesture (const juce::Component&);
     void endGesture (const juce::Component&);
+
+    /** A drag of something that stands for a parameter but is no control bound to it, such as a handle on a curve, as
+        one gesture: begin, the writes by index, then end, for the same index. */
+    void beginGesture (int index);
+    void endGesture (int index);
 
     void sliderValueChanged (juce::Slider* slider) override { write (*slider); }
     void sliderDragStarted (juce::Slider* slider) override { beginGesture (*slider); }

@@ -52,6 +52,7 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
       parameters (owner.getParameterList()),
       settings (parameters.getSettings()),
       host (window),
+      writer (owner),
       playing (parameters.isOn (Param::riffPlay)),
       body (owner, InstrumentBody::Stage::riffPage),
       viewer (phrasor,

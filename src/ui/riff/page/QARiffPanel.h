@@ -3,6 +3,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/buttons/QAClickButton.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/text/Labels.h"
 #include "ui/pages/common/RiffImport.h"
@@ -110,6 +111,7 @@ private:
     ZVEParameterList& parameters;
     InterfaceSettings& settings;
     RiffPageHost& host;
+    ParameterWriter writer;
 
     bool playing = false;
     FollowSwitch follow;

@@ -50,9 +50,7 @@ void QARiffPanel::buttonClicked (juce::Button* button)
     else if (button == syncButton.get())
         onSyncButton();
     else if (button == feedbackButton.get() || button == metronomeButton.get())
-        processor.setParameterFromControl (button == feedbackButton.get() ? Param::riffFeedback : Param::riffMetronome,
-                                           button->getToggleState() ? 1.0f : 0.0f,
-                                           static_cast<FXStateButton*> (button));
+        writer.write (*button);
     else if (button == snapButton.get())
         phrasor.getTools().snapEnabled = button->getToggleState();
     else
@@ -82,7 +80,7 @@ void QARiffPanel::onPlayButton()
         viewer.updatePositionLine(); // the notes under the line go out at once
     }
 
-    processor.setParameterFromControl (Param::riffPlay, playing ? 1.0f : 0.0f, playButton.get());
+    writer.write (*playButton);
 }
 
 void QARiffPanel::onLoopButton()
@@ -103,7 +101,7 @@ void QARiffPanel::onLoopButton()
 void QARiffPanel::onHostPlaybackButton()
 {
     const auto isOn = hostPlaybackButton->getToggleState();
-    processor.setParameterFromControl (Param::riffFollowsHost, isOn ? 1.0f : 0.0f, hostPlaybackButton.get());
+    writer.write (*hostPlaybackButton);
     syncButton->setEnabled (! isOn);
     viewer.setHostSyncTimerRunning (isOn);
     updateTempoDisplay();
@@ -130,14 +128,14 @@ void QARiffPanel::sliderDragStarted (juce::Slider* slider)
     if (slider == tempoSlider.get())
         phrasor.getEditController().beginNewTransaction (RiffStep::tempo, true);
     else if (slider == insertVelocitySlider.get())
-        parameters.beginParameterGesture (Param::riffInsertVelocity);
+        writer.beginGesture (*slider);
 }
 
 void QARiffPanel::sliderDragEnded (juce::Slider* slider)
 {
     if (slider == insertVelocitySlider.get())
     {
-        parameters.endParameterGesture (Param::riffInsertVelocity);
+        writer.endGesture (*slider);
         grabKeyboardFocus();
         return;
     }
@@ -149,8 +147,7 @@ void QARiffPanel::sliderDragEnded (juce::Slider* slider)
 void QARiffPanel::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == insertVelocitySlider.get())
-        processor.setParameterFromControl (Param::riffInsertVelocity, static_cast<float> (slider->getValue()),
-                                           insertVelocitySlider.get());
+        writer.write (*slider);
     else if (slider == tempoSlider.get())
         onTempoValue (static_cast<float> (slider->getValue()));
     else if (slider == measuresSlider.get())
