@@ -214,12 +214,13 @@ TEST_F (SettingsPanelTest, SwitchesWriteMinusOneForOff)
 {
     auto& page = openPage<SystemPage> (PageIndex::system);
     auto& polyBend = *findAll<FXStateButton> (page).at (0);
+    const auto& parameters = processor.getParameterList();
 
+    // A toggle holds its own values, +1 and -1, not the switch's 1 and 0.
     clickButton (polyBend);
-    EXPECT_EQ (processor.getParameterList().getParameterValue (Param::polyBender), 1.0f);
+    EXPECT_EQ (parameters.getParameterValue (Param::polyBender), 1.0f);
     clickButton (polyBend);
-    EXPECT_FALSE (processor.getParameterList().isOn (Param::polyBender));
-    EXPECT_LT (processor.getParameterList().getParameterValue (Param::polyBender), 0.5f);
+    EXPECT_EQ (parameters.getParameterValue (Param::polyBender), -1.0f);
 }
 
 TEST_F (SettingsPanelTest, InvertingTheChannelsIsKeptAfterARestart)
