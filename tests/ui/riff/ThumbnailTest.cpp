@@ -165,6 +165,8 @@ TEST_F (ThumbnailThreadTest, ClosingTheEditorWhileTwoHundredAndFiftySixThumbnail
     writeGroove (phrasor(), 256);
     edits().reportWholeRiffChanged();
 
+    const auto locksBefore = bar().getNumRiffLocks();
+
     for (int round = 0; round < 3; ++round)
         bar().requestFullRender();
 
@@ -176,7 +178,7 @@ TEST_F (ThumbnailThreadTest, ClosingTheEditorWhileTwoHundredAndFiftySixThumbnail
     };
 
     // The thread is at work, and may be waiting for the riff, when the editor goes.
-    juce::Thread::sleep (2);
+    ASSERT_TRUE (waitFor ([this, locksBefore] { return bar().getNumRiffLocks() > locksBefore; }));
     editor.reset();
     deliverMessages();
     EXPECT_TRUE (riffIsFree());
@@ -185,6 +187,7 @@ TEST_F (ThumbnailThreadTest, ClosingTheEditorWhileTwoHundredAndFiftySixThumbnail
     open();
     click ({ 70, 24 });
     bar().requestFullRender();
+    ASSERT_TRUE (waitFor ([this] { return bar().getNumRiffLocks() > 0; }));
     editor.reset();
     deliverMessages();
     EXPECT_TRUE (riffIsFree());
