@@ -322,9 +322,7 @@ TEST_F (ChordSelectorTest, DeletingOrCuttingItsBlockClosesTheSelectorAndItsButto
 {
     const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
     const auto block = blocks().front();
-    const auto note = phrasor().createToneNote (0, 80, 1, 0); // E, the chord's third
-    note->end = 480;
-    edits().addNote (note);
+    const auto note = addNote (1, 0, { 0, 480 }); // E, the chord's third
 
     const auto selectBlock = [&]
     {

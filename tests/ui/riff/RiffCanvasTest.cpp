@@ -492,10 +492,7 @@ using RepaintTest = RiffPageRig;
 TEST_F (RepaintTest, AnIdlePagePaintsNothingAndPlaybackOnlyTheStripsOfThePositionLine)
 {
     // A note to play past, put there without sounding it, so that the bass has no string to let ring.
-    edits().beginNewTransaction ("Add Note");
-    auto note = phrasor().createToneNote (240, 80, 2, 0);
-    note->end = 960;
-    edits().addNote (note);
+    addNote (2, 0, { 240, 960 });
     settle();
 
     // The page is idle once the time bar shows the note's thumbnail.
@@ -552,13 +549,8 @@ TEST_F (RepaintTest, AnIdlePagePaintsNothingAndPlaybackOnlyTheStripsOfThePositio
 TEST_F (RepaintTest, ANoteIsLitWholeWhileTheLineIsOnItAndGoesOutWhenTheLineLeavesOrStops)
 {
     // The line passes the first note and stops in the second.
-    for (const auto& [begin, end] : { std::pair { 240, 720 }, { 1200, 2400 } })
-    {
-        edits().beginNewTransaction ("Add Note");
-        auto note = phrasor().createToneNote (begin, 80, 2, 0);
-        note->end = end;
-        edits().addNote (note);
-    }
+    for (const auto span : { TickRange { 240, 720 }, { 1200, 2400 } })
+        addNote (2, 0, span);
 
     settle();
     ASSERT_TRUE (viewer().getTimeBar().waitUntilIdle (5000));

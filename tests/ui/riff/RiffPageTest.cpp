@@ -74,9 +74,7 @@ TEST_F (RiffPageTest, TheQuantizeButtonsSnapTheStartsOrTheEndsOfTheSelectionAsOn
 
     for (const auto& [string, begin, end] : { std::tuple { 1, 250, 590 }, std::tuple { 3, 1030, 1130 } })
     {
-        notes.push_back (phrasor().createToneNote (begin, 80, string, 2));
-        notes.back()->end = end;
-        edits().addNote (notes.back());
+        notes.push_back (addNote (string, 2, { begin, end }));
         viewer().getSelection().addNote (notes.back());
     }
 

@@ -300,8 +300,7 @@ TEST_F (RightPaneTest, TheWheelScrollsTheMidiToolsAndTheHistoryDownToTheirLastRo
 
         for (auto step = 0; index == 0 && step < 30; ++step)
         {
-            edits().beginNewTransaction ("Add Note", true);
-            edits().addNote (phrasor().createToneNote (240 * step, 80, step % 5, 3));
+            addNote (step % 5, 3, { 240 * step, 240 * step + 120 });
             deliverMessages();
         }
 
