@@ -548,6 +548,43 @@ TEST (BassModelTest, AStaccatoNoteLastsLongestOnTheLowE)
         }
 }
 
+/** The level in dB of the loudest 10 ms. */
+double loudestOf (Samples sound)
+{
+    const auto window = (size_t) (0.01 * sampleRate);
+    auto loudest = -200.0;
+    for (size_t i = 0; i + window <= sound.size(); i += window)
+        loudest = std::max (loudest, toDecibels (rmsOf (sound.subspan (i, window))));
+    return loudest;
+}
+
+TEST (BassModelTest, ANoteLetGoEndsInADullThupAndTheHandInNoThud)
+{
+    // A real release is a "thup", strongest from 120 to 960 Hz, whose loudest 10 ms lie 8.5 to 14 dB below those of a
+    // loud note at the same pitch, and which lasts 0.14 to 0.3 s. The engine plays it at half gain, and the noise of
+    // the hand leaving the strings beside it at one and a half; that lands on no string, so nothing of it lies low.
+    constexpr int sustainOnE = 97, releaseNoise = 10;
+    constexpr double halfGain = -6.02, oneAndAHalf = 3.52;
+    constexpr Band thup { 0.25, 120.0, 960.0, 14 }, thud { 0.25, 30.0, 120.0, 14 };
+
+    const auto attackAt = [] (int string, int key)
+    { return loudestOf (render (Library::fingers, sustainOnE - string, key)); };
+    for (const auto& [string, fret] : { std::pair { 0, 3 }, { 1, 3 }, { 1, 9 }, { 3, 11 }, { 3, 17 } })
+    {
+        const auto key = strings[(size_t) string].openKey + fret;
+        SCOPED_TRACE (testing::Message() << "key " << key << " on string " << std::ssize (strings) - string);
+        const auto release = render (Library::common, releaseOnE - string, key);
+        EXPECT_NEAR (loudestOf (release) + halfGain - attackAt (string, key), -11.0, 4.0);
+        EXPECT_GT (lengthOf (release), 0.12);
+        EXPECT_LT (lengthOf (release), 0.32);
+        EXPECT_GT (shareOfPowerIn (thup, release, 0.0), -3.0);
+    }
+
+    const auto hand = render (Library::common, releaseNoise, 0);
+    EXPECT_LT (shareOfPowerIn (thud, hand, 0.0), -20.0);
+    EXPECT_LT (loudestOf (hand) + oneAndAHalf - attackAt (1, 48), -24.0);
+}
+
 /** A staccato note, the sound of a released one and a long scratch, beside real ones on a real bass (the notes a C2),
     over stretches that fit their length. ZVR_BASS_RECORDINGS names the folder of "staccato-C2.wav", "release-C2.wav"
     and "scrape.wav"; they are a yardstick only, and no sample is made from them.

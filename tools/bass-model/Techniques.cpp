@@ -716,12 +716,20 @@ Performance fingerNoise (const Take& take)
     return deadened (performance, 1200.0, performance.length, peak (-30.0));
 }
 
-// Fitted to the real release at C2.
 Performance noteRelease (const Take& take)
 {
-    // As the finger lifts, the string chatters on the fret for a moment and dies under the skin.
-    auto performance = ringing (take, take.fret, 0.22, peak (-24.0));
-    performance.dampers.push_back (restingHand (performance, 0.0, 330.0));
+    // As the finger lifts, the string chatters on the fret for a moment and dies under the skin, which holds a high
+    // note's short waves less firmly than a low one's; the finger plucks the string above as it goes. The real
+    // releases are a dull "thup", strongest from 120 to 960 Hz, whose loudest 10 ms lie 8.5 to 14 dB below those of a
+    // loud note at the same pitch, and which last 0.14 to 0.3 s down to 40 dB below that.
+    // Fitted to the five real releases (C2, and E1, F#2, F#3 and C4): the skin drains the note by 330 dB a second at
+    // C2, as the power -0.5 of its pitch, and the sound is as loud as theirs once the engine has halved it.
+    constexpr double length = 0.27, skinLoss = 330.0, skinPower = -0.5;
+    const auto hertz = hertzOfKey (take.string.openKey + take.fret);
+
+    auto performance = ringing (take, take.fret, length, peak (-12.0));
+    performance.dampers.push_back (
+        restingHand (performance, 0.0, skinLoss * std::pow (hertz / hertzOfKey (48), skinPower)));
     performance.controls.toneHertz = 11000.0; // the chatter is bright, whatever the note has lost
     performance.sinkSeconds = 0.024;
     performance.lowCutHertz = 110.0;
@@ -734,9 +742,10 @@ Performance noteRelease (const Take& take)
 
 Performance handRelease (const Take& take)
 {
-    const Stroke landing { .kind = strike, .time = leadIn, .duration = 0.004, .place = 0.5, .width = 0.03, .up = -0.1 };
-
-    auto performance = blow (take, landing, 900.0, peak (-33.0));
+    // The fretting hand leaves the strings: its skin slides off the windings, and the flesh drains what that stirs.
+    // It lands on no string, so it gives no thud; the engine lays it over a note let go, 25 dB or more below the
+    // note's attack, where the release itself is heard.
+    auto performance = silence (take, 0.25, {});
     performance.strokes.push_back ({ .kind = rub,
                                      .time = leadIn,
                                      .duration = take.about (0.07, 0.3),
@@ -745,7 +754,7 @@ Performance handRelease (const Take& take)
                                      .across = 0.006,
                                      .along = 0.012,
                                      .speed = take.about (0.5, 0.3) });
-    return performance;
+    return deadened (performance, 900.0, performance.length, peak (-38.0));
 }
 
 Performance shortScratch (const Take& take)

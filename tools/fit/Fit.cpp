@@ -5,10 +5,11 @@
     from its recording, per note, band and stretch of time. Without a FOLDER it measures only the model itself.
     FIT_MODE chooses what else it prints: "fund" the fall of the fundamental, "ring" how long a held note rings,
     "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch of a low note as it rings,
-    "all" the fall, the ring and the distances, "bands" the real note's and ours per band over finer stretches, and
-    "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of FIT_HANDS);
-    FIT_NOTES ("Fs3-loud,C4-soft") limits those two to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1")
-   choose what is rendered, FIT_RENDERS a folder to write the renders to.
+    "all" the fall, the ring and the distances, "bands" the real note's and ours per band over finer stretches,
+    "short" the staccato notes' lengths and the level, length and bands of a released note's noise beside the real
+    ones, and "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of
+   FIT_HANDS); FIT_NOTES ("Fs3-loud,C4-soft") limits those two to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES
+   ("0,1") choose what is rendered, FIT_RENDERS a folder to write the renders to.
 */
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
@@ -203,6 +204,34 @@ double partialLevelAt (Samples s, double hertz, double time)
         return -200.0;
     return toDecibels (amplitudeAt (s.subspan (from, length), hertz, sampleRate));
 }
+
+/** The level in dB of the loudest 10 ms. */
+double loudestDb (Samples s)
+{
+    const auto window = (size_t) (0.01 * sampleRate);
+    auto loudest = -200.0;
+    for (size_t i = 0; i + window <= s.size(); i += window)
+        loudest = std::max (loudest, toDecibels (rmsOf (s.subspan (i, window))));
+    return loudest;
+}
+
+/** The share in dB of a sound's energy over its first half second that lies from `low` to `high` hertz. */
+double bandShareDb (Samples s, double low, double high)
+{
+    const int order = 15;
+    std::vector<float> buffer (2 << order);
+    std::copy_n (s.begin(), std::min (s.size(), (size_t) (0.5 * sampleRate)), buffer.begin());
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+    double within = 0, total = 0;
+    for (size_t bin = 1; bin < (1u << order) / 2; ++bin)
+    {
+        const auto p = juce::square ((double) buffer[bin]);
+        const auto hertz = (double) bin * sampleRate / (double) (1 << order);
+        total += p;
+        within += hertz >= low && hertz < high ? p : 0.0;
+    }
+    return 10.0 * std::log10 (within / total);
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -240,6 +269,56 @@ int main (int argc, char** argv)
                               << lowShareOfOnset (sound->samples) << " dB, above 5 kHz "
                               << highRiseOfOnset (sound->samples) << " dB, length " << std::setprecision (3)
                               << lengthOf (sound->samples) << " s\n";
+        return 0;
+    }
+
+    if (mode == "short")
+    {
+        // The short sounds at the five pitches that the recordings hold: how long a staccato note lasts, and how loud,
+        // long and low the noise of a note let go is against the attack of a loud sustain at that pitch, the real one
+        // and ours (which the engine plays at half gain, beside the hand's noise at one and a half).
+        constexpr int releaseOnE = 30, releaseNoise = 10, staccatoOnE = 93, sustainOnE = 97;
+        constexpr double halfGain = -6.02, oneAndAHalf = 3.52;
+        const auto common = catalogueOf (Library::common), fingers = catalogueOf (Library::fingers);
+        const auto recording = [&] (const juce::String& name)
+        {
+            for (const auto& folder : { given, given.getChildFile ("more") })
+                if (const auto file = folder.getChildFile (name); file.existsAsFile())
+                    return std::move (readSound (file)->samples);
+            return std::vector<float>();
+        };
+        const auto describe = [] (Samples sound, double attack, double gain)
+        {
+            std::cout << std::fixed << std::setprecision (1) << " level " << loudestDb (sound) + gain - attack
+                      << " dB, length " << std::setprecision (3) << lengthOf (sound) << " s, bands"
+                      << std::setprecision (1);
+            for (const auto [low, high] :
+                 { std::pair (30.0, 120.0), { 120.0, 960.0 }, { 960.0, 3840.0 }, { 3840.0, 16000.0 } })
+                std::cout << " " << bandShareDb (sound, low, high);
+            std::cout << '\n';
+        };
+        const auto handNoise = find (common, releaseNoise, 0, 0, 0)->render();
+        for (const auto* pitch : { "E1", "C2", "Fs2", "Fs3", "C4" })
+        {
+            const auto key = keyOfName (pitch);
+            const auto string = stringOf (key);
+            const auto realStaccato = recording ("staccato-" + juce::String (pitch) + ".wav");
+            const auto realRelease = recording ("release-" + juce::String (pitch) + ".wav");
+            const auto realSustain = recording ("sustain-" + juce::String (pitch) + "-loud.wav");
+            const auto ours = find (fingers, sustainOnE - string, key, 0, 0)->render();
+            std::cout << pitch << " staccato: real " << std::fixed << std::setprecision (3)
+                      << (realStaccato.empty() ? 0.0 : lengthOf (realStaccato)) << " s, ours "
+                      << lengthOf (find (fingers, staccatoOnE - string, key, 0, 0)->render()) << " s\n";
+            if (! realRelease.empty() && ! realSustain.empty())
+            {
+                std::cout << "  real release:";
+                describe (realRelease, loudestDb (realSustain), 0.0);
+            }
+            std::cout << "  our release: ";
+            describe (find (common, releaseOnE - string, key, 0, 0)->render(), loudestDb (ours), halfGain);
+            std::cout << "  the hand:    ";
+            describe (handNoise, loudestDb (ours), oneAndAHalf);
+        }
         return 0;
     }
 
