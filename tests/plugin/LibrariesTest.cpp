@@ -1,6 +1,7 @@
 #include "engine/samples/CycleMode.h"
 #include "instrument/ProcessorRig.h"
 #include "plugin/Installation.h"
+#include "support/Timbre.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,61 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
         EXPECT_GT (fiveSecondsOn, attack - 32.0);
         EXPECT_LT (fiveSecondsOn, ringing - 3.0);
         EXPECT_GT (toDecibels (rmsOf (take.between (7.4, 7.5))), attack - 60.0);
+    }
+}
+
+TEST_P (LibrariesTest, AShortNoteEndsInAThupAndNoThud)
+{
+    // A note held 0.1 s and let go fades out in 50 ms under its release, the fretting finger leaving the string, which
+    // on a real bass is 8.5 to 14 dB below the attack at its loudest and dies over 0.15 to 0.3 s; 50 ms after the key
+    // goes up the noise of the hand leaving the strings joins it, and that lands on none of them. So while the hand is
+    // heard, a note whose own partials lie above 120 Hz has hardly anything below, and after it the release still is:
+    // 0.14 to 0.24 s after the key goes up, the real releases lie 21 to 29 dB below the first 0.1 s of a loud note at
+    // C2 and F#2, and at F#3 and C4, where they die sooner, 40 to 43.
+    constexpr double heldSeconds = 0.1;
+    constexpr std::array<Timbre::Stretch, 3> stretches {
+        { { 0.0, heldSeconds }, { heldSeconds + 0.05, heldSeconds + 0.14 }, { heldSeconds + 0.14, heldSeconds + 0.24 } }
+    };
+    constexpr double mostBelow120Hz = -20.0;
+    rig.set (Param::fretSound, Param::on);
+
+    struct Case
+    {
+        int string, fret;
+        double quietestRelease; ///< dB below the attack, after the hand
+    };
+
+    for (const auto& [string, fret, quietestRelease] : { Case { 0, 3, -42.0 },
+                                                         { 1, 3, -42.0 },
+                                                         { 2, 4, -42.0 },
+                                                         { 2, 12, -42.0 },
+                                                         { 3, 11, -52.0 },
+                                                         { 3, 17, -52.0 } })
+    {
+        const auto key = standardOpenPitches[(size_t) string] + fret;
+        SCOPED_TRACE (testing::Message() << "key " << key << " on string " << string);
+        pressOnString (string, key);
+        const auto held = rig.render (heldSeconds);
+        rig.keyUp (key);
+        const auto letGo = rig.render (0.5);
+        rig.processor.getEngine().stopAllVoices();
+        rig.render (0.2);
+
+        std::vector<float> note (held.left().begin(), held.left().end());
+        note.insert (note.end(), letGo.left().begin(), letGo.left().end());
+        const Timbre timbre (note, held.sampleRate, stretches);
+        const auto decibelsOf = [&] (size_t stretch, size_t bands)
+        {
+            const auto& levels = timbre.levels[stretch];
+            return 10.0
+                   * std::log10 (std::accumulate (levels.begin(), levels.begin() + (long) bands, 0.0,
+                                                  [] (double sum, double level)
+                                                  { return sum + std::pow (10.0, level / 10.0); }));
+        };
+
+        EXPECT_GT (decibelsOf (2, Timbre::numBands), quietestRelease);
+        if (hertzOfKey (key) > Timbre::bandEdges[1])
+            EXPECT_LT (decibelsOf (1, 1) - decibelsOf (1, Timbre::numBands), mostBelow120Hz);
     }
 }
 
