@@ -144,6 +144,7 @@ void PresetMenuButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
 //==============================================================================
 GlobalPresetComponent::GlobalPresetComponent (Zvr2AudioProcessor& owner)
     : processor (owner),
+      writer (owner),
       parameters (owner.getParameterList()),
       manager (owner.getPresets().getGlobal()),
       windows (owner, PresetKind::global, *this)
@@ -224,7 +225,7 @@ void GlobalPresetComponent::buttonClicked (juce::Button* button)
     else if (button == &*riffPlayButton)
     {
         const auto isPlaying = parameters.getParameterValue (Param::riffPlay) >= 0.5f;
-        processor.setParameterFromControl (Param::riffPlay, isPlaying ? 0.0f : 1.0f, nullptr);
+        writer.write (Param::riffPlay, isPlaying ? 0.0f : 1.0f);
     }
 }
 

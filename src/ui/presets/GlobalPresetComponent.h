@@ -2,6 +2,7 @@
 
 #include "riff/play/QAPhrasor.h"
 #include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/presets/PresetBars.h"
 
 namespace zevrin
@@ -70,6 +71,7 @@ private:
     void step (bool forwards);
 
     Zvr2AudioProcessor& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QAPresetManager& manager;
     PresetBarWindows windows;

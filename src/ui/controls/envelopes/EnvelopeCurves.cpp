@@ -92,7 +92,7 @@ EnvelopeCurve::EnvelopeCurve (
     const Design& ownDesign, QAPluginExtAPI& owner, QAParameterList& list, int firstIndex, int lastIndex)
     : MultiParametersAutomationControl (list, firstIndex, lastIndex),
       design (ownDesign),
-      processor (owner)
+      writer (owner)
 {
     const auto* sustainUnit = design.sustainIsInDecibels ? "dB" : "%";
     juce::Slider::Listener* const listener = this;
@@ -285,7 +285,7 @@ void EnvelopeCurve::mouseMove (const juce::MouseEvent& e)
 void EnvelopeCurve::reset (Point& point)
 {
     point.slider->setValue (point.param->getDefault(), juce::dontSendNotification);
-    processor.setParameterFromControl (point.param->getIndex(), point.param->getDefault(), point.slider.get());
+    writer.write (point.param->getIndex(), point.param->getDefault(), point.slider.get());
 }
 
 void EnvelopeCurve::mouseDown (const juce::MouseEvent& e)
@@ -313,7 +313,7 @@ void EnvelopeCurve::mouseDrag (const juce::MouseEvent& e)
 
     if (value != hovered->param->getValue())
     {
-        processor.setParameterFromControl (hovered->param->getIndex(), value, nullptr);
+        writer.write (hovered->param->getIndex(), value);
         hovered->slider->setValue (value, juce::dontSendNotification);
         layoutPoints();
     }
@@ -321,9 +321,7 @@ void EnvelopeCurve::mouseDrag (const juce::MouseEvent& e)
 
 void EnvelopeCurve::sliderValueChanged (juce::Slider* slider)
 {
-    const auto* source = static_cast<QATextSlider*> (slider);
-
-    processor.setParameterFromControl (source->getParameterIndex(), static_cast<float> (source->getValue()), source);
+    writer.write (*slider);
     layoutPoints();
 }
 

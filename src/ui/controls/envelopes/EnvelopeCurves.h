@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/QAPluginExtAPI.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/sliders/QATextSlider.h"
 
 namespace zevrin
@@ -87,7 +88,7 @@ private:
     static juce::Rectangle<float> getTrack (const Point&);
 
     const Design design;
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     std::array<Point, numPoints> points;
     juce::Label nameLabel;
 

@@ -30,7 +30,7 @@ juce::Image drawDot()
 } // namespace
 
 QAAmpHeadPanel::QAAmpHeadPanel (QAPluginExtAPI& target, QASliderAndKnobLabel& valueLabel, QAAmpCabPanel& cabinetPanel)
-    : processor (target),
+    : writer (target),
       parameters (target.getParameterList()),
       cabinet (cabinetPanel),
       vintage (target, valueLabel),
@@ -95,7 +95,7 @@ void QAAmpHeadPanel::buttonClicked (juce::Button* button)
     if (dot == nullptr)
         dotGroup.setSelectedValue (head);
 
-    processor.setParameterFromControl (Param::ampType, static_cast<float> (head), dots[head]);
+    writer.write (Param::ampType, static_cast<float> (head), dots[head]);
 
     // Every head has the cabinet that it is known with, and choosing the head puts it back.
     cabinet.chooseCabinet (head);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/buttons/QAClickButton.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/pages/amp/AmpHead.h"
 #include "ui/pages/amp/Carousel.h"
 
@@ -30,7 +31,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
 private:
-    QAPluginExtAPI& processor;
+    ParameterWriter writer;
     QAParameterList& parameters;
     QAAmpCabPanel& cabinet;
 

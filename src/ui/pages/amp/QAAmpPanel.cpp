@@ -15,7 +15,7 @@ const juce::Rectangle meterWell { 20, 20, 306, 60 }; // in the bar's pixels
 } // namespace
 
 QAAmpPanel::QAAmpPanel (Zvr2AudioProcessor& processor, const juce::Image& backgroundImage)
-    : instrument (processor),
+    : writer (processor, ParameterWriter::OffValue::minusOne),
       parameters (processor.getParameterList()),
       amp (processor.getAmp()),
       background (backgroundImage),
@@ -108,8 +108,7 @@ void QAAmpPanel::buttonClicked (juce::Button* button)
     }
     else if (button == &ampSwitch)
     {
-        instrument.setParameterFromControl (Param::ampEnabled, ampSwitch.getToggleState() ? Param::on : Param::off,
-                                            nullptr);
+        writer.write (ampSwitch);
         updateMetering (isMeteringWanted());
     }
 }

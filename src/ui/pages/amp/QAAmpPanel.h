@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/buttons/BoundButtons.h"
+#include "ui/controls/common/ParameterWriter.h"
 #include "ui/controls/indicators/FXMeter.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/pages/amp/QAAmpCabPanel.h"
@@ -49,7 +50,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void timerCallback() override;
 
-    Zvr2AudioProcessor& instrument;
+    ParameterWriter writer;
     ZVEParameterList& parameters;
     QABassAmpModule& amp;
     const juce::Image background, barImage;
