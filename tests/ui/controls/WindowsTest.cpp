@@ -1,8 +1,8 @@
 #include "ControlsTest.h"
+#include "ui/controls/Alerts.h"
 #include "ui/controls/buttons/PopUpButtons.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/sliders/QAKnob.h"
-#include "ui/controls/windows/QAAlertWindow.h"
 #include "ui/controls/windows/QAAutomationWindowV1.h"
 
 namespace zevrin
@@ -31,7 +31,7 @@ TEST_F (WindowTest, DismissingAQuestionNeverAgreesToIt)
             options = options.withButton (text);
 
         juce::AlertWindow::showAsync (options, [&result] (int answer) { result = answer; });
-        auto* alert = dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        auto* alert = findAlert();
         ASSERT_NE (alert, nullptr);
         EXPECT_EQ (alert->getLocalBounds(), juce::Rectangle (460, 180));
 
@@ -66,7 +66,7 @@ TEST_F (WindowTest, AWarningShowsTheWarningBadgeAndEveryOtherBoxTheInformationBa
                                           .withButton ("OK")
                                           .withAssociatedComponent (&page),
                                       nullptr);
-        auto* alert = dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        auto* alert = findAlert();
         ASSERT_NE (alert, nullptr);
 
         // Within the badge, beside its mark: amber for a warning, the accent's blue otherwise.

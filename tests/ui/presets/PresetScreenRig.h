@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presets/PresetEntry.h"
-#include "ui/controls/windows/QAAlertWindow.h"
+#include "ui/controls/Alerts.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/presets/GlobalPresetComponent.h"
 
@@ -67,43 +67,12 @@ protected:
         settle();
     }
 
-    /** The message box that is up, or null. */
-    static QAAlertWindow* findAlert()
-    {
-        return dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
-    }
-
-    /** Clicks the button of that text in the message box that is up. */
+    /** Clicks the button of that text in the message box that is up, and waits for what it loads. */
     void answer (const juce::String& buttonText)
     {
-        auto* alert = findAlert();
-        ASSERT_NE (alert, nullptr) << "no question to answer with " << buttonText;
-
-        for (auto* button : findAll<juce::Button> (*alert))
-            if (button->getButtonText() == buttonText)
-            {
-                button->triggerClick();
-                deliverMessages();
-                processor.getLoader().waitUntilLoaded();
-                deliverMessages();
-                return;
-            }
-
-        FAIL() << "no button " << buttonText;
-    }
-
-    /** The message of the box that is up, closed with its last button; empty when there is none. */
-    static juce::String dismissAlert()
-    {
-        auto* alert = findAlert();
-
-        if (alert == nullptr)
-            return {};
-
-        const auto message = alert->getMessage();
-        findAll<juce::Button> (*alert).back()->triggerClick();
+        clickAlertButton (buttonText);
+        processor.getLoader().waitUntilLoaded();
         deliverMessages();
-        return message;
     }
 
     void waitForLibrary()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/windows/QAAlertWindow.h"
+#include "ui/controls/Alerts.h"
 #include "ui/riff/RiffPageRig.h"
 
 namespace zevrin
@@ -65,41 +65,11 @@ protected:
         return file;
     }
 
-    static QAAlertWindow* findAlert()
-    {
-        return dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
-    }
-
-    /** Clicks the button of that text in the question that is up. */
+    /** Clicks the button of that text in the question that is up, and lets the page settle. */
     void answer (const juce::String& buttonText)
     {
-        auto* alert = findAlert();
-        ASSERT_NE (alert, nullptr) << "no question to answer with " << buttonText;
-
-        for (auto* button : findAll<juce::Button> (*alert))
-            if (button->getButtonText() == buttonText)
-            {
-                button->triggerClick();
-                deliverMessages();
-                settle();
-                return;
-            }
-
-        FAIL() << "no button " << buttonText;
-    }
-
-    /** The message of the box that is up, closed with its last button; empty when there is none. */
-    static juce::String dismissAlert()
-    {
-        auto* alert = findAlert();
-
-        if (alert == nullptr)
-            return {};
-
-        const auto message = alert->getMessage();
-        findAll<juce::Button> (*alert).back()->triggerClick();
-        deliverMessages();
-        return message;
+        clickAlertButton (buttonText);
+        settle();
     }
 
     int countNotes() { return static_cast<int> (riff().collectNotes (true, false, false).size()); }

@@ -1,6 +1,6 @@
 #include "core/app/LocalAppInfo.h"
 #include "support/TabFiles.h"
-#include "ui/controls/windows/QAAlertWindow.h"
+#include "ui/controls/Alerts.h"
 #include "ui/pages/tab/QATabPanelV1.h"
 #include "ui/riff/RiffPageRig.h"
 
@@ -57,7 +57,7 @@ TEST_F (TabToRiffTest, TheTabPageConvertsItsTrackIntoTheRiffOfTheRiffPage)
     ASSERT_TRUE (blocked.deleteFile() && blocked.createDirectory());
     editor->switchToPage (PageId::tab);
     convert();
-    auto* alert = dynamic_cast<QAAlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    auto* alert = findAlert();
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getMessage(), juce::translate ("TabConvertFailed"));
     alert->exitModalState (1);
