@@ -2,6 +2,7 @@
 #include "demo-line/DemoLine.h"
 #include "host/player/OfflineHost.h"
 #include "plugin/Installation.h"
+#include "plugin/OddLine.h"
 #include "support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -153,28 +154,6 @@ private:
     juce::MidiMessageSequence events;
     PositionInfo position;
 };
-
-/** 51 eighths at 120 beats a minute, as many on each of three keys, so that recordings which alternate on each key
-    end a pass on the other one than they began with.
-*/
-juce::MidiFile oddLine()
-{
-    constexpr int ticksPerEighth = 240, numNotes = 51;
-    constexpr std::array keys { 40, 43, 45 };
-
-    juce::MidiMessageSequence notes;
-    for (int note = 0; note < numNotes; ++note)
-    {
-        const auto key = keys[static_cast<size_t> (note) % keys.size()];
-        notes.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), note * ticksPerEighth);
-        notes.addEvent (juce::MidiMessage::noteOff (1, key), note * ticksPerEighth + ticksPerEighth * 9 / 10);
-    }
-
-    juce::MidiFile file;
-    file.setTicksPerQuarterNote (2 * ticksPerEighth);
-    file.addTrack (notes);
-    return file;
-}
 
 /** In dB, the loudest stretch of the difference against the RMS of the whole of `expected`. */
 double loudestDifference (const juce::AudioBuffer<float>& expected, const juce::AudioBuffer<float>& actual)

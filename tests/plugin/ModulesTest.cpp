@@ -2,6 +2,7 @@
 #include "host/player/OfflineHost.h"
 #include "instrument/Zvr2AudioProcessor.h"
 #include "plugin/Installation.h"
+#include "plugin/OddLine.h"
 #include "support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -79,28 +80,6 @@ juce::AudioBuffer<float> exportAtOnce (juce::AudioProcessor& plugin, const Song&
     }
 
     return audio;
-}
-
-/** 51 eighths at 120 beats a minute, as many on each of three keys, so that recordings which alternate on each key
-    end a pass on the other one than they began with.
-*/
-juce::MidiFile oddLine()
-{
-    constexpr int ticksPerEighth = 240, numNotes = 51;
-    constexpr std::array keys { 40, 43, 45 };
-
-    juce::MidiMessageSequence track;
-    for (int note = 0; note < numNotes; ++note)
-    {
-        const auto key = keys[static_cast<size_t> (note) % keys.size()];
-        track.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), note * ticksPerEighth);
-        track.addEvent (juce::MidiMessage::noteOff (1, key), note * ticksPerEighth + ticksPerEighth * 9 / 10);
-    }
-
-    juce::MidiFile file;
-    file.setTicksPerQuarterNote (2 * ticksPerEighth);
-    file.addTrack (track);
-    return file;
 }
 
 /** The level of the first tenth of a second of each note, in order. */
