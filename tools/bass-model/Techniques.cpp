@@ -724,7 +724,7 @@ Performance noteRelease (const Take& take)
     // loud note at the same pitch, and which last 0.14 to 0.3 s down to 40 dB below that.
     // Fitted to the five real releases (C2, and E1, F#2, F#3 and C4): the skin drains the note by 330 dB a second at
     // C2, as the power -0.5 of its pitch, and the sound is as loud as theirs once the engine has halved it.
-    constexpr double length = 0.27, skinLoss = 330.0, skinPower = -0.5;
+    constexpr double length = 0.32, skinLoss = 330.0, skinPower = -0.5;
     const auto hertz = hertzOfKey (take.string.openKey + take.fret);
 
     auto performance = ringing (take, take.fret, length, peak (-12.0));

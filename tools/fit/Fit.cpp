@@ -232,6 +232,20 @@ double bandShareDb (Samples s, double low, double high)
     }
     return 10.0 * std::log10 (within / total);
 }
+
+/** Writes a render into the folder `renders`, if one is named. */
+void writeRender (const juce::String& renders, const juce::String& name, Samples s)
+{
+    if (renders.isEmpty())
+        return;
+    auto file = juce::File (renders).getChildFile (name + ".wav");
+    file.deleteFile();
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> w (
+        wav.createWriterFor (file.createOutputStream().release(), sampleRate, 1, 24, {}, 0));
+    const float* ch[] { s.data() };
+    w->writeFromFloatArrays (ch, 1, (int) s.size());
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -306,16 +320,20 @@ int main (int argc, char** argv)
             const auto realRelease = recording ("release-" + juce::String (pitch) + ".wav");
             const auto realSustain = recording ("sustain-" + juce::String (pitch) + "-loud.wav");
             const auto ours = find (fingers, sustainOnE - string, key, 0, 0)->render();
+            const auto staccato = find (fingers, staccatoOnE - string, key, 0, 0)->render();
+            const auto release = find (common, releaseOnE - string, key, 0, 0)->render();
+            writeRender (renders, "staccato-" + juce::String (pitch), staccato);
+            writeRender (renders, "release-" + juce::String (pitch), release);
             std::cout << pitch << " staccato: real " << std::fixed << std::setprecision (3)
-                      << (realStaccato.empty() ? 0.0 : lengthOf (realStaccato)) << " s, ours "
-                      << lengthOf (find (fingers, staccatoOnE - string, key, 0, 0)->render()) << " s\n";
+                      << (realStaccato.empty() ? 0.0 : lengthOf (realStaccato)) << " s, ours " << lengthOf (staccato)
+                      << " s\n";
             if (! realRelease.empty() && ! realSustain.empty())
             {
                 std::cout << "  real release:";
                 describe (realRelease, loudestDb (realSustain), 0.0);
             }
             std::cout << "  our release: ";
-            describe (find (common, releaseOnE - string, key, 0, 0)->render(), loudestDb (ours), halfGain);
+            describe (release, loudestDb (ours), halfGain);
             std::cout << "  the hand:    ";
             describe (handNoise, loudestDb (ours), oneAndAHalf);
         }
@@ -593,34 +611,24 @@ int main (int argc, char** argv)
         std::vector<std::future<Result>> jobs;
         for (const auto& r : recs)
             for (const auto& t : takes)
-                jobs.push_back (std::async (std::launch::async,
-                                            [&, t]
-                                            {
-                                                const auto* e = find (entries, sustainGroupOf (r.key), r.key,
-                                                                      r.soft ? 1 : 0, t.getIntValue());
-                                                const auto s = e->render();
-                                                if (renders.isNotEmpty())
-                                                {
-                                                    auto file = juce::File (renders).getChildFile (
-                                                        r.name.replace (" ", "-") + "-" + handName + "-" + t + ".wav");
-                                                    file.deleteFile();
-                                                    juce::WavAudioFormat wav;
-                                                    std::unique_ptr<juce::AudioFormatWriter> w (wav.createWriterFor (
-                                                        file.createOutputStream().release(), sampleRate, 1, 24, {}, 0));
-                                                    const float* ch[] { s.data() };
-                                                    w->writeFromFloatArrays (ch, 1, (int) s.size());
-                                                }
-                                                const Timbre ours (s, sampleRate), real (r.samples, 44100.0);
-                                                Result res { ours.distanceTo (real), {} };
-                                                for (size_t st = 0; st < 4; ++st)
-                                                {
-                                                    std::array<double, 7> d {};
-                                                    for (size_t b = 0; b < 7; ++b)
-                                                        d[b] = ours.levels[st][b] - real.levels[st][b];
-                                                    res.diff.push_back (d);
-                                                }
-                                                return res;
-                                            }));
+                jobs.push_back (std::async (
+                    std::launch::async,
+                    [&, t]
+                    {
+                        const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, t.getIntValue());
+                        const auto s = e->render();
+                        writeRender (renders, r.name.replace (" ", "-") + "-" + handName + "-" + t, s);
+                        const Timbre ours (s, sampleRate), real (r.samples, 44100.0);
+                        Result res { ours.distanceTo (real), {} };
+                        for (size_t st = 0; st < 4; ++st)
+                        {
+                            std::array<double, 7> d {};
+                            for (size_t b = 0; b < 7; ++b)
+                                d[b] = ours.levels[st][b] - real.levels[st][b];
+                            res.diff.push_back (d);
+                        }
+                        return res;
+                    }));
 
         std::vector<double> perNote;
         std::array<std::array<double, 7>, 4> sq {};
