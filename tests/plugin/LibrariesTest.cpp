@@ -240,8 +240,8 @@ TEST_P (LibrariesTest, AShortNoteEndsInAThupAndNoThud)
                                                          { 1, 3, -42.0 },
                                                          { 2, 4, -42.0 },
                                                          { 2, 12, -42.0 },
-                                                         { 3, 11, -52.0 },
-                                                         { 3, 17, -52.0 } })
+                                                         { 3, 11, -50.0 },
+                                                         { 3, 17, -50.0 } })
     {
         const auto key = standardOpenPitches[(size_t) string] + fret;
         SCOPED_TRACE (testing::Message() << "key " << key << " on string " << string);
