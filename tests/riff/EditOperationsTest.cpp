@@ -174,6 +174,7 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         { "back to the start, free", false, { 100, 1000 }, 500, -450, false, -100 },
         { "short of the end, free", false, { 500, 3700 }, 500, 300, false, 100 },
         { "the leader before the last grid step", true, { 3000, 3100 }, 3000, 5000, true, 720 },
+        { "a group from the start to the end, its leader off the grid", true, { 0, 3840 }, 482, 5000, false, 0 },
     };
 
     for (const auto& c : cases)
@@ -191,6 +192,7 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (edits.limitStepToRiff (0, 3719, 120), 120);
     EXPECT_EQ (edits.limitStepToRiff (0, 3720, 120), 0);
     EXPECT_EQ (edits.limitStepToRiff (0, 3700, 240), 20);
+    EXPECT_EQ (edits.limitStepToRiff (50, 3800, 120), -50) << "back to the last grid step only as far as the start";
 
     // An end goes no further than the longest riff, and leaves each note a tick; a riff too short for it grows.
     const auto first = addTone (context, 1, 3, { 0, 480 });
@@ -202,6 +204,27 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3980, 3840)) << "no callback, no new bars";
     edits.moveNotesEnd ({ first, second }, 400, [this] (int bars) { context.setMeasures (bars); });
     EXPECT_EQ (std::pair (second->end, context.getLength()), std::pair (600, 3 * 1920));
+}
+
+TEST_F (NoteEdits, AGroupSpansItsSoundingNotesItsPointsAndItsBlocks)
+{
+    const auto muted = addTone (context, 2, 0, { 100, 3000 });
+    muted->muted = true;
+    const auto sounding = addTone (context, 1, 3, { 400, 900 });
+    const auto lone = addPoint (context, Lane::bend, 1500, 0.0f);
+    const auto block = addBlock (Chord { 0, 0 }, { 50, 80 });
+
+    RiffEditController::CarriedElements carried;
+    EXPECT_EQ (RiffEditController::spanOf ({ muted }, carried), (TickRange { 100, 100 }))
+        << "a muted note by its begin";
+    EXPECT_EQ (RiffEditController::spanOf ({ muted, sounding }, carried), (TickRange { 100, 900 }));
+
+    carried.lanes.emplace_back (Lane::bend, PointList { lone });
+    EXPECT_EQ (RiffEditController::spanOf ({ muted, sounding }, carried), (TickRange { 100, 1501 }))
+        << "a lone point up to its tick";
+
+    carried.chordBlocks.push_back (block);
+    EXPECT_EQ (RiffEditController::spanOf ({}, carried), (TickRange { 50, 1501 }));
 }
 
 TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
@@ -275,6 +298,90 @@ TEST_F (LaneEdits, UndoKeepsTheDirectionOfAStep)
     edits.deleteControlPoints (Lane::bend, { low });
     edits.undo();
     EXPECT_GE (riff.getLane (Lane::bend)->findPoint (*low), 0);
+}
+
+TEST_F (LaneEdits, ADraggedPointStaysBetweenItsNeighboursAndInsideItsLane)
+{
+    setMeasures (1); // 1920 ticks
+    addPoint (context, Lane::volume, 100, 10.0f);
+    const auto middle = addPoint (context, Lane::volume, 500, 20.0f);
+    const auto last = addPoint (context, Lane::volume, 900, 30.0f);
+
+    struct Case
+    {
+        const char* name;
+        PointPtr point;
+        PointPosition to, landed;
+    };
+
+    const Case cases[] {
+        { "freely", middle, { 600, 40.0f }, { 600, 40.0f } },
+        { "not past the point before", middle, { 50, 40.0f }, { 100, 40.0f } },
+        { "not past the point after", middle, { 1000, 40.0f }, { 900, 40.0f } },
+        { "not over the lane's top", middle, { 600, 500.0f }, { 600, 127.0f } },
+        { "not under the lane's bottom", middle, { 600, -5.0f }, { 600, 0.0f } },
+        { "the last, before the riff's end", last, { 5000, 30.0f }, { 1919, 30.0f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        edits.beginNewTransaction ("Move");
+        EXPECT_TRUE (edits.moveControlPoint (Lane::volume, c.point, c.to)) << c.name;
+        EXPECT_EQ (c.point->getPosition(), c.landed) << c.name;
+        edits.undo();
+    }
+
+    edits.moveControlPoint (Lane::volume, middle, { 50, 20.0f });
+    const auto steps = edits.getNumTransactions();
+    EXPECT_FALSE (edits.moveControlPoint (Lane::volume, middle, { 0, 20.0f })) << "held at its neighbour already";
+    EXPECT_EQ (edits.getNumTransactions(), steps);
+}
+
+TEST_F (LaneEdits, AMoveOrACopyOfNotesAndPointsIsOneStepThatLeavesWhatToSelect)
+{
+    const auto note = addTone (context, 1, 3, { 0, 240 });
+    const auto dragged =
+        PointList { addPoint (context, Lane::bend, 0, 90.0f), addPoint (context, Lane::bend, 120, 0.0f) };
+    const auto carried = addPoint (context, Lane::volume, 60, 5.0f);
+    addPoint (context, Lane::bend, 480, 1.0f); // where the dragged points land: they replace it
+
+    const std::array origins { dragged[0]->getPosition(), dragged[1]->getPosition() };
+    const auto valueDelta = edits.limitValueShift (Lane::bend, origins, 50.0f);
+    EXPECT_EQ (valueDelta, 10.0f) << "the higher point stops at the lane's top";
+
+    RiffEditController::CarriedElements elements;
+    elements.lanes = { { Lane::bend, dragged }, { Lane::volume, { carried } } };
+    const auto before = std::tuple (spansOf (allNotes()), positionsOf (Lane::bend), positionsOf (Lane::volume));
+
+    for (const auto copy : { false, true })
+    {
+        SCOPED_TRACE (copy ? "copy" : "move");
+        edits.beginNewTransaction (copy ? "Copy-Move" : "Move");
+        const auto moved = edits.moveElements ({ note }, elements, 480, copy, { Lane::bend, valueDelta });
+
+        ASSERT_EQ (moved.notes.size(), 1u);
+        EXPECT_EQ (moved.notes.front() == note, ! copy);
+        EXPECT_EQ (spansOf (moved.notes), (Spans { { 480, 720 } }));
+        EXPECT_EQ (spansOf (allNotes()), copy ? (Spans { { 0, 240 }, { 480, 720 } }) : (Spans { { 480, 720 } }));
+
+        const auto keptBend = copy ? Positions { { 0, 90.0f }, { 120, 0.0f } } : Positions {};
+        auto bend = keptBend;
+        bend.insert (bend.end(), { { 480, 100.0f }, { 600, 10.0f } });
+        EXPECT_EQ (positionsOf (Lane::bend), bend);
+        EXPECT_EQ (positionsOf (Lane::volume),
+                   copy ? (Positions { { 60, 5.0f }, { 540, 5.0f } }) : (Positions { { 540, 5.0f } }));
+
+        ASSERT_EQ (moved.carried.lanes.size(), 2u);
+        EXPECT_EQ (moved.carried.lanes[0].second.front()->getPosition(), (PointPosition { 480, 100.0f }));
+
+        edits.undo();
+        EXPECT_EQ (std::tuple (spansOf (allNotes()), positionsOf (Lane::bend), positionsOf (Lane::volume)), before);
+    }
+
+    // A copy whose ticks stay still lands, since its values change: the copies replace what they cover.
+    edits.beginNewTransaction ("Copy-Move");
+    edits.moveElements ({}, { { { Lane::bend, dragged } }, {} }, 0, true, { Lane::bend, -20.0f });
+    EXPECT_EQ (positionsOf (Lane::bend), (Positions { { 0, 70.0f }, { 120, -20.0f }, { 480, 1.0f } }));
 }
 
 TEST_F (LaneEdits, QuantizeKeepsTheLastOfAGridLineAndPassesNeighbours)

@@ -127,23 +127,81 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
-    /** Notes and the points of a lane together, kept inside the riff as the detail bar, a drag or a key keeps them. */
-    void moveKeptInside (const RiffNoteList& notes, int shift)
+    /** Notes and the points of a lane together, moved as the detail bar, a drag of the grid or of a lane, a copy-move
+        or a key moves them, each kept inside the riff by the edit controller: what lay inside stays inside.
+    */
+    void moveKeptInside (RiffNoteList notes, int shift)
     {
         if (notes.empty())
             return;
+
+        // In the selection's order.
+        std::ranges::stable_sort (notes, {}, &QARiffNote::begin);
 
         RiffEditController::CarriedElements carried;
         const auto lane = anyLane();
         carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
 
-        const TickRange span { std::ranges::min (notes, {}, &QARiffNote::begin)->begin,
-                               std::ranges::max (notes, {}, &QARiffNote::end)->end };
-        const auto delta = between (0, 2) == 0 ? edits.limitMoveToRiff (span, shift)
-                           : random.nextBool() ? edits.limitDragToRiff (span, notes.front()->begin, shift, true)
-                                               : edits.limitStepToRiff (span.begin, notes.back()->begin, shift);
-        edits.moveNotesCarrying (notes, carried, delta);
+        const auto span = RiffEditController::spanOf (notes, carried);
+        const auto wasInside = liesInside (span);
+        const auto gesture = between (0, 3);
+
+        // Now and then a shove as far as the riff's either end.
+        if (random.nextBool())
+            shift = (random.nextBool() ? 1 : -1) * context.getLength();
+
+        if (gesture == 3)
+        {
+            // A step of the arrow keys takes only the notes, and keeps their begins inside.
+            const auto beganInside = std::ranges::all_of (notes, [this] (const auto& n) { return beginsInside (*n); });
+            edits.moveNotes (notes, edits.limitStepToRiff (notes.front()->begin, notes.back()->begin, shift));
+
+            if (beganInside)
+                for (const auto& note : notes)
+                    EXPECT_TRUE (beginsInside (*note)) << note->begin << " of " << context.getLength();
+
+            return;
+        }
+
+        const auto& points = carried.lanes.front().second;
+        std::vector<PointPosition> origins;
+
+        for (const auto& point : points)
+            origins.push_back (point->getPosition());
+
+        const auto delta = gesture == 0 ? edits.limitMoveToRiff (span, shift)
+                                        : edits.limitDragToRiff (span, notes.front()->begin, shift, true);
+        RiffEditController::MovedElements moved;
+
+        if (gesture < 2)
+        {
+            moved = { notes, edits.moveNotesCarrying (notes, carried, delta) };
+        }
+        else
+        {
+            const auto copy = random.nextBool();
+            const auto values = edits.limitValueShift (lane, origins, anyValue() - 50.0f);
+            moved = edits.moveElements (notes, carried, delta, copy, { lane, values });
+        }
+
+        if (! wasInside)
+            return;
+
+        EXPECT_TRUE (liesInside (RiffEditController::spanOf (moved.notes, moved.carried)))
+            << "a move kept inside left the riff of " << context.getLength();
+
+        // Nothing was pushed back at an end: every point went as far as the notes.
+        if (! points.empty())
+        {
+            ASSERT_FALSE (moved.carried.lanes.empty());
+
+            for (size_t i = 0; i < origins.size(); ++i)
+                EXPECT_EQ (moved.carried.lanes.front().second[i]->tick, origins[i].tick + delta);
+        }
     }
+
+    bool liesInside (TickRange span) const { return span.begin >= 0 && span.end <= context.getLength(); }
+    bool beginsInside (const QARiffNote& note) const { return note.begin >= 0 && note.begin < context.getLength(); }
 
     void editPoints (int lane, const PointList& points, const PointPtr& point)
     {
@@ -219,7 +277,7 @@ struct RandomEdits : testing::Test, EngineRig
     void changeKey()
     {
         const auto oldKey = riff.key;
-        edits.changeKey (between (0, 23), [this] (int key) { riff.key = key; });
+        edits.changeKey (between (0, 23));
         RiffTransposer (edits).transposeNotesToKey (oldKey, riff.key);
     }
 
@@ -280,7 +338,7 @@ struct RandomEdits : testing::Test, EngineRig
         const auto note = oneOf (allNotes());
         const auto point = oneOf (pointsOf (lane));
         const auto block = oneOf (riff.getChordBlocks());
-        const auto family = between (0, 11);
+        const auto family = between (0, 13);
         const auto seed = random.nextInt64();
 
         for (auto repeats = between (1, 3); repeats > 0; --repeats)
@@ -298,6 +356,8 @@ struct RandomEdits : testing::Test, EngineRig
                 editBlock (block);
             else if (family == 7)
                 editRiff();
+            else if (family >= 12)
+                moveKeptInside (notes, anyShift());
             else
                 addSomething (lane);
 

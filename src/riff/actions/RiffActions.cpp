@@ -67,6 +67,17 @@ ChangePhrasorKeyAction::ChangePhrasorKeyAction (RiffContext& owner, int key, Cal
     setChangedRange ({ 0, owner.getLength() });
 }
 
+void ChangePhrasorKeyAction::apply (bool undo)
+{
+    {
+        auto& riff = context.getRiff();
+        const juce::ScopedLock scope (riff.getLock());
+        riff.key = value.get (undo);
+    }
+
+    SettingAction::apply (undo);
+}
+
 ChangePhrasorTempoAction::ChangePhrasorTempoAction (RiffContext& owner, float tempo, Callback apply)
     : SettingAction (owner, owner.getTempo(), tempo, std::move (apply))
 {

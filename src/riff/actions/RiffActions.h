@@ -16,7 +16,11 @@ class SettingAction : public QAUndoableAction
 public:
     using Callback = std::function<void (Value)>;
 
-    void apply (bool undo) override { callback (value.get (undo)); }
+    void apply (bool undo) override
+    {
+        if (callback != nullptr)
+            callback (value.get (undo));
+    }
 
 protected:
     SettingAction (RiffContext& owner, Value before, Value after, Callback apply)
@@ -32,8 +36,9 @@ protected:
         return true;
     }
 
-private:
     BeforeAndAfter<Value> value;
+
+private:
     Callback callback;
 };
 
@@ -51,9 +56,11 @@ private:
     std::optional<TickRange> loopAfter;
 };
 
+/** The key is the riff's own: the action writes it, under the riff's lock, before the callback hears of it. */
 struct ChangePhrasorKeyAction final : SettingAction<int>
 {
     ChangePhrasorKeyAction (RiffContext&, int key, Callback);
+    void apply (bool undo) override;
 };
 
 struct ChangePhrasorTempoAction final : SettingAction<float>

@@ -12,6 +12,25 @@ void RiffEditController::deleteControlPointsInRange (int lane, TickRange range)
         deleteControlPoints (lane, controller->getPointsInRange (range.begin, range.end));
 }
 
+bool RiffEditController::moveControlPoint (int lane, const PointPtr& point, PointPosition to)
+{
+    const auto* controller = riff.getLane (lane);
+
+    if (controller == nullptr)
+        return false;
+
+    const auto before = point->previous != nullptr ? point->previous->tick : 0;
+    const auto after = point->next != nullptr ? point->next->tick : context.getLength() - 1;
+    to.tick = std::clamp (to.tick, before, std::max (before, after));
+    to.value = std::clamp (to.value, controller->getMinValue(), controller->getMaxValue());
+
+    if (to == point->getPosition())
+        return false;
+
+    perform<CCPointMoveAction> (lane, point, to);
+    return true;
+}
+
 int RiffEditController::addControlPointAt (PointPtr point, int tick)
 {
     const auto lane = point->laneIndex;

@@ -16,13 +16,52 @@ int RiffEditController::limitMoveToRiff (TickRange span, int delta) const noexce
     return delta;
 }
 
+TickRange RiffEditController::spanOf (const RiffNoteList& notes, const CarriedElements& carried)
+{
+    std::optional<TickRange> span;
+    const auto take = [&span] (int begin, int end)
+    {
+        span = span.has_value() ? TickRange { std::min (span->begin, begin), std::max (span->end, end) }
+                                : TickRange { begin, std::max (begin, end) };
+    };
+
+    // A muted note counts with its begin alone.
+    for (const auto& note : notes)
+        take (note->begin, note->muted ? note->begin : note->end);
+
+    // A point takes its tick: the last one of a lane stays before the riff's end, as a lone one does.
+    for (const auto& [lane, points] : carried.lanes)
+        if (! points.empty())
+            take (points.front()->tick, points.back()->tick + 1);
+
+    for (const auto& block : carried.chordBlocks)
+        take (block->begin, block->end);
+
+    return span.value_or (TickRange {});
+}
+
+float RiffEditController::limitValueShift (int lane, std::span<const PointPosition> positions, float delta) const
+{
+    const auto* controller = riff.getLane (lane);
+
+    if (controller == nullptr)
+        return 0.0f;
+
+    for (const auto& position : positions)
+        delta =
+            std::clamp (position.value + delta, controller->getMinValue(), controller->getMaxValue()) - position.value;
+
+    return delta;
+}
+
 int RiffEditController::limitStepToRiff (int firstBegin, int lastBegin, int delta) const
 {
     if (firstBegin + delta < 0)
         return -firstBegin;
 
+    // A last note already in the riff's last grid step goes back to it, but never takes the first before the start.
     if (const auto length = context.getLength(); lastBegin + delta >= length)
-        return length - context.getGridTicks() - lastBegin;
+        return std::max (length - context.getGridTicks() - lastBegin, -firstBegin);
 
     return delta;
 }
@@ -51,7 +90,29 @@ int RiffEditController::limitDragToRiff (TickRange span, int leaderBegin, int ti
         return snapping && ! leaderIsFirst && offGrid != 0 ? grid - offGrid - span.begin : limited;
     }
 
-    return limited - (limited + leaderBegin) % grid;
+    // A group that fills the riff up to its start cannot be put back on the grid.
+    return std::max (limited - (limited + leaderBegin) % grid, -span.begin);
+}
+
+NoteShift RiffEditController::limitRowShift (NoteMoveAxis axis,
+                                             std::span<const NoteDragRecord> records,
+                                             const RiffNoteList& notes,
+                                             const QARiffNote& anchor,
+                                             size_t anchorIndex,
+                                             int rowSteps,
+                                             int ticks) const
+{
+    return planNoteShift (axis, records, notes, anchor, anchorIndex, rowSteps, ticks,
+                          [this] (int string, bool harmonic) { return context.maxFret (string, harmonic); });
+}
+
+int RiffEditController::limitEdgeDrag (const RiffNoteList& notes, const QARiffNote& anchor, bool begins, int tick) const
+{
+    if (notes.empty())
+        return 0;
+
+    const auto shortest = context.getTools().snapEnabled ? context.getGridTicks() : 1;
+    return planEdgeShift (notes, anchor, begins, tick, shortest);
 }
 
 int RiffEditController::limitEndsMove (const RiffNoteList& notes, int tick) const
@@ -59,12 +120,7 @@ int RiffEditController::limitEndsMove (const RiffNoteList& notes, int tick) cons
     if (notes.empty())
         return 0;
 
-    auto delta = std::min (tick, maxRiffMeasures * context.getTicksPerBar()) - notes.front()->end;
-
-    for (const auto& note : notes)
-        delta = std::max (delta, note->begin + 1 - note->end);
-
-    return delta;
+    return planEdgeShift (notes, *notes.front(), false, std::min (tick, maxRiffMeasures * context.getTicksPerBar()), 1);
 }
 
 TickRange RiffEditController::moveNotesEnd (const RiffNoteList& notes, int delta, std::function<void (int)> apply)

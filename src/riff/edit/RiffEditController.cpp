@@ -107,6 +107,15 @@ TickRange RiffEditController::loadRiff (const RiffData& loaded)
     return reportSwap (perform<LoadRiffAction> (loaded));
 }
 
+void RiffEditController::nameAfterFile (const juce::File& file)
+{
+    const juce::ScopedLock scope (riff.getLock());
+    riff.path = file.getParentDirectory();
+    riff.name = file.getFileNameWithoutExtension();
+    riff.extension = file.getFileExtension();
+    riff.ownFile = file;
+}
+
 TickRange RiffEditController::reportSwap (TickRange range) const
 {
     if (! range.isEmpty())

@@ -4,6 +4,7 @@
 #include "riff/actions/PitchActions.h"
 #include "riff/actions/PointActions.h"
 #include "riff/actions/RiffActions.h"
+#include "riff/edit/NoteMove.h"
 #include "riff/edit/RiffHistory.h"
 
 namespace zevrin
@@ -173,10 +174,11 @@ public:
     /** Returns the new points. What lies under them stays. */
     PointList addControlCurve (int lane, CurveType, CurveType ofLastPoint, std::span<const PointPosition>);
 
-    void moveControlPoint (int lane, const PointPtr& point, PointPosition to)
-    {
-        perform<CCPointMoveAction> (lane, point, to);
-    }
+    /** Moves a point towards the position: its value kept within the lane's range, its tick between its neighbours'
+        and, for the last, before the riff's end. Returns whether it moved.
+    */
+    bool moveControlPoint (int lane, const PointPtr&, PointPosition to);
+
     void moveCurveAnchorPoint (int lane, const PointPtr& point, PointPosition to)
     {
         perform<CCAnchorPointMoveAction> (lane, point, to);
@@ -227,14 +229,50 @@ public:
     /** Moves notes, one alone by moveNote(), and carries what travels with them along; see carryAlong(). */
     CarriedElements moveNotesCarrying (const RiffNoteList&, const CarriedElements&, int delta);
 
+    /** The first step of a copy-move of notes: adds a copy of each where it lies, and returns the copies in the
+        notes' order. The move then takes the copies on, and the notes stay.
+    */
+    RiffNoteList copyNotesInPlace (const RiffNoteList&);
+
+    /** What a move of a selection leaves to be selected in its place. */
+    struct MovedElements
+    {
+        RiffNoteList notes;
+        CarriedElements carried;
+    };
+
+    /** The values by which a move of a lane's points changes them too. */
+    struct ValueShift
+    {
+        int lane = -1;
+        float delta = 0.0f;
+    };
+
+    /** Moves notes and what travels with them by `delta` ticks or, with `copy`, leaves them and adds copies that
+        moved, in the caller's transaction. The points of `values.lane` among the carried also change their value by
+        `values.delta`, within the lane's range, and replace what lies where they land even when the ticks stay.
+    */
+    MovedElements moveElements (const RiffNoteList&, const CarriedElements&, int delta, bool copy, ValueShift);
+
     //==============================================================================
     // Keeping a group inside the riff. These change nothing.
 
     /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's. */
     int limitMoveToRiff (TickRange span, int delta) const noexcept;
 
+    /** The ticks that notes and what goes with them take: from the first note's begin to the last end of one that
+        sounds, each lane's points from the first to one past the last, and the blocks.
+    */
+    static TickRange spanOf (const RiffNoteList&, const CarriedElements&);
+
+    /** As much of `delta` as points that lay at the positions can change their values and keep within the lane's
+        range.
+    */
+    float limitValueShift (int lane, std::span<const PointPosition>, float delta) const;
+
     /** As much of a step of the arrow keys as a group whose first and last notes begin at the ticks can take: the
-        first begin as far as tick 0, and a last begin that would reach the riff's end back to its last grid step.
+        first begin as far as tick 0, and a last begin that would reach the riff's end back to its last grid step, as
+        far as the first begin can go back.
     */
     int limitStepToRiff (int firstBegin, int lastBegin, int delta) const;
 
@@ -245,8 +283,24 @@ public:
     */
     int limitDragToRiff (TickRange span, int leaderBegin, int ticks, bool leaderIsFirst) const;
 
+    /** The step of a drag of notes along their rows that keeps every note on its own, with the instrument's frets;
+        see planNoteShift().
+    */
+    NoteShift limitRowShift (NoteMoveAxis,
+                             std::span<const NoteDragRecord>,
+                             const RiffNoteList&,
+                             const QARiffNote& anchor,
+                             size_t anchorIndex,
+                             int rowSteps,
+                             int ticks) const;
+
+    /** How far a drag of the anchor's begin, or end, to the tick moves those of the notes: each keeps a grid step
+        when snapping and a tick otherwise; see planEdgeShift().
+    */
+    int limitEdgeDrag (const RiffNoteList&, const QARiffNote& anchor, bool begins, int tick) const;
+
     /** The delta of the notes' ends that takes the first one's to the tick, but to no more than the longest riff,
-        and leaves each note a tick at least.
+        and leaves each note a tick at least; see planEdgeShift().
     */
     int limitEndsMove (const RiffNoteList&, int tick) const;
 
@@ -282,7 +336,9 @@ public:
     // The riff as a whole. It is the callbacks that put a setting in force; see SettingAction.
 
     void setMeasures (int measures, std::function<void (int)>);
-    TickRange changeKey (int key, std::function<void (int)>);
+
+    /** Gives the riff the key, as undo gives it back, then tells the callback; see ChangePhrasorKeyAction. */
+    TickRange changeKey (int key, std::function<void (int)> afterEitherDirection = {});
     void changeTimeSignature (TimeSignature, std::function<void (TimeSignature)>);
     void changeTempo (float bpm, std::function<void (float)>);
     void changeSyncState (bool synced, std::function<void (bool)>);
@@ -294,6 +350,11 @@ public:
     TickRange newRiff (std::function<void()> afterEitherDirection = {});
     TickRange clearRiff();
     TickRange loadRiff (const RiffData&);
+
+    /** Names the riff after the file that it was read from and will be saved to. Not a step of the history: a riff
+        read from a file begins a history of its own.
+    */
+    void nameAfterFile (const juce::File&);
 
 private:
     template <NoteField field>
@@ -318,6 +379,13 @@ private:
     }
 
     NotePtr insertCreatedNote (int tick, const std::function<NotePtr (int begin, int velocity)>& create);
+
+    /** Takes the points out (unless `copy` leaves them) and puts copies, moved and kept within the lane's range, in
+        place of what lies where they land.
+    */
+    PointList landPoints (int lane, const PointList&, int delta, float valueDelta, bool copy);
+
+    RiffNoteList addMovedCopies (const RiffNoteList&, int delta);
     void reachSlideInto (const NotePtr&);
     TickRange roundAllEdges (NoteProperty edge);
     void mapAllVelocities (int (*newVelocityFor) (int));

@@ -147,13 +147,40 @@ inline constexpr auto add = "Add Chord Block", remove = "Delete Chord Block", sp
 */
 namespace RiffStep
 {
-inline constexpr auto cut = "Cut", paste = "Paste", duplicate = "Duplicate", quantize = "Quantize",
-                      noteOffSuffix = " Note Off", quantizeNoteOffs = "Quantize Notes Note Off", clear = "Clear Riff",
-                      newRiff = "New Riff", loadMidi = "Load New Riff From Midi", dice = "Dice Generation",
-                      tuner = "Change Tuner", timeStretch = "Time-Stretch",
-                      humanize = "Humanize Positions & Velocities", humanizePositions = "Humanize Positions",
-                      humanizeVelocities = "Humanize Velocities", tempo = "Change Phrasor's Tempo",
-                      bars = "Change Number Of Bars", key = "Change Key", transposeKey = "Transpose Key";
+/** A command of the selection of every lane: its verb, the word of each kind of element that takes part (notes, then
+    controller points, then chord blocks; none for a kind that it never touches) and what always ends its name.
+*/
+struct Command
+{
+    const char* verb;
+    const char* notes;
+    const char* points;
+    const char* chords;
+    const char* tail = "";
+};
+
+// "Chords" is plural on a cut alone, and a quantise names its notes in the singular and ends in " Note Off" even when
+// only points take part.
+inline constexpr Command cut { "Cut", "Notes", "CC", "Chords" };
+inline constexpr Command paste { "Paste", "Notes", "CC", "Chord" };
+inline constexpr Command duplicate { "Duplicate", "Notes", "CC", "Chord" };
+inline constexpr Command quantize { "Quantize", "Note", "CC", nullptr, " Note Off" };
+
+/** "Paste Notes & Chord", "Cut CC", "Quantize Note & CC Note Off". */
+inline juce::String makeName (const Command& command, bool notes, bool points, bool chords)
+{
+    return makeStepName (command.verb, { { notes && command.notes != nullptr, command.notes },
+                                         { points && command.points != nullptr, command.points },
+                                         { chords && command.chords != nullptr, command.chords } })
+           + command.tail;
+}
+
+inline constexpr auto quantizeNoteOffs = "Quantize Notes Note Off", clear = "Clear Riff", newRiff = "New Riff",
+                      loadMidi = "Load New Riff From Midi", dice = "Dice Generation", tuner = "Change Tuner",
+                      timeStretch = "Time-Stretch", humanize = "Humanize Positions & Velocities",
+                      humanizePositions = "Humanize Positions", humanizeVelocities = "Humanize Velocities",
+                      tempo = "Change Phrasor's Tempo", bars = "Change Number Of Bars", key = "Change Key",
+                      transposeKey = "Transpose Key";
 
 inline juce::String syncState (bool on)
 {

@@ -249,7 +249,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
 
     // The first note goes where it is asked to; the points that go with it keep inside the riff.
     if (! carried.lanes.empty())
-        delta = edits().limitMoveToRiff (selection.getPointsTickRange(), delta);
+        delta = edits().limitMoveToRiff (RiffEditController::spanOf ({}, carried), delta);
 
     const auto result = note->begin + delta;
 
@@ -307,20 +307,10 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
         return first;
 
     // The lane's points stay before the riff's end, and the notes and other points that go with them inside it.
-    auto delta = edits().limitMoveToRiff ({ first, last + 1 }, target - first);
     const auto withNotes = selection.hasNotes();
     const auto carried = collectCarriedPoints (lane);
-
-    if (withNotes && delta != 0)
-    {
-        auto span = selection.getNotesTickRange();
-
-        for (const auto& [other, otherPoints] : carried.lanes)
-            if (other != lane)
-                span = uniteTickRanges (span, selection.getLaneTickRange (other));
-
-        delta = edits().limitMoveToRiff (span, delta);
-    }
+    const auto delta =
+        edits().limitMoveToRiff (RiffEditController::spanOf (selection.getNotes(), carried), target - first);
 
     if (delta == 0)
         return first;

@@ -224,13 +224,6 @@ void QARiffPanel::applyKeyChange (Zvr2AudioProcessor& owner, int key, bool trans
     edits.changeKey (key,
                      [&owner] (int newKey)
                      {
-                         auto& riff = owner.getPhrasor().getRiff();
-
-                         {
-                             const juce::ScopedLock scope (riff.getLock());
-                             riff.key = newKey;
-                         }
-
                          if (auto* page = findRiffPanel (owner))
                          {
                              page->keyBox->setSelectedItemIndex (newKey, juce::dontSendNotification);

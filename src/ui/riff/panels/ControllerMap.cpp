@@ -125,7 +125,8 @@ ControllerLaneStrip ControllerMap::computeStrip() const
 void ControllerMap::paint (juce::Graphics& g)
 {
     strip = computeStrip();
-    ControllerLaneScene scene { floatingPoints, dragSources };
+    static const PointList noneHidden;
+    ControllerLaneScene scene { floatingPoints, copyMode ? noneHidden : dragSources };
     scene.draggedPointIndex = draggedPointIndex;
     scene.hoveredPoint = toolManager.hoveredPoint;
     scene.handleSegment = dragging ? nullptr : hoverSegment;

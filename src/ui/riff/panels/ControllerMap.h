@@ -117,6 +117,11 @@ private:
     void dragVelocities (const juce::MouseEvent&);
     void startFloatingDrag (bool copy);
     void placeFloatingPoints (int tickDelta, float valueDelta);
+
+    /** What a drag of the lane's points moves besides the notes: those points and, with notes, the selected points of
+        the other lanes in view.
+    */
+    RiffEditController::CarriedElements collectCarried (const PointList& lanePoints) const;
     void commitStroke();
     void afterNoteEdit();
     void afterVelocityEdit (const RiffNoteList&);

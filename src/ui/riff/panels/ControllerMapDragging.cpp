@@ -28,7 +28,6 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     }
 
     const auto snapping = context.phrasor.getTools().snapEnabled;
-    const auto length = context.getRiffLength();
     const auto tool = toolManager.getCurrentTool();
 
     if (selected.size() >= 2 || tool == copyMoveTool || ! floatingPoints.empty())
@@ -55,8 +54,7 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
             return values;
         }();
 
-        for (const auto& origin : origins)
-            valueDelta = juce::jlimit (low, high, origin.value + valueDelta) - origin.value;
+        valueDelta = context.getEdits().limitValueShift (lane, origins, valueDelta);
 
         if (floatingPoints.empty())
         {
@@ -86,16 +84,11 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     if (snapping)
         targetTick = context.phrasor.snapToGrid (targetTick);
 
-    const auto before = point->previous != nullptr ? point->previous->tick : 0;
-    const auto after = point->next != nullptr ? point->next->tick : length - 1;
-    targetTick = juce::jlimit (before, std::max (before, after), targetTick);
+    // The edit controller keeps the point between its neighbours and within the lane.
+    context.getEdits().beginNewTransaction (LaneStep::movePoint (laneName()), false);
 
-    if (targetTick != point->tick || targetValue != point->value)
-    {
-        context.getEdits().beginNewTransaction (LaneStep::movePoint (laneName()), false);
-        context.getEdits().moveControlPoint (lane, point, { targetTick, targetValue });
+    if (context.getEdits().moveControlPoint (lane, point, { targetTick, targetValue }))
         sendSelectionChange();
-    }
 }
 
 void ControllerMap::startFloatingDrag (bool copy)
@@ -119,8 +112,8 @@ void ControllerMap::startFloatingDrag (bool copy)
     selection.addPoints (lane, copies);
 
     // A move leaves its sources in the lane, hidden, until the commit takes them out as part of its undo step: the
-    // riff never holds a half-finished drag that undo or a closing editor could lose.
-    dragSources = copy ? PointList {} : sources;
+    // riff never holds a half-finished drag that undo or a closing editor could lose. A copy shows them.
+    dragSources = sources;
     floatingPoints = copies;
     dragOrigins.clear();
 
@@ -218,67 +211,58 @@ void ControllerMap::finishPointDrag()
     const auto sources = std::exchange (dragSources, {});
     const auto origins = std::exchange (dragOrigins, {});
     const auto withNotes = selection.hasNotes();
-    const auto delta = withNotes ? copies.front()->tick - origins.front().tick : 0;
+    const auto tickDelta = copies.front()->tick - origins.front().tick;
+    const auto valueDelta = copies.front()->value - origins.front().value;
     toolManager.hoveredPoint = nullptr;
-
-    for (const auto& copy : copies)
-        copy->previous = copy->next = nullptr;
 
     edits.beginNewTransaction (
         copyMode ? (withNotes ? juce::String (LaneStep::copyMoveWithNotes) : LaneStep::copyMovePoints (laneName()))
                  : (withNotes ? juce::String (LaneStep::moveWithNotes) : LaneStep::movePoints (laneName())),
         true);
 
-    if (! copyMode)
-        edits.deleteControlPoints (lane, sources);
+    // The floating copies only showed the drag: the edit controller moves, or copies, what they stand for. The notes
+    // and the other lanes' points go by the same distance, in the same step.
+    const auto moved =
+        edits.moveElements (selection.getNotes(), collectCarried (sources), tickDelta, copyMode, { lane, valueDelta });
 
-    edits.pasteControlPoints (copies, copies.front()->tick, lane);
+    for (const auto& [other, points] : moved.carried.lanes)
+    {
+        selection.clearPoints (other);
+        selection.addPoints (other, points);
+    }
 
     if (withNotes)
     {
-        // The notes and the other lanes' points go by the same distance, in the same step.
-        RiffEditController::CarriedElements carried;
-        const auto& view = context.getRiff().laneView;
-
-        for (auto slot = 0; slot < LaneView::numSlots; ++slot)
-        {
-            const auto other = view.shownLanes[static_cast<size_t> (slot)];
-
-            if (view.laneVisible[static_cast<size_t> (slot)] && isPointLane (other) && other != lane)
-                carried.lanes.emplace_back (other, selection.getLane (other));
-        }
-
-        for (const auto& [other, points] : edits.carryAlong (carried, delta, copyMode).lanes)
-        {
-            selection.clearPoints (other);
-            selection.addPoints (other, points);
-        }
-
-        if (copyMode)
-        {
-            auto notes = selection.copySelectedNotes (context.phrasor);
-
-            for (const auto& note : notes)
-            {
-                note->begin += delta;
-                note->end += delta;
-            }
-
-            edits.addNotes (notes);
-            selection.clearNotes();
-            selection.addNotes (notes);
-        }
-        else
-        {
-            edits.moveNotes (selection.getNotes(), delta);
-            selection.resort();
-        }
-
+        selection.clearNotes();
+        selection.addNotes (moved.notes);
         afterNoteEdit();
     }
 
     sendSelectionChange();
     repaint();
+}
+
+RiffEditController::CarriedElements ControllerMap::collectCarried (const PointList& lanePoints) const
+{
+    const auto lane = getCurrentLane();
+    const auto& selection = context.selection;
+    RiffEditController::CarriedElements carried;
+    carried.lanes.emplace_back (lane, lanePoints);
+
+    if (! selection.hasNotes())
+        return carried;
+
+    const auto& view = context.getRiff().laneView;
+
+    for (auto slot = 0; slot < LaneView::numSlots; ++slot)
+    {
+        const auto other = view.shownLanes[static_cast<size_t> (slot)];
+
+        if (view.laneVisible[static_cast<size_t> (slot)] && isPointLane (other) && other != lane)
+            carried.lanes.emplace_back (other, selection.getLane (other));
+    }
+
+    return carried;
 }
 
 void ControllerMap::afterNoteEdit()

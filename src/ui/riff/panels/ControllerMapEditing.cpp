@@ -287,8 +287,8 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
 
     if (overPoint && hovered != nullptr)
     {
-        selectionTickRange = selection.getSelectionTickRange();
         const auto& selected = selection.getLane (lane);
+        selectionTickRange = RiffEditController::spanOf (selection.getNotes(), collectCarried (selected));
 
         if (selected.size() == 1)
             edits.beginNewTransaction (LaneStep::movePoint (laneName()), true);

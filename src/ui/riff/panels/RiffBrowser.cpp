@@ -43,16 +43,8 @@ void loadRiffFile (Zvr2AudioProcessor& processor, const juce::File& file, const 
     auto& phrasor = processor.getPhrasor();
     phrasor.loadRiffFromXml (element.get(), file.getFileExtension());
 
-    auto& riff = phrasor.getRiff();
-    {
-        const juce::ScopedLock scope (riff.getLock());
-        riff.path = file.getParentDirectory();
-        riff.name = file.getFileNameWithoutExtension();
-        riff.extension = file.getFileExtension();
-        riff.ownFile = file;
-    }
-
-    riff.setClean (true, true);
+    phrasor.getEditController().nameAfterFile (file);
+    phrasor.getRiff().setClean (true, true);
     phrasor.applyRiffSettings();
 
     if (completion != nullptr)

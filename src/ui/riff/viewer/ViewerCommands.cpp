@@ -116,11 +116,10 @@ void RiffViewer::cutSelection()
     selection.copyToClipboard (context.phrasor);
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction (
-        makeStepName (RiffStep::cut, { { ! selection.getClipboardNotes().empty(), "Notes" },
-                                       { ! selection.getClipboardPoints().empty(), "CC" },
-                                       { ! selection.getClipboardChordBlocks().empty(), "Chords" } }),
-        true);
+    edits.beginNewTransaction (RiffStep::makeName (RiffStep::cut, ! selection.getClipboardNotes().empty(),
+                                                   ! selection.getClipboardPoints().empty(),
+                                                   ! selection.getClipboardChordBlocks().empty()),
+                               true);
 
     if (! selection.getChordBlocks().empty())
     {
@@ -165,9 +164,7 @@ void RiffViewer::pasteClipboard()
 
     auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        makeStepName (RiffStep::paste,
-                      { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
-        true);
+        RiffStep::makeName (RiffStep::paste, ! notes.empty(), ! pointLists.empty(), ! blocks.empty()), true);
 
     if (selection.isClipboardEmpty())
         return;
@@ -265,9 +262,7 @@ void RiffViewer::duplicateSelection()
 
     auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        makeStepName (RiffStep::duplicate,
-                      { { ! notes.empty(), "Notes" }, { ! pointLists.empty(), "CC" }, { ! blocks.empty(), "Chord" } }),
-        true);
+        RiffStep::makeName (RiffStep::duplicate, ! notes.empty(), ! pointLists.empty(), ! blocks.empty()), true);
 
     auto lastTick = 0;
 
@@ -362,10 +357,7 @@ void RiffViewer::quantizeSelection (std::span<const int> groovePositions)
         return;
 
     auto& edits = context.getEdits();
-    edits.beginNewTransaction (
-        makeStepName (RiffStep::quantize, { { selection.hasNotes(), "Note" }, { hasPoints, "CC" } })
-            + RiffStep::noteOffSuffix,
-        true);
+    edits.beginNewTransaction (RiffStep::makeName (RiffStep::quantize, selection.hasNotes(), hasPoints, false), true);
 
     forEachSelectedLane (selection,
                          [&] (int lane, const PointList& points)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "riff/edit/NoteMove.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/NoteAudition.h"
-#include "ui/riff/canvas/grid/NoteMove.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -239,6 +239,11 @@ private:
     void dragNoteEdges (int x);
     void dragDrawnNote (juce::Point<int> offset);
     void finishMove();
+
+    /** What goes along with a move of the selected notes: the selected points of the lanes in view, and the selected
+        chord blocks.
+    */
+    RiffEditController::CarriedElements collectCarried() const;
 
     /** Moves the selected points and chord blocks by the distance that the selected notes went. */
     void carrySelectionAlong (int delta);

@@ -129,9 +129,8 @@ void RiffMapBase::makeCopiesForCopyMove()
 
     gesture.copiesMade = true;
     auto& selection = context.selection;
-    auto copies = selection.copySelectedNotes (context.phrasor);
+    const auto copies = getEdits().copyNotesInPlace (selection.getNotes());
 
-    getEdits().addNotes (copies);
     selection.clearNotes();
     selection.addNotes (copies);
 
@@ -178,9 +177,8 @@ void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
     const auto tickDeltaFromStart = clampTickDelta (ticks);
     const auto tickDelta = record.begin + tickDeltaFromStart - anchorNote->begin;
     const auto shift =
-        planNoteShift (moveAxisOf (*anchorNote), gesture.records, selection.getNotes(), *anchorNote,
-                       static_cast<size_t> (gesture.anchorIndex), rowSteps, tickDelta,
-                       [this] (int string, bool harmonic) { return context.phrasor.maxFret (string, harmonic); });
+        getEdits().limitRowShift (moveAxisOf (*anchorNote), gesture.records, selection.getNotes(), *anchorNote,
+                                  static_cast<size_t> (gesture.anchorIndex), rowSteps, tickDelta);
 
     if (! shift.isEmpty())
     {
@@ -267,7 +265,6 @@ void RiffMapBase::dragNoteEdges (int x)
 
     const auto grid = getGridStep();
     const auto snapping = isSnapping();
-    const auto minimum = snapping ? grid : 1;
     auto t = context.axis.roundedTickAt (x, getRiffLength());
     const auto& notes = selection.getNotes();
     auto& edits = getEdits();
@@ -279,7 +276,7 @@ void RiffMapBase::dragNoteEdges (int x)
         t = begins ? context.phrasor.snapToGrid (t)
                    : static_cast<int> (std::ceil (static_cast<double> (t) / grid)) * grid;
 
-    const auto delta = planEdgeShift (notes, *anchorNote, begins, t, minimum);
+    const auto delta = edits.limitEdgeDrag (notes, *anchorNote, begins, t);
 
     if (delta == 0)
         return;
@@ -342,10 +339,10 @@ void RiffMapBase::finishMove()
     head.repaint();
 }
 
-void RiffMapBase::carrySelectionAlong (int delta)
+RiffEditController::CarriedElements RiffMapBase::collectCarried() const
 {
-    // The selected points of the lanes in view and the selected chord blocks go with the notes, in the same step.
-    auto& selection = context.selection;
+    // The selected points of the lanes in view and the selected chord blocks go with the notes.
+    const auto& selection = context.selection;
     RiffEditController::CarriedElements carried;
 
     for (const auto lane : context.getRiff().laneView.shownLanes)
@@ -354,6 +351,14 @@ void RiffMapBase::carrySelectionAlong (int delta)
             carried.lanes.emplace_back (lane, selection.getLane (lane));
 
     carried.chordBlocks = selection.getChordBlocks();
+    return carried;
+}
+
+void RiffMapBase::carrySelectionAlong (int delta)
+{
+    // In the same step as the notes.
+    auto& selection = context.selection;
+    const auto carried = collectCarried();
 
     if (carried.isEmpty())
         return;

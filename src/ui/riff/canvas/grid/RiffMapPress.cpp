@@ -133,7 +133,7 @@ void RiffMapBase::pressOnNote (const juce::MouseEvent& e)
         default: break;
     }
 
-    gesture.selectionAtPress = selection.getSelectionTickRange();
+    gesture.selectionAtPress = RiffEditController::spanOf (selection.getNotes(), collectCarried());
 
     if (tool == selectTool || tool == moveTool || tool == copyMoveTool)
         audition (*anchorNote, false);

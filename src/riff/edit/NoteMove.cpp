@@ -1,4 +1,4 @@
-#include "ui/riff/canvas/grid/NoteMove.h"
+#include "riff/edit/NoteMove.h"
 
 #include "riff/vocab/RiffNames.h"
 
