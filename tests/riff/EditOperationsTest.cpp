@@ -419,8 +419,9 @@ TEST_F (LaneEdits, AnchorsAreFractionsOfTheirSegment)
 {
     const auto first = addPoint (context, Lane::volume, 0, 10.0f), last = addPoint (context, Lane::volume, 100, 10.0f);
 
-    edits.moveCurveAnchorPoint (Lane::volume, first, { 150, 10.0f });
+    EXPECT_TRUE (edits.moveCurveAnchorPoint (Lane::volume, first, { 150, 10.0f }));
     EXPECT_EQ (std::tuple (first->shapeX, first->shapeY, first->curveType), std::tuple (1.0f, 0.5f, CurveType::curve));
+    EXPECT_FALSE (edits.moveCurveAnchorPoint (Lane::volume, first, { 400, 30.0f })) << "held at the segment's corner";
 
     edits.moveCurveAnchorPoint (Lane::volume, last, { 150, 90.0f });
     EXPECT_EQ (std::pair (last->shapeX, last->shapeY), std::pair (0.5f, 0.5f));

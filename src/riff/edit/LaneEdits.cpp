@@ -31,6 +31,22 @@ bool RiffEditController::moveControlPoint (int lane, const PointPtr& point, Poin
     return true;
 }
 
+bool RiffEditController::moveCurveAnchorPoint (int lane, const PointPtr& point, PointPosition anchor)
+{
+    if (const auto* to = point->next; to != nullptr)
+    {
+        anchor.tick = std::clamp (anchor.tick, std::min (point->tick, to->tick), std::max (point->tick, to->tick));
+        anchor.value =
+            std::clamp (anchor.value, std::min (point->value, to->value), std::max (point->value, to->value));
+
+        if (anchor == point->getAnchor())
+            return false;
+    }
+
+    perform<CCAnchorPointMoveAction> (lane, point, anchor);
+    return true;
+}
+
 int RiffEditController::addControlPointAt (PointPtr point, int tick)
 {
     const auto lane = point->laneIndex;

@@ -179,10 +179,10 @@ public:
     */
     bool moveControlPoint (int lane, const PointPtr&, PointPosition to);
 
-    void moveCurveAnchorPoint (int lane, const PointPtr& point, PointPosition to)
-    {
-        perform<CCAnchorPointMoveAction> (lane, point, to);
-    }
+    /** Bends the segment that begins at the point through the anchor, kept within the box that the segment spans.
+        Returns whether the curve changed.
+    */
+    bool moveCurveAnchorPoint (int lane, const PointPtr&, PointPosition anchor);
     void moveControlPointsTick (int lane, const PointList& points, int delta)
     {
         perform<CCPointsTickChangeAction> (lane, points, delta);

@@ -300,7 +300,7 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
     if (points.empty() || lane < 0)
         return tick;
 
-    const auto first = points.front()->tick, last = points.back()->tick;
+    const auto first = points.front()->tick;
     const auto target = juce::jlimit (0, phrasor.getLength() - 1, tick);
 
     if (target == first)

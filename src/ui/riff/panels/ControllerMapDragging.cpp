@@ -140,23 +140,18 @@ void ControllerMap::dragAnchor (const juce::MouseEvent& e)
 
     const auto dx = juce::roundToInt (e.position.x - static_cast<float> (pressPosition.x));
     const auto dy = juce::roundToInt (e.position.y - static_cast<float> (pressPosition.y));
-    const auto& from = *hoverSegment;
-    const auto& to = *hoverSegment->next;
 
     PointPosition anchor;
     anchor.tick = static_cast<int> (static_cast<float> (dx) / getPixelsPerTick()) + anchorAtPress.tick;
     anchor.value = (controller->getMaxValue() - controller->getMinValue()) * static_cast<float> (-dy)
                        / static_cast<float> (std::max (1, getHeight() - 12))
                    + anchorAtPress.value;
-    anchor.tick = juce::jlimit (from.tick, to.tick, anchor.tick);
-    anchor.value = juce::jlimit (std::min (from.value, to.value), std::max (from.value, to.value), anchor.value);
 
-    if (anchor != from.getAnchor())
-    {
-        context.getEdits().beginNewTransaction (LaneStep::changeCurve (laneName()), false);
-        context.getEdits().moveCurveAnchorPoint (lane, hoverSegment, anchor);
+    // The edit controller keeps the anchor within its segment.
+    context.getEdits().beginNewTransaction (LaneStep::changeCurve (laneName()), false);
+
+    if (context.getEdits().moveCurveAnchorPoint (lane, hoverSegment, anchor))
         sendSelectionChange();
-    }
 }
 
 void ControllerMap::dragVelocities (const juce::MouseEvent& e)
