@@ -293,6 +293,9 @@ int main (int argc, char** argv)
         // and ours (which the engine plays at half gain, beside the hand's noise at one and a half).
         constexpr int releaseOnE = 30, releaseNoise = 10, staccatoOnE = 93, sustainOnE = 97;
         constexpr double halfGain = -6.02, oneAndAHalf = 3.52;
+        constexpr std::array<Timbre::Stretch, 4> releaseStretches {
+            { { 0.0, 0.03 }, { 0.03, 0.08 }, { 0.08, 0.15 }, { 0.15, 0.22 } }
+        };
         const auto common = catalogueOf (Library::common), fingers = catalogueOf (Library::fingers);
         const auto recording = [&] (const juce::String& name)
         {
@@ -334,6 +337,11 @@ int main (int argc, char** argv)
             }
             std::cout << "  our release: ";
             describe (release, loudestDb (ours), halfGain);
+            if (! realRelease.empty())
+                std::cout << "  our release lies " << std::setprecision (1)
+                          << Timbre (release, sampleRate, releaseStretches)
+                                 .distanceTo (Timbre (realRelease, sampleRate, releaseStretches))
+                          << " dB from the real one\n";
             std::cout << "  the hand:    ";
             describe (handNoise, loudestDb (ours), oneAndAHalf);
         }
