@@ -14,6 +14,12 @@ size_t slot (int tap) noexcept
 {
     return static_cast<size_t> (tap);
 }
+
+/** What a drag of a tap's point writes: its ring, as the number of slaps, and its angle, as the pan. */
+std::array<int, 2> dragParameters (int tap) noexcept
+{
+    return { Param::tapSlaps + tap, Param::tapPan + tap };
+}
 } // namespace
 
 DelayRingGeometry::DelayRingGeometry (int panelWidth, int panelHeight, int halfPoint) noexcept
@@ -196,7 +202,8 @@ void PointsPanel::mouseDown (const juce::MouseEvent& e)
     lastDragOffset = {};
 
     if (draggedTap >= 0)
-        writer.beginGesture (Param::tapPan + draggedTap);
+        for (const auto index : dragParameters (draggedTap))
+            writer.beginGesture (index);
 }
 
 void PointsPanel::mouseDrag (const juce::MouseEvent& e)
@@ -241,7 +248,8 @@ void PointsPanel::mouseDrag (const juce::MouseEvent& e)
 void PointsPanel::mouseUp (const juce::MouseEvent&)
 {
     if (draggedTap >= 0)
-        writer.endGesture (Param::tapPan + draggedTap);
+        for (const auto index : dragParameters (draggedTap))
+            writer.endGesture (index);
 
     draggedTap = QADelayV1::noTap;
     lastDragOffset = {};
@@ -265,10 +273,21 @@ void PointsPanel::mouseDoubleClick (const juce::MouseEvent& e)
     auto& handle = handles[slot (tap)];
     handle.ring = placement->ring;
     handle.pan = placement->pan;
+
+    // The host records the new tap as one gesture over all that it sets.
+    const std::array added { Param::tapSlaps + tap, Param::tapPan + tap, Param::tapEnabled + tap,
+                             Param::tapActivated + tap };
+
+    for (const auto index : added)
+        writer.beginGesture (index);
+
     writer.write (Param::tapSlaps + tap, static_cast<float> (placement->ring + 1));
     writer.write (Param::tapPan + tap, placement->pan);
     writer.write (Param::tapEnabled + tap, Param::on);
     writer.write (Param::tapActivated + tap, Param::on);
+
+    for (const auto index : added)
+        writer.endGesture (index);
 
     select (tap);
     handle.position = placement->position;

@@ -36,7 +36,8 @@ struct DelayRingGeometry
 };
 
 /** The echo's taps as round points on the arena. Hovering over a point selects its tap, dragging it sets the tap's
-    slaps and pan, and a double click on a free place adds a tap there.
+    slaps and pan, and a double click on a free place adds a tap there. The host hears a drag, and an added tap, as
+    one gesture on every parameter that it writes.
 
     A point shows exactly while its tap is activated. Message thread only.
 */

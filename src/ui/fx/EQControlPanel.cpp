@@ -129,6 +129,12 @@ int EQControlPanel::addBand (float log10Hertz, float gainDb, float q)
     const auto hertz = std::pow (10.0f, log10Hertz);
     const auto isLowCut = hertz <= 100.0f && ! hasActiveLowCut();
     const auto* source = parameterSource;
+    const std::array added { Param::eqFilterType + band, Param::eqFrequency + band, Param::eqGain + band,
+                             Param::eqQ + band,          Param::eqOrder + band,     Param::eqEnabled + band,
+                             Param::eqActivated + band };
+
+    for (const auto index : added)
+        writer.beginGesture (index);
 
     equaliser.setRebuildOnChange (false);
     writer.write (Param::eqFilterType + band, static_cast<float> (isLowCut ? BandType::lowCut : BandType::peak),
@@ -140,6 +146,10 @@ int EQControlPanel::addBand (float log10Hertz, float gainDb, float q)
     writer.write (Param::eqEnabled + band, 1.0f, source);
     equaliser.setRebuildOnChange (true);
     writer.write (Param::eqActivated + band, 1.0f, source);
+
+    for (const auto index : added)
+        writer.endGesture (index);
+
     return band;
 }
 

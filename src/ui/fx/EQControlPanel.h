@@ -11,7 +11,8 @@ namespace zevrin
 class QAAutomationControl;
 
 /** The equaliser's curve: a handle for each active band, each band's response, their sum and the solo band's span.
-    Dragging a handle writes its band's parameters; double-clicking an empty place adds a band. Message thread only.
+    Dragging a handle writes its band's parameters; double-clicking an empty place adds a band. The host hears either
+    as one gesture on every parameter that it writes. Message thread only.
 
     The bands' settings are read from the equaliser, which gives each as one snapshot; a change message announces a new
     selected band or a moved handle.
@@ -32,7 +33,7 @@ public:
     bool hasActiveLowCut() const;
 
     /** The lowest free band, at that log10 frequency, gain and Q: a low cut at or below 100 Hz where there is none yet,
-        otherwise a peak. Returns its index, or -1 when all are in use.
+        otherwise a peak, written as one gesture for the host. Returns its index, or -1 when all are in use.
     */
     int addBand (float log10Hertz, float gainDb, float q);
 

@@ -125,6 +125,11 @@ EnvelopeCurve::EnvelopeCurve (
     layoutPoints();
 }
 
+EnvelopeCurve::~EnvelopeCurve()
+{
+    endPressGestures();
+}
+
 float EnvelopeCurve::getWidthOf (const Point& point) const
 {
     const auto& segment = segmentOf (point.stage);
@@ -290,6 +295,17 @@ void EnvelopeCurve::reset (Point& point)
 
 void EnvelopeCurve::mouseDown (const juce::MouseEvent& e)
 {
+    endPressGestures();
+    grabbed = hovered;
+
+    // A press writes the point that it takes, or with the command key and no point taken, resets every one.
+    for (auto& point : points)
+        if (&point == grabbed || (grabbed == nullptr && e.mods.isCommandDown()))
+            pressedParameters.push_back (point.param->getIndex());
+
+    for (const auto index : pressedParameters)
+        writer.beginGesture (index);
+
     if (e.mods.isCommandDown())
     {
         for (auto& point : points)
@@ -306,23 +322,47 @@ void EnvelopeCurve::mouseDown (const juce::MouseEvent& e)
 
 void EnvelopeCurve::mouseDrag (const juce::MouseEvent& e)
 {
-    if (hovered == nullptr || e.getPosition() == hoverPosition)
+    if (grabbed == nullptr || e.getPosition() == hoverPosition)
         return;
 
-    const auto value = valueFromPoint (*hovered, toCurve (e.getPosition()) - grabOffset.toFloat());
+    const auto value = valueFromPoint (*grabbed, toCurve (e.getPosition()) - grabOffset.toFloat());
 
-    if (value != hovered->param->getValue())
+    if (value != grabbed->param->getValue())
     {
-        writer.write (hovered->param->getIndex(), value);
-        hovered->slider->setValue (value, juce::dontSendNotification);
+        writer.write (grabbed->param->getIndex(), value);
+        grabbed->slider->setValue (value, juce::dontSendNotification);
         layoutPoints();
     }
+}
+
+void EnvelopeCurve::mouseUp (const juce::MouseEvent&)
+{
+    endPressGestures();
+}
+
+void EnvelopeCurve::endPressGestures()
+{
+    for (const auto index : pressedParameters)
+        writer.endGesture (index);
+
+    pressedParameters.clear();
+    grabbed = nullptr;
 }
 
 void EnvelopeCurve::sliderValueChanged (juce::Slider* slider)
 {
     writer.write (*slider);
     layoutPoints();
+}
+
+void EnvelopeCurve::sliderDragStarted (juce::Slider* slider)
+{
+    writer.beginGesture (*slider);
+}
+
+void EnvelopeCurve::sliderDragEnded (juce::Slider* slider)
+{
+    writer.endGesture (*slider);
 }
 
 QAADSRCurve::QAADSRCurve (QAPluginExtAPI& owner, QAParameterList& list, int firstIndex, int lastIndex)

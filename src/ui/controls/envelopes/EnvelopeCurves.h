@@ -23,7 +23,8 @@ private:
     bool isHighlighted = false;
 };
 
-/** Edits five consecutive parameters as the points of an envelope, and writes them itself, without host gestures.
+/** Edits five consecutive parameters as the points of an envelope, and writes them itself. The host hears each drag
+    of a point, each reset and each value set on the sliders as one gesture on every parameter that it writes.
 
     The parameters are its only state: the points are laid out from them after every change. Curve coordinates run to
     the right and upwards from the start of the baseline.
@@ -52,6 +53,8 @@ public:
         int labelWidth, valueX;
     };
 
+    ~EnvelopeCurve() override;
+
     void indexChanged (int) override { layoutPoints(); }
 
     void paint (juce::Graphics&) override;
@@ -59,6 +62,7 @@ public:
     void mouseMove (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
 protected:
     EnvelopeCurve (const Design&, QAPluginExtAPI&, QAParameterList&, int firstIndex, int lastIndex);
@@ -76,6 +80,9 @@ private:
     };
 
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    void endPressGestures();
 
     void layoutPoints();
     float getWidthOf (const Point&) const;
@@ -93,6 +100,8 @@ private:
     juce::Label nameLabel;
 
     Point* hovered = nullptr;
+    Point* grabbed = nullptr;           // the point that the press took, which its drag moves
+    std::vector<int> pressedParameters; // what the press may write, each in a gesture until the release
     juce::Point<int> hoverPosition;
     juce::Point<int> grabOffset; // from the point to the mouse, in curve coordinates
 };

@@ -8,10 +8,13 @@
 #include "ui/pages/fx/QAFXPanelV1.h"
 #include "ui/pages/fx/QAReverbUIV1.h"
 
+#include <set>
+
 namespace zevrin
 {
 
-/** Hears which host parameters have a gesture open, as the host would. */
+/** Hears which host parameters have a gesture open, as the host would, and which change outside one of their own,
+    where a host that records in touch or latch mode would miss the change. */
 struct GestureLog final : juce::AudioProcessorParameter::Listener
 {
     explicit GestureLog (juce::AudioProcessor& processor) : parameters (processor.getParameters())
@@ -26,17 +29,41 @@ struct GestureLog final : juce::AudioProcessorParameter::Listener
             parameter->removeListener (this);
     }
 
-    void parameterValueChanged (int, float) override {}
+    void parameterValueChanged (int index, float) override
+    {
+        changed.insert (index);
+
+        if (! openOn.contains (index))
+            outside.push_back (index);
+    }
 
     void parameterGestureChanged (int index, bool isStarting) override
     {
         (isStarting ? begun : ended).push_back (index);
         open += isStarting ? 1 : -1;
+
+        if (isStarting)
+            openOn.insert (index);
+        else
+            openOn.erase (index);
+    }
+
+    /** The names of the parameters that changed outside a gesture, in order. */
+    std::string namesOutside() const
+    {
+        juce::StringArray names;
+
+        for (const auto index : outside)
+            names.add (parameters[index]->getName (64));
+
+        return names.joinIntoString (", ").toStdString();
     }
 
     const juce::Array<juce::AudioProcessorParameter*> parameters;
     std::vector<int> begun, ended;
     int open = 0;
+    std::set<int> changed, openOn;
+    std::vector<int> outside;
 };
 
 /** The editor opened on the FX page. */
