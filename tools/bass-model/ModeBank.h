@@ -2,6 +2,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zevrin::bass
@@ -21,6 +22,8 @@ public:
         for (size_t i = 0; i < packs.size(); ++i)
             packs[i] += other.packs[i] * amount;
     }
+
+    void clear() noexcept { std::ranges::fill (packs, Lanes (0.0f)); }
 
     float dot (const ModeVector& other) const noexcept
     {

@@ -25,6 +25,10 @@ struct Stroke
     Kind kind;
     double time;
     double duration; ///< the longer a pluck or a strike takes, the rounder it sounds
+    /** Seconds that a finger or pick, meeting the string at `time`, draws it aside before it slips off. The string
+        swings about the hand as it is drawn, so its note begins with a push. None, and it is let go at `time` from
+        where it was held. */
+    double pull = 0.0;
     double place;
     double width;        ///< of the finger or pick, in metres
     double up = 0.0;     ///< millimetres away from the frets

@@ -79,10 +79,14 @@ public:
     {
         for (const auto& stroke : performance.strokes)
         {
-            const auto isRub = stroke.kind == Stroke::Kind::rub;
-            drives.push_back (
-                { stroke, toFrames (stroke.time),
-                  isRub ? frictionOf (stroke, performance.string.windingGap, random) : pulseOf (stroke) });
+            if (stroke.kind == Stroke::Kind::rub)
+                drives.push_back (
+                    { stroke, toFrames (stroke.time), frictionOf (stroke, performance.string.windingGap, random) });
+            else if (stroke.kind == Stroke::Kind::pluck && stroke.pull > 0.0)
+                drives.push_back (drawnAndLetGo (stroke));
+            else
+                drives.push_back ({ stroke, toFrames (stroke.time), pulseOf (stroke) });
+
             firstFrame = std::min (firstFrame, drives.back().start);
         }
 
@@ -126,9 +130,38 @@ private:
         Stroke stroke;
         int start;
         Signal amounts;
+        Signal held {}; ///< for a pluck that draws the string aside: the share of its pull that the hand holds
         std::optional<StringModel::Contact> contact;
         double contactFret = 0.0; ///< where the hand was when the contact was worked out
     };
+
+    /** The hand meets the string and draws it aside, ever faster as it drags on the skin or the pick's edge, until
+        the string slips off as an already held string would. Its compression wave starts as it slips. A pull that
+        grows so, as exp (t / tau), leaves a mode that swings slowly for the pull's length the share
+        omega tau / sqrt (1 + (omega tau)^2) of the swing it would have had from a long, slow pull: a first-order high
+        pass, without the rise in the middle that a pull at an even pace would leave. */
+    static Drive drawnAndLetGo (const Stroke& stroke)
+    {
+        constexpr double timeConstantsPerPull = 2.0;
+        const auto drawing = (size_t) std::max (1, toFrames (stroke.pull));
+        Drive drive { stroke, toFrames (stroke.time), Signal (drawing), Signal (drawing) };
+
+        const auto atStart = std::exp (-timeConstantsPerPull);
+        for (size_t i = 0; i < drawing; ++i)
+        {
+            const auto share = (double) (i + 1) / (double) drawing;
+            drive.held[i] = (float) ((std::exp (timeConstantsPerPull * (share - 1.0)) - atStart) / (1.0 - atStart));
+        }
+
+        auto holding = 1.0f;
+        for (const auto share : pulseOf (stroke))
+        {
+            holding = std::max (0.0f, holding - share);
+            drive.held.push_back (holding);
+            drive.amounts.push_back (share);
+        }
+        return drive;
+    }
 
     static constexpr int framesPerGrip = 16;
     static constexpr double settlingSeconds = 0.145, centsWorthRetuning = 0.05;
@@ -200,7 +233,16 @@ private:
                 drive.contactFret = grip.fret;
             }
 
-            string.drive (drive.stroke, *drive.contact, drive.amounts[(size_t) (frame - drive.start)]);
+            const auto at = (size_t) (frame - drive.start);
+            if (drive.held.empty())
+            {
+                string.drive (drive.stroke, *drive.contact, drive.amounts[at]);
+            }
+            else
+            {
+                string.hold (drive.stroke, *drive.contact, drive.held[at]);
+                string.snap (drive.stroke, *drive.contact, drive.amounts[at]);
+            }
             lastDisturbed = frame;
         }
     }

@@ -69,7 +69,9 @@ StringModel::StringModel (
       lengthwise (numLengthwiseModes),
       pickupShape (numModes),
       lengthwisePickupShape (numLengthwiseModes),
-      slopes (numModes)
+      slopes (numModes),
+      heldUp (numModes),
+      heldAcross (numModes)
 {
     juce::Random random (7919 * (100 * type.openKey + juce::roundToInt (fret)));
     for (size_t mode = 0; mode < numModes; ++mode)
@@ -261,6 +263,18 @@ void StringModel::drive (const Stroke& stroke, const Contact& contact, float amo
     const auto apply = stroke.kind == Stroke::Kind::pluck ? &ModeBank::displace : &ModeBank::push;
     (vertical.*apply) (contact.transverse, amount * (float) stroke.up);
     (horizontal.*apply) (contact.transverse, amount * (float) stroke.across);
+    snap (stroke, contact, amount);
+}
+
+void StringModel::hold (const Stroke& stroke, const Contact& contact, float amount) noexcept
+{
+    heldUp.add (contact.transverse, amount * (float) stroke.up);
+    heldAcross.add (contact.transverse, amount * (float) stroke.across);
+    isHeld = true;
+}
+
+void StringModel::snap (const Stroke& stroke, const Contact& contact, float amount) noexcept
+{
     lengthwise.push (contact.lengthwise, amount * (float) stroke.along);
 }
 
@@ -293,9 +307,24 @@ double StringModel::stretchCents() const noexcept
 
 float StringModel::advance() noexcept
 {
+    // Held, each mode circles the place where the hand holds it, as a spring pulled aside swings about its new rest.
+    if (isHeld)
+    {
+        vertical.displace (heldUp, -1.0f);
+        horizontal.displace (heldAcross, -1.0f);
+    }
+
     vertical.advance();
     horizontal.advance();
     lengthwise.advance();
+
+    if (std::exchange (isHeld, false))
+    {
+        vertical.displace (heldUp, 1.0f);
+        horizontal.displace (heldAcross, 1.0f);
+        heldUp.clear();
+        heldAcross.clear();
+    }
 
     return vertical.velocityAt (pickupShape) + horizontalSensitivity * horizontal.velocityAt (pickupShape)
            + lengthwise.velocityAt (lengthwisePickupShape);

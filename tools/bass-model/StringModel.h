@@ -41,6 +41,13 @@ public:
     /** Applies the share `amount` of a stroke. */
     void drive (const Stroke&, const Contact&, float amount) noexcept;
 
+    /** Holds the string aside by the share `amount` of a pluck for the next frame: the hand that draws it there is a
+        force, and the string swings about the shape the hand gives it rather than about its rest. */
+    void hold (const Stroke&, const Contact&, float amount) noexcept;
+
+    /** Starts the share `amount` of the compression wave that a stroke sets off. */
+    void snap (const Stroke&, const Contact&, float amount) noexcept;
+
     /** Bounces the string off any fret that it has reached, and says whether it has. `action` scales the gaps. */
     bool collideWithFrets (float action) noexcept;
 
@@ -86,6 +93,8 @@ private:
     std::vector<Fret> frets;
     ModeBank vertical, horizontal, lengthwise;
     ModeVector pickupShape, lengthwisePickupShape;
-    ModeVector slopes; ///< each mode's squared wave number
+    ModeVector slopes;             ///< each mode's squared wave number
+    ModeVector heldUp, heldAcross; ///< where the hand holds the string during this frame, in either plane
+    bool isHeld = false;
 };
 } // namespace zevrin::bass

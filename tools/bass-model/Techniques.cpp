@@ -67,6 +67,9 @@ struct Touch
     /** Millimetres that the hand means to pull the string at most, wherever the note lies. */
     double deepest = std::numeric_limits<double>::infinity();
 
+    /** Seconds for which the hand draws the string aside before it slips off. */
+    double drawing = 0.0;
+
     /** Pulls the string `factor` times as far as this touch does. */
     void pullFurther (double factor)
     {
@@ -82,6 +85,13 @@ struct Touch
         deepest = share * deepestShortPluck;
     }
 };
+
+/** A hand that meets the string and draws it aside over `seconds` before it lets go. */
+constexpr Touch drawnOver (Touch touch, double seconds)
+{
+    touch.drawing = seconds;
+    return touch;
+}
 
 /** An accent is a touch of its own that pulls deeper than `firm`, and clicks as much more strongly as the deeper pull
     stretches the string. */
@@ -114,19 +124,20 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                           place   width   duration  up     across along  rub
-constexpr Touch softFinger { 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered };
-constexpr Touch loudFinger { 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered };
-constexpr Touch softPick   { 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open };
-constexpr Touch loudPick   { 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open };
+constexpr Touch softFinger = drawnOver ({ 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered }, 0.006);
+constexpr Touch loudFinger = drawnOver ({ 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered }, 0.006);
+constexpr Touch softPick   = drawnOver ({ 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open }, 0.006);
+constexpr Touch loudPick   = drawnOver ({ 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open }, 0.006);
 
 // Set: no recording holds an accent. It is fitted only to stand 0.3 to 1.1 octaves above a plain loud note in the
 // centroid of its first 150 ms, and to keep its peaks under full scale.
 //                                                   place   width   duration  up     across along  rub
-constexpr Touch hardFinger = accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered });
+constexpr Touch hardFinger = drawnOver (accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered }),
+                                        0.006);
 
 // A pick's accent clicks 2.8 times as strongly as a firm pick, not the 6.4 times that its deeper pull would give, or
 // its peaks would come within a decibel of full scale.
-constexpr Touch hardPick   =                       { 0.078,  0.0030, 0.000060, 1.90,  0.85,  2.307, 5.5, open };
+constexpr Touch hardPick   = drawnOver (           { 0.078,  0.0030, 0.000060, 1.90,  0.85,  2.307, 5.5, open }, 0.006);
 // clang-format on
 
 /** A sustained note's touch, before the hand makes up for where the note lies. */
@@ -228,6 +239,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06) * take.effort;
     const auto across = give * take.about (touch.across);
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
+    const auto drawing = touch.drawing > 0.0 ? take.about (touch.drawing, 0.2) : 0.0;
 
     performance.controls = touch.controls;
     performance.rubCents = touch.rubCents;
@@ -235,6 +247,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = duration,
+                                     .pull = drawing,
                                      .place = place,
                                      .width = touch.width,
                                      .up = pull,
@@ -246,7 +259,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto pressure = std::sqrt (touch.stretch) * pull / touch.up;
     if (take.hand == Hand::pick)
         performance.strokes.push_back ({ .kind = rub,
-                                         .time = time - 0.8 * grateSeconds,
+                                         .time = time + drawing - 0.8 * grateSeconds,
                                          .duration = grateSeconds,
                                          .place = place,
                                          .width = touch.width,
@@ -454,6 +467,31 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
                                    .up = take.about (pull, 0.2) });
     neighbour.dampers.push_back ({ .from = time, .place = fleshAt * length, .width = fleshWidth, .loss = fleshLoss });
     performance.alongside.push_back (std::move (neighbour));
+}
+
+/** The fretting finger held the string down on its fret. Lifting at `time`, it lets the string rise to where it lies
+    free, between the nut and the saddle, and the string rises as slowly as the flesh unloads; the flesh stays on it and
+    drains it at once. The pickups hear a dull thump, the sound of a note let go. An open string has no finger on it. */
+void addSpringingUp (Performance& performance, const Take& take, double time)
+{
+    if (take.fret == 0)
+        return;
+
+    constexpr double liftSeconds = 0.0012, fleshLoss = 300.0, padWidth = 0.015, behindTheFret = 1.015;
+
+    const auto place = placeOfFret (take.fret) * behindTheFret;
+    const auto height = std::lerp (take.string.saddle, take.string.nut, place / scaleLength);
+
+    Performance free { .string = take.string, .fret = 0.0, .length = performance.length };
+    free.controls = performance.controls;
+    free.strokes.push_back ({ .kind = pluck,
+                              .time = time,
+                              .duration = take.about (liftSeconds, 0.2),
+                              .place = place,
+                              .width = padWidth,
+                              .up = -take.about (height, 0.1) });
+    free.dampers.push_back ({ .from = time, .place = place, .width = padWidth, .loss = take.about (fleshLoss, 0.2) });
+    performance.alongside.push_back (std::move (free));
 }
 
 Performance staccato (const Take& take)
@@ -737,6 +775,7 @@ Performance noteRelease (const Take& take)
 
     constexpr double dragOfALiftingFinger = 0.1;
     addStringAbove (performance, take, 0.0, dragOfALiftingFinger);
+    addSpringingUp (performance, take, 0.0);
     return performance;
 }
 
