@@ -322,6 +322,37 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
     }
 }
 
+TEST_P (LibrariesTest, ANoteStartsWithAPushNotAStep)
+{
+    // Every third key from the low B up, soft and loud, each alone and only as long as its attack. The bounds lie a
+    // little wider than what the real notes measure (see Onset).
+    std::vector<double> lows, highs;
+    for (auto key = 37; key <= 73; key += 3)
+        for (const auto velocity : { 60, 100 })
+        {
+            SCOPED_TRACE (testing::Message() << "key " << key << ", velocity " << velocity);
+            rig.processor.getControlModule().setHandPosition (0);
+            rig.keyDown (key, velocity);
+            const auto take = rig.render (0.25);
+            rig.keyUp (key);
+            rig.processor.getEngine().stopAllVoices();
+
+            const Onset onset (take.left(), take.sampleRate);
+            EXPECT_LE (onset.lowShare, -15.0);
+            EXPECT_LE (onset.highRise, 11.0);
+            lows.push_back (onset.lowShare);
+            highs.push_back (onset.highRise);
+        }
+
+    const auto median = [] (std::vector<double> values)
+    {
+        std::ranges::sort (values);
+        return 0.5 * (values[values.size() / 2 - 1] + values[values.size() / 2]);
+    };
+    EXPECT_LE (median (lows), -27.0);
+    EXPECT_LE (median (highs), -1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P (Hands,
                           LibrariesTest,
                           testing::Values ("ZVRFg", "ZVRPk"),

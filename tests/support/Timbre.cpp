@@ -95,4 +95,47 @@ std::optional<Sound> readSound (const juce::File& file)
     const auto samples = channelOf (buffer, 0);
     return Sound { { samples.begin(), samples.end() }, reader->sampleRate };
 }
+Onset::Onset (Samples sound, double sampleRate)
+{
+    const auto peak = peakOf (sound);
+    const auto start = (size_t) (std::ranges::find_if (sound, [peak] (float v) { return std::abs (v) >= 0.05 * peak; })
+                                 - sound.begin());
+    const auto framesOf = [sampleRate] (double seconds) { return (size_t) (seconds * sampleRate); };
+
+    // Zero-padded, unwindowed: the onset's own edge is what is measured.
+    constexpr int order = 14;
+    constexpr auto size = (size_t) 1 << order;
+    const auto part = sound.subspan (start, std::min (framesOf (0.06), sound.size() - start));
+    std::vector<float> buffer (2 * size);
+    std::ranges::copy (part, buffer.begin());
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+
+    double below = 0.0, all = 0.0;
+    for (size_t bin = 0; bin < size / 2; ++bin)
+    {
+        const auto power = juce::square ((double) buffer[bin]);
+        all += power;
+        below += (double) bin * sampleRate / (double) size < 35.0 ? power : 0.0;
+    }
+    lowShare = 10.0 * std::log10 (below / all);
+
+    // Two second-order high passes at 5 kHz.
+    std::vector<float> high (sound.begin(), sound.end());
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        juce::dsp::IIR::Filter<float> filter (juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, 5000.0));
+        for (auto& v : high)
+            v = filter.processSample (v);
+    }
+    const auto meanSquare = [&] (double from, double until)
+    {
+        const auto first = start + framesOf (from), last = start + framesOf (until);
+        double sum = 0.0;
+        for (auto i = first; i < last && i < high.size(); ++i)
+            sum += juce::square ((double) high[i]);
+        return sum / (double) (last - first);
+    };
+    highRise = 10.0 * std::log10 (meanSquare (0.0, 0.005) / meanSquare (0.005, 0.05));
+}
+
 } // namespace zevrin

@@ -36,6 +36,20 @@ public:
     std::vector<std::array<double, numBands>> levels;
 };
 
+/** How a note starts, measured from its first sample that reaches a twentieth of its peak. A real bass note begins
+    with a smooth push of a few milliseconds and its first sharp edge about a period later: over every third key from
+    the low B up, soft and loud, it holds a median of -29 dB of its first 60 ms below 35 Hz (worst -15), and above 5 kHz
+    its first 5 ms are at the median 2 dB weaker than the 45 ms after them (worst 10 dB stronger). A note that starts
+    with a step booms and ticks.
+*/
+struct Onset
+{
+    double lowShare; ///< dB: the share of the first 60 ms' energy that lies below 35 Hz
+    double highRise; ///< dB: the power above 5 kHz per sample in the first 5 ms over that in the 45 ms after them
+
+    Onset (Samples sound, double sampleRate);
+};
+
 struct Sound
 {
     std::vector<float> samples;

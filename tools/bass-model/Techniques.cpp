@@ -117,22 +117,30 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // pick, so it stretches the string less and its note settles from fewer cents sharp; its narrow edge, quick snap and
 // click keep it the brighter.
 //
+// Each hand meets the string at rest and draws it aside for 6.5 to 8 ms before it slips off. Drawn so quickly, a low
+// partial follows the hand only in part, so the note starts with a push rather than a step, the fundamental of a low
+// note is weaker, and the string swings less widely onto the frets: each touch pulls further than it would from where
+// it already held the string. A longer draw keeps more of the fundamental and lies nearer the recordings, but starts
+// the low notes with more below 35 Hz than the real ones; a shorter one the reverse.
+//
 // Fitted, the bridge pickup's gain and the four touches, to the ten first sustained notes (E1, C2, F#2, C3, A3, soft
 // and loud): their distance, the octaves from 1 to 16 kHz in the first 40 ms of the loud ones, and how many cents their
-// partials start sharp; a loud note kept brighter than a soft one at every key.
+// partials start sharp; a loud note kept brighter than a soft one at every key. Fitted again with the draw, the touches
+// and their draws, to the eighteen sustained notes, with the onsets of every third key from 37 to 73 held within what
+// the real notes show and the loud note kept the brighter.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
-//                           place   width   duration  up     across along  rub
-constexpr Touch softFinger = drawnOver ({ 0.0850, 0.0496, 0.000234, 0.747, 0.239, 0.000, 3.99, fingered }, 0.006);
-constexpr Touch loudFinger = drawnOver ({ 0.0575, 0.0130, 0.000120, 0.648, 0.275, 0.501, 3.97, fingered }, 0.006);
-constexpr Touch softPick   = drawnOver ({ 0.0800, 0.0140, 0.000729, 0.850, 0.603, 0.030, 4.61, open }, 0.006);
-constexpr Touch loudPick   = drawnOver ({ 0.0650, 0.0053, 0.000096, 0.750, 0.289, 0.832, 3.70, open }, 0.006);
+//                                      place   width   duration  up     across along  rub               drawing
+constexpr Touch softFinger = drawnOver ({ 0.0850, 0.0396, 0.000322, 0.783, 0.239, 0.000, 3.99, fingered }, 0.0066);
+constexpr Touch loudFinger = drawnOver ({ 0.0575, 0.0134, 0.000102, 0.745, 0.242, 0.441, 3.97, fingered }, 0.0069);
+constexpr Touch softPick   = drawnOver ({ 0.0864, 0.0140, 0.000714, 0.850, 0.364, 0.030, 4.61, open },     0.0065);
+constexpr Touch loudPick   = drawnOver ({ 0.0681, 0.0087, 0.000120, 0.862, 0.303, 0.570, 3.70, open },     0.0079);
 
 // Set: no recording holds an accent. It is fitted only to stand 0.3 to 1.1 octaves above a plain loud note in the
 // centroid of its first 150 ms, and to keep its peaks under full scale.
 //                                                   place   width   duration  up     across along  rub
-constexpr Touch hardFinger = drawnOver (accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.50,  0.70,  {},    4.0, fingered }),
+constexpr Touch hardFinger = drawnOver (accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.75,  0.70,  {},    4.0, fingered }),
                                         0.006);
 
 // A pick's accent clicks 2.8 times as strongly as a firm pick, not the 6.4 times that its deeper pull would give, or
@@ -156,19 +164,23 @@ Touch touchOf (const Take& take, double fret)
     // that the loud note stays the brighter. A light touch moves the heavy low E, which also lies higher at the nut,
     // hardly further than a fretted note: its light pluck hardly reaches the frets and stays dark, where one on the
     // open A rings nearly as bright as a firm one.
+    // Drawn from rest, the string swings onto the frets less, and an open string, pulled as far as before, rang 13 to
+    // 21 dB dark above 960 Hz at the open A. The low E, whose loud note is far the brighter anyway, a firm finger pulls
+    // hardly further than a light one; a firm pick pulls it 2.1 times as far, or its loud note would hardly glide.
     // Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter.
     struct OpenPulls
     {
-        double light, lightOnTheLowest, firm;
+        double light, lightOnTheLowest, firm, firmOnTheLowest;
     };
-    constexpr OpenPulls fingerPulls { 2.2, 1.738, 2.4 }, pickPulls { 2.0, 1.5, 2.1 };
+    constexpr OpenPulls fingerPulls { 3.64, 1.74, 4.0, 1.76 }, pickPulls { 3.07, 1.5, 2.98, 2.1 };
 
     auto touch = handTouchOf (take);
     if (fret == 0.0)
     {
         const auto& pulls = take.hand == Hand::pick ? pickPulls : fingerPulls;
         const auto isLowest = take.string.openKey <= strings.front().openKey;
-        touch.pullFurther (take.isSoft ? (isLowest ? pulls.lightOnTheLowest : pulls.light) : pulls.firm);
+        touch.pullFurther (take.isSoft ? (isLowest ? pulls.lightOnTheLowest : pulls.light)
+                                       : (isLowest ? pulls.firmOnTheLowest : pulls.firm));
     }
     return touch;
 }
@@ -183,7 +195,7 @@ Touch touchOf (const Take& take, double fret)
 Touch accentTouchOf (const Take& take)
 {
     // Set, as the accents' touches are.
-    constexpr double accentOpenPull = 1.6, pickAccentOpenPull = 1.8;
+    constexpr double accentOpenPull = 2.0, pickAccentOpenPull = 1.8;
     auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
     if (take.fret == 0)
         touch.pullFurther (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull);
@@ -470,14 +482,19 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
 }
 
 /** The fretting finger held the string down on its fret. Lifting at `time`, it lets the string rise to where it lies
-    free, between the nut and the saddle, and the string rises as slowly as the flesh unloads; the flesh stays on it and
-    drains it at once. The pickups hear a dull thump, the sound of a note let go. An open string has no finger on it. */
+    free, between the nut and the saddle. The soft pad carries the string up with it for most of the way and lets it
+    spring free only over the last of it, as slowly as the flesh unloads; the flesh stays on it and drains it at once.
+    The pickups hear a dull thump, the sound of a note let go. An open string has no finger on it. */
 void addSpringingUp (Performance& performance, const Take& take, double time)
 {
     if (take.fret == 0)
         return;
 
     constexpr double liftSeconds = 0.0012, fleshLoss = 300.0, padWidth = 0.015, behindTheFret = 1.015;
+
+    // Fitted to the five recorded releases (C2, and E1, F#2, F#3 and C4 on every string that holds them), 11.2 dB from
+    // them on average: springing up the whole way, 11.9 and the C2 on the low E 8.0 dB from its own; not at all, 11.6.
+    constexpr double sprungShare = 0.1;
 
     const auto place = placeOfFret (take.fret) * behindTheFret;
     const auto height = std::lerp (take.string.saddle, take.string.nut, place / scaleLength);
@@ -489,7 +506,7 @@ void addSpringingUp (Performance& performance, const Take& take, double time)
                               .duration = take.about (liftSeconds, 0.2),
                               .place = place,
                               .width = padWidth,
-                              .up = -take.about (height, 0.1) });
+                              .up = -sprungShare * take.about (height, 0.1) });
     free.dampers.push_back ({ .from = time, .place = place, .width = padWidth, .loss = take.about (fleshLoss, 0.2) });
     performance.alongside.push_back (std::move (free));
 }

@@ -7,9 +7,11 @@
     "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch of a low note as it rings,
     "all" the fall, the ring and the distances, "bands" the real note's and ours per band over finer stretches,
     "short" the staccato notes' lengths and the level, length and bands of a released note's noise beside the real
-    ones, and "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of
-   FIT_HANDS); FIT_NOTES ("Fs3-loud,C4-soft") limits those two to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES
-   ("0,1") choose what is rendered, FIT_RENDERS a folder to write the renders to.
+    ones, "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of
+    FIT_HANDS), "bright" how much brighter a loud note starts than a soft one, and "release" how far the noises of
+    notes let go lie from the recordings named release-NOTE.wav. FIT_NOTES ("Fs3-loud,C4-soft") limits "bands" and
+    "partials" to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1") choose what is rendered, FIT_RENDERS a
+    folder to write the renders to.
 */
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
@@ -70,6 +72,28 @@ double rmsDb (Samples s, double from, double until)
         return -200.0;
     return toDecibels (rmsOf (s.subspan (a, b - a)));
 }
+/** The share of a pluck's first 150 ms that lies above 1 kHz, in dB, through a Hann window. */
+double shareAbove1kHz (Samples samples)
+{
+    constexpr int order = 14;
+    constexpr auto size = (size_t) 1 << order;
+    const auto window = samples.subspan ((size_t) (leadIn * sampleRate), (size_t) (0.15 * sampleRate));
+    std::vector<float> buffer (2 * size);
+    for (size_t i = 0; i < window.size(); ++i)
+        buffer[i] =
+            window[i]
+            * (float) (0.5 - 0.5 * std::cos (juce::MathConstants<double>::twoPi * (double) i / (double) window.size()));
+    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
+    double above = 0.0, all = 0.0;
+    for (size_t bin = 1; bin < size / 2; ++bin)
+    {
+        const auto power = juce::square ((double) buffer[bin]);
+        all += power;
+        above += (double) bin * sampleRate / (double) size >= 1000.0 ? power : 0.0;
+    }
+    return 10.0 * std::log10 (above / all);
+}
+
 double centsOfPartial (Samples samples, double hertz, int number)
 {
     const auto turnPerFrame = juce::MathConstants<double>::twoPi * hertz * number / sampleRate;
@@ -98,46 +122,6 @@ size_t onsetOf (Samples s)
     while (onset < s.size() && std::abs (s[onset]) < 0.05 * peak)
         ++onset;
     return onset;
-}
-
-double lowShareOfOnset (Samples s)
-{
-    const auto onset = onsetOf (s);
-    const auto length = std::min ((size_t) (0.06 * sampleRate), s.size() - onset);
-    const int order = 14;
-    std::vector<float> buffer (2 << order);
-    std::copy_n (s.begin() + (long) onset, length, buffer.begin());
-    juce::dsp::FFT (order).performFrequencyOnlyForwardTransform (buffer.data());
-    double below = 0, total = 0;
-    for (size_t bin = 0; bin < (1u << order) / 2; ++bin)
-    {
-        const auto p = juce::square ((double) buffer[bin]);
-        total += p;
-        if ((double) bin * sampleRate / (double) (1 << order) < 35.0)
-            below += p;
-    }
-    return 10.0 * std::log10 (below / total);
-}
-
-double highRiseOfOnset (Samples s)
-{
-    std::vector<float> high (s.begin(), s.end());
-    for (int i = 0; i < 2; ++i)
-    {
-        juce::dsp::IIR::Filter<float> filter (juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, 5000.0));
-        for (auto& v : high)
-            v = filter.processSample (v);
-    }
-    const auto onset = onsetOf (s);
-    const auto meanSquare = [&] (double from, double until)
-    {
-        double sum = 0;
-        const auto a = onset + (size_t) (from * sampleRate), b = onset + (size_t) (until * sampleRate);
-        for (auto i = a; i < b && i < high.size(); ++i)
-            sum += juce::square ((double) high[i]);
-        return sum / (double) (b - a);
-    };
-    return 10.0 * std::log10 (meanSquare (0.0, 0.005) / meanSquare (0.005, 0.05));
 }
 
 int stringOf (int key)
@@ -280,9 +264,46 @@ int main (int argc, char** argv)
             for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.wav"))
                 if (auto sound = readSound (file))
                     std::cout << file.getFileName() << ": below 35 Hz " << std::fixed << std::setprecision (1)
-                              << lowShareOfOnset (sound->samples) << " dB, above 5 kHz "
-                              << highRiseOfOnset (sound->samples) << " dB, length " << std::setprecision (3)
-                              << lengthOf (sound->samples) << " s\n";
+                              << Onset (sound->samples, sound->sampleRate).lowShare << " dB, above 5 kHz "
+                              << Onset (sound->samples, sound->sampleRate).highRise << " dB, length "
+                              << std::setprecision (3) << lengthOf (sound->samples) << " s\n";
+        return 0;
+    }
+
+    if (mode == "release")
+    {
+        // The noise of a note let go, on every string that holds the recording's pitch, as the model's test measures
+        // the one at C2.
+        constexpr std::array<Timbre::Stretch, 4> stretches {
+            { { 0.0, 0.03 }, { 0.03, 0.08 }, { 0.08, 0.15 }, { 0.15, 0.22 } }
+        };
+        constexpr int releaseOnE = 30;
+        const auto entries = catalogueOf (Library::common);
+        std::vector<double> distances;
+        for (const auto& folder : { given, given.getChildFile ("more") })
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "release-*.wav"))
+            {
+                const auto sound = readSound (file);
+                const Timbre real (sound->samples, sound->sampleRate, stretches);
+                const auto key =
+                    keyOfName (file.getFileNameWithoutExtension().fromFirstOccurrenceOf ("-", false, false));
+                std::cout << file.getFileName() << ":";
+                for (auto string = 0; string < 4; ++string)
+                {
+                    const auto fret = key - strings[(size_t) string].openKey;
+                    if (fret < 0 || fret > 22)
+                        continue;
+                    const auto* e = find (entries, releaseOnE - string, key, 0, 0);
+                    const auto d = Timbre (e->render(), sampleRate, stretches).distanceTo (real);
+                    distances.push_back (d);
+                    std::cout << " string " << 4 - string << " fret " << fret << " " << std::fixed
+                              << std::setprecision (1) << d;
+                }
+                std::cout << '\n';
+            }
+        std::cout << "release mean " << std::setprecision (2)
+                  << std::accumulate (distances.begin(), distances.end(), 0.0) / (double) distances.size() << " worst "
+                  << std::ranges::max (distances) << std::endl;
         return 0;
     }
 
@@ -473,6 +494,43 @@ int main (int argc, char** argv)
             std::cout << std::endl;
             continue;
         }
+        if (mode == "bright")
+        {
+            // A loud note's share of its first 150 ms above 1 kHz over a soft one's, in dB, both takes averaged, as the
+            // model's test measures it.
+            struct Pair
+            {
+                int string, key;
+            };
+            std::vector<Pair> pairs;
+            for (auto s = 0; s < 4; ++s)
+                for (const auto fret : { 0, 1, 3, 5, 9, 13 })
+                    pairs.push_back ({ s, strings[(size_t) s].openKey + fret });
+            std::vector<std::future<double>> jobs;
+            for (const auto p : pairs)
+                jobs.push_back (std::async (std::launch::async,
+                                            [&, p]
+                                            {
+                                                const auto share = [&] (int layer, int take)
+                                                {
+                                                    const auto* e = find (entries, 97 - p.string, p.key, layer, take);
+                                                    return shareAbove1kHz (e->render());
+                                                };
+                                                return 0.5 * (share (0, 0) + share (0, 1))
+                                                       - 0.5 * (share (1, 0) + share (1, 1));
+                                            }));
+            std::cout << handName
+                      << " loud over soft above 1 kHz (dB), per string from the lowest, frets 0 1 3 5 9 13:";
+            auto least = 100.0;
+            for (size_t i = 0; i < jobs.size(); ++i)
+            {
+                const auto d = jobs[i].get();
+                least = std::min (least, d);
+                std::cout << (i % 6 == 0 ? "\n " : "") << " " << std::fixed << std::setprecision (1) << d;
+            }
+            std::cout << "\n  least " << least << std::endl;
+            continue;
+        }
         if (mode == "glide")
         {
             struct G
@@ -511,31 +569,30 @@ int main (int argc, char** argv)
         {
             // From the first sample above a twentieth of the peak: the share of the first 60 ms' energy below 35 Hz,
             // and the power above 5 kHz per sample in the first 5 ms over that in the 45 ms after them.
-            struct Onset
+            struct Start
             {
                 int key, layer;
-                double low, high;
+                Onset onset;
             };
-            std::vector<std::future<Onset>> jobs;
+            std::vector<std::future<Start>> jobs;
             for (auto key = 37; key <= 73; key += 3)
                 for (const auto layer : { 0, 1 })
-                    jobs.push_back (
-                        std::async (std::launch::async,
-                                    [&, key, layer]
-                                    {
-                                        const auto* e = find (entries, sustainGroupOf (key), key, layer, 0);
-                                        const auto s = e->render();
-                                        return Onset { key, layer, lowShareOfOnset (s), highRiseOfOnset (s) };
-                                    }));
+                    jobs.push_back (std::async (std::launch::async,
+                                                [&, key, layer]
+                                                {
+                                                    const auto* e = find (entries, sustainGroupOf (key), key, layer, 0);
+                                                    const auto s = e->render();
+                                                    return Start { key, layer, Onset (s, sampleRate) };
+                                                }));
             std::vector<double> lows, highs;
             std::cout << handName << " onset, key loud/soft: dB below 35 Hz, dB above 5 kHz\n";
             for (auto& j : jobs)
             {
                 const auto o = j.get();
-                lows.push_back (o.low);
-                highs.push_back (o.high);
+                lows.push_back (o.onset.lowShare);
+                highs.push_back (o.onset.highRise);
                 std::cout << "  " << o.key << (o.layer == 0 ? "l" : "s") << ": " << std::fixed << std::setprecision (1)
-                          << o.low << " " << o.high;
+                          << o.onset.lowShare << " " << o.onset.highRise;
             }
             const auto median = [] (std::vector<double> v)
             {
