@@ -117,7 +117,7 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // pick, so it stretches the string less and its note settles from fewer cents sharp; its narrow edge, quick snap and
 // click keep it the brighter.
 //
-// Each hand meets the string at rest and draws it aside for 6.5 to 8 ms before it slips off. Drawn so quickly, a low
+// Each hand meets the string at rest and draws it aside for 6 to 7 ms before it slips off. Drawn so quickly, a low
 // partial follows the hand only in part, so the note starts with a push rather than a step, the fundamental of a low
 // note is weaker, and the string swings less widely onto the frets: each touch pulls further than it would from where
 // it already held the string. A longer draw keeps more of the fundamental and lies nearer the recordings, but starts
@@ -128,6 +128,9 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // partials start sharp; a loud note kept brighter than a soft one at every key. Fitted again with the draw, the touches
 // and their draws, to the eighteen sustained notes, with the onsets of every third key from 37 to 73 held within what
 // the real notes show and the loud note kept the brighter.
+// A firm pick keeps the click it had before the draw and draws no longer than a light one: fitted to 0.57 of that
+// click and 7.9 ms, it lay 0.08 dB nearer the recordings, but rang only 1.2 times as bright as a firm finger on the A
+// string and kept its top octaves too long.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
@@ -135,12 +138,12 @@ constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 constexpr Touch softFinger = drawnOver ({ 0.0850, 0.0396, 0.000322, 0.783, 0.239, 0.000, 3.99, fingered }, 0.0066);
 constexpr Touch loudFinger = drawnOver ({ 0.0575, 0.0134, 0.000102, 0.745, 0.242, 0.441, 3.97, fingered }, 0.0069);
 constexpr Touch softPick   = drawnOver ({ 0.0864, 0.0140, 0.000714, 0.850, 0.364, 0.030, 4.61, open },     0.0065);
-constexpr Touch loudPick   = drawnOver ({ 0.0681, 0.0087, 0.000120, 0.862, 0.303, 0.570, 3.70, open },     0.0079);
+constexpr Touch loudPick   = drawnOver ({ 0.0681, 0.0087, 0.000120, 0.862, 0.303, 0.832, 3.70, open },     0.0065);
 
 // Set: no recording holds an accent. It is fitted only to stand 0.3 to 1.1 octaves above a plain loud note in the
 // centroid of its first 150 ms, and to keep its peaks under full scale.
 //                                                   place   width   duration  up     across along  rub
-constexpr Touch hardFinger = drawnOver (accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.75,  0.70,  {},    4.0, fingered }),
+constexpr Touch hardFinger = drawnOver (accentOf (loudFinger, { 0.055,  0.0055, 0.00010,  1.90,  0.70,  {},    4.0, fingered }),
                                         0.006);
 
 // A pick's accent clicks 2.8 times as strongly as a firm pick, not the 6.4 times that its deeper pull would give, or
@@ -156,49 +159,52 @@ Touch handTouchOf (const Take& take)
     return take.isSoft ? softFinger : loudFinger;
 }
 
+// A pluck's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled further,
+// so that it does not stand out as the dull note in a line, and a firm finger or pick further still, so that the loud
+// note stays the brighter. A light touch moves the heavy low E, which also lies higher at the nut, hardly further than
+// a fretted note: its light pluck hardly reaches the frets and stays dark, where one on the open A rings nearly as
+// bright as a firm one.
+// Drawn from rest, the string swings onto the frets less, and an open string, pulled as far as before, rang 13 to 21 dB
+// dark above 960 Hz at the open A. The low E, whose loud note is far the brighter anyway, a firm finger pulls hardly
+// further than a light one; a firm pick pulls it 2.1 times as far, or its loud note would hardly glide.
+// Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter.
+struct OpenPulls
+{
+    double light, lightOnTheLowest, firm, firmOnTheLowest;
+};
+constexpr OpenPulls fingerPulls { 3.64, 1.74, 4.0, 1.76 }, pickPulls { 3.07, 1.5, 2.98, 2.1 };
+
+/** How many times further than on a fret the hand pulls the take's string open, lightly or firmly. */
+double openPullOf (const Take& take, bool isSoft)
+{
+    const auto& pulls = take.hand == Hand::pick ? pickPulls : fingerPulls;
+    const auto isLowest = take.string.openKey <= strings.front().openKey;
+    return isSoft ? (isLowest ? pulls.lightOnTheLowest : pulls.light) : (isLowest ? pulls.firmOnTheLowest : pulls.firm);
+}
+
 /** `fret` is where the string is plucked, which a slide may leave for another. */
 Touch touchOf (const Take& take, double fret)
 {
-    // A pluck's brightness comes mostly from the frets, and an open string lies higher above them. It is pulled
-    // further, so that it does not stand out as the dull note in a line, and a firm finger or pick further still, so
-    // that the loud note stays the brighter. A light touch moves the heavy low E, which also lies higher at the nut,
-    // hardly further than a fretted note: its light pluck hardly reaches the frets and stays dark, where one on the
-    // open A rings nearly as bright as a firm one.
-    // Drawn from rest, the string swings onto the frets less, and an open string, pulled as far as before, rang 13 to
-    // 21 dB dark above 960 Hz at the open A. The low E, whose loud note is far the brighter anyway, a firm finger pulls
-    // hardly further than a light one; a firm pick pulls it 2.1 times as far, or its loud note would hardly glide.
-    // Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter.
-    struct OpenPulls
-    {
-        double light, lightOnTheLowest, firm, firmOnTheLowest;
-    };
-    constexpr OpenPulls fingerPulls { 3.64, 1.74, 4.0, 1.76 }, pickPulls { 3.07, 1.5, 2.98, 2.1 };
-
     auto touch = handTouchOf (take);
     if (fret == 0.0)
-    {
-        const auto& pulls = take.hand == Hand::pick ? pickPulls : fingerPulls;
-        const auto isLowest = take.string.openKey <= strings.front().openKey;
-        touch.pullFurther (take.isSoft ? (isLowest ? pulls.lightOnTheLowest : pulls.light)
-                                       : (isLowest ? pulls.firmOnTheLowest : pulls.firm));
-    }
+        touch.pullFurther (openPullOf (take, take.isSoft));
     return touch;
 }
 
 /** An accent's touch. An accent already pulls deep enough to slam the string on the frets; an open string, which lies
-    higher above them, it pulls a little further still, or its accent would sound hardly brighter than a plain loud
-    note there. As far further as a plain note, it would clank far brighter than an accent on any fret. That is as far
-    as the hand goes: high on the neck, where a plain stroke digs in to move the short string, an accent does not, or
-    its swing would stretch the string so far that it glided 50 cents over its first seconds (the low E at the 21st
-    fret with a pick), and the upstroke of an accent on an open string would come within a decibel of full scale
-    through the default amp. */
+    higher above them, it pulls further still, as far further as a firm stroke pulls there, or its accent would sound
+    duller than the plain loud note on that string. That is as far as the hand goes: high on the neck, where a plain
+    stroke digs in to move the short string, an accent does not, or its swing would stretch the string so far that it
+    glided 50 cents over its first seconds (the low E at the 21st fret with a pick), and the upstroke of an accent on an
+    open string would come within a decibel of full scale through the default amp. */
 Touch accentTouchOf (const Take& take)
 {
-    // Set, as the accents' touches are.
+    // Set, as the accents' touches are: the least an accent pulls an open string further.
     constexpr double accentOpenPull = 2.0, pickAccentOpenPull = 1.8;
     auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
     if (take.fret == 0)
-        touch.pullFurther (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull);
+        touch.pullFurther (
+            std::max (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull, openPullOf (take, false)));
     touch.deepest = touch.up;
     return touch;
 }
