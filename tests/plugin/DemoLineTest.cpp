@@ -91,7 +91,10 @@ std::pair<double, double> toneAt (const juce::AudioBuffer<float>& audio, double 
 } // namespace
 
 /** The demo line is heard as one bass throughout: from one plucked note to the next, the tone of the stroke and its
-    level, once velocity is allowed for, change no more than between an open string played softly and a fretted one. */
+    level, once pitch and velocity are allowed for, change no more than between an open string played softly and a
+    fretted one. A note's partials lie as many octaves above another's as its pitch does, so its stroke's centroid
+    follows the pitch: on the real bass the loud open E's stroke lies 1.1 octaves below the open A's and 2.0 below a
+    loud F#2's, an octave and a half higher, and the tone that makes one bass is the centroid above the fundamental. */
 TEST (DemoLineTest, EachPluckedNoteSoundsLikeTheOneBeforeIt)
 {
     constexpr double largestToneStep = 1.8, meanToneStep = 0.6; // octaves
@@ -106,11 +109,11 @@ TEST (DemoLineTest, EachPluckedNoteSoundsLikeTheOneBeforeIt)
     ASSERT_GT (plucks.size(), 20u);
 
     // The engine's gain is in proportion to velocity.
-    constexpr double loudestVelocity = 127.0;
+    constexpr double loudestVelocity = 127.0, keysPerOctave = 12.0;
     const auto toneOf = [&] (const Pluck& pluck)
     {
         const auto [octaves, level] = toneAt (audio, settings.sampleRate, pluck.seconds);
-        return std::pair (octaves, level - toDecibels (pluck.velocity / loudestVelocity));
+        return std::pair (octaves - pluck.key / keysPerOctave, level - toDecibels (pluck.velocity / loudestVelocity));
     };
 
     double sum = 0.0, largest = 0.0, largestLevel = 0.0;
@@ -127,9 +130,9 @@ TEST (DemoLineTest, EachPluckedNoteSoundsLikeTheOneBeforeIt)
     }
 
     const auto mean = sum / (double) (plucks.size() - 1);
-    std::cout << std::fixed << std::setprecision (2) << plucks.size() << " plucked notes; the centroid steps by "
-              << mean << " octaves on average and " << largest << " at most, the level by " << largestLevel
-              << " dB at most" << std::endl;
+    std::cout << std::fixed << std::setprecision (2) << plucks.size()
+              << " plucked notes; the centroid above the fundamental steps by " << mean << " octaves on average and "
+              << largest << " at most, the level by " << largestLevel << " dB at most" << std::endl;
 
     EXPECT_LE (mean, meanToneStep);
     EXPECT_LE (largestLevel, largestLevelStep);

@@ -210,13 +210,18 @@ CatalogueEntry::Attempt CatalogueEntry::chooseAttempt() const
     constexpr double efforts[] { 1.0, 0.95, 1.05, 0.9, 1.1 };
     static_assert (std::size (efforts) == attemptsAtHardNotes);
 
-    auto firstTone = 0.0;
+    // Nor does a take keep the first one's tone that the frets have left without its fundamental, however near its
+    // brightness lies: one is kept only where no attempt rings with half the first take's fundamental.
+    constexpr double leastBodyOfTheFirst = 0.5, lostTheFundamental = 100.0;
+    auto firstTone = 0.0, firstBody = 0.0;
     if (choice == Choice::likeFirst)
     {
         auto first = *this;
         first.takeNumber = 0;
         auto [firstRandom, firstEffort] = first.chooseAttempt();
-        firstTone = brightnessOf (first.hear (firstRandom, firstEffort, toneSeconds));
+        const auto firstNote = first.hear (firstRandom, firstEffort, toneSeconds);
+        firstTone = brightnessOf (firstNote);
+        firstBody = bodyOf (firstNote, root);
     }
 
     Attempt best { random };
@@ -225,8 +230,11 @@ CatalogueEntry::Attempt CatalogueEntry::chooseAttempt() const
     {
         const Attempt attempt { random, choice == Choice::likeFirst ? effort : 1.0 };
         const auto trial = hear (random, attempt.effort, choice == Choice::fullest ? fullestSeconds : toneSeconds);
-        const auto worth =
-            choice == Choice::fullest ? bodyOf (trial, root) : -std::abs (brightnessOf (trial) - firstTone);
+        const auto body = bodyOf (trial, root);
+        const auto worth = choice == Choice::fullest
+                               ? body
+                               : -std::abs (brightnessOf (trial) - firstTone)
+                                     - (body < leastBodyOfTheFirst * firstBody ? lostTheFundamental : 0.0);
 
         if (worth > bestWorth)
         {

@@ -167,12 +167,17 @@ Touch handTouchOf (const Take& take)
 // Drawn from rest, the string swings onto the frets less, and an open string, pulled as far as before, rang 13 to 21 dB
 // dark above 960 Hz at the open A. The low E, whose loud note is far the brighter anyway, a firm finger pulls hardly
 // further than a light one; a firm pick pulls it 2.1 times as far, or its loud note would hardly glide.
-// Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter.
+// Fitted to the open E (E1) and the open A (A1) of the recordings, and to a loud open note staying the brighter. A
+// firm finger pulls the low E 2.1 times as far as on a fret, as a firm pick does: pulled 1.76 times as far, it glided
+// 6.9 cents over its first half second where the real one glides 11. A firm finger pulls the open A, D and G 3.4 times
+// as far and a firm pick 2.85: pulled 4.0 and 2.98 times, as first fitted with the draw, their loud strokes stood 3.2
+// to 3.4 dB above the fretted notes beside them in a line, and a pick's notes rang 4.06 dB louder through the default
+// amp than without it; 3.4 and 2.85 lie as near the recordings, within 0.01 dB.
 struct OpenPulls
 {
     double light, lightOnTheLowest, firm, firmOnTheLowest;
 };
-constexpr OpenPulls fingerPulls { 3.64, 1.74, 4.0, 1.76 }, pickPulls { 3.07, 1.5, 2.98, 2.1 };
+constexpr OpenPulls fingerPulls { 3.64, 1.74, 3.4, 2.1 }, pickPulls { 3.07, 1.5, 2.85, 2.1 };
 
 /** How many times further than on a fret the hand pulls the take's string open, lightly or firmly. */
 double openPullOf (const Take& take, bool isSoft)
@@ -192,19 +197,29 @@ Touch touchOf (const Take& take, double fret)
 }
 
 /** An accent's touch. An accent already pulls deep enough to slam the string on the frets; an open string, which lies
-    higher above them, it pulls further still, as far further as a firm stroke pulls there, or its accent would sound
-    duller than the plain loud note on that string. That is as far as the hand goes: high on the neck, where a plain
-    stroke digs in to move the short string, an accent does not, or its swing would stretch the string so far that it
-    glided 50 cents over its first seconds (the low E at the 21st fret with a pick), and the upstroke of an accent on an
-    open string would come within a decibel of full scale through the default amp. */
+    higher above them, it pulls further still, and never less far than a firm stroke pulls it there, or its accent
+    would sound duller than the plain loud note on that string. That is as far as the hand goes: high on the neck,
+    where a plain stroke digs in to move the short string, an accent does not, or its swing would stretch the string so
+    far that it glided 50 cents over its first seconds (the low E at the 21st fret with a pick). Pulled as many times
+    further as a firm stroke is there, rather than as far, a pick's accent on the open A came within 0.8 dB of full
+    scale through the default amp. */
 Touch accentTouchOf (const Take& take)
 {
     // Set, as the accents' touches are: the least an accent pulls an open string further.
-    constexpr double accentOpenPull = 2.0, pickAccentOpenPull = 1.8;
-    auto touch = take.hand == Hand::pick ? hardPick : hardFinger;
-    if (take.fret == 0)
-        touch.pullFurther (
-            std::max (take.hand == Hand::pick ? pickAccentOpenPull : accentOpenPull, openPullOf (take, false)));
+    constexpr double accentOpenPull = 2.0, pickAccentOpenPull = 2.2;
+    const auto isPick = take.hand == Hand::pick;
+    auto touch = isPick ? hardPick : hardFinger;
+
+    // The open low B is the heaviest string and lies highest, and its fundamental, 31 Hz, follows the draw least: an
+    // accent's pull already throws it on the frets, and pulled twice as far they took so much of its swing that its
+    // fundamental fell under a tenth of the note, which then sounded an octave high. It pulls it no further than on a
+    // fret.
+    const auto isFifthString = take.string.openKey < strings.front().openKey;
+    if (take.fret == 0 && ! isFifthString)
+    {
+        const auto asFarAsAFirmStroke = openPullOf (take, false) * (isPick ? loudPick : loudFinger).up / touch.up;
+        touch.pullFurther (std::max (isPick ? pickAccentOpenPull : accentOpenPull, asFarAsAFirmStroke));
+    }
     touch.deepest = touch.up;
     return touch;
 }
@@ -225,24 +240,32 @@ void releaseUnflicked (Touch& touch, const Take& take)
     player's hand drifts along the string by a few millimetres, pulls a little further or less far, and holds the
     string a moment longer before it slips off, and lets it go slower or quicker: the third and fourth takes are the
     same strokes as the first two, one nearer the neck and pulled deeper, the other nearer the bridge and lighter. The
-    moment of release alone, a millisecond or two, turns the phases of every partial above the fundamental. */
+    hand that pulls deeper draws the string aside for longer before it slips, the lighter one for less. Where the slip
+    falls turns the phases of every partial, and of the lowest notes' fundamentals, whose periods are long beside the
+    draw, it is nearly all that differs from pluck to pluck: so the slips lie at least 2.4 ms apart, a tenth of a cycle
+    of the low E, rather than fall where the meeting and the draw happen to add up. */
 struct Drift
 {
     double place, pull, duration;
-    double delay; ///< seconds by which the string leaves the hand later than in the first take
+    double delay;   ///< seconds by which the hand meets the string later than in the first take
+    double drawing; ///< how many times as long as in the first take the hand draws the string before it slips
 };
 
 constexpr Drift driftOf (int takeNumber)
 {
-    constexpr Drift drifts[] {
-        { 1.0, 1.0, 1.0, 0.0 }, { 1.0, 1.0, 1.0, 0.0016 }, { 0.94, 1.04, 1.12, 0.0008 }, { 1.06, 0.96, 0.9, 0.0024 }
-    };
+    // Set, within what a hand varies: a few percent of place and pull, a few milliseconds of time. With a draw of 6.6
+    // ms the slips fall 0, 2.4, 4.8 and -2.4 ms from the first take's.
+    constexpr Drift drifts[] { { 1.0, 1.0, 1.0, 0.0, 1.0 },
+                               { 1.0, 1.0, 1.0, 0.0024, 1.0 },
+                               { 0.94, 1.04, 1.12, 0.0024, 1.36 },
+                               { 1.06, 0.96, 0.9, 0.0, 0.64 } };
     return drifts[(size_t) takeNumber % std::size (drifts)];
 }
 
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
 {
-    // The second finger, or the pick on its way up, meets the string a little further from the bridge.
+    // The second finger, or the pick on its way up, meets the string a little further from the bridge. Set: 4 % of the
+    // place from pluck to pluck, and a tenth between the two fingers, about a finger's width.
     const auto drift = driftOf (take.number);
     const auto place = take.about (touch.place, 0.04) * (take.isUpstroke ? 1.05 : 0.95) * drift.place;
 
@@ -257,7 +280,8 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06) * take.effort;
     const auto across = give * take.about (touch.across);
     const auto click = touch.stretch * juce::square (pull / touch.up) * take.about (touch.along);
-    const auto drawing = touch.drawing > 0.0 ? take.about (touch.drawing, 0.2) : 0.0;
+    // The draw's own spread from pluck to pluck is kept small beside the drift's, which sets where the slips fall.
+    const auto drawing = touch.drawing > 0.0 ? take.about (touch.drawing * drift.drawing, 0.04) : 0.0;
 
     performance.controls = touch.controls;
     performance.rubCents = touch.rubCents;
@@ -286,7 +310,9 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
                                          .speed = take.about (1.2, 0.3) });
 }
 
-/** The string meeting the fret under the finger, `depth` millimetres' worth. */
+/** The string meeting the fret under the finger, `depth` millimetres' worth. Set: the knock lands 4 mm wide, 5 % of
+    the ringing length from the fret, give or take a fiftieth of that, each a fifth harder or softer and quicker or
+    slower than the next. */
 Stroke fretKnock (const Take& take, double time, double fret, double depth, double duration = 0.0004)
 {
     return { .kind = strike,
@@ -298,7 +324,9 @@ Stroke fretKnock (const Take& take, double time, double fret, double depth, doub
              .along = depth };
 }
 
-/** Several fingers laid on the string without pressing it down, beside the fret that the hand has reached by `from`. */
+/** Several fingers laid on the string without pressing it down, beside the fret that the hand has reached by `from`.
+    Set: the fingers lie three tenths of the ringing length from the fret, over two fifths of it, as a hand lies
+    beside the fretting finger. */
 Damper restingHand (const Performance& performance, double from, double loss)
 {
     auto fret = performance.fret;
@@ -309,7 +337,8 @@ Damper restingHand (const Performance& performance, double from, double loss)
     return { .from = from, .place = 0.7 * length, .width = 0.4 * length, .loss = loss };
 }
 
-/** A string that has been thrown at the frets gives up much of its swing to them before it rings freely. */
+/** A string that has been thrown at the frets gives up much of its swing to them before it rings freely. Set, so that
+    a slap's or a pop's rattle on the frets is over within 0.14 s, as the knocks that the model plays die away. */
 void addSettling (Performance& performance)
 {
     performance.dampers.push_back (restingHand (performance, leadIn, 110.0));
@@ -318,7 +347,8 @@ void addSettling (Performance& performance)
 
 Performance deadened (Performance performance, double loss, double length, Level level)
 {
-    // Fast enough to leave a cycle or two of the lowest notes, and a few more of the highest.
+    // Set: fast enough to leave a cycle or two of the lowest notes, and a few more of the highest, the loss growing as
+    // the 0.7th power of the pitch from the open A's.
     const auto hertz = hertzOfKey (performance.string.openKey + performance.fret);
     performance.dampers.push_back (restingHand (performance, 0.0, loss * std::pow (hertz / 55.0, 0.7)));
     performance.length = length;
@@ -485,36 +515,6 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
                                    .up = take.about (pull, 0.2) });
     neighbour.dampers.push_back ({ .from = time, .place = fleshAt * length, .width = fleshWidth, .loss = fleshLoss });
     performance.alongside.push_back (std::move (neighbour));
-}
-
-/** The fretting finger held the string down on its fret. Lifting at `time`, it lets the string rise to where it lies
-    free, between the nut and the saddle. The soft pad carries the string up with it for most of the way and lets it
-    spring free only over the last of it, as slowly as the flesh unloads; the flesh stays on it and drains it at once.
-    The pickups hear a dull thump, the sound of a note let go. An open string has no finger on it. */
-void addSpringingUp (Performance& performance, const Take& take, double time)
-{
-    if (take.fret == 0)
-        return;
-
-    constexpr double liftSeconds = 0.0012, fleshLoss = 300.0, padWidth = 0.015, behindTheFret = 1.015;
-
-    // Fitted to the five recorded releases (C2, and E1, F#2, F#3 and C4 on every string that holds them), 11.2 dB from
-    // them on average: springing up the whole way, 11.9 and the C2 on the low E 8.0 dB from its own; not at all, 11.6.
-    constexpr double sprungShare = 0.1;
-
-    const auto place = placeOfFret (take.fret) * behindTheFret;
-    const auto height = std::lerp (take.string.saddle, take.string.nut, place / scaleLength);
-
-    Performance free { .string = take.string, .fret = 0.0, .length = performance.length };
-    free.controls = performance.controls;
-    free.strokes.push_back ({ .kind = pluck,
-                              .time = time,
-                              .duration = take.about (liftSeconds, 0.2),
-                              .place = place,
-                              .width = padWidth,
-                              .up = -sprungShare * take.about (height, 0.1) });
-    free.dampers.push_back ({ .from = time, .place = place, .width = padWidth, .loss = take.about (fleshLoss, 0.2) });
-    performance.alongside.push_back (std::move (free));
 }
 
 Performance staccato (const Take& take)
@@ -798,7 +798,6 @@ Performance noteRelease (const Take& take)
 
     constexpr double dragOfALiftingFinger = 0.1;
     addStringAbove (performance, take, 0.0, dragOfALiftingFinger);
-    addSpringingUp (performance, take, 0.0);
     return performance;
 }
 

@@ -78,7 +78,7 @@ Changes reverb (float type, float size, float preDelayMs, float send)
 const ModulePreset modulePresets[] {
     { PresetKind::amp, "Warm Fifteen", "R&B", {
         { vintage66Bass, 6.5f }, { vintage66Treble, 3.5f }, { vintage64Bass, 6.5f }, { vintage64Treble, 3.5f },
-        { cabMic1Type, condenser87 }, { cabMasterGain, 1.16f } } },
+        { cabMic1Type, condenser87 }, { cabMasterGain, 1.21f } } },
     { PresetKind::amp, "Club Combo", "Jazz", {
         { ampType, bass500 }, { cabType, cab2x10 }, { bass500Gain, 5 }, { bass500Mid, 6.5f }, { cabMic1Type, dynamic421 },
         { cabRoomMute, off }, { cabRoomGain, 0.3f }, { cabMasterGain, 1.19f } } },
@@ -90,7 +90,7 @@ const ModulePreset modulePresets[] {
         { cabMic1Type, dynamic421 }, { cabMasterGain, 1.19f } } },
     { PresetKind::amp, "Grind", "Metal", {
         { ampType, bassPro }, { cabType, cab4x10 }, { bassProGain, 9 }, { bassProMaster, 3 }, { bassProUltraHigh, on }, { bassProMid, 7 },
-        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.79f } } },
+        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.77f } } },
     { PresetKind::amp, "Direct Box", "Pop", {
         { cabMic1Mute, on }, { cabDiMute, off }, { cabDiGain, 1 }, { cabMasterGain, 1.55f } } },
 
@@ -102,7 +102,7 @@ const ModulePreset modulePresets[] {
     { PresetKind::equaliser, "Tidy Lows", "Pop",    equaliser (0.4f, { { lowCut, 32 }, { peak, 250, -3, 1.2f }, { peak, 900, 2, 1 } }) },
     { PresetKind::equaliser, "Smile",     "Funk",   equaliser (-0.7f, { { lowShelf, 80, 2.5f }, { peak, 550, -5 }, { highShelf, 2500, 4 } }) },
     { PresetKind::equaliser, "Growl",     "Rock",   equaliser (-0.9f, { { lowCut, 35 }, { peak, 700, 4, 1.2f }, { peak, 1800, 3, 1.5f } }) },
-    { PresetKind::equaliser, "Deep End",  "Reggae", equaliser (1.0f, { { lowShelf, 100, 4 }, { highCut, 900 } }) },
+    { PresetKind::equaliser, "Deep End",  "Reggae", equaliser (1.4f, { { lowShelf, 100, 4 }, { highCut, 900 } }) },
 
     { PresetKind::echo, "Slapback",     "Country",     echo (1, 1, 5, 25, 4000, -12) },
     { PresetKind::echo, "Dotted Drift", "Alternative", echo (3, 6, 40, 80, 5000, -10) },
