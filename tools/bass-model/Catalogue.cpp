@@ -26,6 +26,8 @@ enum class Roots
 };
 
 constexpr int allStrings = -1, fifthString = -2;
+
+// Set: a note that the hand tries again is tried five times, and each try heard in part fades out within 50 ms.
 constexpr int attemptsAtHardNotes = 5;
 constexpr double shortestFade = 0.05;
 
@@ -91,6 +93,8 @@ constexpr Family commonFamilies[] {
 /** Whether the engine asks for the root that lies `fret` semitones above the open string. */
 bool isAskedFor (Roots roots, const StringType& string, int fret)
 {
+    // The low groups hold the roots up to 50 that the engine asks for, as the catalogue's test counts them. Set: a
+    // noise is played on the fourth fret.
     constexpr int highestLowNote = 50, fretOfNoises = 4;
     const auto key = string.openKey + fret;
 
@@ -115,6 +119,7 @@ bool isAskedFor (Roots roots, const StringType& string, int fret)
     nothing, for a note that is over by then. */
 double bodyOf (const std::vector<float>& note, int key)
 {
+    // Set: from 0.37 to 1.1 s into the sample.
     constexpr size_t first = 16384, end = 49152;
     const auto last = std::min (note.size(), end);
     const auto turn = std::polar (1.0, juce::MathConstants<double>::twoPi * hertzOfKey (key) / sampleRate);
@@ -205,7 +210,9 @@ CatalogueEntry::Attempt CatalogueEntry::chooseAttempt() const
 
     // Each attempt is heard only as long as the choice needs. A later take pulls a little further or less far than
     // meant where that keeps the first take's tone, as a player does who hears it; a few percent, within what a hand
-    // varies anyway, turn a pluck's knocks on the frets, and with them its brightness, a long way.
+    // varies anyway, turn a pluck's knocks on the frets, and with them its brightness, a long way. Set: 5 and 10 %, and
+    // the first 1.2 s of a note thrown at the frets, or 0.6 s of a plain pluck's tone, by what each choice needs to
+    // hear.
     constexpr double fullestSeconds = 1.2, toneSeconds = 0.6;
     constexpr double efforts[] { 1.0, 0.95, 1.05, 0.9, 1.1 };
     static_assert (std::size (efforts) == attemptsAtHardNotes);

@@ -9,11 +9,16 @@ namespace
 {
 using std::numbers::pi;
 
-// A pluck's snap and the frets' knocks reach the top octaves; above this the coil and the pickups' reach leave
-// nothing to hear.
+// Where the values come from. Fitted: searched for until the model's sustained notes came nearest the recordings named,
+// by the measure of `docs/sample-libraries.md`. Set: chosen by the rule or the build of the instrument that is given.
+
+// Set: a pluck's snap and the frets' knocks reach the top octaves; above this the coil and the pickups' reach leave
+// nothing to hear. Four compression waves carry the click.
 constexpr double highestModeHertz = 14000.0;
 constexpr size_t numLengthwiseModes = 4;
 
+// Fitted, the losses into the saddle, the windings, the swing across the frets and the neck, to the eighteen sustained
+// notes of the recordings, with each fundamental held to the real ones' fall of 3 to 4 dB a second.
 constexpr double supportLoss = 2.78; // dB per second, into the saddle and the air
 
 // The windings rub on one another as the string bends. Below about a kilohertz a partial bends them too gently to slip
@@ -26,6 +31,7 @@ constexpr double lossPerRubCent = 1.007;
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
 // hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
 constexpr double horizontalLossShare = 0.186;
+// Set with the firm touches' clicks, which are fitted to the first 40 ms of the real loud notes.
 constexpr double lengthwiseLoss = 820.0;
 
 // The neck is a beam held in the body at the sixteenth fret, and gives most at the headstock. The hand that frets a
@@ -34,12 +40,15 @@ constexpr double lengthwiseLoss = 820.0;
 // to the headstock and the more often the waves meet the fret. Where the heel holds the neck it neither swings freely
 // about the joint nor is clamped there, and the loss grows between the square and the fourth power of the distance
 // from it. An open string has no hand on the neck, but its nut stands on the headstock, and the neck's modes drain it
-// there too, less than through a gripping hand.
+// there too, less than through a gripping hand. The joint is set where a bass's neck meets its body.
 constexpr double neckJointFret = 16.0, neckMovementPower = 2.729;
 constexpr double grippedNeckLoss = 19.39; // dB per second across the band, held at the nut
 constexpr double nutLoss = 8.99;
 constexpr double neckLowestHertz = 172.0, neckHighestHertz = 1830.0, neckFallAbove = 0.944;
 
+// Fitted, the planes, the neck's bow and the frets' give, to the ten first sustained notes (E1, C2, F#2, C3, A3, soft
+// and loud) and to those recordings moved a semitone or two. Wider splits make the partials beat as the real ones do
+// but put the notes further away. A fret is set 2 mm wide.
 constexpr double planeSplit = 0.000204;          // relative difference in frequency between the planes
 constexpr float horizontalSensitivity = 0.0492f; // a pickup senses movement towards its poles far more than across
 
@@ -73,6 +82,9 @@ StringModel::StringModel (
       heldUp (numModes),
       heldAcross (numModes)
 {
+    // Each mode's loss strays up to a fifth above or below the law, and its planes' split by half, alike in every take.
+    // Set: no stray or one of a tenth lies about as near the recordings, and one of 35 or 50 % further. The draw is the
+    // one that the other values were fitted with.
     juce::Random random (7919 * (100 * type.openKey + juce::roundToInt (fret)));
     for (size_t mode = 0; mode < numModes; ++mode)
         quirks.push_back ({ .loss = 0.8 + 0.4 * random.nextDouble(), .split = 0.5 + random.nextDouble() });
@@ -176,6 +188,7 @@ void StringModel::setGrip (const Grip& grip)
     {
         const auto hertz = fundamental * partialRatio (type, grip.fret, (int) mode + 1);
         const auto loss = lossOf (mode, hertz, grip), damping = dampingOf (mode, grip);
+        // The two planes lie either side of the partial's own frequency.
         const auto split = planeSplit * quirks[mode].split;
         vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss + damping);
         horizontal.tune (mode, hertz * (1.0 + 0.6 * split), loss * horizontalLossShare + damping);

@@ -275,7 +275,8 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
     const auto give = place * (1.0 - place / length) / (touch.place * (1.0 - touch.place / scaleLength))
                       * std::pow (scaleLength / length, 0.74);
 
-    // The click grows with the square of the pull that the hand gives here, as it does with the touch's own.
+    // The click grows with the square of the pull that the hand gives here, as it does with the touch's own. Set: the
+    // release time strays by 15 % from pluck to pluck, the pull by 6 %.
     const auto duration = take.about (touch.duration, 0.15) * drift.duration;
     const auto pull = take.about (std::min (give * touch.up * drift.pull, touch.deepest), 0.06) * take.effort;
     const auto across = give * take.about (touch.across);
@@ -360,6 +361,9 @@ Performance deadened (Performance performance, double loss, double length, Level
 /** A note that was plucked a while ago and has lost its attack. */
 Performance ringing (const Take& take, int fret, double length, Level level)
 {
+    // Set: no recording holds a note reached without a pluck of its own. A pluck 0.12 s before the sample starts,
+    // further from the bridge and let go more slowly than a light finger's, with the tone turned down to 4 kHz, leaves
+    // the note its body and none of its attack.
     constexpr Touch earlier { 0.12, 0.012, 0.0007, 0.6, 0.4, 0.0, 3.0, { .toneHertz = 4000.0 } };
 
     auto performance = silence (take, length, level);
@@ -375,7 +379,10 @@ void addSlide (Performance& performance, const Take& take, int toFret, double ti
     const auto steps = std::abs (toFret - fromFret);
     const auto direction = toFret > fromFret ? 1 : -1;
 
-    // The hand starts slowly and arrives slowly.
+    // Set, as every slide is: no recording holds one. The hand starts slowly and arrives slowly; the string takes three
+    // fifths of each step to cross to the next fret and knocks on it near the end of the crossing, 0.012 mm deep.
+    // The windings rub under the hand, just on the bridge's side of the higher fret, at up to 2 m/s, and a damper 10 mm
+    // from the bridge drains the string a little, 40 dB a second, while the hand moves.
     const auto timeOfStep = [&] (int step)
     {
         const auto share = (double) step / steps;
@@ -409,7 +416,7 @@ Performance legatoSlide (const Take& take, int fromFret)
     // Nothing lies below the nut or past the last fret to come from, so the note there arrives where it is held.
     fromFret = std::clamp (fromFret, 0, lastFret);
 
-    // A fast glide gives each fret only 16 ms.
+    // A fast glide gives each fret only 16 ms. Set.
     auto performance = ringing (take, fromFret, legatoSeconds, loudness (1.0));
     if (fromFret != take.fret)
         addSlide (performance, take, take.fret, 0.0, 0.016);
@@ -419,6 +426,8 @@ Performance legatoSlide (const Take& take, int fromFret)
 /** A plucked slide through the given frets that ends with the hand letting go. */
 Performance sweep (const Take& take, std::initializer_list<int> frets, double secondsEach)
 {
+    // Set, with the sweeps' frets and speeds below: no recording holds one. The hand starts to slide 60 ms after the
+    // pluck, and its fingers settle on the string 80 ms before the last slide ends, draining it 260 dB a second.
     auto performance = silence (take, 1.5, loudness (0.0));
     performance.fret = *frets.begin();
     addPluck (performance, take, touchOf (take, performance.fret));
@@ -435,7 +444,8 @@ Performance sweep (const Take& take, std::initializer_list<int> frets, double se
     return performance;
 }
 
-/** Something landing on a string that is kept from ringing. */
+/** Something landing on a string that is kept from ringing. Set, as the slaps of the hands are: no recording holds one.
+    Each lands a few percent from where it is aimed. */
 Performance blow (const Take& take, Stroke stroke, double loss, Level level)
 {
     auto performance = silence (take, 0.25, level);
@@ -445,6 +455,9 @@ Performance blow (const Take& take, Stroke stroke, double loss, Level level)
     return deadened (performance, loss, performance.length, level);
 }
 
+/** A hand dragged along the string over `duration`, catching on each winding, while the flesh keeps the string quiet.
+    Set: the hand rubs 4 mm wide, about 0.55 m from the bridge, and its speed strays by 15 % from take to take; the
+    flesh drains the string 700 dB a second, and nothing below 150 Hz is kept. */
 Performance scratch (const Take& take, double duration, double speed, Level level)
 {
     auto performance = silence (take, leadIn + 1.2 * duration + 0.08, level);
@@ -520,6 +533,8 @@ void addStringAbove (Performance& performance, const Take& take, double time, do
 Performance staccato (const Take& take)
 {
     // The fretting finger eases at once, the hand mutes, and then the finger lifts off the string above.
+    // Set, as the deepest short pluck is: the pluck is gentle, since a firmer one bounces the note off the frets 10 to
+    // 15 cents sharp, and it stretches the windings three tenths as far.
     auto touch = touchOf (take);
     touch.pullShort (0.85);
     touch.rubCents *= 0.3;
@@ -534,6 +549,10 @@ Performance staccato (const Take& take)
     constexpr double mutedAfter = 0.11, mutingLoss = 125.0, mutingPower = 1.4;
     const auto hertz = hertzOfKey (take.string.openKey + take.fret);
     const auto muted = leadIn + take.about (mutedAfter, 0.05);
+
+    // Fitted to the real staccato C2, from which the note lay 6.2 to 6.5 dB while the eased finger drained it 32 dB a
+    // second and no string above rang: the eased finger drains it 80 dB a second, and lifts off the string above a
+    // tenth of a second after the hand mutes. Its drag, less than a lifting finger's, is set.
     performance.dampers = { restingHand (performance, leadIn, 80.0),
                             restingHand (performance, muted,
                                          mutingLoss * std::pow (hertz / hertzOfKey (48), mutingPower)) };
@@ -638,6 +657,7 @@ Performance pop (const Take& take)
     return performance;
 }
 
+// Set, the dead slap and the dead pop, as the slap and the pop are.
 Performance deadSlap (const Take& take)
 {
     return deadened (slap (take), 950.0, 0.25, peak (-5.0));
@@ -649,8 +669,11 @@ Performance deadPop (const Take& take)
 }
 
 //==============================================================================
+// Set, the hammer-on, the pull-off and the slides: no recording holds them. Each that rings stays in tune and
+// near the plain note's loudness, as the tests ask of the samples that ring.
 Performance hammerOn (const Take& take)
 {
+    // The finger lands on the fret 3 ms before the onset, knocking the string 0.09 mm deep.
     auto performance = ringing (take, take.fret, legatoSeconds, loudness (2.0));
     performance.strokes.push_back (fretKnock (take, leadIn - 0.003, take.fret, 0.09, 0.0007));
     performance.fadeIn = 0.03;
@@ -659,7 +682,7 @@ Performance hammerOn (const Take& take)
 
 Performance pullOff (const Take& take)
 {
-    // The finger that leaves drags the string sideways.
+    // The finger that leaves drags the string sideways, from two frets above, 6 ms before the onset.
     auto performance = ringing (take, take.fret, legatoSeconds, loudness (2.5));
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = leadIn - 0.006,
@@ -690,7 +713,8 @@ Performance tap (const Take& take)
 Performance slideIn (const Take& take)
 {
     // The hand slides in from up to four frets below, and from the open string only onto the first fret. An open
-    // string has nothing below it to slide in from, and is plucked where it lies.
+    // string has nothing below it to slide in from, and is plucked where it lies. The slide starts 35 ms after the
+    // pluck and takes 30 ms and 25 ms more for each fret.
     constexpr int furthestSlideIn = 4;
     const auto frets = take.fret == 0 ? 0 : std::clamp (take.fret - 1, 1, furthestSlideIn);
 
@@ -704,6 +728,9 @@ Performance slideIn (const Take& take)
 
 Performance slideOut (const Take& take)
 {
+    // The hand slides down up to ten frets, never onto the open string, in 0.14 s and 30 ms more for each fret, and
+    // its fingers settle on the string as it goes: lightly, 60 dB a second, from two fifths of that time, and firmly,
+    // 240, once it is over.
     const auto toFret = std::max (1, take.fret - 10);
     const auto duration = 0.14 + 0.03 * (take.fret - toFret);
 
@@ -749,6 +776,8 @@ Performance fretBuzz (const Take& take)
 {
     // Only the rattle is kept, since the engine lays it over the note. An open string lies too high to buzz for long
     // and the last frets have too few above them, so those notes are played on another fret and retuned.
+    // Set, so that every note buzzes: no recording holds a buzz. The string lies at 0.45 of its height at the saddle
+    // and sinks onto the frets with a time constant of 0.3 s, and only what lies above 2.2 kHz is kept.
     const auto fret = std::clamp (take.fret, 1, lastFret - 8);
 
     auto performance = ringing (take, fret, 1.2, loudness (13.0));
@@ -761,6 +790,7 @@ Performance fretBuzz (const Take& take)
     return performance;
 }
 
+/** A fingertip brushing a string and touching a fret. Set: no recording holds one. */
 Performance fingerNoise (const Take& take)
 {
     auto performance = silence (take, 0.12, {});
@@ -806,6 +836,8 @@ Performance handRelease (const Take& take)
     // The fretting hand leaves the strings: its skin slides off the windings, and the flesh drains what that stirs.
     // It lands on no string, so it gives no thud; the engine lays it over a note let go, 25 dB or more below the
     // note's attack, where the release itself is heard.
+    // Set: no recording holds the hand alone. Its level keeps it that far below a loud note's attack, and nothing of it
+    // lies below 120 Hz, as the test of a note let go asks.
     auto performance = silence (take, 0.25, {});
     performance.strokes.push_back ({ .kind = rub,
                                      .time = leadIn,
@@ -818,12 +850,13 @@ Performance handRelease (const Take& take)
     return deadened (performance, 900.0, performance.length, peak (-38.0));
 }
 
+// Set: no recording holds a short scratch.
 Performance shortScratch (const Take& take)
 {
     return scratch (take, 0.13, 1.5, peak (-14.0));
 }
 
-// Fitted to the real scrape.
+// Fitted to the real scrape: its length and how late the hand is fastest. Its speed and level are set.
 Performance longScratch (const Take& take)
 {
     // The hand speeds up along the string, fastest late in the scratch, and leaves it abruptly.
@@ -833,6 +866,9 @@ Performance longScratch (const Take& take)
     return performance;
 }
 
+// Set, the slaps of the hands on the strings: no recording holds them. The fretting hand's fingers land flat,
+// 40 mm wide, half a metre from the bridge; the knuckles and a fingertip land harder and narrower, a quarter of a
+// metre from it, and start a click. The resting hand drains each at once.
 Performance leftHandSlap (const Take& take)
 {
     const Stroke fingers { .kind = strike, .time = leadIn, .duration = 0.002, .place = 0.5, .width = 0.04, .up = -3.0 };
@@ -857,7 +893,7 @@ Performance stringSlap (const Take& take)
 
 Performance bendNoise (const Take& take)
 {
-    // The windings creep over the fret one at a time.
+    // The windings creep over the fret one at a time. Set: no recording holds one.
     return scratch (take, 0.14, 0.12, peak (-28.0));
 }
 } // namespace zevrin::bass
