@@ -40,6 +40,8 @@ constexpr Level peak (double decibels)
     return { Level::Measure::peak, decibels };
 }
 
+/** Nothing played yet, on the take's string and fret. Set: the sample fades out over its last quarter unless the
+    technique says otherwise. */
 Performance silence (const Take& take, double length, Level level)
 {
     return {
@@ -488,6 +490,7 @@ Performance sustain (const Take& take)
 
 Performance accent (const Take& take)
 {
+    // Set, as the accents' touches are: a fifth of a decibel above a plain note's loudness.
     auto performance = silence (take, shorterRingSeconds, loudness (-0.2));
     performance.fadeOut = sustainFadeSeconds;
     addPluck (performance, take, accentTouchOf (take));
@@ -821,6 +824,10 @@ Performance noteRelease (const Take& take)
     auto performance = ringing (take, take.fret, length, peak (-12.0));
     performance.dampers.push_back (
         restingHand (performance, 0.0, skinLoss * std::pow (hertz / hertzOfKey (48), skinPower)));
+    // Set beside the real release at C2, whose chatter keeps its top: the string sinks onto the fret over 24 ms, and
+    // nothing below 110 Hz is kept. The length lets the note ring on to 0.3 s, as the real one at F#2 does, and the
+    // lifting finger drags the string above a tenth of a millimetre, with which the release lies nearer the real C2
+    // than without the string above.
     performance.controls.toneHertz = 11000.0; // the chatter is bright, whatever the note has lost
     performance.sinkSeconds = 0.024;
     performance.lowCutHertz = 110.0;
