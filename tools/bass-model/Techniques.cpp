@@ -314,8 +314,8 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 }
 
 /** The string meeting the fret under the finger, `depth` millimetres' worth. Set: the knock lands 4 mm wide, 5 % of
-    the ringing length from the fret, give or take a fiftieth of that, each a fifth harder or softer and quicker or
-    slower than the next. */
+    the ringing length from the fret, give or take a hundredth of that length, each up to a fifth harder or softer and
+    quicker or slower than the next. */
 Stroke fretKnock (const Take& take, double time, double fret, double depth, double duration = 0.0004)
 {
     return { .kind = strike,
