@@ -10,7 +10,8 @@ namespace zevrin
 
     A live host keeps time with its audio device: it may process a device period's blocks one after another, but then
     it waits for the next period. So only a run of blocks that never waits and adds up to more audio than any device
-    period holds counts, and it must come at many times the speed of playing. Audio thread.
+    period holds counts, and it must come at several times the speed of playing: a render on a busy machine, which
+    shares the processors with other work, still comes at three times or more. Audio thread.
 */
 class HostPace
 {
@@ -33,7 +34,7 @@ public:
     }
 
 private:
-    static constexpr double shortestRunMs = 250.0, speedOfRendering = 8.0;
+    static constexpr double shortestRunMs = 250.0, speedOfRendering = 3.0;
 
     double lastStartMs = 0.0, runStartMs = 0.0, runAudioMs = 0.0;
 };

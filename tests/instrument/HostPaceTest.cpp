@@ -24,6 +24,7 @@ TEST (HostPaceTest, OnlyARunOfBlocksThatNeverWaitsLooksLikeAnExport)
              Case { "live, a large device period in blocks one after another", 16, 0.1, false },
              Case { "live and overloaded, each block late", 1, 12.0, false },
              Case { "rendering offline, twenty times faster than playing", 1, blockMs / 20, true },
+             Case { "rendering offline on a busy machine, four times faster", 1, blockMs / 4, true },
          })
     {
         SCOPED_TRACE (host);
