@@ -207,7 +207,9 @@ void DelayUICore::buttonClicked (juce::Button* button)
         if (tap < 0)
             return;
 
+        writer.beginGesture (Param::tapActivated + tap);
         writer.write (Param::tapActivated + tap, Param::off);
+        writer.endGesture (Param::tapActivated + tap);
         pointsPanel.updatePoint (tap);
         refreshSelectedTap();
         return;

@@ -201,26 +201,45 @@ void EQUICore::changeBandType (int newType)
     const auto type = static_cast<BandType> (newType);
     const auto current = equaliser.getBand (band);
     const auto* source = &typeSelector;
+    const auto typeIndex = Param::eqFilterType + band;
+
+    // What the new type needs, written before the type so that the band is rebuilt once, with all of it.
+    std::vector<std::pair<int, float>> needs;
 
     if (hasGain (typeOf (current)) && ! hasGain (type))
     {
-        equaliser.setRebuildOnChange (false);
-        writer.write (Param::eqGain + band, 0.0f, source);
-        writer.write (Param::eqOrder + band, 2.0f, source);
+        needs = { { Param::eqGain + band, 0.0f }, { Param::eqOrder + band, 2.0f } };
 
         if (type == BandType::bandPass)
-            writer.write (Param::eqSecondFrequency + band, current.frequency * 1.2f, source);
-
-        equaliser.setRebuildOnChange (true);
+            needs.emplace_back (Param::eqSecondFrequency + band, current.frequency * 1.2f);
     }
     else if (type == BandType::lowShelf || type == BandType::highShelf)
     {
+        needs = { { Param::eqGain + band, 6.0f } };
+    }
+
+    // The host records the new type as one gesture over all that it rewrites.
+    for (const auto& [index, value] : needs)
+        writer.beginGesture (index);
+
+    writer.beginGesture (typeIndex);
+
+    if (! needs.empty())
+    {
         equaliser.setRebuildOnChange (false);
-        writer.write (Param::eqGain + band, 6.0f, source);
+
+        for (const auto& [index, value] : needs)
+            writer.write (index, value, source);
+
         equaliser.setRebuildOnChange (true);
     }
 
-    writer.write (Param::eqFilterType + band, static_cast<float> (newType), source);
+    writer.write (typeIndex, static_cast<float> (newType), source);
+
+    for (const auto& [index, value] : needs)
+        writer.endGesture (index);
+
+    writer.endGesture (typeIndex);
     typeButton.setImage (typeSelector.getItemImage (newType));
 
     if (equaliser.getSoloBand() == band)

@@ -1,5 +1,6 @@
 // A host that records automation in touch or latch mode keeps a change only inside a gesture of its parameter: every
-// value that a drag, a reset or an added item writes must reach it between a begin and an end of its own.
+// value that a drag, a reset, an added or removed item or a new type writes must reach it between a begin and an end of
+// its own.
 #include "ui/controls/envelopes/EnvelopeCurves.h"
 #include "ui/pages/fx/FxPageRig.h"
 
@@ -26,6 +27,37 @@ struct HostGesturesTest : FxPageRig
 
     PointsPanel& getArena() { return getEchoPage().getPointsPanel(); }
     juce::Point<int> centreOfTap (int tap) { return getArena().getPoint (tap).getBounds().getCentre(); }
+
+    template <typename ButtonType>
+    ButtonType& findButton (juce::Component& page, const char* tooltip)
+    {
+        for (auto* button : findAll<ButtonType> (page))
+            if (button->getTooltip() == juce::translate (tooltip))
+                return *button;
+
+        throw std::runtime_error (std::string ("no button ") + tooltip);
+    }
+
+    /** Picks a type for the selected band of the equaliser from its type selector. */
+    void pickBandType (BandType type)
+    {
+        auto& selector = find<QAImageIndexButton>();
+        find<FXImageButton>().triggerClick();
+        settle();
+        ASSERT_TRUE (selector.isVisible());
+        findAll<juce::Button> (selector).at (static_cast<size_t> (type))->triggerClick();
+        settle();
+    }
+
+    /** Band 0 as a peak at 1000 Hz, each value that a new type may rewrite set to one that it does not write. */
+    void preparePeak()
+    {
+        set (Param::eqFilterType, static_cast<float> (BandType::peak));
+        set (Param::eqFrequency, 1000.0f);
+        set (Param::eqGain, 3.0f);
+        set (Param::eqOrder, 4.0f);
+        set (Param::eqSecondFrequency, 5000.0f);
+    }
 };
 } // namespace
 
@@ -45,6 +77,7 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
         std::optional<PageIndex> page;
         std::function<void()> prepare, act;
         std::vector<int> written; // each must change, and the host must hear those that it sees
+        bool hostSeesSome = true; // false where the host has a twin of none: then it must hear no change at all
     };
 
     const Case cases[] {
@@ -67,6 +100,17 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
               Mouse (getArena()).moveTo ({ 110, 60 }).doubleClick();
           },
           { Param::tapSlaps + 2, Param::tapPan + 2, Param::tapActivated + 2 } },
+        { "the selected tap removed",
+          PageIndex::echo,
+          {},
+          [&]
+          {
+              Mouse (getArena()).moveTo (centreOfTap (2));
+              findButton<FXClickButton> (getEchoPage(), "DelayRemove").triggerClick();
+              settle();
+          },
+          { Param::tapActivated + 2 },
+          false },
         { "a band dragged",
           PageIndex::equaliser,
           {},
@@ -76,6 +120,16 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
               mouse.moveTo (getCurve().getHandlePosition (0)).press().dragBy (100, -40).release();
           },
           { Param::eqFrequency, Param::eqGain } },
+        { "a band's type clicked from a peak to a band pass",
+          PageIndex::equaliser,
+          [&] { preparePeak(); },
+          [&] { pickBandType (BandType::bandPass); },
+          { Param::eqGain, Param::eqOrder, Param::eqSecondFrequency, Param::eqFilterType } },
+        { "a band's type clicked from a peak to a high shelf",
+          PageIndex::equaliser,
+          [&] { preparePeak(); },
+          [&] { pickBandType (BandType::highShelf); },
+          { Param::eqGain, Param::eqFilterType } },
         { "a band added by a double click",
           PageIndex::equaliser,
           {},
@@ -118,7 +172,7 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
           { Param::attackTime, Param::sustainLevel } },
     };
 
-    for (const auto& [what, page, prepare, act, written] : cases)
+    for (const auto& [what, page, prepare, act, written, hostSeesSome] : cases)
     {
         SCOPED_TRACE (what);
 
@@ -156,7 +210,10 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
             }
         }
 
-        EXPECT_GT (heard, 0) << "the host sees none of what the case writes";
+        if (hostSeesSome)
+            EXPECT_GT (heard, 0) << "the host sees none of what the case writes";
+        else
+            EXPECT_TRUE (gestures.changed.empty() && gestures.begun.empty()) << "the host hears of it";
 
         settle();
     }
