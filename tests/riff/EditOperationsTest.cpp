@@ -227,6 +227,153 @@ TEST_F (NoteEdits, AGroupSpansItsSoundingNotesItsPointsAndItsBlocks)
     EXPECT_EQ (RiffEditController::spanOf ({}, carried), (TickRange { 50, 1501 }));
 }
 
+TEST_F (NoteEdits, ADuplicateFollowsTheLatestEndOfAllThatItCopies)
+{
+    const auto muted = addTone (context, 2, 0, { 100, 3000 });
+    muted->muted = true;
+    const auto sounding = addTone (context, 1, 3, { 400, 900 });
+    const auto point = addPoint (context, Lane::bend, 1500, 0.0f);
+    const auto block = addBlock (Chord { 0, 0 }, { 50, 80 });
+    const auto longest = maxRiffMeasures * 1920;
+
+    using Carried = RiffEditController::CarriedElements;
+    const Carried withPoint { { { Lane::bend, { point } } }, {} };
+
+    struct Case
+    {
+        const char* name;
+        RiffNoteList notes;
+        Carried carried;
+        int distance;
+    };
+
+    const Case cases[] {
+        { "to the latest end, a muted note's too", { muted, sounding }, {}, 2900 },
+        { "a lane's last point at its tick", { sounding }, withPoint, 1100 },
+        { "a lone point takes no ticks", {}, withPoint, 0 },
+        { "a block", {}, { {}, { block } }, 30 },
+        { "nothing", {}, {}, 0 },
+        { "up to the longest riff", { addTone (context, 3, 0, { longest - 100, longest - 1 }) }, {}, 99 },
+        { "not from its end", { addTone (context, 3, 2, { longest - 100, longest }) }, {}, 0 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (edits.duplicateDistance (c.notes, c.carried), c.distance) << c.name;
+}
+
+TEST_F (NoteEdits, PropertiesKeepWithinTheirRanges)
+{
+    const auto tone = addTone (context, 1, 3, { 0, 100 });
+    const auto fx = context.createFxNote (FxKind::slapLeft, 90, { 200, 300 });
+    const auto legato = context.createLegatoNote (LegatoType::slideOut, 90, { 400, 500 });
+    edits.addNote (fx);
+    edits.addNote (legato);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::function<int()> read;
+        int expected;
+    };
+
+    const auto velocity = [&] { return tone->velocity; };
+
+    const Case cases[] {
+        { "velocity", [&] { edits.setNoteVelocity (tone, 200); }, velocity, maxNoteVelocity },
+        { "no velocity below 0", [&] { edits.setNoteVelocity (tone, -5); }, velocity, 0 },
+        { "off-velocity", [&] { edits.setNoteOffVelocity (tone, 300); }, [&] { return tone->offVelocity; },
+          maxNoteVelocity },
+        { "an effect's kind", [&] { edits.setFxType (fx, 99); }, [&] { return fx->getProperty (NoteProperty::fxKind); },
+          FxKind::count - 1 },
+        { "a legato type", [&] { edits.setLegatoType (legato, 7); },
+          [&] { return legato->getProperty (NoteProperty::legatoType); }, LegatoType::buzz },
+        { "a pitch row", [&] { edits.setNotePitch (tone, Row::numPitches + 4); }, [&] { return tone->row; },
+          Row::numPitches - 1 },
+        { "a picked articulation", [&] { edits.pickArticulation (tone, 99); }, [&] { return tone->articulation; },
+          RiffArticulation::count - 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        c.edit();
+        EXPECT_EQ (c.read(), c.expected) << c.name;
+    }
+}
+
+TEST_F (NoteEdits, APickedArticulationBringsWhatItNeeds)
+{
+    // A natural harmonic takes the string of its row, the row as its fret, and no slide into the next note.
+    const auto sliding = addTone (context, 2, 5, { 0, 500 });
+    addTone (context, 2, 7, { 480, 900 });
+    edits.setSlideOut (sliding, LegatoKind::slide);
+    ASSERT_NE (findNaturalHarmonic (sliding->row), nullptr);
+
+    edits.pickArticulation (sliding, RiffArticulation::naturalHarmonic);
+    EXPECT_TRUE (sliding->isHarmonic());
+    EXPECT_EQ (sliding->string, chooseHarmonicString (sliding->row));
+    EXPECT_EQ (sliding->fret, sliding->row);
+    EXPECT_EQ (sliding->legato, LegatoKind::none);
+
+    // A palm mute needs a firmer touch than a soft note has, a dead note a softer one than a loud note's.
+    for (const auto [articulation, velocity] :
+         { std::pair { RiffArticulation::palmMute, 20 }, { RiffArticulation::deadNote, 120 } })
+    {
+        const auto note = addTone (context, 1, 3, { 2000, 2100 }, RiffArticulation::sustain, velocity);
+        edits.pickArticulation (note, articulation);
+        EXPECT_NE (note->velocity, velocity) << articulation;
+        EXPECT_EQ (context.articulationForVelocity (articulation, note->velocity), articulation) << articulation;
+        edits.deleteNote (note);
+    }
+}
+
+TEST_F (NoteEdits, AFretStepStaysOnTheStringOrLeavesTheNoteWhereItIs)
+{
+    const auto note = addTone (context, 1, 3, { 0, 100 });
+
+    for (const auto [delta, fret] : { std::pair { 2, 5 }, { -6, 5 }, { -5, 0 }, { context.maxFret (1) + 1, 0 } })
+    {
+        edits.shiftNoteFret (note, delta);
+        EXPECT_EQ (std::pair (note->string, note->fret), std::pair (1, fret)) << delta;
+    }
+
+    // A harmonic moves by semitones to a string that has its new row.
+    const auto harmonic = addTone (context, 2, 0, { 480, 580 }, RiffArticulation::naturalHarmonic);
+    const auto row = harmonic->row;
+    edits.shiftNoteFret (harmonic, 5);
+    EXPECT_EQ (harmonic->row, row + 5);
+    ASSERT_NE (findNaturalHarmonic (harmonic->row), nullptr);
+    EXPECT_TRUE (findNaturalHarmonic (harmonic->row)->liesOn (harmonic->string));
+}
+
+TEST_F (NoteEdits, AStepAcrossTheStringsTakesAllTheNotesOrNone)
+{
+    const auto low = addTone (context, 0, 3, { 0, 100 }), high = addTone (context, highestRiffString, 3, { 0, 100 });
+    const auto middle = addTone (context, 2, 3, { 200, 300 });
+    const auto fx = context.createFxNote (FxKind::slapLeft, 90, { 400, 500 });
+
+    struct Case
+    {
+        RiffNoteList notes;
+        int delta;
+        bool moves;
+    };
+
+    const Case cases[] {
+        { { middle }, 1, true },
+        { { middle, fx }, -2, true },
+        { { low, middle }, -1, false },
+        { { middle, high }, 1, false },
+        { { low, high }, 0, true },
+        { { fx }, 1, false },
+        { {}, 1, false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (RiffEditController::canMoveAcrossStrings (c.notes, c.delta), c.moves)
+            << c.notes.size() << " notes by " << c.delta;
+}
+
 TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
 {
     struct Case
@@ -413,6 +560,29 @@ TEST_F (LaneEdits, PasteFitsValuesToTheLaneAndReplacesWhatItCovers)
     EXPECT_EQ (positionsOf (Lane::volume),
                (Positions { { 1000, 0.0f }, { 1100, 63.5f }, { 1200, 127.0f }, { 1201, 6.0f } }));
     EXPECT_EQ (copies.front()->laneIndex, Lane::volume);
+}
+
+TEST_F (LaneEdits, PastedCopiesLandTogetherOnTheTickAndLengthenTheRiff)
+{
+    const auto note = context.createToneNote (500, 100, 1, 3);
+    note->end = 700;
+    const auto point = context.createControlPoint (Lane::bend, 400, 0.5f, CurveType::hold);
+    const auto block = context.getPools().chordBlocks.create (Chord { 0, 0 }, TickRange { 600, 800 });
+    const auto length = context.getLength(), tick = length - 100;
+
+    edits.pasteCopies ({ note }, { { { Lane::bend, { point } } }, { block } }, tick,
+                       [this] (int measures) { context.setMeasures (measures); });
+
+    // The earliest, the point, begins on the tick; the block ends furthest out, in the bar that is added.
+    EXPECT_EQ (positionsOf (Lane::bend), (Positions { { tick, 0.5f } }));
+    EXPECT_EQ (spansOf (allNotes()), (Spans { { tick + 100, tick + 300 } }));
+    EXPECT_EQ (spansOf (riff.getChordBlocks()), (Spans { { tick + 200, tick + 400 } }));
+    EXPECT_EQ (context.getLength(), length + 1920);
+
+    edits.undo();
+    EXPECT_TRUE (allNotes().empty());
+    EXPECT_TRUE (pointsOf (Lane::bend).empty());
+    EXPECT_EQ (context.getLength(), length);
 }
 
 TEST_F (LaneEdits, AnchorsAreFractionsOfTheirSegment)

@@ -103,6 +103,40 @@ TEST_F (Transposition, HarmonicsChangeOctaveTogetherWhenOneRunsOut)
     EXPECT_EQ (allNotes().back()->string, 4);
 }
 
+TEST_F (Transposition, ASelectionGoesAStringFurtherForEveryFiveSemitonesOrNotAtAll)
+{
+    struct Case
+    {
+        const char* name;
+        int semitones;
+        Fingering before, after;
+    };
+
+    const Case cases[] {
+        { "a step stays on the string", 2, { { 2, 3 }, { 3, 2 } }, { { 2, 5 }, { 3, 4 } } },
+        { "a fourth is a string", 5, { { 2, 3 }, { 3, 2 } }, { { 3, 3 }, { 4, 2 } } },
+        { "an octave is two strings", 12, { { 2, 3 } }, { { 4, 5 } } },
+        { "down a fourth", -5, { { 3, 3 } }, { { 2, 3 } } },
+        { "below the nut finds a lower string", -4, { { 3, 2 } }, { { 2, 3 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        play (c.before);
+        ASSERT_TRUE (RiffTransposer::canTranspose (allNotes(), c.semitones)) << c.name;
+        transposer.transposeNotes (allNotes(), c.semitones);
+        EXPECT_EQ (getFingering(), c.after) << c.name;
+    }
+
+    // The note nearest an end of the pitch rows holds the whole selection back, either way.
+    play ({ { 1, 2 }, { highestRiffString, context.maxFret (highestRiffString) } });
+    const auto roomDown = allNotes().front()->row, roomUp = Row::numPitches - 1 - allNotes().back()->row;
+
+    for (const auto [semitones, fits] :
+         { std::pair { roomUp, true }, { roomUp + 1, false }, { -roomDown, true }, { -roomDown - 1, false } })
+        EXPECT_EQ (RiffTransposer::canTranspose (allNotes(), semitones), fits) << semitones;
+}
+
 using Dice = EditFixture;
 
 TEST_F (Dice, FillsOneBarInEveryMeterGridAndStyle)

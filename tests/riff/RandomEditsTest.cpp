@@ -75,9 +75,15 @@ struct RandomEdits : testing::Test, EngineRig
             case 4: edits.setNotePitch (note, between (0, Row::numPitches - 1)); break;
             case 5: edits.setNoteMute (note, ! note->muted); break;
             case 6: edits.setNoteVelocity (note, between (0, 127)); break;
-            case 7: edits.setNoteFret (note, fretted ? between (0, 2) : -1); break;
+            case 7:
+                random.nextBool() ? edits.setNoteFret (note, fretted ? between (0, 2) : -1)
+                                  : edits.shiftNoteFret (note, between (-3, 3));
+                break;
             case 8: edits.setLegato (note, between (0, 2)); break;
-            case 9: edits.setArticulation (note, between (0, 3)); break;
+            case 9:
+                random.nextBool() ? edits.setArticulation (note, between (0, 3))
+                                  : edits.pickArticulation (note, between (0, 3));
+                break;
             case 10: edits.setLegatoType (note, between (0, 1)); break;
             case 11: edits.setNoteOffVelocity (note, between (0, 127)); break;
             case 12: edits.setFxType (note, between (0, 8)); break;
@@ -96,7 +102,13 @@ struct RandomEdits : testing::Test, EngineRig
         switch (between (0, 25))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
-            case 1: edits.pasteNotes (copiesOf (someOf (notes)), tick); break;
+            case 1:
+                if (random.nextBool())
+                    edits.pasteNotes (copiesOf (someOf (notes)), tick);
+                else
+                    edits.pasteCopies (copiesOf (someOf (notes)), {}, tick,
+                                       [this] (int count) { context.setMeasures (count); });
+                break;
             case 2: edits.moveNotes (notes, shift); break;
             case 3: edits.moveNotesAndFxKinds (notes, between (-1, 1), shift); break;
             case 4: edits.moveNotesPitchAndTime (notes, between (-30, 30), shift); break;

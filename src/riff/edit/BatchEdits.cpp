@@ -186,6 +186,18 @@ RiffEditController::EditedNotes RiffEditController::splitNotes (const RiffNoteLi
 TickRange
 RiffEditController::quantizeNotes (const RiffNoteList& notes, bool noteOns, std::span<const int> groovePositions)
 {
+    // A note alone moves, or ends, as a drag of it would.
+    if (notes.size() == 1)
+    {
+        const auto& note = notes.front();
+
+        if (! noteOns)
+            return setNoteEnd (note, quantizedEnd (context, NoteState (*note), groovePositions));
+
+        const auto begin = std::max (0, context.snapToGrid (note->begin, groovePositions));
+        return begin != note->begin ? moveNote (note, begin - note->begin) : TickRange {};
+    }
+
     return editNotes<GroupNotesRuleAction> (
         notes,
         [&] (NoteState& note, size_t)

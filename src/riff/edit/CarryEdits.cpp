@@ -35,6 +35,31 @@ PointList RiffEditController::landPoints (int lane, const PointList& points, int
     return moved;
 }
 
+void RiffEditController::addCopies (const RiffNoteList& notes,
+                                    const CarriedElements& carried,
+                                    int delta,
+                                    std::function<void (int)> applyMeasures)
+{
+    auto lastTick = notes.empty() ? 0 : pasteNotes (notes, notes.front()->begin + delta).lastEnd;
+
+    for (const auto& [lane, points] : carried.lanes)
+        if (! points.empty())
+            lastTick = std::max (lastTick, pasteControlPoints (points, points.front()->tick + delta, lane));
+
+    for (const auto& block : carried.chordBlocks)
+        lastTick = std::max (lastTick, addChordBlockAt (block, block->begin + delta));
+
+    lengthenTo (lastTick, std::move (applyMeasures));
+}
+
+void RiffEditController::pasteCopies (const RiffNoteList& notes,
+                                      const CarriedElements& carried,
+                                      int tick,
+                                      std::function<void (int)> applyMeasures)
+{
+    addCopies (notes, carried, tick - spanOf (notes, carried).begin, std::move (applyMeasures));
+}
+
 RiffEditController::CarriedElements
 RiffEditController::carryAlong (const CarriedElements& carried, int delta, bool copy)
 {

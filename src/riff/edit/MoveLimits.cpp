@@ -16,7 +16,16 @@ int RiffEditController::limitMoveToRiff (TickRange span, int delta) const noexce
     return delta;
 }
 
-TickRange RiffEditController::spanOf (const RiffNoteList& notes, const CarriedElements& carried)
+namespace
+{
+
+enum class Ends
+{
+    sounding, // a muted note counts with its begin alone, a lane's last point with the tick after it
+    written
+};
+
+TickRange spanOfElements (const RiffNoteList& notes, const RiffEditController::CarriedElements& carried, Ends ends)
 {
     std::optional<TickRange> span;
     const auto take = [&span] (int begin, int end)
@@ -25,19 +34,35 @@ TickRange RiffEditController::spanOf (const RiffNoteList& notes, const CarriedEl
                                 : TickRange { begin, std::max (begin, end) };
     };
 
-    // A muted note counts with its begin alone.
-    for (const auto& note : notes)
-        take (note->begin, note->muted ? note->begin : note->end);
+    const auto sounding = ends == Ends::sounding;
 
-    // A point takes its tick: the last one of a lane stays before the riff's end, as a lone one does.
+    for (const auto& note : notes)
+        take (note->begin, sounding && note->muted ? note->begin : note->end);
+
+    // The last point of a lane stays before the riff's end, as a lone one does.
     for (const auto& [lane, points] : carried.lanes)
         if (! points.empty())
-            take (points.front()->tick, points.back()->tick + 1);
+            take (points.front()->tick, points.back()->tick + (sounding ? 1 : 0));
 
     for (const auto& block : carried.chordBlocks)
         take (block->begin, block->end);
 
     return span.value_or (TickRange {});
+}
+
+} // namespace
+
+TickRange RiffEditController::spanOf (const RiffNoteList& notes, const CarriedElements& carried)
+{
+    return spanOfElements (notes, carried, Ends::sounding);
+}
+
+int RiffEditController::duplicateDistance (const RiffNoteList& notes, const CarriedElements& carried) const
+{
+    const auto span = spanOfElements (notes, carried, Ends::written);
+    const auto distance = span.end - span.begin;
+
+    return distance < 1 || span.end >= maxRiffMeasures * context.getTicksPerBar() ? 0 : distance;
 }
 
 float RiffEditController::limitValueShift (int lane, std::span<const PointPosition> positions, float delta) const

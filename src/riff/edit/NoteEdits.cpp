@@ -164,6 +164,17 @@ TickRange RiffEditController::humanizeNotePositions (const RiffNoteList& notes, 
     return reportChangedRange (perform<GroupNotesMoveXAction> (notes, RandomOffset { maxTicks }));
 }
 
+bool RiffEditController::canMoveAcrossStrings (const RiffNoteList& notes, int stringDelta)
+{
+    const auto isTone = [] (const NotePtr& note) { return note->kind == NoteKind::tone; };
+    const auto staysOnTheStrings = [stringDelta] (const NotePtr& note)
+    { return juce::isPositiveAndBelow (note->string + stringDelta, numRiffStrings); };
+
+    return std::ranges::any_of (notes, isTone)
+           && std::ranges::all_of (notes,
+                                   [&] (const NotePtr& note) { return ! isTone (note) || staysOnTheStrings (note); });
+}
+
 TickRange RiffEditController::moveNotesToString (const RiffNoteList& notes, int stringDelta, int tickDelta)
 {
     return perform<GroupStringNotesMoveAction> (notes, stringDelta, tickDelta);
@@ -187,8 +198,24 @@ TickRange RiffEditController::setNoteEnd (const NotePtr& note, int tick)
     return tick == note->end ? TickRange {} : editNotes<NotePropertyChangeAction<NoteField::end>> (note, tick);
 }
 
+int RiffEditController::keepInRange (NoteField field, int value) noexcept
+{
+    switch (field)
+    {
+        case NoteField::pitchRow: return std::clamp (value, 0, Row::numPitches - 1);
+        case NoteField::velocity:
+        case NoteField::offVelocity: return std::clamp (value, 0, maxNoteVelocity);
+        case NoteField::fxKind: return std::clamp (value, 0, FxKind::count - 1);
+        case NoteField::legatoType: return std::clamp (value, 0, LegatoType::buzz);
+        case NoteField::articulation: return std::clamp (value, 0, RiffArticulation::count - 1);
+        default: return value;
+    }
+}
+
 TickRange RiffEditController::setNotePitch (NotePtr note, int row)
 {
+    row = keepInRange (NoteField::pitchRow, row);
+
     if (row == note->row
         || ! perform (std::make_unique<NotePropertyChangeAction<NoteField::pitchRow>> (context, note, row)))
         return {};
@@ -241,6 +268,43 @@ void RiffEditController::humanizeNoteVelocities (const RiffNoteList& notes, int 
 {
     if (amount != 0)
         perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, RandomOffset { amount });
+}
+
+void RiffEditController::shiftNoteFret (const NotePtr& note, int delta)
+{
+    const auto* tone = note->asTone();
+
+    if (tone == nullptr)
+        return;
+
+    if (tone->isHarmonic())
+    {
+        const std::array strings { -1 }; // the harmonic finds its own string
+        moveNotesToPitches ({ note }, strings, delta, 0);
+    }
+    else if (context.isValidPosition (tone->string, tone->fret + delta))
+    {
+        setNoteFret (note, tone->fret + delta);
+    }
+}
+
+void RiffEditController::pickArticulation (const NotePtr& note, int articulation)
+{
+    if (note->kind != NoteKind::tone)
+        return;
+
+    const auto chosen = keepInRange (NoteField::articulation, articulation);
+    setArticulation (note, chosen);
+
+    // A note that stops being a harmonic is fretted again by its field's action.
+    if (chosen == RiffArticulation::naturalHarmonic)
+    {
+        const std::array strings { chooseHarmonicString (note->row) }, frets { note->row };
+        forceNotesToStringAndFret ({ note }, strings, frets);
+        setSlideOut (note, LegatoKind::none);
+    }
+
+    setNoteVelocity (note, velocityForArticulation (chosen, note->velocity, context.getVelocitySplit()));
 }
 
 } // namespace zevrin

@@ -81,12 +81,19 @@ public:
     TickRange moveNotesBegin (const RiffNoteList&, int beginDelta);
     TickRange humanizeNotePositions (const RiffNoteList&, int maxTicks);
 
+    /** Whether a step of the notes across the strings can take all of them: some are tone notes, and none would leave
+        the strings, where it would lose its place.
+    */
+    static bool canMoveAcrossStrings (const RiffNoteList&, int stringDelta);
+
     /** These two report nothing. */
     TickRange moveNotesToString (const RiffNoteList&, int stringDelta, int tickDelta);
     TickRange forceNotesToStringAndFret (const RiffNoteList&, std::span<const int> strings, std::span<const int> frets);
 
     //==============================================================================
     // A note's properties; see NoteFieldAction for what follows from each. Only the first three report a range.
+    // A pitch row, a velocity, an off-velocity, an effect's kind, a legato type and an articulation are kept within
+    // their ranges.
 
     TickRange setNoteBegin (const NotePtr&, int tick);
     TickRange setNoteEnd (const NotePtr&, int tick);
@@ -100,6 +107,12 @@ public:
         setProperty<NoteField::offVelocity> (note, velocity);
     }
     void setNoteFret (const NotePtr& note, int fret) { setProperty<NoteField::fret> (note, fret); }
+
+    /** A natural harmonic moves by the semitones to a string that has its new row; another note takes the fret
+        that lies so far from its own where its string has one, and stays where it does not.
+    */
+    void shiftNoteFret (const NotePtr&, int delta);
+
     void setLegato (const NotePtr& note, int legatoKind) { setProperty<NoteField::legato> (note, legatoKind); }
 
     /** The legato into the next note as the note's own choice: unlike setLegato(), its length stays as it is. */
@@ -115,6 +128,12 @@ public:
     }
     void setLegatoType (const NotePtr& note, int legatoType) { setProperty<NoteField::legatoType> (note, legatoType); }
     void setFxType (const NotePtr& note, int fxKind) { setProperty<NoteField::fxKind> (note, fxKind); }
+
+    /** The articulation that a user picks for a tone note, and what follows from it: a natural harmonic goes to the
+        string that the harmonic table gives its row, takes the row as its fret and slides out no more, and the
+        velocity becomes one at which the articulation sounds; see velocityForArticulation().
+    */
+    void pickArticulation (const NotePtr&, int articulation);
 
     /** Gives a tone note the articulation that really sounds at its velocity. */
     void conformArticulation (const NotePtr&);
@@ -151,7 +170,10 @@ public:
     /** The new selection is the right halves, and the notes that the tick does not cut. */
     EditedNotes splitNotes (const RiffNoteList&, int tick);
 
-    /** Moves whole notes so that their begins lie on the grid or, without `noteOns`, only their ends. */
+    /** Moves whole notes so that their begins lie on the grid or, without `noteOns`, only their ends: an end is never
+        cut to half a grid or less, but reaches to the next line instead. A note alone moves by moveNote(), or ends by
+        setNoteEnd().
+    */
     TickRange quantizeNotes (const RiffNoteList&, bool noteOns, std::span<const int> groovePositions = {});
 
     /** Scales notes, points and chords, but not the riff's length. Returns the range of all the notes. */
@@ -233,6 +255,20 @@ public:
         notes' order. The move then takes the copies on, and the notes stay.
     */
     RiffNoteList copyNotesInPlace (const RiffNoteList&);
+
+    /** Adds copies that are in no riff, moved by `delta`, in the caller's transaction: the notes, and the points and
+        blocks in place of what lies where they land. The riff then lengthens to the last of them; see lengthenTo().
+    */
+    void addCopies (const RiffNoteList&, const CarriedElements&, int delta, std::function<void (int)> applyMeasures);
+
+    /** addCopies() so that the earliest copy begins at the tick and the others keep their distances from it. */
+    void pasteCopies (const RiffNoteList&, const CarriedElements&, int tick, std::function<void (int)> applyMeasures);
+
+    /** How far a duplicate of the elements follows them: from the earliest begin to the latest end, which need not
+        be the last note's, muted notes' ends and each lane's last point included. 0 for elements that take no ticks,
+        and for copies that would begin at the end of the longest riff or after it.
+    */
+    int duplicateDistance (const RiffNoteList&, const CarriedElements&) const;
 
     /** What a move of a selection leaves to be selected in its place. */
     struct MovedElements
@@ -357,9 +393,13 @@ public:
     void nameAfterFile (const juce::File&);
 
 private:
+    static int keepInRange (NoteField, int value) noexcept;
+
     template <NoteField field>
     void setProperty (const NotePtr& note, int value)
     {
+        value = keepInRange (field, value);
+
         if (note->getProperty (static_cast<NoteProperty> (field)) != value)
             perform<NotePropertyChangeAction<field>> (note, value);
     }

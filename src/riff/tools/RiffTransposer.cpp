@@ -297,6 +297,24 @@ std::vector<int> RiffTransposer::computeMovedPitches (const RiffNoteList& notes,
     return strings;
 }
 
+bool RiffTransposer::canTranspose (const RiffNoteList& notes, int semitones)
+{
+    return std::ranges::none_of (notes,
+                                 [semitones] (const NotePtr& note) {
+                                     return note->kind == NoteKind::tone
+                                            && ! juce::isPositiveAndBelow (note->row + semitones, Row::numPitches);
+                                 });
+}
+
+void RiffTransposer::transposeNotes (const RiffNoteList& notes, int semitones)
+{
+    const auto strings = computeMovedPitches (
+        notes, semitones, [semitones] (const QARiffNote& note, size_t) { return note.getPitch() + semitones; },
+        [] (const QARiffNote& note, size_t) { return note.string; });
+
+    edits.moveNotesToPitches (notes, strings, semitones, 0);
+}
+
 int RiffTransposer::findMovedString (int string, int pitch, int delta) const
 {
     const auto shift = delta / semitonesPerString;

@@ -38,6 +38,12 @@ public:
     std::vector<int>
     computeMovedPitches (const RiffNoteList&, int delta, const NoteQuery& newPitchOf, const NoteQuery& stringOf) const;
 
+    /** Whether every tone note keeps within the pitch rows when it moves by the semitones. */
+    static bool canTranspose (const RiffNoteList&, int semitones);
+
+    /** Moves the notes by semitones, each tone note to the string that computeMovedPitches() gives it. */
+    void transposeNotes (const RiffNoteList&, int semitones);
+
 private:
     enum class Restring
     {

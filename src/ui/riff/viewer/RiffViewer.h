@@ -197,7 +197,6 @@ private:
     void afterHistoryMove();
     MidiWidgets::Callbacks makeMidiToolCallbacks();
     void moveHistory (bool forwards);
-    void lengthenTo (int lastTick);
 
     /** While a button is down a gesture holds records of the riff and the selection, which commands must not pull from
         under it.

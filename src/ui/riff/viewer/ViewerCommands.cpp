@@ -56,11 +56,6 @@ void RiffViewer::afterSelectionEdit()
     notifyEdited();
 }
 
-void RiffViewer::lengthenTo (int lastTick)
-{
-    context.getEdits().lengthenTo (lastTick, measuresCallback);
-}
-
 //==============================================================================
 void RiffViewer::moveHistory (bool forwards)
 {
@@ -169,46 +164,22 @@ void RiffViewer::pasteClipboard()
     if (selection.isClipboardEmpty())
         return;
 
-    // The earliest element lands on the position line, the others keep their distances from it.
-    auto origin = context.getRiffLength();
-
-    if (! notes.empty())
-        origin = std::min (origin, notes.front()->begin);
-
-    for (const auto& points : pointLists)
-        origin = std::min (origin, points.front()->tick);
-
-    for (const auto& block : blocks)
-        origin = std::min (origin, block->begin);
-
-    const auto offset = context.positionTick - origin;
-    auto lastTick = 0;
-
-    if (! notes.empty())
-        lastTick = edits.pasteNotes (notes, notes.front()->begin + offset).lastEnd;
-
     // A single lane copied on its own goes into the lane shown; with notes, each lane goes back into its own.
     const auto laneShown = getLaneShown();
     const auto intoLaneShown = pointLists.size() == 1 && notes.empty() && laneShown >= 0;
-    std::vector<std::pair<int, PointList>> pastedPoints;
+    RiffEditController::CarriedElements pasted { {}, blocks };
 
     for (const auto& points : pointLists)
-    {
-        const auto lane = intoLaneShown ? laneShown : points.front()->laneIndex;
-        lastTick = std::max (lastTick, edits.pasteControlPoints (points, points.front()->tick + offset, lane));
-        pastedPoints.emplace_back (lane, points);
-    }
+        pasted.lanes.emplace_back (intoLaneShown ? laneShown : points.front()->laneIndex, points);
 
-    for (const auto& block : blocks)
-        lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + offset));
-
-    lengthenTo (lastTick);
+    // The earliest element lands on the position line, the others keep their distances from it.
+    edits.pasteCopies (notes, pasted, context.positionTick, measuresCallback);
 
     // The pasted elements are the selection, and the clipboard gets copies of them for the next paste.
     selection.deselectAll();
     selection.addNotes (notes);
 
-    for (const auto& [lane, points] : pastedPoints)
+    for (const auto& [lane, points] : pasted.lanes)
         selection.addPoints (lane, points);
 
     for (const auto& block : blocks)
@@ -225,66 +196,38 @@ void RiffViewer::duplicateSelection()
     if (selection.isEmpty())
         return;
 
-    // The span runs from the earliest begin to the latest end, which need not be the last note's.
-    auto start = context.getRiffLength(), end = 0;
-
-    for (const auto& note : selection.getNotes())
-    {
-        start = std::min (start, note->begin);
-        end = std::max (end, note->end);
-    }
-
+    RiffEditController::CarriedElements selected { {}, selection.getChordBlocks() };
     forEachSelectedLane (selection,
-                         [&] (int, const PointList& points)
-                         {
-                             start = std::min (start, points.front()->tick);
-                             end = std::max (end, points.back()->tick);
-                         });
+                         [&] (int lane, const PointList& points) { selected.lanes.emplace_back (lane, points); });
 
-    for (const auto& block : selection.getChordBlocks())
-    {
-        start = std::min (start, block->begin);
-        end = std::max (end, block->end);
-    }
+    auto& edits = context.getEdits();
+    const auto distance = edits.duplicateDistance (selection.getNotes(), selected);
 
-    const auto distance = end - start;
-
-    if (distance < 1 || end >= context.phrasor.getTicksPerBar() * maxRiffMeasures)
+    if (distance == 0)
         return;
 
     auto& pools = context.phrasor.getPools();
     const auto notes = selection.copySelectedNotes (context.phrasor);
-    const auto pointLists = selection.copySelectedControlPoints (context.phrasor);
-    ChordBlockList blocks;
+    RiffEditController::CarriedElements copies;
+
+    for (auto& points : selection.copySelectedControlPoints (context.phrasor))
+        copies.lanes.emplace_back (points.front()->laneIndex, std::move (points));
 
     for (const auto& block : selection.getChordBlocks())
-        blocks.push_back (block->duplicate (pools));
+        copies.chordBlocks.push_back (block->duplicate (pools));
 
-    auto& edits = context.getEdits();
     edits.beginNewTransaction (
-        RiffStep::makeName (RiffStep::duplicate, ! notes.empty(), ! pointLists.empty(), ! blocks.empty()), true);
-
-    auto lastTick = 0;
-
-    if (! notes.empty())
-        lastTick = edits.pasteNotes (notes, notes.front()->begin + distance).lastEnd;
-
-    for (const auto& points : pointLists)
-        lastTick = std::max (
-            lastTick, edits.pasteControlPoints (points, points.front()->tick + distance, points.front()->laneIndex));
-
-    for (const auto& block : blocks)
-        lastTick = std::max (lastTick, edits.addChordBlockAt (block, block->begin + distance));
-
-    lengthenTo (lastTick);
+        RiffStep::makeName (RiffStep::duplicate, ! notes.empty(), ! copies.lanes.empty(), ! copies.chordBlocks.empty()),
+        true);
+    edits.addCopies (notes, copies, distance, measuresCallback);
 
     selection.deselectAll();
     selection.addNotes (notes);
 
-    for (const auto& points : pointLists)
-        selection.addPoints (points.front()->laneIndex, points);
+    for (const auto& [lane, points] : copies.lanes)
+        selection.addPoints (lane, points);
 
-    for (const auto& block : blocks)
+    for (const auto& block : copies.chordBlocks)
         selection.addChordBlock (block);
 
     afterSelectionEdit();
@@ -368,18 +311,8 @@ void RiffViewer::quantizeSelection (std::span<const int> groovePositions)
 
     const auto& notes = selection.getNotes();
 
-    if (notes.size() == 1)
-    {
-        const auto& note = notes.front();
-        const auto begin = std::max (0, context.phrasor.snapToGrid (note->begin, groovePositions));
-
-        if (begin != note->begin)
-            edits.moveNote (note, begin - note->begin);
-    }
-    else if (! notes.empty())
-    {
+    if (! notes.empty())
         edits.quantizeNotes (notes, true, groovePositions);
-    }
 
     afterSelectionEdit();
 }
@@ -394,24 +327,7 @@ void RiffViewer::quantizeSelectedNoteEnds()
     auto& edits = context.getEdits();
     edits.beginNewTransaction (RiffStep::quantizeNoteOffs, true);
 
-    if (notes.size() == 1)
-    {
-        const auto& note = notes.front();
-        const auto grid = context.phrasor.getGridTicks();
-        auto end = juce::roundToInt (std::round (static_cast<float> (note->end) / static_cast<float> (grid))) * grid;
-
-        // A note is never cut down to half a grid or less: it reaches to the next line instead.
-        if (end < note->end && end - note->begin <= grid / 2)
-            end += grid;
-
-        if (end != note->end)
-            edits.setNoteEnd (note, end);
-    }
-    else
-    {
-        edits.quantizeNotes (notes, false);
-    }
-
+    edits.quantizeNotes (notes, false);
     afterSelectionEdit();
 }
 

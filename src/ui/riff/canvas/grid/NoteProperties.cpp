@@ -60,7 +60,6 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
     const auto delta = relative ? value - readProperty (propertyId, **reference) : 0;
     const auto notes = selected; // the setters move notes, and the selection is sorted again afterwards
     auto& edits = getEdits();
-    auto& phrasor = context.phrasor;
 
     for (const auto& note : notes)
     {
@@ -69,83 +68,32 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
 
         switch (propertyId)
         {
-            case NotePropertyId::pitchRow:
-                edits.setNotePitch (note, std::clamp (note->row + delta, 0, Row::numPitches - 1));
-                break;
+            case NotePropertyId::pitchRow: edits.setNotePitch (note, note->row + delta); break;
 
             case static_cast<int> (NoteProperty::velocity):
-                edits.setNoteVelocity (note, absoluteVelocity
-                                                 ? std::clamp (value, 0, maxNoteVelocity)
-                                                 : std::clamp (note->velocity + delta, 0, maxNoteVelocity));
+                edits.setNoteVelocity (note, absoluteVelocity ? value : note->velocity + delta);
 
                 if (note->kind == NoteKind::tone)
                     edits.conformArticulation (note);
 
                 break;
 
-            case static_cast<int> (NoteProperty::fxKind):
-                edits.setFxType (note, std::clamp (value, 0, FxKind::count - 1));
-                break;
-
-            case static_cast<int> (NoteProperty::legatoType):
-                edits.setLegatoType (note, std::clamp (value, 0, LegatoType::buzz));
-                break;
-
-            case static_cast<int> (NoteProperty::fret):
-            {
-                const auto& tone = *note->asTone();
-
-                if (tone.isHarmonic())
-                {
-                    const std::array strings { -1 };
-                    edits.moveNotesToPitches ({ note }, strings, delta, 0);
-                }
-                else if (phrasor.isValidPosition (tone.string, tone.fret + delta))
-                {
-                    edits.setNoteFret (note, tone.fret + delta);
-                }
-
-                break;
-            }
+            case static_cast<int> (NoteProperty::fxKind): edits.setFxType (note, value); break;
+            case static_cast<int> (NoteProperty::legatoType): edits.setLegatoType (note, value); break;
+            case static_cast<int> (NoteProperty::fret): edits.shiftNoteFret (note, delta); break;
 
             case static_cast<int> (NoteProperty::offVelocity):
-                edits.setNoteOffVelocity (note, std::clamp (note->asTone()->offVelocity + delta, 0, maxNoteVelocity));
+                edits.setNoteOffVelocity (note, note->asTone()->offVelocity + delta);
                 break;
 
             case static_cast<int> (NoteProperty::legato): edits.setSlideOut (note, value); break;
-
-            case static_cast<int> (NoteProperty::articulation): setArticulation (note, value); break;
-
+            case static_cast<int> (NoteProperty::articulation): edits.pickArticulation (note, value); break;
             default: break;
         }
     }
 
     context.selection.resort();
     afterEdit (propertyId == static_cast<int> (NoteProperty::velocity));
-}
-
-void RiffMapBase::setArticulation (const NotePtr& note, int articulation)
-{
-    using namespace RiffArticulation;
-
-    auto& edits = getEdits();
-    auto& phrasor = context.phrasor;
-    const auto chosen = std::clamp (articulation, 0, count - 1);
-    edits.setArticulation (note, chosen);
-
-    // A harmonic sounds where the harmonic table puts its row; the row becomes its fret. A note that stops being one
-    // is fretted again by the controller.
-    if (chosen == naturalHarmonic)
-    {
-        const std::array strings { chooseHarmonicString (note->row) }, frets { note->row };
-        edits.forceNotesToStringAndFret ({ note }, strings, frets);
-        edits.setSlideOut (note, LegatoKind::none);
-    }
-
-    const auto velocity = velocityForArticulation (chosen, note->velocity, phrasor.getVelocitySplit());
-
-    if (velocity != note->velocity)
-        edits.setNoteVelocity (note, velocity);
 }
 
 } // namespace zevrin

@@ -216,7 +216,6 @@ private:
     void splitNotesAtCursor();
     void glueSelectedNotes();
     void toggleMute (const NotePtr&);
-    void setArticulation (const NotePtr&, int articulation);
 
     /** False when some tone note would leave the pitch rows: then nothing moves. */
     bool transposeSelection (int semitones);

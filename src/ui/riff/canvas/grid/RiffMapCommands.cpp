@@ -306,10 +306,7 @@ bool RiffMapBase::transposeSelection (int semitones)
     const auto& notes = selection.getNotes();
 
     // The whole selection moves or nothing does: no note may leave the pitch rows, at either end.
-    const auto leavesRows = [semitones] (const NotePtr& note)
-    { return note->kind == NoteKind::tone && ! juce::isPositiveAndBelow (note->row + semitones, Row::numPitches); };
-
-    if (notes.empty() || std::any_of (notes.begin(), notes.end(), leavesRows))
+    if (notes.empty() || ! RiffTransposer::canTranspose (notes, semitones))
         return false;
 
     auto& edits = getEdits();
@@ -322,50 +319,7 @@ bool RiffMapBase::transposeSelection (int semitones)
 
     lastTransposeTime = now;
 
-    // Each tone note goes a string further for every five semitones, or to the nearest string that has the pitch.
-    const auto& phrasor = context.phrasor;
-    const auto shift = semitones / 5;
-    std::vector<int> strings;
-    strings.reserve (notes.size());
-
-    for (const auto& note : notes)
-    {
-        if (note->kind != NoteKind::tone || note->isHarmonic())
-        {
-            strings.push_back (-1);
-            continue;
-        }
-
-        const auto pitch = note->getPitch() + semitones;
-        const auto first = std::clamp (note->string + shift, 0, highestRiffString);
-        const auto playable = [&] (int string)
-        { return phrasor.isValidPosition (string, pitch - phrasor.openStringPitch (string)); };
-
-        auto chosen = first;
-
-        if (! playable (first))
-        {
-            std::vector<int> order;
-
-            for (auto string = first - 1; string >= 0; --string)
-                order.push_back (string);
-
-            const auto lowerCount = order.size();
-
-            for (auto string = first + 1; string <= highestRiffString; ++string)
-                order.push_back (string);
-
-            if (shift > 0)
-                std::rotate (order.begin(), order.begin() + static_cast<std::ptrdiff_t> (lowerCount), order.end());
-
-            if (const auto found = std::find_if (order.begin(), order.end(), playable); found != order.end())
-                chosen = *found;
-        }
-
-        strings.push_back (chosen);
-    }
-
-    edits.moveNotesToPitches (notes, strings, semitones, 0);
+    RiffTransposer (edits).transposeNotes (notes, semitones);
     edits.updateModifiedState();
     selection.resort();
 

@@ -101,13 +101,11 @@ void StringMap::addNoteAt (int x)
 
     if (note == nullptr)
     {
-        auto& phrasor = context.phrasor;
         const auto length = getRiffLength();
         const auto tick = context.axis.roundedTickAt (x, length);
-        const auto begin = isSnapping() ? phrasor.floorToGrid (tick) : tick;
 
         // Right of the riff's last tick there is nowhere for a note to begin.
-        if (begin >= length || ! hoverCell.isValid())
+        if (tick >= length || ! hoverCell.isValid())
             return;
 
         auto& edits = getEdits();
@@ -144,23 +142,11 @@ void StringMap::addNoteAt (int x)
 void StringMap::moveSelectionVertically (int step)
 {
     const auto& notes = context.selection.getNotes();
-    auto tones = 0;
 
-    // The whole selection moves, or none of it: a note pushed off the strings would lose its place.
-    for (const auto& note : notes)
-    {
-        if (note->kind != NoteKind::tone)
-            continue;
-
-        if (! juce::isPositiveAndBelow (note->string + step, highestRiffString + 1))
-            return;
-
-        ++tones;
-    }
-
-    if (tones == 0)
+    if (! RiffEditController::canMoveAcrossStrings (notes, step))
         return;
 
+    const auto tones = std::ranges::count (notes, NoteKind::tone, &QARiffNote::kind);
     const auto first = notes.front();
     auto& edits = getEdits();
     edits.beginNewTransaction (tones == 1 ? StepName::moveNote : StepName::moveNotes, true);
