@@ -646,5 +646,54 @@ TEST_F (ChordEdits, APlacedBlockMakesRoomForItself)
     }
 }
 
+TEST_F (ChordEdits, MovedBlocksMakeRoomOrGiveWayInOneUndoableStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<size_t> moving; // of the three blocks below
+        int delta;
+        bool copy;
+        Spans after;
+        size_t removed;
+    };
+
+    const Case cases[] {
+        // A block that begins inside the moved one ends it.
+        { "into one", { 0 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, 0 },
+        // The block that covers the moved one's begin ends there, and goes if nothing is left of it.
+        { "over one", { 0 }, 2400, false, { { 1920, 2400 }, { 2400, 4320 }, { 4800, 5760 } }, 0 },
+        { "onto one", { 0 }, 1920, false, { { 1920, 3840 }, { 4800, 5760 } }, 1 },
+        // The moved blocks do not cut each other, and a copy cuts its original.
+        { "two", { 0, 2 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 5760, 6720 } }, 0 },
+        { "a copy", { 0 }, 960, true, { { 0, 960 }, { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, 0 },
+        // Off the grid, a block lands on the line before.
+        { "off the grid", { 2 }, 130, false, { { 0, 1920 }, { 1920, 3840 }, { 4920, 5880 } }, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        const ChordBlockList blocks { addBlock (Chord(), { 0, 1920 }), addBlock (Chord(), { 1920, 3840 }),
+                                      addBlock (Chord(), { 4800, 5760 }) };
+        ChordBlockList moving;
+
+        for (const auto index : c.moving)
+            moving.push_back (blocks[index]);
+
+        edits.beginNewTransaction ("Move", true);
+        const auto moved = edits.moveChordBlocks (moving, c.delta, c.copy);
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after) << c.name;
+        EXPECT_EQ (moved.removed.size(), c.removed) << c.name;
+        EXPECT_EQ (moved.landed.size(), moving.size()) << c.name;
+
+        for (const auto& block : moved.landed)
+            EXPECT_NE (std::ranges::find (riff.getChordBlocks(), block), riff.getChordBlocks().end()) << c.name;
+
+        edits.undo();
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), (Spans { { 0, 1920 }, { 1920, 3840 }, { 4800, 5760 } })) << c.name;
+    }
+}
+
 } // namespace
 } // namespace zevrin

@@ -212,6 +212,44 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
+    /** Chord blocks moved or copied as the chord lane drags them, kept inside the riff by the edit controller: what
+        lay inside stays inside, what stands for the moved blocks is in the riff, and what left it is not.
+    */
+    void moveBlocksKeptInside (int shift)
+    {
+        const auto blocks = someOf (riff.getChordBlocks());
+
+        if (blocks.empty())
+            return;
+
+        // Now and then a shove as far as the riff's either end.
+        if (random.nextBool())
+            shift = (random.nextBool() ? 1 : -1) * context.getLength();
+
+        std::vector<TickRange> origins;
+
+        for (const auto& block : blocks)
+            origins.push_back (block->getSpan());
+
+        const auto wasInside = std::ranges::all_of (origins, [this] (TickRange span) { return liesInside (span); });
+        const auto delta = edits.limitChordBlockDrag (origins, shift + random.nextDouble());
+        const auto moved = edits.moveChordBlocks (blocks, delta, random.nextBool());
+        const auto isInRiff = [this] (const ChordBlockPtr& block)
+        { return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end(); };
+
+        for (const auto& block : moved.landed)
+        {
+            EXPECT_TRUE (isInRiff (block));
+
+            if (wasInside)
+                EXPECT_TRUE (liesInside (block->getSpan()))
+                    << "a block moved inside left the riff of " << context.getLength();
+        }
+
+        for (const auto& block : moved.removed)
+            EXPECT_FALSE (isInRiff (block));
+    }
+
     bool liesInside (TickRange span) const { return span.begin >= 0 && span.end <= context.getLength(); }
     bool beginsInside (const QARiffNote& note) const { return note.begin >= 0 && note.begin < context.getLength(); }
 
@@ -236,13 +274,18 @@ struct RandomEdits : testing::Test, EngineRig
 
     void editBlock (const ChordBlockPtr& block)
     {
-        switch (between (0, 5))
+        switch (between (0, 7))
         {
             case 0: edits.deleteChordBlock (block); break;
             case 1: edits.deleteChordBlocks (someOf (riff.getChordBlocks())); break;
             case 2: edits.moveChordBlock (block, anyShift()); break;
             case 3: edits.setChordBlockBegin (block, block->end - anyTick()); break;
             case 4: edits.setChordBlockEnd (block, block->begin + anyTick()); break;
+            case 5:
+                edits.dragChordBlockEdge (block, random.nextBool() ? ChordBlockEdge::begin : ChordBlockEdge::end,
+                                          anyTick());
+                break;
+            case 6: moveBlocksKeptInside (anyShift()); break;
             default: transposeBlock (block, anyChord()); break;
         }
     }

@@ -36,6 +36,143 @@ void RiffEditController::setChordBlockEnd (const ChordBlockPtr& block, int tick)
     perform<ChordBlockPropertyChangeAction> (block, ChordBlockEdge::end, tick);
 }
 
+int RiffEditController::limitChordBlockDrag (std::span<const TickRange> origins, double ticks) const
+{
+    return planChordBlockDrag (origins, ticks, context.getGridTicks(), context.getLength());
+}
+
+int RiffEditController::limitChordBlockEdge (const ChordBlockPtr& block, ChordBlockEdge edge, int tick) const
+{
+    const auto& blocks = riff.getChordBlocks();
+    const auto span = TickRange { block->begin, block->end };
+
+    if (edge == ChordBlockEdge::begin)
+    {
+        // The block before is the last of those that begin before this one.
+        const auto first =
+            std::ranges::find_if (blocks, [&] (const ChordBlockPtr& b) { return b->begin >= span.begin; });
+        const auto limit = first != blocks.begin() ? (*std::prev (first))->end : 0;
+        return planChordBlockEdge (span, true, tick, context.getGridTicks(), limit);
+    }
+
+    const auto next = riff.findChordBlockFrom (span.end);
+    const auto limit = next != nullptr ? next->begin : context.getLength();
+    return planChordBlockEdge (span, false, tick, context.getGridTicks(), limit);
+}
+
+bool RiffEditController::dragChordBlockEdge (const ChordBlockPtr& block, ChordBlockEdge edge, int tick)
+{
+    const auto to = limitChordBlockEdge (block, edge, tick);
+
+    if (to == (edge == ChordBlockEdge::begin ? block->begin : block->end))
+        return false;
+
+    (edge == ChordBlockEdge::begin ? setChordBlockBegin (block, to) : setChordBlockEnd (block, to));
+    return true;
+}
+
+TickRange
+RiffEditController::makeRoomForChordBlock (TickRange range, const ChordBlockList& moving, ChordBlockList& removed)
+{
+    const auto staying = [&]
+    {
+        ChordBlockList found;
+        std::ranges::copy_if (riff.getChordBlocks(), std::back_inserter (found),
+                              [&] (const ChordBlockPtr& block) {
+                                  return block->begin < range.end && range.begin < block->end
+                                         && std::ranges::find (moving, block) == moving.end();
+                              });
+        return found;
+    };
+
+    // The block that covers the begin is cut there; one that begins inside the range ends the range.
+    for (const auto& block : staying())
+    {
+        if (block->begin <= range.begin && range.begin < block->end)
+        {
+            setChordBlockEnd (block, range.begin);
+
+            if (block->end <= block->begin)
+            {
+                deleteChordBlock (block);
+                removed.push_back (block);
+            }
+
+            break;
+        }
+    }
+
+    for (const auto& block : staying())
+        if (block->begin >= range.begin && block->begin < range.end)
+            range.end = std::min (range.end, block->begin);
+
+    return range;
+}
+
+RiffEditController::MovedChordBlocks
+RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bool copy)
+{
+    MovedChordBlocks moved;
+
+    if (delta == 0)
+    {
+        if (! copy)
+            moved.landed = blocks;
+
+        return moved;
+    }
+
+    ChordBlockList moving;
+
+    for (const auto& block : blocks)
+        moving.push_back (copy ? block->duplicate (context.getPools()) : block);
+
+    // Every block makes its room before any of them moves, so that each is measured against the riff as it was.
+    std::vector<TickRange> targets;
+
+    for (const auto& block : moving)
+    {
+        const auto target = placeChordBlock (block->getSpan(), delta, context.getGridTicks(), context.getLength());
+        targets.push_back (target.end > target.begin ? makeRoomForChordBlock (target, moving, moved.removed)
+                                                     : TickRange { 0, 0 });
+    }
+
+    for (size_t i = 0; i < moving.size(); ++i)
+    {
+        const auto& block = moving[i];
+        const auto [begin, end] = targets[i];
+
+        if (copy)
+        {
+            if (end > begin)
+            {
+                block->begin = begin;
+                block->end = end;
+                addChordBlock (block);
+                moved.landed.push_back (block);
+            }
+        }
+        else if (end - begin == block->end - block->begin)
+        {
+            moveChordBlock (block, begin - block->begin);
+            moved.landed.push_back (block);
+        }
+        else if (end <= begin)
+        {
+            deleteChordBlock (block);
+            moved.removed.push_back (block);
+        }
+        else
+        {
+            setChordBlockBegin (block, begin);
+            setChordBlockEnd (block, end);
+            moved.landed.push_back (block);
+        }
+    }
+
+    return moved;
+}
+
 void RiffEditController::clearChordBlocksInRange (TickRange range)
 {
     for (const auto& block : riff.getChordBlocksInRange (range))

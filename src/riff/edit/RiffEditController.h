@@ -4,6 +4,7 @@
 #include "riff/actions/PitchActions.h"
 #include "riff/actions/PointActions.h"
 #include "riff/actions/RiffActions.h"
+#include "riff/edit/ChordBlockMove.h"
 #include "riff/edit/NoteMove.h"
 #include "riff/edit/RiffHistory.h"
 
@@ -362,6 +363,35 @@ public:
         perform<ChordUpdateAction> (block, chord);
     }
 
+    /** The delta of a drag of blocks that spanned `origins` when it began and that the mouse has taken `ticks` away,
+        on the riff's grid and inside the riff; see planChordBlockDrag(). Changes nothing.
+    */
+    int limitChordBlockDrag (std::span<const TickRange> origins, double ticks) const;
+
+    /** Where a drag of the block's edge to the tick puts it: on the riff's grid, between the blocks before and after
+        it (or the riff's start and end), and a grid step from the other edge; see planChordBlockEdge(). Changes
+        nothing.
+    */
+    int limitChordBlockEdge (const ChordBlockPtr&, ChordBlockEdge, int tick) const;
+
+    /** Puts the block's edge where limitChordBlockEdge() allows, and returns whether it moved. */
+    bool dragChordBlockEdge (const ChordBlockPtr&, ChordBlockEdge, int tick);
+
+    /** What a move of chord blocks leaves: the blocks that stand for the moved ones, to be selected in their place,
+        and the blocks that left the riff.
+    */
+    struct MovedChordBlocks
+    {
+        ChordBlockList landed, removed;
+    };
+
+    /** Moves the blocks by `delta` ticks or, with `copy`, leaves them and adds copies that moved, in the caller's
+        transaction. Each lands where placeChordBlock() puts it on the riff's grid. A block that stays and covers the
+        place where a moved one begins ends there, and goes if nothing of it is left; a moved block ends where one
+        that stays begins inside it, and goes if it has no length left.
+    */
+    MovedChordBlocks moveChordBlocks (const ChordBlockList&, int delta, bool copy);
+
     /** Removes or shortens the unselected blocks in the range. One that encloses it keeps only its head. */
     void clearChordBlocksInRange (TickRange);
 
@@ -426,6 +456,11 @@ private:
     PointList landPoints (int lane, const PointList&, int delta, float valueDelta, bool copy);
 
     RiffNoteList addMovedCopies (const RiffNoteList&, int delta);
+
+    /** Makes room for a moved block in the range among the blocks that do not move, and returns what of the range is
+        free; see moveChordBlocks(). A block that the room takes whole joins `removed`.
+    */
+    TickRange makeRoomForChordBlock (TickRange, const ChordBlockList& moving, ChordBlockList& removed);
     void reachSlideInto (const NotePtr&);
     TickRange roundAllEdges (NoteProperty edge);
     void mapAllVelocities (int (*newVelocityFor) (int));

@@ -197,6 +197,54 @@ TEST_F (ChordLaneTest, AnEndEdgeHalfwayBetweenTwoGridLinesGoesToTheLaterOne)
     EXPECT_EQ (lastStepName(), "Change Chord Block End");
 }
 
+TEST_F (ChordLaneTest, ADragLeavesTheRiffAsItWasUntilItsReleaseWritesItInOneStep)
+{
+    using Spans = std::vector<std::pair<int, int>>;
+    addBlock (0, bar);
+    addBlock (2 * bar, 3 * bar);
+    const Spans before { { 0, bar }, { 2 * bar, 3 * bar } };
+    const auto held = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    key ('1');
+
+    struct Gesture
+    {
+        const char* name;
+        int from, to;
+        juce::ModifierKeys keys;
+        Spans after;
+    };
+
+    for (const auto& [name, from, to, keys, after] : {
+             Gesture { "a move onto the second block",
+                       900,
+                       2 * bar + 1400,
+                       {},
+                       { { 2 * bar, 2 * bar + 480 }, { 2 * bar + 480, 3 * bar + 480 } } },
+             Gesture { "a copy", 900, bar + 900, alt, { { 0, bar }, { bar, 2 * bar }, { 2 * bar, 3 * bar } } },
+             Gesture { "an end edge", bar - 30, bar + 480, {}, { { 0, bar + 480 }, { 2 * bar, 3 * bar } } },
+         })
+    {
+        const auto steps = edits().getHistoryPosition();
+        const auto a = onLane (from), b = onLane (to);
+        mouse (a, keys);
+        mouse (a, keys.withFlags (held.getRawFlags()));
+
+        for (auto step = 1; step <= 4; ++step)
+            mouse (a + (b - a) * step / 4, keys.withFlags (held.getRawFlags()));
+
+        EXPECT_EQ (spans(), before) << name;
+        EXPECT_EQ (edits().getHistoryPosition(), steps) << name;
+
+        mouse (b, keys);
+        EXPECT_EQ (spans(), after) << name;
+        EXPECT_EQ (edits().getHistoryPosition(), steps + 1) << name;
+
+        edits().undo();
+        ASSERT_EQ (spans(), before) << name;
+        viewer().getSelection().deselectAll();
+    }
+}
+
 TEST_F (ChordLaneTest, ARubberBandAddsBlocksAndCtrlTakesOneOfSeveralAway)
 {
     const auto first = addBlock (0, bar), second = addBlock (bar, 2 * bar), third = addBlock (3 * bar, 4 * bar);
@@ -390,9 +438,7 @@ TEST_F (ChordSelectorTest, ABlockMovedOverTheSelectorsBlockLeavesNoSelectorWitho
     selection.deselectAll();
     selection.addChordBlock (moved);
     edits().beginNewTransaction ("Move Chord Blocks", true);
-    const auto targets = ChordComponent::planChordBlockMove (viewer().getContext().phrasor, { moved }, bar, edits(),
-                                                             lane().closeChordSelectorFor);
-    ChordComponent::applyChordBlockMove (selection, { moved }, targets, edits(), lane().closeChordSelectorFor);
+    lane().moveSelectedChordBlocks (bar, false);
     ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
     EXPECT_FALSE (selector().isVisible());
 }

@@ -23,11 +23,22 @@ ChordComponent::ChordComponent (RiffViewContext& sharedContext, NoteEditToolMana
 }
 
 //==============================================================================
-juce::Rectangle<float> ChordComponent::getBlockBox (const ChordBlock& block) const
+juce::Rectangle<float> ChordComponent::getBlockBox (TickRange span) const
 {
-    const auto x = tickToX (block.begin) + 1.0f;
-    const auto width = static_cast<float> (block.end - block.begin) * getPixelsPerTick() - 2.0f;
+    const auto x = tickToX (span.begin) + 1.0f;
+    const auto width = static_cast<float> (span.end - span.begin) * getPixelsPerTick() - 2.0f;
     return { x, 1.0f, width, 18.0f };
+}
+
+TickRange ChordComponent::shownSpan (const ChordBlock& block) const
+{
+    if ((resizingBegin || resizingEnd) && pressedBlock.get() == &block)
+        return resizingBegin ? TickRange { edgeTarget, block.end } : TickRange { block.begin, edgeTarget };
+
+    if (isMoveShown() && block.selected)
+        return { block.begin + moveDelta, block.end + moveDelta };
+
+    return { block.begin, block.end };
 }
 
 ChordBlockPtr ChordComponent::findBlockAt (int tick) const
@@ -90,30 +101,47 @@ void ChordComponent::paint (juce::Graphics& g)
     const auto font = QAFontSpec ("DINPro", "Regular", 16.0f).getFont();
     g.setFont (font);
 
+    const auto isHighlighted = [&] (const ChordBlockPtr& block)
+    {
+        return block == toolManager.hoveredChordBlock
+               || (playing && block->begin <= playTick && playTick < std::max (block->begin, block->end));
+    };
+
+    // The blocks that a drag moves are painted last, over those where they would land; a copy's blocks stay too.
+    const auto moving = isMoveShown();
+
     for (const auto& block : context.getRiff().getChordBlocks())
     {
-        if (block->begin >= t1)
-            break;
-
-        if (block->end <= t0)
+        if (moving && block->selected && ! copyMove)
             continue;
 
-        const auto box = getBlockBox (*block);
-        const auto highlighted =
-            block == toolManager.hoveredChordBlock
-            || (playing && block->begin <= playTick && playTick < std::max (block->begin, block->end));
+        // A copy's originals stay where they are, no longer selected, as the copies will be.
+        const auto span = moving ? block->getSpan() : shownSpan (*block);
 
-        g.setColour (juce::Colour (block->selected || highlighted ? 0xff4b4b4b : 0xff323232));
-        g.fillRoundedRectangle (box, 3.0f);
-        g.setColour (juce::Colour (block->selected ? 0xffecb000 : highlighted ? 0xffb4b4b4 : 0xff787878));
-        g.drawRoundedRectangle (box.getX() + 0.5f, 1.5f, std::max (box.getWidth() - 1.0f, 0.0f), 17.0f, 3.0f, 1.0f);
-
-        const auto inset = std::min (box.getWidth(), 2.0f);
-        g.setColour (juce::Colours::white);
-        g.drawText (block->chord.getName(), box.withTrimmedLeft (inset), juce::Justification::centredLeft, true);
+        if (span.begin < t1 && span.end > t0)
+            paintBlock (g, *block, span, block->selected && ! moving, isHighlighted (block));
     }
 
+    if (moving)
+        for (const auto& block : getSelection().getChordBlocks())
+            if (const auto span = shownSpan (*block); span.begin < t1 && span.end > t0)
+                paintBlock (g, *block, span, true, false);
+
     paintSelectionArea (g);
+}
+
+void ChordComponent::paintBlock (
+    juce::Graphics& g, const ChordBlock& block, TickRange span, bool selected, bool highlighted)
+{
+    const auto box = getBlockBox (span);
+    g.setColour (juce::Colour (selected || highlighted ? 0xff4b4b4b : 0xff323232));
+    g.fillRoundedRectangle (box, 3.0f);
+    g.setColour (juce::Colour (selected ? 0xffecb000 : highlighted ? 0xffb4b4b4 : 0xff787878));
+    g.drawRoundedRectangle (box.getX() + 0.5f, 1.5f, std::max (box.getWidth() - 1.0f, 0.0f), 17.0f, 3.0f, 1.0f);
+
+    const auto inset = std::min (box.getWidth(), 2.0f);
+    g.setColour (juce::Colours::white);
+    g.drawText (block.chord.getName(), box.withTrimmedLeft (inset), juce::Justification::centredLeft, true);
 }
 
 //==============================================================================

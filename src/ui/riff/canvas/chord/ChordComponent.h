@@ -34,24 +34,10 @@ public:
     /** Deletes every selected block in one action, inside the caller's step. */
     void deleteSelectedChordBlocks();
 
-    /** The targets of moving the selected blocks by a delta: on the grid, inside the riff, clear of the others. */
-    static std::vector<TickRange> planChordBlockMove (RiffContext&,
-                                                      const ChordBlockList& selected,
-                                                      int delta,
-                                                      RiffEditController&,
-                                                      const std::function<void (const ChordBlockPtr&)>& closeSelector);
-    /** Makes room for a block in the range, inside the caller's step, and returns what of the range is free. A block
-        that the room takes whole closes its selector first. */
-    static TickRange clearRangeForChordBlock (RiffData&,
-                                              TickRange,
-                                              RiffEditController&,
-                                              const std::function<void (const ChordBlockPtr&)>& closeSelector);
-
-    static void applyChordBlockMove (SortedSelectedElements&,
-                                     const ChordBlockList& selected,
-                                     const std::vector<TickRange>& targets,
-                                     RiffEditController&,
-                                     const std::function<void (const ChordBlockPtr&)>& closeSelector);
+    /** Moves the selected blocks by a delta, or copies them there, inside the caller's step; the edit controller puts
+        them on the grid and in the riff and makes their room. A block that leaves the riff closes its selector first.
+    */
+    void moveSelectedChordBlocks (int delta, bool copy);
 
     void paint (juce::Graphics&) override;
     void mouseMove (const juce::MouseEvent&) override;
@@ -73,7 +59,13 @@ private:
     void selectInArea();
     void finishAreaSelection() {}
 
-    juce::Rectangle<float> getBlockBox (const ChordBlock&) const;
+    juce::Rectangle<float> getBlockBox (const ChordBlock& block) const { return getBlockBox (block.getSpan()); }
+    juce::Rectangle<float> getBlockBox (TickRange) const;
+
+    /** Where a block shows while a drag is in progress: the riff keeps it where it was until the release. */
+    TickRange shownSpan (const ChordBlock&) const;
+    bool isMoveShown() const noexcept { return ! moveOrigins.empty() && moveDelta != 0; }
+    void paintBlock (juce::Graphics&, const ChordBlock&, TickRange, bool selected, bool highlighted);
     int tickAt (float x) const noexcept { return static_cast<int> ((x - RiffTimeAxis::margin) / getPixelsPerTick()); }
     ChordBlockPtr findBlockAt (int tick) const;
     bool isEdgeHovered() const noexcept { return hoverBeginEdge || hoverEndEdge; }
@@ -84,23 +76,30 @@ private:
     void splitChordBlockAt (int tick);
     void glueWithNextChordBlock();
     void prepareEdgeResize (const ChordBlockPtr&);
+    ChordBlockEdge getResizedEdge() const noexcept
+    {
+        return resizingBegin ? ChordBlockEdge::begin : ChordBlockEdge::end;
+    }
     void dragEdge (float mouseX);
     bool dragMove (float mouseX);
     void finishMove();
+    void finishEdgeResize();
     void onMenuResult (int result);
     void afterChange();
 
     RiffEditController& getEdits() const noexcept { return context.getEdits(); }
     SortedSelectedElements& getSelection() const noexcept { return context.selection; }
 
-    bool copyMove = false;
+    bool copyMove = false, copyMoveFixed = false;
     bool hoverBeginEdge = false, hoverEndEdge = false;
     bool openSelectorRequested = false;
     juce::Point<int> pressPoint;
-    ChordBlockPtr pressedBlock, menuBlock, leftNeighbour, rightNeighbour, playingBlock;
+    ChordBlockPtr pressedBlock, menuBlock, playingBlock;
     bool resizingBegin = false, resizingEnd = false;
     float cursorScale = 1.0f;
     int pressEdgeTick = 0;
+    int edgeTarget = 0; // where a dragged edge shows: the edit controller's answer to the pointer
+    int moveDelta = 0;  // how far a drag shows the selected blocks moved, from their origins
     NoteEditToolManager& toolManager;
     std::vector<TickRange> moveOrigins;
     juce::PopupMenu contextMenu;

@@ -1,5 +1,5 @@
-// The part of ChordComponent that changes the blocks: adding, splitting, gluing and deleting them, the plan and the
-// steps of a move, and the commands of the context menu.
+// The part of ChordComponent that changes the blocks: adding, splitting, gluing and deleting them, and the commands
+// of the context menu.
 
 #include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/chord/ChordComponent.h"
@@ -21,7 +21,7 @@ void ChordComponent::insertChordBlockAt (int tick)
     const auto start = bar * barTicks;
     const auto previous = riff.getChordBlockBefore (tick);
     const auto begin = previous != nullptr && start < previous->end ? previous->end : start;
-    rightNeighbour = riff.findChordBlockFrom (begin);
+    const auto rightNeighbour = riff.findChordBlockFrom (begin);
     auto end = std::min (std::max (begin, (bar + 1) * barTicks), length);
 
     if (rightNeighbour != nullptr)
@@ -113,93 +113,6 @@ void ChordComponent::deleteSelectedChordBlocks()
     selection.clearChordBlocks();
     getEdits().deleteChordBlocks (blocks);
     repaint();
-}
-
-TickRange ChordComponent::clearRangeForChordBlock (RiffData& riff,
-                                                   TickRange range,
-                                                   RiffEditController& edits,
-                                                   const std::function<void (const ChordBlockPtr&)>& closeSelector)
-{
-    // Among the unselected blocks, the one that covers the begin is cut there, and one that begins inside ends it.
-    for (const auto& block : riff.getChordBlocksInRange (range))
-    {
-        if (block->begin <= range.begin && range.begin < block->end)
-        {
-            edits.setChordBlockEnd (block, range.begin);
-
-            if (block->end <= block->begin)
-            {
-                if (closeSelector != nullptr)
-                    closeSelector (block);
-
-                edits.deleteChordBlock (block);
-            }
-
-            break;
-        }
-    }
-
-    for (const auto& block : riff.getChordBlocksInRange (range))
-        if (block->begin >= range.begin && block->begin < range.end)
-            range.end = std::min (range.end, block->begin);
-
-    return range;
-}
-
-std::vector<TickRange>
-ChordComponent::planChordBlockMove (RiffContext& phrasor,
-                                    const ChordBlockList& selected,
-                                    int delta,
-                                    RiffEditController& edits,
-                                    const std::function<void (const ChordBlockPtr&)>& closeSelector)
-{
-    const auto grid = std::max (1, phrasor.getGridTicks());
-    const auto length = phrasor.getLength();
-    auto& riff = phrasor.getRiff();
-    std::vector<TickRange> targets;
-
-    for (const auto& block : selected)
-    {
-        const auto b = block->begin, e = std::max (b, block->end), len = e - b;
-        const auto t = delta + b - (delta + b) % grid;
-        const auto begin = t < 0 ? 0 : std::min (t, length - len);
-        const TickRange target { begin, begin + len };
-        targets.push_back (target.end > target.begin ? clearRangeForChordBlock (riff, target, edits, closeSelector)
-                                                     : TickRange { 0, 0 });
-    }
-
-    return targets;
-}
-
-void ChordComponent::applyChordBlockMove (SortedSelectedElements& selection,
-                                          const ChordBlockList& selected,
-                                          const std::vector<TickRange>& targets,
-                                          RiffEditController& edits,
-                                          const std::function<void (const ChordBlockPtr&)>& closeSelector)
-{
-    for (size_t i = 0; i < selected.size() && i < targets.size(); ++i)
-    {
-        const auto& block = selected[i];
-        const auto [b, e] = targets[i];
-
-        if (e - b == block->end - block->begin)
-        {
-            edits.moveChordBlock (block, b - block->begin);
-        }
-        else if (e - b <= 0)
-        {
-            if (closeSelector != nullptr)
-                closeSelector (block);
-
-            edits.deleteChordBlock (block);
-            selection.deselectChordBlock (block);
-        }
-        else
-        {
-            edits.setChordBlockBegin (block, b);
-            edits.setChordBlockEnd (block, e);
-        }
-    }
 }
 
 void ChordComponent::onMenuResult (int result)

@@ -9,12 +9,6 @@ namespace zevrin
 
 namespace
 {
-/** Down to the grid line at or before the tick, towards zero as the sequencer counts. */
-int floorTowardsZero (int tick, int grid) noexcept
-{
-    return grid > 0 ? tick - tick % grid : tick;
-}
-
 /** To the nearest grid line, a tick halfway between two going to the later one. */
 int roundToGrid (int tick, int grid) noexcept
 {
@@ -30,6 +24,8 @@ void ChordComponent::mouseDown (const juce::MouseEvent& e)
     resizingBegin = resizingEnd = false;
     pressedBlock = nullptr;
     moveOrigins.clear();
+    moveDelta = 0;
+    copyMoveFixed = false;
 
     const auto hovered = toolManager.hoveredChordBlock;
     const auto tool = getTool();
@@ -170,23 +166,10 @@ void ChordComponent::handleBlockClick (const juce::MouseEvent& e)
 
 void ChordComponent::prepareEdgeResize (const ChordBlockPtr& block)
 {
-    const auto& riff = context.getRiff();
-
-    if (hoverBeginEdge)
-    {
-        resizingBegin = true;
-        pressEdgeTick = block->begin;
-        const auto& blocks = riff.getChordBlocks();
-        const auto first = std::find_if (blocks.begin(), blocks.end(),
-                                         [this] (const ChordBlockPtr& b) { return b->begin >= pressEdgeTick; });
-        leftNeighbour = first != blocks.begin() ? *std::prev (first) : nullptr;
-    }
-    else if (hoverEndEdge)
-    {
-        resizingEnd = true;
-        pressEdgeTick = block->end;
-        rightNeighbour = riff.findChordBlockFrom (block->end);
-    }
+    resizingBegin = hoverBeginEdge;
+    resizingEnd = ! hoverBeginEdge && hoverEndEdge;
+    pressEdgeTick = resizingBegin ? block->begin : block->end;
+    edgeTarget = pressEdgeTick;
 }
 
 //==============================================================================
@@ -222,132 +205,48 @@ void ChordComponent::mouseDrag (const juce::MouseEvent& e)
 void ChordComponent::dragEdge (float mouseX)
 {
     const auto d = (mouseX - static_cast<float> (pressPoint.x)) / getPixelsPerTick();
-    const auto grid = std::max (1, context.phrasor.getGridTicks());
-    auto& edits = getEdits();
-    const auto& block = pressedBlock;
+    const auto wanted = static_cast<int> (static_cast<float> (pressEdgeTick) + d);
+    const auto target = getEdits().limitChordBlockEdge (pressedBlock, getResizedEdge(), wanted);
 
-    if (resizingBegin)
-    {
-        const auto t = floorTowardsZero (static_cast<int> (static_cast<float> (pressEdgeTick) + d), grid);
-        const auto limit = leftNeighbour != nullptr ? leftNeighbour->end : 0;
-        const auto begin = t >= limit ? std::min (t, block->end - grid) : limit;
-
-        if (begin != block->begin)
-        {
-            edits.beginNewTransaction (ChordStep::changeBegin, false);
-            edits.setChordBlockBegin (block, begin);
-            repaint();
-        }
-    }
-    else
-    {
-        const auto e = roundToGrid (static_cast<int> (static_cast<float> (pressEdgeTick) + d), grid);
-        const auto limit = rightNeighbour != nullptr ? rightNeighbour->begin : context.getRiffLength();
-        const auto end = e >= block->begin + grid ? std::min (e, limit) : block->begin + grid;
-
-        if (end != block->end)
-        {
-            edits.beginNewTransaction (ChordStep::changeEnd, false);
-            edits.setChordBlockEnd (block, end);
-            repaint();
-        }
-    }
+    if (std::exchange (edgeTarget, target) != target)
+        repaint();
 }
 
 bool ChordComponent::dragMove (float mouseX)
 {
     auto& selection = getSelection();
-    // The distance stays fractional until a block has been placed on the grid with it.
-    auto d = static_cast<double> ((mouseX - static_cast<float> (pressPoint.x)) / getPixelsPerTick());
-    const auto grid = std::max (1, context.phrasor.getGridTicks());
-    const auto length = context.getRiffLength();
-    const auto target = [&] (int begin, int end)
-    {
-        const auto t = floorTowardsZero (static_cast<int> (begin + d), grid);
-        return juce::jlimit (0, std::max (0, length - (end - begin)), t);
-    };
 
     if (selection.getChordBlocks().empty())
         return false;
 
+    // The blocks stay in the riff where they were; the lane shows them moved until the release.
     if (moveOrigins.empty())
+        for (const auto& block : selection.getChordBlocks())
+            moveOrigins.push_back (block->getSpan());
+
+    const auto d = static_cast<double> ((mouseX - static_cast<float> (pressPoint.x)) / getPixelsPerTick());
+    const auto delta = getEdits().limitChordBlockDrag (moveOrigins, d);
+
+    if (delta == moveDelta)
+        return false;
+
+    // Alt at the first step that moves makes the whole drag a copy.
+    if (moveDelta == 0 && ! copyMoveFixed)
     {
-        for (const auto& block : selection.getChordBlocks())
-        {
-            const auto t = target (block->begin, block->end);
-
-            if (t == block->begin)
-                return false;
-
-            d = t - block->begin;
-        }
-
-        for (const auto& block : selection.getChordBlocks())
-            moveOrigins.push_back ({ block->begin, std::max (block->begin, block->end) });
-
-        const auto shift = static_cast<int> (d);
-
         copyMove = toolManager.isAltDown();
-        auto& edits = getEdits();
-
-        if (copyMove)
-        {
-            ChordBlockList copies;
-
-            for (const auto& block : selection.getChordBlocks())
-                copies.push_back (block->duplicate (context.phrasor.getPools()));
-
-            selection.clearChordBlocks();
-            edits.beginNewTransaction (ChordStep::copyMove, true);
-
-            for (const auto& copy : copies)
-            {
-                copy->begin += shift;
-                copy->end += shift;
-                selection.addChordBlock (copy);
-                edits.addChordBlock (copy);
-            }
-        }
-        else
-        {
-            edits.beginNewTransaction (ChordStep::move, true);
-
-            for (const auto& block : selection.getChordBlocks())
-            {
-                block->begin += shift;
-                block->end += shift;
-            }
-        }
-    }
-    else
-    {
-        const auto& blocks = selection.getChordBlocks();
-
-        for (size_t i = 0; i < moveOrigins.size() && i < blocks.size(); ++i)
-        {
-            const auto t = target (moveOrigins[i].begin, moveOrigins[i].end);
-
-            if (t == blocks[i]->begin)
-                return false;
-
-            d = t - moveOrigins[i].begin;
-        }
-
-        const auto shift = static_cast<int> (d);
-
-        for (size_t i = 0; i < moveOrigins.size() && i < blocks.size(); ++i)
-        {
-            blocks[i]->begin = moveOrigins[i].begin + shift;
-            blocks[i]->end = moveOrigins[i].end + shift;
-        }
+        copyMoveFixed = true;
     }
 
+    moveDelta = delta;
     repaint();
     return true;
 }
 
 void ChordComponent::mouseUp (const juce::MouseEvent& e)
 {
+    if (pressedBlock != nullptr && (resizingBegin || resizingEnd))
+        finishEdgeResize();
+
     pressedBlock = nullptr;
     openSelectorRequested = false;
     selectInArea();
@@ -357,6 +256,8 @@ void ChordComponent::mouseUp (const juce::MouseEvent& e)
         finishMove();
 
     moveOrigins.clear();
+    moveDelta = 0;
+    copyMoveFixed = false;
     resizingBegin = resizingEnd = false;
 
     // What lies under the mouse now, after a drag that moved or added blocks under it.
@@ -364,41 +265,42 @@ void ChordComponent::mouseUp (const juce::MouseEvent& e)
     repaint();
 }
 
-void ChordComponent::finishMove()
+void ChordComponent::finishEdgeResize()
 {
-    auto& selection = getSelection();
-    const auto blocks = selection.getChordBlocks();
-    auto& edits = getEdits();
+    const auto edge = getResizedEdge();
 
-    if (blocks.empty())
+    if (edgeTarget == (edge == ChordBlockEdge::begin ? pressedBlock->begin : pressedBlock->end))
         return;
 
-    const auto delta = blocks.front()->begin - moveOrigins.front().begin;
-
-    if (delta != 0)
-    {
-        // The blocks go back where they were, so that the move itself is the undoable step.
-        for (size_t i = 0; i < moveOrigins.size() && i < blocks.size(); ++i)
-        {
-            blocks[i]->begin = moveOrigins[i].begin;
-            blocks[i]->end = moveOrigins[i].end;
-        }
-
-        context.getRiff().sortChordBlocks();
-        const auto targets = planChordBlockMove (context.phrasor, blocks, delta, edits, closeChordSelectorFor);
-        applyChordBlockMove (selection, blocks, targets, edits, closeChordSelectorFor);
-    }
-    else if (copyMove)
-    {
-        for (const auto& copy : blocks)
-            if (closeChordSelectorFor != nullptr)
-                closeChordSelectorFor (copy);
-
-        selection.clearChordBlocks();
-        edits.deleteChordBlocks (blocks);
-    }
-
+    auto& edits = getEdits();
+    edits.beginNewTransaction (edge == ChordBlockEdge::begin ? ChordStep::changeBegin : ChordStep::changeEnd, true);
+    edits.dragChordBlockEdge (pressedBlock, edge, edgeTarget);
     afterChange();
+}
+
+void ChordComponent::finishMove()
+{
+    if (moveDelta == 0 || getSelection().getChordBlocks().empty())
+        return;
+
+    getEdits().beginNewTransaction (copyMove ? ChordStep::copyMove : ChordStep::move, true);
+    moveSelectedChordBlocks (moveDelta, copyMove);
+    afterChange();
+}
+
+void ChordComponent::moveSelectedChordBlocks (int delta, bool copy)
+{
+    auto& selection = getSelection();
+    const auto moved = getEdits().moveChordBlocks (selection.getChordBlocks(), delta, copy);
+
+    for (const auto& gone : moved.removed)
+        if (closeChordSelectorFor != nullptr)
+            closeChordSelectorFor (gone);
+
+    selection.clearChordBlocks();
+
+    for (const auto& block : moved.landed)
+        selection.addChordBlock (block);
 }
 
 //==============================================================================

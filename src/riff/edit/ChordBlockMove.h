@@ -1,0 +1,30 @@
+#pragma once
+
+#include "riff/vocab/RiffTime.h"
+
+#include <span>
+
+namespace zevrin
+{
+
+/** The delta of a drag of chord blocks that spanned `origins` when it began, in the selection's order, and that the
+    mouse has taken `ticks` away. Each block in turn puts its begin on the grid line at or before it, towards zero,
+    and keeps inside a riff of `length`; the next block starts from what the one before allowed. A block that would
+    stay where it began keeps them all there. Changes nothing.
+*/
+int planChordBlockDrag (std::span<const TickRange> origins, double ticks, int grid, int length);
+
+/** Where a block that spans `span` lands when it moves by `delta`: its begin on the grid line at or before it,
+    towards zero, and the whole block inside a riff of `length`.
+*/
+TickRange placeChordBlock (TickRange span, int delta, int grid, int length);
+
+/** Where a drag of a block's begin, or its end, to the tick puts that edge. A begin goes to the grid line at or
+    before the tick, towards zero, no earlier than `limit` (where the block before ends, or the riff's start) and a
+    grid step before the end at the latest; an end goes to the nearest grid line, a tick halfway between two to the
+    later one, no later than `limit` (where the next block begins, or the riff's end) and a grid step after the begin
+    at the earliest.
+*/
+int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int limit);
+
+} // namespace zevrin
