@@ -108,6 +108,19 @@ TEST_F (NoteEdits, VelocityRules)
 
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_GE (after (1, [&] { edits.humanizeNoteVelocities ({ note }, 50); }), 1);
+
+    // A velocity for each note, as a drag in the lane sets them: within the range, and no step where none changes.
+    for (const auto& [velocity, asked, landed, changes] :
+         { std::tuple { 100, 140, 127, true }, { 100, -5, 0, true }, { 127, 130, 127, false }, { 60, 60, 60, false } })
+    {
+        note->velocity = velocity;
+        edits.beginNewTransaction ("Drag", true);
+        const auto steps = edits.getNumTransactions();
+
+        EXPECT_EQ (edits.setNotesVelocities ({ note }, std::array { asked }), changes) << asked;
+        EXPECT_EQ (note->velocity, landed) << asked;
+        EXPECT_EQ (edits.getNumTransactions(), steps + (changes ? 1 : 0)) << asked;
+    }
 }
 
 TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
@@ -186,6 +199,49 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -300), -100);
     EXPECT_EQ (edits.limitMoveToRiff ({ 3000, 3800 }, 100), 40);
     EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -50), -50);
+
+    // A typed position: a note's begin or a lane's first point goes to the tick, kept within the riff's ticks. The
+    // notes may pass the riff's end only when it is their begin that is typed; what goes with them stays inside.
+    const auto early = addTone (context, 2, 3, { 480, 960 });
+    const auto late = addTone (context, 3, 3, { 3000, 3800 });
+    const auto over = addTone (context, 4, 3, { 3000, 4000 });
+    const auto point = addPoint (context, Lane::bend, 600, 0.0f);
+    const auto latePoint = addPoint (context, Lane::bend, 3500, 0.0f);
+
+    struct Typed
+    {
+        const char* name;
+        bool pointLeads;
+        RiffNoteList notes;
+        PointList points;
+        int tick, delta;
+    };
+
+    const Typed typed[] {
+        { "a begin", false, { early }, {}, 1000, 520 },
+        { "a begin, not before the start", false, { early }, {}, -50, -480 },
+        { "a begin, its end past the riff's", false, { late }, {}, 5000, 839 },
+        { "a begin, its points inside", false, { early }, { latePoint }, 1000, 339 },
+        { "a point, before the riff's end", true, {}, { point }, 5000, 3239 },
+        { "a point, its notes inside", true, { early }, { point }, 3500, 2880 },
+        { "a point, not before the start of its notes", true, { early }, { point }, -10, -480 },
+        { "a point at its own tick, its notes past the end", true, { over }, { point }, 600, 0 },
+        { "a begin, nothing selected", false, {}, {}, 1000, 0 },
+        { "a point, none selected", true, { early }, {}, 1000, 0 },
+    };
+
+    for (const auto& c : typed)
+    {
+        RiffEditController::CarriedElements carried;
+
+        if (! c.points.empty() || c.pointLeads)
+            carried.lanes.emplace_back (Lane::bend, c.points);
+
+        EXPECT_EQ (c.pointLeads ? edits.limitPointsMove (c.notes, carried, c.tick)
+                                : edits.limitBeginsMove (c.notes, carried, c.tick),
+                   c.delta)
+            << c.name;
+    }
 
     // A step of the arrow keys: the last begin may reach the riff's last tick, but one past goes back a grid step.
     EXPECT_EQ (edits.limitStepToRiff (100, 3000, -240), -100);

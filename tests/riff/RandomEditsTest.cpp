@@ -181,8 +181,10 @@ struct RandomEdits : testing::Test, EngineRig
         for (const auto& point : points)
             origins.push_back (point->getPosition());
 
-        const auto delta = gesture == 0 ? edits.limitMoveToRiff (span, shift)
-                                        : edits.limitDragToRiff (span, notes.front()->begin, shift, true);
+        // The detail bar takes where the lane's first point is to go; without points, a move asks for its delta.
+        const auto delta = gesture != 0     ? edits.limitDragToRiff (span, notes.front()->begin, shift, true)
+                           : points.empty() ? edits.limitMoveToRiff (span, shift)
+                                            : edits.limitPointsMove (notes, carried, points.front()->tick + shift);
         RiffEditController::MovedElements moved;
 
         if (gesture < 2)

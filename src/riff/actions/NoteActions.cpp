@@ -102,9 +102,14 @@ int velocityLayerFor (int velocity) noexcept
     return velocity;
 }
 
+int limitFieldValue (NoteField field, int value) noexcept
+{
+    return field == NoteField::velocity ? std::clamp (value, 0, maxNoteVelocity) : value;
+}
+
 int offsetFieldValue (NoteField field, int value, int delta) noexcept
 {
-    return field == NoteField::velocity ? std::clamp (value + delta, 0, maxNoteVelocity) : value + delta;
+    return limitFieldValue (field, value + delta);
 }
 
 int humanizeVelocity (int velocity, RandomOffset offset) noexcept

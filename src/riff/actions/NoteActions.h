@@ -85,6 +85,8 @@ struct NotePropertyChangeAction final : NoteFieldAction
     }
 };
 
+/** The value as the field can hold it: a velocity within 0..127, anything else as it is. */
+int limitFieldValue (NoteField, int value) noexcept;
 int offsetFieldValue (NoteField, int value, int delta) noexcept;
 int humanizeVelocity (int velocity, RandomOffset) noexcept;
 
@@ -98,12 +100,13 @@ struct GroupNotesPropertyChangeAction final : NoteFieldAction
     {
     }
 
-    /** One value for each note. */
+    /** One value for each note; velocities kept within 0..127. */
     GroupNotesPropertyChangeAction (RiffContext& owner, const RiffNoteList& notes, std::span<const int> values)
         : NoteFieldAction (owner,
                            notes,
                            field,
-                           [values] (int value, size_t index) { return index < values.size() ? values[index] : value; })
+                           [values] (int value, size_t index)
+                           { return index < values.size() ? limitFieldValue (field, values[index]) : value; })
     {
     }
 

@@ -65,6 +65,29 @@ int RiffEditController::duplicateDistance (const RiffNoteList& notes, const Carr
     return distance < 1 || span.end >= maxRiffMeasures * context.getTicksPerBar() ? 0 : distance;
 }
 
+int RiffEditController::limitBeginsMove (const RiffNoteList& notes, const CarriedElements& carried, int tick) const
+{
+    if (notes.empty())
+        return 0;
+
+    const auto delta = std::clamp (tick, 0, std::max (0, context.getLength() - 1)) - notes.front()->begin;
+
+    // The first note goes where it is asked to; only the points that go with it are held inside the riff.
+    return delta == 0 || carried.isEmpty() ? delta : limitMoveToRiff (spanOf ({}, carried), delta);
+}
+
+int RiffEditController::limitPointsMove (const RiffNoteList& notes, const CarriedElements& carried, int tick) const
+{
+    if (carried.lanes.empty() || carried.lanes.front().second.empty())
+        return 0;
+
+    const auto delta =
+        std::clamp (tick, 0, std::max (0, context.getLength() - 1)) - carried.lanes.front().second.front()->tick;
+
+    // A group whose notes already pass the riff's end stays where it is when the tick is the point's own.
+    return delta == 0 ? 0 : limitMoveToRiff (spanOf (notes, carried), delta);
+}
+
 float RiffEditController::limitValueShift (int lane, std::span<const PointPosition> positions, float delta) const
 {
     const auto* controller = riff.getLane (lane);

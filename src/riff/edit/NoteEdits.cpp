@@ -85,7 +85,7 @@ void RiffEditController::reachSlideInto (const NotePtr& note)
 
 TickRange RiffEditController::drawNoteOut (const NotePtr& note, int end, int velocity)
 {
-    setNoteVelocity (note, std::clamp (velocity, 0, maxNoteVelocity));
+    setNoteVelocity (note, limitFieldValue (NoteField::velocity, velocity));
     return end > note->begin ? setNoteEnd (note, end) : TickRange {};
 }
 
@@ -253,9 +253,16 @@ void RiffEditController::changeNotesVelocity (const RiffNoteList& notes, int del
         perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, delta);
 }
 
-void RiffEditController::setNotesVelocities (const RiffNoteList& notes, std::span<const int> velocities)
+bool RiffEditController::setNotesVelocities (const RiffNoteList& notes, std::span<const int> velocities)
 {
-    perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, velocities);
+    auto changes = false;
+
+    for (size_t index = 0; index < std::min (notes.size(), velocities.size()); ++index)
+        changes = changes || limitFieldValue (NoteField::velocity, velocities[index]) != notes[index]->velocity;
+
+    return changes
+           && perform (
+               std::make_unique<GroupNotesPropertyChangeAction<NoteField::velocity>> (context, notes, velocities));
 }
 
 void RiffEditController::changeElementsVelocity (

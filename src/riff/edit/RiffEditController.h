@@ -140,7 +140,8 @@ public:
     void conformArticulation (const NotePtr&);
 
     void changeNotesVelocity (const RiffNoteList&, int delta);
-    void setNotesVelocities (const RiffNoteList&, std::span<const int> velocities);
+    /** One velocity for each note, kept within 0..127. Returns whether one changed: with none, nothing is recorded. */
+    bool setNotesVelocities (const RiffNoteList&, std::span<const int> velocities);
     void
     changeElementsVelocity (const RiffNoteList&, TickRange line, int startVelocity, int endVelocity, bool snapToLayers);
     void humanizeNoteVelocities (const RiffNoteList&, int amount);
@@ -301,6 +302,16 @@ public:
         sounds, each lane's points from the first to one past the last, and the blocks.
     */
     static TickRange spanOf (const RiffNoteList&, const CarriedElements&);
+
+    /** The delta that takes the first note's begin to a typed tick, kept within the riff's ticks. What travels with
+        the notes stays inside the riff; the notes' ends may pass its end.
+    */
+    int limitBeginsMove (const RiffNoteList&, const CarriedElements&, int tick) const;
+
+    /** The delta that takes the first point of the first lane that is carried to a typed tick, kept within the riff's
+        ticks. The notes and all that is carried stay inside the riff.
+    */
+    int limitPointsMove (const RiffNoteList&, const CarriedElements&, int tick) const;
 
     /** As much of `delta` as points that lay at the positions can change their values and keep within the lane's
         range.

@@ -89,7 +89,6 @@ TEST_F (SelectionTest, AddingManyAtOnceMergesThemIntoOrderWithoutDuplicates)
 TEST_F (SelectionTest, TheNotesRangeEndsAtTheLastSoundingNote)
 {
     EXPECT_EQ (selection.getNotesTickRange(), TickRange {});
-    EXPECT_EQ (selection.getSelectionTickRange(), TickRange {});
 
     const auto muted = addTone (context, 1, 0, { 240, 960 });
     muted->muted = true;

@@ -196,22 +196,6 @@ bool SortedSelectedElements::hasPoints() const
     return std::any_of (points.begin(), points.end(), [] (const PointList& list) { return ! list.empty(); });
 }
 
-TickRange SortedSelectedElements::getLaneTickRange (int lane) const
-{
-    const auto& list = getLane (lane);
-    return list.empty() ? TickRange {} : makeTickRange (list.front()->tick, list.back()->tick);
-}
-
-TickRange SortedSelectedElements::getPointsTickRange() const
-{
-    TickRange range;
-
-    for (auto lane = 0; lane < Lane::count; ++lane)
-        range = uniteTickRanges (range, getLaneTickRange (lane));
-
-    return range;
-}
-
 //==============================================================================
 void SortedSelectedElements::addChordBlock (const ChordBlockPtr& block)
 {
@@ -278,11 +262,6 @@ void SortedSelectedElements::deselectAll()
 
     if (clearChordBlocks())
         onChordBlocksChanged();
-}
-
-TickRange SortedSelectedElements::getSelectionTickRange() const
-{
-    return uniteTickRanges (uniteTickRanges (getPointsTickRange(), getChordBlocksTickRange()), getNotesTickRange());
 }
 
 void SortedSelectedElements::prunePoints (int lane, const RiffData& riff)

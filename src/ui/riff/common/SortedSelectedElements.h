@@ -55,8 +55,6 @@ public:
     void clearPoints (int lane);
     bool clearAllPoints();
     bool hasPoints() const;
-    TickRange getLaneTickRange (int lane) const;
-    TickRange getPointsTickRange() const;
 
     //==============================================================================
     const ChordBlockList& getChordBlocks() const noexcept { return chordBlocks; }
@@ -69,7 +67,6 @@ public:
     /** Nothing in notes, chord blocks or lanes 0..128; the velocity lane does not count. */
     bool isEmpty() const;
     void deselectAll();
-    TickRange getSelectionTickRange() const;
 
     /** Drops what the riff no longer holds, after undo, redo or a new riff, and sends the change message. */
     void revalidate (const RiffData&);

@@ -244,13 +244,8 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (note == nullptr)
         return tick;
 
-    auto delta = juce::jlimit (0, phrasor.getLength() - 1, tick) - note->begin;
     const auto carried = collectCarriedPoints (-1);
-
-    // The first note goes where it is asked to; the points that go with it keep inside the riff.
-    if (! carried.lanes.empty())
-        delta = edits().limitMoveToRiff (RiffEditController::spanOf ({}, carried), delta);
-
+    const auto delta = edits().limitBeginsMove (selection.getNotes(), carried, tick);
     const auto result = note->begin + delta;
 
     if (delta == 0)
@@ -301,16 +296,9 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
         return tick;
 
     const auto first = points.front()->tick;
-    const auto target = juce::jlimit (0, phrasor.getLength() - 1, tick);
-
-    if (target == first)
-        return first;
-
-    // The lane's points stay before the riff's end, and the notes and other points that go with them inside it.
     const auto withNotes = selection.hasNotes();
     const auto carried = collectCarriedPoints (lane);
-    const auto delta =
-        edits().limitMoveToRiff (RiffEditController::spanOf (selection.getNotes(), carried), target - first);
+    const auto delta = edits().limitPointsMove (selection.getNotes(), carried, tick);
 
     if (delta == 0)
         return first;

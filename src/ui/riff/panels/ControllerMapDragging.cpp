@@ -171,27 +171,18 @@ void ControllerMap::dragVelocities (const juce::MouseEvent& e)
     }
 
     std::vector<int> velocities;
-    auto changed = false;
 
-    for (size_t i = 0; i < velocityDragNotes.size(); ++i)
+    for (const auto start : startVelocities)
     {
-        auto v = startVelocities[i] + delta;
-
-        if (e.mods.isShiftDown())
-            v = juce::roundToInt (static_cast<float> (v) * 0.1f) * 10;
-
-        v = juce::jlimit (0, 127, v);
-        velocities.push_back (v);
-
-        // Against the present velocities: a drag back to where it began restores them.
-        changed = changed || v != velocityDragNotes[i]->velocity;
+        const auto velocity = start + delta;
+        velocities.push_back (e.mods.isShiftDown() ? juce::roundToInt (static_cast<float> (velocity) * 0.1f) * 10
+                                                   : velocity);
     }
 
-    if (! changed)
-        return;
-
-    edits.setNotesVelocities (velocityDragNotes, velocities);
-    afterVelocityEdit (velocityDragNotes);
+    // The edit controller keeps them within the velocity range and compares them with the present ones: a drag back
+    // to where it began restores them.
+    if (edits.setNotesVelocities (velocityDragNotes, velocities))
+        afterVelocityEdit (velocityDragNotes);
 }
 
 void ControllerMap::finishPointDrag()
