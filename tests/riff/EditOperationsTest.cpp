@@ -106,6 +106,19 @@ TEST_F (NoteEdits, VelocityRules)
     EXPECT_EQ (after (1, [&] { edits.changeElementsVelocity ({ note }, { 960, 960 }, 40, 127, false); }), 40);
     EXPECT_EQ (after (9, [&] { edits.changeNotesVelocity ({ note }, -50); }), 0);
 
+    // A step of the wheel or the keys: within the range, and no step where none changes.
+    for (const auto& [velocity, delta, landed, changes] :
+         { std::tuple { 120, 10, 127, true }, { 3, -10, 0, true }, { 127, 1, 127, false }, { 0, -1, 0, false } })
+    {
+        note->velocity = velocity;
+        edits.beginNewTransaction ("Wheel", true);
+        const auto steps = edits.getNumTransactions();
+
+        EXPECT_EQ (edits.changeNotesVelocity ({ note }, delta), changes) << velocity << delta;
+        EXPECT_EQ (note->velocity, landed) << velocity << delta;
+        EXPECT_EQ (edits.getNumTransactions(), steps + (changes ? 1 : 0)) << velocity << delta;
+    }
+
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_GE (after (1, [&] { edits.humanizeNoteVelocities ({ note }, 50); }), 1);
 
@@ -242,6 +255,10 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
                    c.delta)
             << c.name;
     }
+
+    // A drawn point's tick: inside the riff's ticks.
+    for (const auto& [tick, kept] : { std::pair { -1, 0 }, { 0, 0 }, { 3839, 3839 }, { 3840, 3839 }, { 9000, 3839 } })
+        EXPECT_EQ (edits.limitTickToRiff (tick), kept) << tick;
 
     // A step of the arrow keys: the last begin may reach the riff's last tick, but one past goes back a grid step.
     EXPECT_EQ (edits.limitStepToRiff (100, 3000, -240), -100);

@@ -65,12 +65,17 @@ int RiffEditController::duplicateDistance (const RiffNoteList& notes, const Carr
     return distance < 1 || span.end >= maxRiffMeasures * context.getTicksPerBar() ? 0 : distance;
 }
 
+int RiffEditController::limitTickToRiff (int tick) const
+{
+    return std::clamp (tick, 0, std::max (0, context.getLength() - 1));
+}
+
 int RiffEditController::limitBeginsMove (const RiffNoteList& notes, const CarriedElements& carried, int tick) const
 {
     if (notes.empty())
         return 0;
 
-    const auto delta = std::clamp (tick, 0, std::max (0, context.getLength() - 1)) - notes.front()->begin;
+    const auto delta = limitTickToRiff (tick) - notes.front()->begin;
 
     // The first note goes where it is asked to; only the points that go with it are held inside the riff.
     return delta == 0 || carried.isEmpty() ? delta : limitMoveToRiff (spanOf ({}, carried), delta);
@@ -81,8 +86,7 @@ int RiffEditController::limitPointsMove (const RiffNoteList& notes, const Carrie
     if (carried.lanes.empty() || carried.lanes.front().second.empty())
         return 0;
 
-    const auto delta =
-        std::clamp (tick, 0, std::max (0, context.getLength() - 1)) - carried.lanes.front().second.front()->tick;
+    const auto delta = limitTickToRiff (tick) - carried.lanes.front().second.front()->tick;
 
     // A group whose notes already pass the riff's end stays where it is when the tick is the point's own.
     return delta == 0 ? 0 : limitMoveToRiff (spanOf (notes, carried), delta);

@@ -247,10 +247,13 @@ void RiffEditController::conformArticulation (const NotePtr& note)
         setArticulation (note, context.articulationForVelocity (tone->articulation, tone->velocity));
 }
 
-void RiffEditController::changeNotesVelocity (const RiffNoteList& notes, int delta)
+bool RiffEditController::changeNotesVelocity (const RiffNoteList& notes, int delta)
 {
-    if (delta != 0)
-        perform<GroupNotesPropertyChangeAction<NoteField::velocity>> (notes, delta);
+    const auto changes = [delta] (const NotePtr& note)
+    { return offsetFieldValue (NoteField::velocity, note->velocity, delta) != note->velocity; };
+
+    return std::ranges::any_of (notes, changes)
+           && perform (std::make_unique<GroupNotesPropertyChangeAction<NoteField::velocity>> (context, notes, delta));
 }
 
 bool RiffEditController::setNotesVelocities (const RiffNoteList& notes, std::span<const int> velocities)

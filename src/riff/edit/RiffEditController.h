@@ -139,7 +139,10 @@ public:
     /** Gives a tone note the articulation that really sounds at its velocity. */
     void conformArticulation (const NotePtr&);
 
-    void changeNotesVelocity (const RiffNoteList&, int delta);
+    /** Offsets the notes' velocities, each kept within 0..127. Returns whether one changed: with none, nothing is
+        recorded.
+    */
+    bool changeNotesVelocity (const RiffNoteList&, int delta);
     /** One velocity for each note, kept within 0..127. Returns whether one changed: with none, nothing is recorded. */
     bool setNotesVelocities (const RiffNoteList&, std::span<const int> velocities);
     void
@@ -302,6 +305,9 @@ public:
         sounds, each lane's points from the first to one past the last, and the blocks.
     */
     static TickRange spanOf (const RiffNoteList&, const CarriedElements&);
+
+    /** The tick as a point can lie at: within the riff's ticks. */
+    int limitTickToRiff (int tick) const;
 
     /** The delta that takes the first note's begin to a typed tick, kept within the riff's ticks. What travels with
         the notes stays inside the riff; the notes' ends may pass its end.

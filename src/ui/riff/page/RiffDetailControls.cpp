@@ -1,6 +1,7 @@
 #include "ui/riff/page/RiffDetailControls.h"
 
 #include "resources/SharedImages.h"
+#include "riff/actions/NoteActions.h"
 #include "riff/tools/NoteNames.h"
 
 namespace zevrin
@@ -90,7 +91,7 @@ RiffDetailControls::RiffDetailControls (QAPhrasor& sequencer,
     add (offVelocitySlider, "__RiffOffVel", sliderListener, 1.0, Resource {}, nullptr, Param::none, "offVelocity");
 
     for (auto* slider : { velocitySlider.get(), offVelocitySlider.get() })
-        slider->setRange (0.0, 127.0, 1.0);
+        slider->setRange (0.0, static_cast<double> (maxNoteVelocity), 1.0);
 
     addItems (add (articulationBox, "RiffNoteArt", boxListener, IconSelection_png), articulationKeys);
     articulationBox->setCustomText (juce::translate ("__articulationLegato"));

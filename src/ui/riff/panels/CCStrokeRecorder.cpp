@@ -6,11 +6,11 @@ namespace zevrin
 {
 
 CCStrokeRecorder::CCStrokeRecorder (std::function<int()> grid,
-                                    std::function<int()> length,
+                                    KeepInRiff keepTickInRiff,
                                     ToPosition screenToPosition,
                                     ToScreen positionToScreen)
     : gridTicks (std::move (grid)),
-      riffLength (std::move (length)),
+      keepInRiff (std::move (keepTickInRiff)),
       toPosition (std::move (screenToPosition)),
       toScreen (std::move (positionToScreen))
 {
@@ -34,7 +34,7 @@ void CCStrokeRecorder::addSnappedPoint (juce::Point<float> current)
 {
     auto position = toPosition (current);
     const auto grid = std::max (1, gridTicks());
-    position.tick = juce::jlimit (0, std::max (0, riffLength() - 1), grid * (position.tick / grid));
+    position.tick = keepInRiff (grid * (position.tick / grid));
 
     const auto place = std::ranges::lower_bound (positions, position.tick, {}, &PointPosition::tick);
 

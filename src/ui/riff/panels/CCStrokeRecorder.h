@@ -21,8 +21,10 @@ public:
     using ToPosition = std::function<PointPosition (juce::Point<float>)>;
     using ToScreen = std::function<juce::Point<float> (PointPosition)>;
 
-    /** The grid and the riff's length are asked for at every step, so they may change between strokes. */
-    CCStrokeRecorder (std::function<int()> gridTicks, std::function<int()> riffLength, ToPosition, ToScreen);
+    using KeepInRiff = std::function<int (int tick)>;
+
+    /** The grid and the riff's ticks are asked for at every step, so they may change between strokes. */
+    CCStrokeRecorder (std::function<int()> gridTicks, KeepInRiff, ToPosition, ToScreen);
 
     void setSnapMode (bool shouldSnap) noexcept { snapMode = shouldSnap; }
     bool isSnapMode() const noexcept { return snapMode; }
@@ -50,7 +52,8 @@ private:
     void addFreePoint (juce::Point<float> current, juce::Point<float> previous);
     void addSnappedPoint (juce::Point<float> current);
 
-    const std::function<int()> gridTicks, riffLength;
+    const std::function<int()> gridTicks;
+    const KeepInRiff keepInRiff;
     const ToPosition toPosition;
     const ToScreen toScreen;
 

@@ -32,7 +32,8 @@ ControllerMap::ControllerMap (RiffViewContext& sharedContext, MapHeadComponent& 
       painter (*this, timeline)
 {
     strokeRecorder = std::make_unique<CCStrokeRecorder> (
-        [this] { return context.phrasor.getGridTicks(); }, [this] { return context.getRiffLength(); },
+        [this] { return context.phrasor.getGridTicks(); },
+        [this] (int tick) { return context.getEdits().limitTickToRiff (tick); },
         [this] (juce::Point<float> p) {
             return PointPosition { tickAtX (p.x), valueAtY (getCurrentLane(), static_cast<int> (p.y)) };
         },

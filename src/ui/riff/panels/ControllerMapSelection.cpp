@@ -2,6 +2,10 @@
 
 #include "ui/riff/panels/ControllerMap.h"
 
+#include "riff/actions/NoteActions.h"
+
+#include <span>
+
 namespace zevrin
 {
 
@@ -59,7 +63,7 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
             return;
 
         const auto& first = *selection.getNotes().front();
-        const auto velocity = juce::jlimit (0, 127, first.velocity + step);
+        const auto velocity = offsetFieldValue (NoteField::velocity, first.velocity, step);
 
         if (velocity != first.velocity && callbacks.changeSelectedNotesVelocity != nullptr)
         {
@@ -78,8 +82,9 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
         return;
 
     const auto& first = *points.front();
+    const auto position = PointPosition { first.tick, first.value };
     const auto value =
-        juce::jlimit (controller->getMinValue(), controller->getMaxValue(), first.value + static_cast<float> (step));
+        first.value + context.getEdits().limitValueShift (lane, std::span { &position, 1 }, static_cast<float> (step));
 
     if (value != first.value && callbacks.changeSelectedPointsValue != nullptr)
     {

@@ -399,14 +399,8 @@ void RiffMapBase::changeSelectedVelocity (int delta)
     }
     else
     {
-        const auto changes = [delta] (const NotePtr& note)
-        { return std::clamp (note->velocity + delta, 0, maxNoteVelocity) != note->velocity; };
-
-        if (std::any_of (notes.begin(), notes.end(), changes))
-        {
-            getEdits().beginNewTransaction (StepName::changeGroupVelocity, true);
-            getEdits().changeNotesVelocity (notes, delta);
-        }
+        getEdits().beginNewTransaction (StepName::changeGroupVelocity, true);
+        getEdits().changeNotesVelocity (notes, delta);
     }
 
     repaint();
@@ -419,14 +413,10 @@ void RiffMapBase::changeSelectedVelocity (int delta)
 
 void RiffMapBase::changeNoteVelocity (int delta)
 {
+    // The controller keeps the velocity within its range and records nothing where it does not change.
     const auto& note = context.selection.getNotes().front();
-    const auto velocity = std::clamp (note->velocity + delta, 0, maxNoteVelocity);
-
-    if (velocity == note->velocity)
-        return;
-
     getEdits().beginNewTransaction (StepName::changeVelocity, true);
-    getEdits().setNoteVelocity (note, velocity);
+    getEdits().setNoteVelocity (note, note->velocity + delta);
 }
 
 void RiffMapBase::selectAdjacentNote (bool previous)
