@@ -447,6 +447,130 @@ TEST_F (NoteEdits, AStepAcrossTheStringsTakesAllTheNotesOrNone)
             << c.notes.size() << " notes by " << c.delta;
 }
 
+TEST_F (NoteEdits, APressOfTheNeckFingersTheNoteWhereItCanSoundThePress)
+{
+    // A fretted note takes any string and fret of the neck; a harmonic only a harmonic that the table plays exactly.
+    struct Case
+    {
+        const char* name;
+        bool harmonic;
+        StringAndFret press;
+        bool changes;
+        StringAndFret place; // where the note ends up, a harmonic's fret being its row
+        int pitch;
+    };
+
+    const Case cases[] {
+        { "to another string", false, { 1, 5 }, true, { 1, 5 }, 45 },
+        { "along its string", false, { 2, 3 }, true, { 2, 3 }, 48 },
+        { "where it is", false, { 2, 7 }, false, { 2, 7 }, 52 },
+        { "past the neck", false, { 1, 60 }, false, { 2, 7 }, 52 },
+        { "to no string", false, { numRiffStrings, 3 }, false, { 2, 7 }, 52 },
+        { "a harmonic to another string", true, { 2, 12 }, true, { 2, Row::ofPitch (45) }, 45 },
+        { "a harmonic on its string", true, { 1, 5 }, true, { 1, Row::ofPitch (52) }, 52 },
+        { "a harmonic where it is", true, { 1, 7 }, false, { 1, Row::ofPitch (47) }, 47 },
+        { "no harmonic over the fret", true, { 2, 2 }, false, { 1, Row::ofPitch (47) }, 47 },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto note = c.harmonic ? addTone (context, 1, 7, { 0, 480 }) : addTone (context, 2, 7, { 0, 480 });
+        const auto later = addTone (context, note->string, 9, { 240, 960 });
+        relinkString (riff, note->string);
+
+        if (c.harmonic)
+            edits.pickArticulation (note, RiffArticulation::naturalHarmonic);
+
+        ASSERT_EQ (later->asTone()->previous, note.get()) << c.name;
+        edits.beginNewTransaction ("Press");
+        const auto before = edits.getHistoryPosition();
+
+        EXPECT_EQ (edits.fingerNote (note, c.press), c.changes) << c.name;
+        EXPECT_EQ (std::pair (note->string, note->fret), std::pair (c.place.string, c.place.fret)) << c.name;
+        EXPECT_EQ (note->getPitch(), c.pitch) << c.name;
+        EXPECT_EQ (note->isHarmonic(), c.harmonic) << c.name;
+
+        // On its new string, linked there alone, and in one step that undo takes back whole.
+        EXPECT_EQ (riff.getStringTrack (note->string).getNoteAt (100), note) << c.name;
+        EXPECT_EQ (later->asTone()->previous == note.get(), note->string == later->string) << c.name;
+
+        if (c.changes)
+        {
+            edits.undo();
+            EXPECT_EQ (note->string, c.harmonic ? 1 : 2) << c.name;
+            EXPECT_EQ (later->asTone()->previous, note.get()) << c.name;
+            edits.redo();
+        }
+
+        EXPECT_EQ (edits.getHistoryPosition(), before + (c.changes ? 1 : 0)) << c.name;
+        edits.deleteNotes ({ note, later });
+        edits.beginNewTransaction ("Next");
+    }
+}
+
+TEST_F (NoteEdits, TheStringBoxTakesTheFirstNoteThereAndTheOthersAlongOrNone)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<StringAndFret> notes; // a fret of -1 is a natural harmonic of that string's 7th fret
+        int string;
+        bool changes;
+        std::vector<StringAndFret> places; // a harmonic's fret is its row
+    };
+
+    const auto harmonicRow = [] (int pitch) { return Row::ofPitch (pitch); };
+
+    const Case cases[] {
+        { "all a string up", { { 1, 20 }, { 2, 2 } }, 2, true, { { 2, 15 }, { 3, 9 } } },
+        { "one would leave the strings", { { 2, 3 }, { 4, 3 } }, 3, false, { { 2, 3 }, { 4, 3 } } },
+        { "the string that it has", { { 2, 3 }, { 3, 3 } }, 2, false, { { 2, 3 }, { 3, 3 } } },
+        { "a harmonic to a string that sounds it",
+          { { 2, -1 }, { 3, 3 } },
+          1,
+          true,
+          { { 1, harmonicRow (52) }, { 2, 8 } } },
+        { "a harmonic to a string that does not",
+          { { 1, -1 }, { 3, 3 } },
+          3,
+          false,
+          { { 1, harmonicRow (47) }, { 3, 3 } } },
+        { "no string", { { 2, 3 } }, numRiffStrings, false, { { 2, 3 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        RiffNoteList notes;
+
+        for (const auto& place : c.notes)
+        {
+            const auto tick = static_cast<int> (notes.size()) * 480;
+            notes.push_back (addTone (context, place.string, place.fret < 0 ? 7 : place.fret, { tick, tick + 240 }));
+
+            if (place.fret < 0)
+                edits.pickArticulation (notes.back(), RiffArticulation::naturalHarmonic);
+        }
+
+        edits.beginNewTransaction ("Move");
+        const auto before = edits.getHistoryPosition();
+        EXPECT_EQ (edits.moveNotesToStringOf (notes, c.string), c.changes) << c.name;
+        EXPECT_EQ (edits.getHistoryPosition(), before + (c.changes ? 1 : 0)) << c.name;
+
+        for (size_t index = 0; index < notes.size(); ++index)
+            EXPECT_EQ (std::pair (notes[index]->string, notes[index]->getProperty (NoteProperty::fret)),
+                       std::pair (c.places[index].string, c.places[index].fret))
+                << c.name << ", note " << index;
+
+        edits.deleteNotes (notes);
+        edits.beginNewTransaction ("Next");
+    }
+
+    // The first note leads only if it is a tone note.
+    const auto fx = context.createFxNote (FxKind::slapLeft, 90, { 0, 100 });
+    edits.addNote (fx);
+    EXPECT_FALSE (edits.moveNotesToStringOf ({ fx, addTone (context, 2, 3, { 200, 300 }) }, 3));
+}
+
 TEST_F (NoteEdits, PitchAndStringMovesLandOnPlayableFrets)
 {
     struct Case

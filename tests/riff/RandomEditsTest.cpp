@@ -66,7 +66,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto fretted = note->kind == NoteKind::tone && ! note->isHarmonic();
 
-        switch (between (0, 14))
+        switch (between (0, 15))
         {
             case 0: edits.deleteNote (note); break;
             case 1: edits.moveNote (note, anyShift()); break;
@@ -88,6 +88,7 @@ struct RandomEdits : testing::Test, EngineRig
             case 11: edits.setNoteOffVelocity (note, between (0, 127)); break;
             case 12: edits.setFxType (note, between (0, 8)); break;
             case 13: edits.conformArticulation (note); break;
+            case 14: edits.fingerNote (note, { between (-1, 4), between (0, 12) }); break;
             default:
                 if (const auto string = between (0, 4), fret = note->getPitch() - context.openStringPitch (string);
                     context.isValidPosition (string, fret))
@@ -99,7 +100,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 25))
+        switch (between (0, 26))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1:
@@ -135,6 +136,7 @@ struct RandomEdits : testing::Test, EngineRig
                 edits.moveNotesEnd (notes, edits.limitEndsMove (notes, tick),
                                     [this] (int count) { context.setMeasures (count); });
                 break;
+            case 25: edits.moveNotesToStringOf (notes, string); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
     }

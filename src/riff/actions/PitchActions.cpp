@@ -129,6 +129,25 @@ GroupStringNotesMoveAction::GroupStringNotesMoveAction (RiffContext& owner,
     reportOldAndNewPlaces();
 }
 
+GroupStringNotesChangeAction::GroupStringNotesChangeAction (RiffContext& owner,
+                                                            RiffNoteList notes,
+                                                            int stringDelta,
+                                                            int harmonicString)
+    : NoteAction (owner,
+                  std::move (notes),
+                  [&] (NoteState& note, size_t)
+                  {
+                      if (note.isHarmonic())
+                          forceFingering (note, harmonicString, -1);
+                      else
+                          moveAcrossStrings (owner, note, stringDelta);
+                  })
+{
+    dropUnchanged();
+    allowCoalescing();
+    reportOldAndNewPlaces();
+}
+
 GroupStringNotesForceChangeStringAndFret::GroupStringNotesForceChangeStringAndFret (RiffContext& owner,
                                                                                     RiffNoteList notes,
                                                                                     std::span<const int> strings,

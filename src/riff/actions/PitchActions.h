@@ -35,6 +35,14 @@ struct GroupStringNotesMoveAction final : NoteAction
     GroupStringNotesMoveAction (RiffContext&, RiffNoteList, int stringDelta, int tickDelta);
 };
 
+/** Takes notes to another string: fretted notes step across the strings as GroupStringNotesMoveAction moves them, and a
+    natural harmonic goes to `harmonicString` where it has it there. The action is empty if nothing would change.
+*/
+struct GroupStringNotesChangeAction final : NoteAction
+{
+    GroupStringNotesChangeAction (RiffContext&, RiffNoteList, int stringDelta, int harmonicString);
+};
+
 /** Sets the fingering of tone notes; the caller sees to it that it plays their pitches.
 
     A list of one entry holds for every note, and a negative fret means the note's own. A natural harmonic only takes a

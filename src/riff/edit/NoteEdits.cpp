@@ -187,6 +187,63 @@ TickRange RiffEditController::forceNotesToStringAndFret (const RiffNoteList& not
     return perform<GroupStringNotesForceChangeStringAndFret> (notes, strings, frets);
 }
 
+bool RiffEditController::moveNotesToStringOf (const RiffNoteList& notes, int string)
+{
+    if (notes.empty() || notes.front()->kind != NoteKind::tone || ! juce::isPositiveAndBelow (string, numRiffStrings))
+        return false;
+
+    const auto& first = notes.front();
+    const auto delta = string - first->string;
+    const auto* sounded = findNaturalHarmonic (first->row);
+
+    if (first->isHarmonic() && (sounded == nullptr || ! sounded->liesOn (string)))
+        return false;
+
+    const auto fretted = [] (const NotePtr& note) { return note->kind == NoteKind::tone && ! note->isHarmonic(); };
+    const auto staysOnTheStrings = [delta] (const NotePtr& note)
+    { return juce::isPositiveAndBelow (note->string + delta, numRiffStrings); };
+
+    if (! std::ranges::all_of (notes,
+                               [&] (const NotePtr& note) { return ! fretted (note) || staysOnTheStrings (note); }))
+        return false;
+
+    return ! editNotes<GroupStringNotesChangeAction> (notes, delta, string).isEmpty();
+}
+
+bool RiffEditController::fingerNote (const NotePtr& note, StringAndFret press)
+{
+    const auto* tone = note->asTone();
+
+    if (tone == nullptr || ! juce::isPositiveAndBelow (press.string, numRiffStrings))
+        return false;
+
+    GroupNotesRuleAction::Edit finger;
+
+    if (tone->isHarmonic())
+    {
+        const auto row = Row::ofPitch (context.getHarmonicPitch (press.string, press.fret));
+
+        if (const auto* sounded = findNaturalHarmonic (row); sounded == nullptr || ! sounded->soundsAt (press))
+            return false;
+
+        // A harmonic keeps its row as its fret.
+        finger = [row, press] (NoteState& state, size_t)
+        {
+            state.row = state.fret = row;
+            state.string = press.string;
+        };
+    }
+    else
+    {
+        if (! context.isValidPosition (press.string, press.fret))
+            return false;
+
+        finger = [this, press] (NoteState& state, size_t) { state.place (context, press); };
+    }
+
+    return ! editNotes<GroupNotesRuleAction> (RiffNoteList { note }, finger).isEmpty();
+}
+
 //==============================================================================
 TickRange RiffEditController::setNoteBegin (const NotePtr& note, int tick)
 {

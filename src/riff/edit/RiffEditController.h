@@ -91,6 +91,20 @@ public:
     TickRange moveNotesToString (const RiffNoteList&, int stringDelta, int tickDelta);
     TickRange forceNotesToStringAndFret (const RiffNoteList&, std::span<const int> strings, std::span<const int> frets);
 
+    /** What the string box asks: the first note, a tone note, goes to the string, and the other fretted notes step
+        across the strings with it onto frets that their strings have (see fretOnString()); a natural harmonic goes to
+        the string where it has its pitch there. All of them or none: nothing changes if the first cannot go to the
+        string or another fretted note would leave the strings. Returns whether a note changed.
+    */
+    bool moveNotesToStringOf (const RiffNoteList&, int string);
+
+    /** A press of the bass's neck for a tone note, which then sounds what the press sounds: a fretted note takes the
+        string and fret, a natural harmonic the harmonic over the fret, where that sounds a pitch of the harmonic
+        table itself (see NaturalHarmonic::soundsAt()). Returns whether the note changed: a place that it cannot take,
+        or holds already, changes nothing.
+    */
+    bool fingerNote (const NotePtr&, StringAndFret press);
+
     //==============================================================================
     // A note's properties; see NoteFieldAction for what follows from each. Only the first three report a range.
     // A pitch row, a velocity, an off-velocity, an effect's kind, a legato type and an articulation are kept within

@@ -22,6 +22,15 @@ struct NaturalHarmonic
         return string == first.string || (second.isValid() && string == second.string);
     }
 
+    /** Whether the string sounds the pitch itself, and not a harmonic near it. */
+    constexpr bool soundsOn (int string) const noexcept { return offset == 0 && liesOn (string); }
+
+    /** Whether a touch of the string over the fret sounds the pitch itself. */
+    constexpr bool soundsAt (StringAndFret place) const noexcept
+    {
+        return offset == 0 && place.isValid() && (place == first || place == second);
+    }
+
     StringAndFret first, second;
     int offset; // semitones by which the pitch lies above that harmonic
 };

@@ -1,7 +1,6 @@
 #include "ui/riff/page/RiffDetailBar.h"
 
 #include "riff/edit/RiffStepNames.h"
-#include "riff/tools/NoteNames.h"
 
 namespace zevrin
 {
@@ -158,22 +157,12 @@ void RiffDetailBar::changeString (int itemId)
         return;
 
     edits().beginNewTransaction (DetailStep::string, true);
-    const auto string = numRiffStrings - itemId;
-    const auto delta = string - note->string;
-    const auto& notes = viewer.getSelection().getNotes();
-    if (const auto harmonics = collectHarmonicNotes (notes); ! harmonics.empty())
-    {
-        const std::vector<int> strings { string }, frets { -1 };
-        edits().forceNotesToStringAndFret (harmonics, strings, frets);
-    }
 
-    edits().moveNotesToString (notes, delta, 0);
-    viewer.getSelection().resort();
+    if (edits().moveNotesToStringOf (viewer.getSelection().getNotes(), numRiffStrings - itemId))
+        viewer.getSelection().resort();
 
-    if (note->getProperty (NoteProperty::articulation) != RiffArticulation::naturalHarmonic)
-        fillPitchBox (*note);
-
-    updateArticulationEnabled();
+    // A refused string shows the note's own again.
+    showNote (*note);
 }
 
 void RiffDetailBar::sliderDragStarted (juce::Slider* slider)
@@ -363,66 +352,20 @@ void RiffDetailBar::applyFretClick (const juce::String& message)
 {
     const auto note = firstNote();
 
-    if (note == nullptr || note->kind != NoteKind::tone || ! message.containsChar (':'))
+    if (note == nullptr || ! message.containsChar (':'))
         return;
 
-    const auto string = message.upToFirstOccurrenceOf (":", false, false).getIntValue() + 1;
-    const auto fret = message.fromFirstOccurrenceOf (":", false, false).getIntValue();
-
-    if (! juce::isPositiveAndBelow (string, numRiffStrings))
-        return;
-
-    const auto harmonic = note->isHarmonic();
-    int pitch = 0, value = 0;
-
-    if (harmonic)
-    {
-        pitch = phrasor.getHarmonicPitch (string, fret);
-        const auto row = Row::ofPitch (pitch);
-
-        if (! harmonicLiesOn (row, string))
-            return;
-
-        const auto& entry = naturalHarmonicStrings[static_cast<size_t> (row - lowestHarmonicRow)];
-
-        if (! (entry.first == StringAndFret { string, fret } || entry.second == StringAndFret { string, fret }))
-            return;
-
-        value = row;
-    }
-    else
-    {
-        if (! phrasor.isValidPosition (string, fret))
-            return;
-
-        pitch = phrasor.openStringPitch (string) + fret;
-        value = fret;
-    }
-
-    const auto currentValue = note->getProperty (NoteProperty::fret);
-
-    if (string == note->string && value == currentValue)
-        return;
+    // The bass names its strings from the lowest that it shows, one above the riff's lowest.
+    const StringAndFret press { message.upToFirstOccurrenceOf (":", false, false).getIntValue() + 1,
+                                message.fromFirstOccurrenceOf (":", false, false).getIntValue() };
 
     edits().beginNewTransaction (DetailStep::update, true);
-    auto& selection = viewer.getSelection();
 
-    if (string != note->string || (harmonic && value != currentValue))
-    {
-        // A new note in the old one's place: its string and pitch are those of the press, and it plays them.
-        auto copy = note->clone (phrasor.getPools());
-        copy->row = Row::ofPitch (pitch);
-        copy->string = string;
-        copy->setProperty (NoteProperty::fret, value);
-        edits().deleteNote (note);
-        edits().addNote (copy);
-        selection.removeNote (note);
-        selection.addNote (copy);
-    }
-    else
-        edits().setNoteFret (note, fret);
+    if (! edits().fingerNote (note, press))
+        return;
 
-    selection.sendChangeMessage();
+    viewer.getSelection().resort();
+    viewer.getSelection().sendChangeMessage();
     update (true, false);
     viewer.repaint();
 }

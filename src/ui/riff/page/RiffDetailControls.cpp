@@ -42,15 +42,6 @@ void addItems (juce::ComboBox& box, const Keys& keys)
 }
 } // namespace
 
-bool RiffDetailControls::harmonicLiesOn (int row, int string)
-{
-    if (row < lowestHarmonicRow || row > highestHarmonicRow)
-        return false;
-
-    const auto& harmonic = naturalHarmonicStrings[static_cast<size_t> (row - lowestHarmonicRow)];
-    return harmonic.offset == 0 && harmonic.liesOn (string);
-}
-
 template <typename Control, typename... Arguments>
 Control&
 RiffDetailControls::add (std::unique_ptr<Control>& slot, const juce::String& tooltipKey, Arguments&&... arguments)
@@ -300,10 +291,12 @@ void RiffDetailControls::fillPitchBox (const QARiffNote& note)
     if (harmonic)
     {
         pitchBox->setSelectedItemIndex (note.row, juce::dontSendNotification);
+        const auto* sounded = findNaturalHarmonic (note.row);
 
+        // Only the strings that sound the pitch itself.
         for (auto string = 0; string < numRiffStrings; ++string)
-            stringBox->setItemEnabled (highestRiffString - string + 1, phrasor.isValidPosition (string, note.row, true)
-                                                                           && harmonicLiesOn (note.row, string));
+            stringBox->setItemEnabled (highestRiffString - string + 1,
+                                       sounded != nullptr && sounded->soundsOn (string));
     }
     else
     {

@@ -40,9 +40,6 @@ protected:
     /** The pitch list of the note's string, or of the harmonic pitches, and the strings that can sound the note. */
     void fillPitchBox (const QARiffNote&);
 
-    /** Whether a pitch row is played as a harmonic on a string, exactly. */
-    static bool harmonicLiesOn (int row, int string);
-
     QAPhrasor& phrasor;
 
     std::unique_ptr<QASimpleImageComponent> noteOnIcon, noteOffIcon, pitchIcon, velocityIcon, offVelocityIcon,
