@@ -843,53 +843,110 @@ TEST_F (ChordEdits, APlacedBlockMakesRoomForItself)
     }
 }
 
-TEST_F (ChordEdits, MovedBlocksMakeRoomOrGiveWayInOneUndoableStep)
+TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOne)
 {
     struct Case
     {
         const char* name;
-        std::vector<size_t> moving; // of the three blocks below
+        Spans before;
+        std::vector<size_t> moving; // of the blocks before
         int delta;
         bool copy;
         Spans after;
         size_t removed;
     };
 
+    const Spans three { { 0, 1920 }, { 1920, 3840 }, { 4800, 5760 } };
+
     const Case cases[] {
-        // A block that begins inside the moved one ends it.
-        { "into one", { 0 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, 0 },
-        // The block that covers the moved one's begin ends there, and goes if nothing is left of it.
-        { "over one", { 0 }, 2400, false, { { 1920, 2400 }, { 2400, 4320 }, { 4800, 5760 } }, 0 },
-        { "onto one", { 0 }, 1920, false, { { 1920, 3840 }, { 4800, 5760 } }, 1 },
+        // A block that begins inside a moved one now begins where it ends.
+        { "into one", three, { 0 }, 960, false, { { 960, 2880 }, { 2880, 3840 }, { 4800, 5760 } }, 0 },
+        // One that covers a moved block's begin ends there; one inside goes.
+        { "over one", three, { 0 }, 2400, false, { { 1920, 2400 }, { 2400, 4320 }, { 4800, 5760 } }, 0 },
+        { "onto one", three, { 0 }, 1920, false, { { 1920, 3840 }, { 4800, 5760 } }, 1 },
+        { "into one that encloses it", three, { 2 }, -4320, false, { { 0, 480 }, { 480, 1440 }, { 1920, 3840 } }, 0 },
         // The moved blocks do not cut each other, and a copy cuts its original.
-        { "two", { 0, 2 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 5760, 6720 } }, 0 },
-        { "a copy", { 0 }, 960, true, { { 0, 960 }, { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, 0 },
-        // Off the grid, a block lands on the line before.
-        { "off the grid", { 2 }, 130, false, { { 0, 1920 }, { 1920, 3840 }, { 4920, 5880 } }, 0 },
+        { "two", three, { 0, 2 }, 960, false, { { 960, 2880 }, { 2880, 3840 }, { 5760, 6720 } }, 0 },
+        { "a copy", three, { 0 }, 960, true, { { 0, 960 }, { 960, 2880 }, { 2880, 3840 }, { 4800, 5760 } }, 0 },
+        // The grid is the drag's: a block goes by the delta it is given, next to its neighbours as they were.
+        { "off the grid", three, { 2 }, 130, false, { { 0, 1920 }, { 1920, 3840 }, { 4930, 5890 } }, 0 },
+        { "neighbours off the grid",
+          { { 10, 40 }, { 40, 70 }, { 1000, 1200 } },
+          { 0, 1 },
+          1920,
+          false,
+          { { 1000, 1200 }, { 1930, 1960 }, { 1960, 1990 } },
+          0 },
+        // The group stops as one at the riff's ends.
+        { "past the end", three, { 0, 2 }, 5000, false, { { 1920, 3840 }, { 6720, 7680 } }, 1 },
+        { "before the start",
+          { { 960, 1440 }, { 1920, 2400 } },
+          { 0, 1 },
+          -2000,
+          false,
+          { { 0, 480 }, { 960, 1440 } },
+          0 },
+    };
+
+    setMeasures (4);
+
+    // The chord lane moves its selection; a drag of notes carries the selected blocks along.
+    const std::pair<const char*, std::function<ChordBlockList (const ChordBlockList&, int, bool)>> paths[] {
+        { "lane",
+          [this] (const ChordBlockList& b, int d, bool copy) { return edits.moveChordBlocks (b, d, copy).landed; } },
+        { "carried",
+          [this] (const ChordBlockList& b, int d, bool copy) {
+              return edits.carryAlong ({ {}, b }, d, copy).chordBlocks;
+          } },
     };
 
     for (const auto& c : cases)
     {
-        riff.clearElements();
-        const ChordBlockList blocks { addBlock (Chord(), { 0, 1920 }), addBlock (Chord(), { 1920, 3840 }),
-                                      addBlock (Chord(), { 4800, 5760 }) };
-        ChordBlockList moving;
+        for (const auto& [path, move] : paths)
+        {
+            riff.clearElements();
+            ChordBlockList blocks, moving;
 
-        for (const auto index : c.moving)
-            moving.push_back (blocks[index]);
+            for (const auto& span : c.before)
+                blocks.push_back (addBlock (Chord(), span));
 
-        edits.beginNewTransaction ("Move", true);
-        const auto moved = edits.moveChordBlocks (moving, c.delta, c.copy);
-        EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after) << c.name;
-        EXPECT_EQ (moved.removed.size(), c.removed) << c.name;
-        EXPECT_EQ (moved.landed.size(), moving.size()) << c.name;
+            for (const auto index : c.moving)
+                moving.push_back (blocks[index]);
 
-        for (const auto& block : moved.landed)
-            EXPECT_NE (std::ranges::find (riff.getChordBlocks(), block), riff.getChordBlocks().end()) << c.name;
+            edits.beginNewTransaction ("Move", true);
+            const auto count = riff.getChordBlocks().size();
+            const auto landed = move (moving, c.delta, c.copy);
+            const auto name = juce::String (c.name) + ", " + path;
 
-        edits.undo();
-        EXPECT_EQ (spansOf (riff.getChordBlocks()), (Spans { { 0, 1920 }, { 1920, 3840 }, { 4800, 5760 } })) << c.name;
+            EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after) << name;
+            EXPECT_EQ (riff.getChordBlocks().size() + c.removed, count + (c.copy ? moving.size() : 0)) << name;
+            ASSERT_EQ (landed.size(), moving.size()) << name;
+
+            // Nothing of a moved block is lost, and no two blocks share a tick.
+            for (size_t i = 0; i < landed.size(); ++i)
+            {
+                EXPECT_EQ (landed[i]->getSpan().getLength(), c.before[c.moving[i]].getLength()) << name;
+                EXPECT_NE (std::ranges::find (riff.getChordBlocks(), landed[i]), riff.getChordBlocks().end()) << name;
+            }
+
+            const auto& now = riff.getChordBlocks();
+
+            for (size_t i = 1; i < now.size(); ++i)
+                EXPECT_LE (now[i - 1]->end, now[i]->begin) << name;
+
+            edits.undo();
+            EXPECT_EQ (spansOf (riff.getChordBlocks()), c.before) << name;
+        }
     }
+
+    // A copy placed where a moved one lands leaves the same blocks.
+    riff.clearElements();
+    for (const auto& span : three)
+        addBlock (Chord(), span);
+
+    edits.beginNewTransaction ("Paste", true);
+    edits.addChordBlockAt (context.createChordBlock (0, 0, { 0, 1920 }), 960);
+    EXPECT_EQ (spansOf (riff.getChordBlocks()), cases[5].after);
 }
 
 } // namespace

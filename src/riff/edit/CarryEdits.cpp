@@ -72,25 +72,9 @@ RiffEditController::carryAlong (const CarriedElements& carried, int delta, bool 
         if (auto moved = landPoints (lane, points, delta, 0.0f, copy); ! moved.empty())
             landed.lanes.emplace_back (lane, std::move (moved));
 
-    for (const auto& block : carried.chordBlocks)
-    {
-        if (! copy)
-        {
-            moveChordBlock (block, delta);
-            landed.chordBlocks.push_back (block);
-            continue;
-        }
-
-        auto duplicate = block->duplicate (context.getPools());
-        duplicate->begin += delta;
-        duplicate->end += delta;
-
-        if (duplicate->getSpan() != block->getSpan() && duplicate->getSpan().getLength() > 0)
-        {
-            addChordBlock (duplicate);
-            landed.chordBlocks.push_back (std::move (duplicate));
-        }
-    }
+    // The blocks land as a drag of the chord lane lands them, making their room among those that stay.
+    if (! carried.chordBlocks.empty())
+        landed.chordBlocks = moveChordBlocks (carried.chordBlocks, delta, copy).landed;
 
     return landed;
 }

@@ -71,48 +71,46 @@ bool RiffEditController::dragChordBlockEdge (const ChordBlockPtr& block, ChordBl
     return true;
 }
 
-TickRange
-RiffEditController::makeRoomForChordBlock (TickRange range, const ChordBlockList& moving, ChordBlockList& removed)
+void RiffEditController::clearChordBlocks (const ChordBlockList& under, TickRange range, ChordBlockList& removed)
 {
-    const auto staying = [&]
+    for (const auto& block : under)
     {
-        ChordBlockList found;
-        std::ranges::copy_if (riff.getChordBlocks(), std::back_inserter (found),
-                              [&] (const ChordBlockPtr& block) {
-                                  return block->begin < range.end && range.begin < block->end
-                                         && std::ranges::find (moving, block) == moving.end();
-                              });
-        return found;
-    };
-
-    // The block that covers the begin is cut there; one that begins inside the range ends the range.
-    for (const auto& block : staying())
-    {
-        if (block->begin <= range.begin && range.begin < block->end)
+        if (block->begin < range.begin)
         {
             setChordBlockEnd (block, range.begin);
-
-            if (block->end <= block->begin)
-            {
-                deleteChordBlock (block);
-                removed.push_back (block);
-            }
-
-            break;
+        }
+        else if (block->getSpan().end > range.end)
+        {
+            setChordBlockBegin (block, range.end);
+        }
+        else
+        {
+            deleteChordBlock (block);
+            removed.push_back (block);
         }
     }
+}
 
-    for (const auto& block : staying())
-        if (block->begin >= range.begin && block->begin < range.end)
-            range.end = std::min (range.end, block->begin);
+int RiffEditController::keepChordBlocksInRiff (const ChordBlockList& blocks, int delta) const
+{
+    if (blocks.empty())
+        return 0;
 
-    return range;
+    const auto first = std::ranges::min (blocks, {}, &ChordBlock::begin)->begin;
+    const auto last =
+        std::ranges::max (blocks, {}, [] (const ChordBlockPtr& b) { return b->getSpan().end; })->getSpan().end;
+
+    // A group that already reaches past an end of the riff is not pulled back by a move away from that end.
+    const auto lowest = std::min (0, -first);
+    const auto highest = std::max (0, context.getLength() - last);
+    return std::clamp (delta, lowest, std::max (lowest, highest));
 }
 
 RiffEditController::MovedChordBlocks
 RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bool copy)
 {
     MovedChordBlocks moved;
+    delta = keepChordBlocksInRiff (blocks, delta);
 
     if (delta == 0)
     {
@@ -127,45 +125,38 @@ RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bo
     for (const auto& block : blocks)
         moving.push_back (copy ? block->duplicate (context.getPools()) : block);
 
-    // Every block makes its room before any of them moves, so that each is measured against the riff as it was.
-    std::vector<TickRange> targets;
+    // The moved blocks keep their lengths and their distances from each other; the blocks that stay give way to
+    // them, as to a placed block. A copy is a block that moves, and its original one that stays.
+    for (const auto& block : moving)
+    {
+        const auto span = block->getSpan();
+        const TickRange target { span.begin + delta, span.end + delta };
+
+        if (target.getLength() <= 0)
+            continue;
+
+        ChordBlockList staying;
+        std::ranges::copy_if (riff.getChordBlocks(), std::back_inserter (staying),
+                              [&] (const ChordBlockPtr& other)
+                              {
+                                  return other->begin < target.end && target.begin < other->end
+                                         && std::ranges::find (moving, other) == moving.end();
+                              });
+        clearChordBlocks (staying, target, moved.removed);
+    }
 
     for (const auto& block : moving)
     {
-        const auto target = placeChordBlock (block->getSpan(), delta, context.getGridTicks(), context.getLength());
-        targets.push_back (target.end > target.begin ? makeRoomForChordBlock (target, moving, moved.removed)
-                                                     : TickRange { 0, 0 });
-    }
-
-    for (size_t i = 0; i < moving.size(); ++i)
-    {
-        const auto& block = moving[i];
-        const auto [begin, end] = targets[i];
-
-        if (copy)
+        if (! copy)
         {
-            if (end > begin)
-            {
-                block->begin = begin;
-                block->end = end;
-                addChordBlock (block);
-                moved.landed.push_back (block);
-            }
-        }
-        else if (end - begin == block->end - block->begin)
-        {
-            moveChordBlock (block, begin - block->begin);
+            moveChordBlock (block, delta);
             moved.landed.push_back (block);
         }
-        else if (end <= begin)
+        else if (block->getSpan().getLength() > 0) // a copy of a block without ticks would show nothing
         {
-            deleteChordBlock (block);
-            moved.removed.push_back (block);
-        }
-        else
-        {
-            setChordBlockBegin (block, begin);
-            setChordBlockEnd (block, end);
+            block->begin += delta;
+            block->end += delta;
+            addChordBlock (block);
             moved.landed.push_back (block);
         }
     }
@@ -175,15 +166,8 @@ RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bo
 
 void RiffEditController::clearChordBlocksInRange (TickRange range)
 {
-    for (const auto& block : riff.getChordBlocksInRange (range))
-    {
-        if (block->begin < range.begin)
-            setChordBlockEnd (block, range.begin);
-        else if (block->getSpan().end > range.end)
-            setChordBlockBegin (block, range.end);
-        else
-            deleteChordBlock (block);
-    }
+    ChordBlockList removed;
+    clearChordBlocks (riff.getChordBlocksInRange (range), range, removed);
 }
 
 int RiffEditController::addChordBlockAt (ChordBlockPtr block, int tick)

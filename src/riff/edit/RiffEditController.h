@@ -417,13 +417,16 @@ public:
     };
 
     /** Moves the blocks by `delta` ticks or, with `copy`, leaves them and adds copies that moved, in the caller's
-        transaction. Each lands where placeChordBlock() puts it on the riff's grid. A block that stays and covers the
-        place where a moved one begins ends there, and goes if nothing of it is left; a moved block ends where one
-        that stays begins inside it, and goes if it has no length left.
+        transaction. They move together, keeping their lengths and the distances between them, as far as the riff
+        lets the group go (the drag that chose the delta has put it on the grid). Where a moved block lands, the
+        blocks that stay make room for it as for a placed one; see clearChordBlocksInRange().
     */
     MovedChordBlocks moveChordBlocks (const ChordBlockList&, int delta, bool copy);
 
-    /** Removes or shortens the unselected blocks in the range. One that encloses it keeps only its head. */
+    /** Removes or shortens the unselected blocks in the range: one inside it goes, one that reaches into it from
+        after its begin now begins at its end, and one that begins before it ends at its begin (so one that encloses
+        the range keeps only its head).
+    */
     void clearChordBlocksInRange (TickRange);
 
     /** Moves a block that is in no riff to the tick, makes room for it and adds it. Returns its end. */
@@ -488,10 +491,11 @@ private:
 
     RiffNoteList addMovedCopies (const RiffNoteList&, int delta);
 
-    /** Makes room for a moved block in the range among the blocks that do not move, and returns what of the range is
-        free; see moveChordBlocks(). A block that the room takes whole joins `removed`.
-    */
-    TickRange makeRoomForChordBlock (TickRange, const ChordBlockList& moving, ChordBlockList& removed);
+    /** clearChordBlocksInRange() on the blocks given, which meet the range; those that go join `removed`. */
+    void clearChordBlocks (const ChordBlockList& under, TickRange, ChordBlockList& removed);
+
+    /** The delta limited so that the blocks, moved together by it, stay inside the riff. */
+    int keepChordBlocksInRiff (const ChordBlockList&, int delta) const;
     void reachSlideInto (const NotePtr&);
     TickRange roundAllEdges (NoteProperty edge);
     void mapAllVelocities (int (*newVelocityFor) (int));
