@@ -330,7 +330,7 @@ void CompUICore::sliderDragEnded (juce::Slider* slider)
 
 void CompUICore::buttonClicked (juce::Button* button)
 {
-    writer.write (*button);
+    writer.writeAsGesture (*button);
 
     if (button == &softKneeSwitch)
         refreshCurve();

@@ -207,15 +207,13 @@ void DelayUICore::buttonClicked (juce::Button* button)
         if (tap < 0)
             return;
 
-        writer.beginGesture (Param::tapActivated + tap);
-        writer.write (Param::tapActivated + tap, Param::off);
-        writer.endGesture (Param::tapActivated + tap);
+        writer.writeAsGesture (Param::tapActivated + tap, Param::off);
         pointsPanel.updatePoint (tap);
         refreshSelectedTap();
         return;
     }
 
-    if (! writer.write (*button))
+    if (! writer.writeAsGesture (*button))
         return;
 
     if (button == &tempoSyncSwitch)
@@ -225,7 +223,7 @@ void DelayUICore::buttonClicked (juce::Button* button)
 void DelayUICore::comboBoxChanged (juce::ComboBox* box)
 {
     if (box == &gridBox && gridBox.getSelectedItemIndex() >= 0)
-        writer.write (gridBox);
+        writer.writeAsGesture (gridBox);
 }
 
 void DelayUICore::changeListenerCallback (juce::ChangeBroadcaster* source)

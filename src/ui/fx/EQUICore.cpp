@@ -131,7 +131,7 @@ void EQUICore::comboBoxChanged (juce::ComboBox* box)
     if (box != &slopeBox || band < 0 || slopeBox.getSelectedId() < 1)
         return;
 
-    writer.write (Param::eqOrder + band, static_cast<float> (slopeBox.getSelectedId()), &slopeBox);
+    writer.writeAsGesture (Param::eqOrder + band, static_cast<float> (slopeBox.getSelectedId()), &slopeBox);
     curvePanel.updateBandHandle (band);
     curvePanel.updateTotalCurve();
     repaintCurve();
@@ -155,7 +155,7 @@ void EQUICore::buttonClicked (juce::Button* button)
     }
     else if (button == &bandSwitch)
     {
-        writer.write (Param::eqEnabled + band, bandSwitch.getToggleState() ? 1.0f : -1.0f, &bandSwitch);
+        writer.writeAsGesture (Param::eqEnabled + band, bandSwitch.getToggleState() ? 1.0f : -1.0f, &bandSwitch);
         curvePanel.updateTotalCurve();
     }
     else if (button == &soloSwitch)
@@ -174,7 +174,7 @@ void EQUICore::buttonClicked (juce::Button* button)
         if (equaliser.getSoloBand() == band)
             equaliser.setSoloBand (QAEQV1::noBand);
 
-        writer.write (Param::eqActivated + band, -1.0f, nullptr);
+        writer.writeAsGesture (Param::eqActivated + band, -1.0f);
         curvePanel.updateBandHandle (band);
         curvePanel.updateTotalCurve();
         updateSelectedBandControls();
@@ -389,7 +389,7 @@ EQPanel::~EQPanel()
 void EQPanel::buttonClicked (juce::Button* button)
 {
     if (button == &onOffSwitch || button == &bypassSwitch)
-        writer.write (*button);
+        writer.writeAsGesture (*button);
     else
         EQUICore::buttonClicked (button);
 }

@@ -36,6 +36,12 @@ std::string written (int index, float value)
 {
     return (juce::String (index) + "=" + juce::String (value)).toStdString();
 }
+
+/** A click's write, a gesture of its own. */
+std::string clicked (int index, float value)
+{
+    return "begin " + written (index, value) + " end";
+}
 } // namespace
 
 TEST_F (ControlsTest, AWriterWritesWhatEachKindOfControlShowsAndASwitchItsOwnOff)
@@ -62,13 +68,13 @@ TEST_F (ControlsTest, AWriterWritesWhatEachKindOfControlShowsAndASwitchItsOwnOff
         place (radio, 15, 15);
 
         Mouse (toggle).click().click();
-        EXPECT_EQ (log.take(), written (Param::pan, 1.0f) + " " + written (Param::pan, offValue));
+        EXPECT_EQ (log.take(), clicked (Param::pan, 1.0f) + " " + clicked (Param::pan, offValue));
 
         Mouse (selector).click();
-        EXPECT_EQ (log.take(), written (Param::autoLegato, static_cast<float> (selector.getIndex())));
+        EXPECT_EQ (log.take(), clicked (Param::autoLegato, static_cast<float> (selector.getIndex())));
 
         Mouse (radio).click();
-        EXPECT_EQ (log.take(), written (Param::autoLegato, 2.0f));
+        EXPECT_EQ (log.take(), clicked (Param::autoLegato, 2.0f));
 
         volume.setValue (level, juce::sendNotificationSync);
         EXPECT_EQ (log.take(), written (Param::masterVolume, level));

@@ -39,6 +39,29 @@ void ParameterWriter::write (int index, float value, const QAAutomationControl* 
     processor.setParameterFromControl (index, value, source);
 }
 
+bool ParameterWriter::writeAsGesture (const juce::Button& button)
+{
+    beginGesture (button);
+    const auto written = write (button);
+    endGesture (button);
+    return written;
+}
+
+bool ParameterWriter::writeAsGesture (const juce::ComboBox& box)
+{
+    beginGesture (box);
+    const auto written = write (box);
+    endGesture (box);
+    return written;
+}
+
+void ParameterWriter::writeAsGesture (int index, float value, const QAAutomationControl* source)
+{
+    beginGesture (index);
+    write (index, value, source);
+    endGesture (index);
+}
+
 void ParameterWriter::beginGesture (const juce::Component& control)
 {
     if (const auto* binding = bindingOf (control))

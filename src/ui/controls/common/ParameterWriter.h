@@ -42,6 +42,13 @@ public:
         it but `source`, which has it already. */
     void write (int index, float value, const QAAutomationControl* source = nullptr);
 
+    /** A click or a pick, written as a gesture of its own: a host that records in touch or latch mode keeps only what
+        it hears between a gesture's begin and end. Returns false, having written nothing, when the control is bound
+        to no parameter. */
+    bool writeAsGesture (const juce::Button&);
+    bool writeAsGesture (const juce::ComboBox&);
+    void writeAsGesture (int index, float value, const QAAutomationControl* source = nullptr);
+
     /** A control's drag as one gesture on its parameter; nothing for a control bound to none. */
     void beginGesture (const juce::Component&);
     void endGesture (const juce::Component&);
@@ -54,8 +61,8 @@ public:
     void sliderValueChanged (juce::Slider* slider) override { write (*slider); }
     void sliderDragStarted (juce::Slider* slider) override { beginGesture (*slider); }
     void sliderDragEnded (juce::Slider* slider) override { endGesture (*slider); }
-    void buttonClicked (juce::Button* button) override { write (*button); }
-    void comboBoxChanged (juce::ComboBox* box) override { write (*box); }
+    void buttonClicked (juce::Button* button) override { writeAsGesture (*button); }
+    void comboBoxChanged (juce::ComboBox* box) override { writeAsGesture (*box); }
 
 private:
     bool writeShown (const juce::Component& control, double value);

@@ -305,13 +305,13 @@ void QAReverbUIV1::buttonClicked (juce::Button* button)
     if (button == &bassSwitch || button == &trebleSwitch)
     {
         trace ("reverb:gain button");
-        writer.write (button == &bassSwitch ? Param::reverbBassEnabled : Param::reverbTrebleEnabled,
-                      button->getToggleState() ? 1.0f : 0.0f);
+        writer.writeAsGesture (button == &bassSwitch ? Param::reverbBassEnabled : Param::reverbTrebleEnabled,
+                               button->getToggleState() ? 1.0f : 0.0f);
         refreshSpectrum();
     }
     else if (button == &reverbSwitch || button == &rackSwitch)
     {
-        writer.write (*button);
+        writer.writeAsGesture (*button);
         updateMetering();
     }
     else if (button == &sendLock)
@@ -325,7 +325,7 @@ void QAReverbUIV1::buttonClicked (juce::Button* button)
 
         if (const auto found = std::ranges::find (rooms, button); found != rooms.end())
         {
-            writer.write (Param::reverbType, static_cast<float> (found - rooms.begin()));
+            writer.writeAsGesture (Param::reverbType, static_cast<float> (found - rooms.begin()));
             updateFromIRType();
         }
     }

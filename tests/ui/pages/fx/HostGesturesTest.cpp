@@ -38,6 +38,16 @@ struct HostGesturesTest : FxPageRig
         throw std::runtime_error (std::string ("no button ") + tooltip);
     }
 
+    /** Clicks each of the page's buttons that have the tips, in turn. */
+    void clickButtons (juce::Component& page, std::initializer_list<const char*> tooltips)
+    {
+        for (const auto* tooltip : tooltips)
+        {
+            findButton<juce::Button> (page, tooltip).triggerClick();
+            settle();
+        }
+    }
+
     /** Picks a type for the selected band of the equaliser from its type selector. */
     void pickBandType (BandType type)
     {
@@ -137,6 +147,32 @@ TEST_F (HostGesturesTest, EveryValueThatADragAResetOrAnAddWritesFallsInsideAGest
               Mouse (getCurve()).moveTo ({ 600, 60 }).doubleClick();
           },
           { Param::eqFrequency + 1, Param::eqGain + 1, Param::eqActivated + 1 } },
+        { "the compressor switched on and the rack bypassed",
+          PageIndex::compressor,
+          {},
+          [&] {
+              clickButtons (getCompPage(), { "OnOff", "Bypass" });
+          },
+          { Param::compToggle, Param::fxRunning } },
+        { "the echo switched on and the rack run again",
+          PageIndex::echo,
+          {},
+          [&] {
+              clickButtons (getEchoPage(), { "OnOff", "Bypass" });
+          },
+          { Param::echoToggle, Param::fxRunning } },
+        { "the rack bypassed from the reverb",
+          PageIndex::reverb,
+          {},
+          [&] { clickButtons (getReverbPage(), { "Bypass" }); },
+          { Param::fxRunning } },
+        { "the equaliser switched on and the rack run again",
+          PageIndex::equaliser,
+          {},
+          [&] {
+              clickButtons (getEqPage(), { "OnOff", "Bypass" });
+          },
+          { Param::eqToggle, Param::fxRunning } },
         { "an envelope's points dragged",
           {},
           {},
