@@ -1,5 +1,7 @@
 #include "ui/gl/GLTexturePool.h"
 
+#include "ui/gl/GLShaderHolder.h"
+
 namespace zevrin
 {
 
@@ -121,54 +123,59 @@ int OpenGLTexture::getAllowedTextureSize (int n) noexcept
 //==============================================================================
 namespace
 {
+constexpr auto overlayVertexShader = R"(
+    attribute vec2 position;
+    uniform vec2 screenSize;
+    uniform vec2 textureSize;
+    uniform float textureBounds[4];
+    uniform vec2 vOffsetAndScale;
+    varying vec2 texturePos;
+
+    void main()
+    {
+        vec2 scaled = position / (0.5 * screenSize.xy);
+        gl_Position = vec4 (scaled.x - 1.0, 1.0 - scaled.y, 0, 1.0);
+        vec2 xRange = vec2 (textureBounds[0] / textureSize.x, (textureBounds[0] + textureBounds[2]) / textureSize.x);
+        vec2 yRange = vec2 (textureBounds[1] / textureSize.y, (textureBounds[1] + textureBounds[3]) / textureSize.y);
+        vec2 along = vec2 (xRange.x + scaled.x * 0.5 * (xRange.y - xRange.x),
+                           yRange.x + scaled.y * 0.5 * (yRange.y - yRange.x));
+        texturePos = vec2 (along.x, vOffsetAndScale.x + vOffsetAndScale.y * along.y);
+    })";
+
+constexpr auto overlayFragmentShader = R"(
+    uniform sampler2D imageTexture;
+    varying vec2 texturePos;
+
+    void main()
+    {
+        gl_FragColor = texture2D (imageTexture, texturePos);
+    })";
+
 /** Draws a texture area over a screen area. The context keeps one and releases it with itself. */
 struct OverlayShaderProgram final : public juce::ReferenceCountedObject
 {
-    explicit OverlayShaderProgram (juce::OpenGLContext& context) : program (context) {}
-
-    /** Compiles and links, before the attributes and uniforms below are looked up. */
-    bool build()
+    enum Attributes
     {
-        const auto built = program.addVertexShader (juce::OpenGLHelpers::translateVertexShaderToV3 (
-                               "attribute vec2 position;"
-                               "uniform vec2 screenSize;"
-                               "uniform vec2 textureSize;"
-                               "uniform float textureBounds[4];"
-                               "uniform vec2 vOffsetAndScale;"
-                               "varying vec2 texturePos;"
-                               "void main()"
-                               "{"
-                               "  vec2 scaled = position / (0.5 * screenSize.xy);"
-                               "  gl_Position = vec4 (scaled.x - 1.0, 1.0 - scaled.y, 0, 1.0);"
-                               "  vec2 xRange = vec2 (textureBounds[0] / textureSize.x,"
-                               "                      (textureBounds[0] + textureBounds[2]) / textureSize.x);"
-                               "  vec2 yRange = vec2 (textureBounds[1] / textureSize.y,"
-                               "                      (textureBounds[1] + textureBounds[3]) / textureSize.y);"
-                               "  vec2 along = vec2 (xRange.x + scaled.x * 0.5 * (xRange.y - xRange.x),"
-                               "                     yRange.x + scaled.y * 0.5 * (yRange.y - yRange.x));"
-                               "  texturePos = vec2 (along.x, vOffsetAndScale.x + vOffsetAndScale.y * along.y);"
-                               "}"))
-                           && program.addFragmentShader (juce::OpenGLHelpers::translateFragmentShaderToV3 (
-                               "uniform sampler2D imageTexture;"
-                               "varying vec2 texturePos;"
-                               "void main()"
-                               "{"
-                               "  gl_FragColor = texture2D (imageTexture, texturePos);"
-                               "}"))
-                           && program.link();
+        position
+    };
 
-        if (! built)
-            juce::Logger::writeToLog ("The backgrounds draw nothing: " + program.getLastError().trim());
+    enum Uniforms
+    {
+        screenSize,
+        imageTexture,
+        textureBounds,
+        textureSize,
+        vOffsetAndScale
+    };
 
-        return built;
+    explicit OverlayShaderProgram (juce::OpenGLContext& context)
+    {
+        shader.build (context, overlayVertexShader, overlayFragmentShader);
     }
 
-    juce::OpenGLShaderProgram program;
-    const bool isBuilt = build();
-    juce::OpenGLShaderProgram::Attribute position { program, "position" };
-    juce::OpenGLShaderProgram::Uniform screenSize { program, "screenSize" }, imageTexture { program, "imageTexture" },
-        textureBounds { program, "textureBounds" }, textureSize { program, "textureSize" },
-        vOffsetAndScale { program, "vOffsetAndScale" };
+    GLShaderHolder shader { "The background layer",
+                            { "position" },
+                            { "screenSize", "imageTexture", "textureBounds", "textureSize", "vOffsetAndScale" } };
 };
 
 constexpr auto overlayProgramKey = "qaGLOverlayShader";
@@ -269,10 +276,12 @@ void GLTexturePool::copyTexture (juce::OpenGLContext& context,
     }
 
     // A program that did not build said so once, when it was made.
-    if (! program->isBuilt)
+    const auto& shader = program->shader;
+
+    if (! shader.isBuilt())
         return;
 
-    program->program.use();
+    shader.use();
 
     const GLshort quad[] { static_cast<GLshort> (target.getX()),     static_cast<GLshort> (target.getBottom()),
                            static_cast<GLshort> (target.getRight()), static_cast<GLshort> (target.getBottom()),
@@ -283,18 +292,21 @@ void GLTexturePool::copyTexture (juce::OpenGLContext& context,
                              static_cast<GLfloat> (textureArea.getWidth()),
                              static_cast<GLfloat> (textureArea.getHeight()) };
 
-    program->textureBounds.set (bounds, 4);
-    program->imageTexture.set (0);
-    program->screenSize.set (static_cast<GLfloat> (contextWidth), static_cast<GLfloat> (contextHeight));
-    program->textureSize.set (static_cast<GLfloat> (textureWidth), static_cast<GLfloat> (textureHeight));
-    program->vOffsetAndScale.set (1.0f, -1.0f);
+    using Uniform = OverlayShaderProgram::Uniforms;
+    shader.uniform (Uniform::textureBounds).set (bounds, 4);
+    shader.uniform (Uniform::imageTexture).set (0);
+    shader.uniform (Uniform::screenSize)
+        .set (static_cast<GLfloat> (contextWidth), static_cast<GLfloat> (contextHeight));
+    shader.uniform (Uniform::textureSize)
+        .set (static_cast<GLfloat> (textureWidth), static_cast<GLfloat> (textureHeight));
+    shader.uniform (Uniform::vOffsetAndScale).set (1.0f, -1.0f);
 
     GLuint buffer = 0;
     glGenBuffers (1, &buffer);
     glBindBuffer (GL_ARRAY_BUFFER, buffer);
     glBufferData (GL_ARRAY_BUFFER, sizeof (quad), quad, GL_STATIC_DRAW);
 
-    const auto position = static_cast<GLuint> (program->position.attributeID);
+    const auto position = static_cast<GLuint> (shader.attribute (OverlayShaderProgram::position).attributeID);
     glVertexAttribPointer (position, 2, GL_SHORT, GL_FALSE, 4, nullptr);
     glEnableVertexAttribArray (position);
     glDrawArrays (GL_TRIANGLE_STRIP, 0, 4);

@@ -84,6 +84,11 @@ TEST_F (FxOpenGLTest, TheSpectraAreDrawnAndFollowWhatIsPlayed)
     const auto silent = waitForFrame();
     ASSERT_EQ (silent.getWidth(), 1280);
 
+    // Beside the display, the frame shows the page's own picture.
+    const auto background =
+        QAFXPanelV1::composePageImage (FXPanelWrapped::composeSkin(), Resources::FXBGEQ_png).rescaled (1280, 310);
+    EXPECT_EQ (countChangedPixels (silent, background, { 1095, 20, 30, 12 }), 0) << "the background is drawn";
+
     play (40, 0.6);
     const auto low = waitForFrame();
     EXPECT_GT (countChangedPixels (silent, low, well), 2000) << "the spectra are drawn";
