@@ -136,6 +136,56 @@ TEST_F (NoteEdits, VelocityRules)
     }
 }
 
+TEST_F (NoteEdits, EveryVelocityCommandBringsTheArticulationThatSoundsThere)
+{
+    // Where two articulations share a key, the velocity chooses between them, as it does when a riff is read.
+    struct Case
+    {
+        const char* name;
+        int from;
+        std::function<void (const NotePtr&)> edit;
+    };
+
+    const Case cases[] {
+        { "a value", 100, [&] (auto& note) { edits.setNoteVelocity (note, 20); } },
+        { "a step", 100, [&] (auto& note) { edits.changeNotesVelocity ({ note }, -80); } },
+        { "a drag in the lane", 100, [&] (auto& note) { edits.setNotesVelocities ({ note }, std::array { 20 }); } },
+        { "a line in the lane", 100,
+          [&] (auto& note) {
+              edits.changeElementsVelocity ({ note }, { 0, 1920 }, 20, 20, false);
+          } },
+        { "the pencil's drag", 100, [&] (auto& note) { edits.drawNoteOut (note, note->end, 20); } },
+        { "the layers", 50, [&] (auto&) { edits.fixAllNoteVelocities(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto note = addTone (context, 1, 3, { 0, 100 }, RiffArticulation::palmMute, c.from);
+        const auto fx = context.createFxNote (FxKind::slapLeft, 100, { 200, 300 });
+        edits.addNote (fx);
+
+        edits.beginNewTransaction ("Softer");
+        c.edit (note);
+        EXPECT_LE (note->velocity, context.getVelocitySplit()) << c.name;
+        EXPECT_EQ (note->articulation, RiffArticulation::deadNote) << c.name;
+        EXPECT_EQ (fx->getProperty (NoteProperty::fxKind), FxKind::slapLeft) << c.name;
+
+        edits.undo();
+        EXPECT_EQ (note->articulation, RiffArticulation::palmMute) << c.name;
+        edits.deleteNotes ({ note, fx });
+    }
+
+    // Louder: a sustain becomes an accent, and a dead note a palm mute again.
+    const auto note = addTone (context, 1, 3, { 0, 100 }, RiffArticulation::sustain, 100);
+    edits.setNoteVelocity (note, maxNoteVelocity);
+    EXPECT_EQ (note->articulation, RiffArticulation::accent);
+    edits.setNoteVelocity (note, 20);
+    EXPECT_EQ (note->articulation, RiffArticulation::sustain);
+    edits.pickArticulation (note, RiffArticulation::deadNote);
+    edits.changeNotesVelocity ({ note }, 100);
+    EXPECT_EQ (note->articulation, RiffArticulation::palmMute);
+}
+
 TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
 {
     struct Case

@@ -87,7 +87,7 @@ struct RandomEdits : testing::Test, EngineRig
             case 10: edits.setLegatoType (note, between (0, 1)); break;
             case 11: edits.setNoteOffVelocity (note, between (0, 127)); break;
             case 12: edits.setFxType (note, between (0, 8)); break;
-            case 13: edits.conformArticulation (note); break;
+            case 13: edits.drawNoteOut (note, note->begin + anyTick(), between (0, 127)); break;
             case 14: edits.fingerNote (note, { between (-1, 4), between (0, 12) }); break;
             default:
                 if (const auto string = between (0, 4), fret = note->getPitch() - context.openStringPitch (string);

@@ -43,6 +43,15 @@ void setArticulation (const RiffContext& context, NoteState& note, int articulat
         setPitchRow (context, note, note.row);
 }
 
+/** A tone note's articulation follows its velocity where two of them share a key; see articulationForVelocity(). */
+void setVelocity (const RiffContext& context, NoteState& note, int velocity)
+{
+    note.velocity = velocity;
+
+    if (note.isTone())
+        note.articulation = context.articulationForVelocity (note.articulation, velocity);
+}
+
 int getField (NoteState& note, NoteField field)
 {
     switch (field)
@@ -65,6 +74,8 @@ void setField (const RiffContext& context, NoteState& note, NoteField field, int
         setLegato (context.getRiff(), note, value);
     else if (field == NoteField::articulation)
         setArticulation (context, note, value);
+    else if (field == NoteField::velocity)
+        setVelocity (context, note, value);
     else
         note[static_cast<NoteProperty> (field)] = value;
 }
@@ -145,10 +156,10 @@ GroupElementsVelocityChangeAction::GroupElementsVelocityChangeAction (
     RiffContext& owner, RiffNoteList notes, TickRange line, int startVelocity, int endVelocity, bool snapToLayers)
     : NoteAction (owner,
                   std::move (notes),
-                  [=] (NoteState& note, size_t)
+                  [=, &owner] (NoteState& note, size_t)
                   {
                       const auto velocity = velocityOnLine (note.begin, line, startVelocity, endVelocity);
-                      note.velocity = snapToLayers ? velocityLayerFor (velocity) : velocity;
+                      setVelocity (owner, note, snapToLayers ? velocityLayerFor (velocity) : velocity);
                   })
 {
     allowCoalescing();

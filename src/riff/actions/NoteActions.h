@@ -67,7 +67,8 @@ struct GroupNotesRuleAction final : NoteAction
 
     - a pitch row finds a string that has it, and a fret moves the note to the row of its new pitch;
     - legato lengthens a note into the next on its string, and no legato shortens it to that note's begin;
-    - a note that stops being a natural harmonic is fretted again.
+    - a note that stops being a natural harmonic is fretted again;
+    - a tone note's new velocity brings the articulation that sounds at it, where two share a key.
 */
 class NoteFieldAction : public NoteAction
 {
@@ -120,7 +121,9 @@ struct GroupNotesPropertyChangeAction final : NoteFieldAction
     }
 };
 
-/** Gives each note the velocity that a straight line has at its begin. */
+/** Gives each note the velocity that a straight line has at its begin, and a tone note the articulation that sounds at
+    it, as NoteFieldAction does.
+*/
 struct GroupElementsVelocityChangeAction final : NoteAction
 {
     GroupElementsVelocityChangeAction (

@@ -298,12 +298,6 @@ TickRange RiffEditController::toggleMuteNotes (const RiffNoteList& notes)
     return perform (std::move (action)) ? range : TickRange {};
 }
 
-void RiffEditController::conformArticulation (const NotePtr& note)
-{
-    if (const auto* tone = note->asTone())
-        setArticulation (note, context.articulationForVelocity (tone->articulation, tone->velocity));
-}
-
 bool RiffEditController::changeNotesVelocity (const RiffNoteList& notes, int delta)
 {
     const auto changes = [delta] (const NotePtr& note)

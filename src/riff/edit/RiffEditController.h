@@ -108,7 +108,7 @@ public:
     //==============================================================================
     // A note's properties; see NoteFieldAction for what follows from each. Only the first three report a range.
     // A pitch row, a velocity, an off-velocity, an effect's kind, a legato type and an articulation are kept within
-    // their ranges.
+    // their ranges. Every command that changes a tone note's velocity gives it the articulation that sounds there.
 
     TickRange setNoteBegin (const NotePtr&, int tick);
     TickRange setNoteEnd (const NotePtr&, int tick);
@@ -149,9 +149,6 @@ public:
         velocity becomes one at which the articulation sounds; see velocityForArticulation().
     */
     void pickArticulation (const NotePtr&, int articulation);
-
-    /** Gives a tone note the articulation that really sounds at its velocity. */
-    void conformArticulation (const NotePtr&);
 
     /** Offsets the notes' velocities, each kept within 0..127. Returns whether one changed: with none, nothing is
         recorded.

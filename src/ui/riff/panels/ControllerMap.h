@@ -124,7 +124,7 @@ private:
     RiffEditController::CarriedElements collectCarried (const PointList& lanePoints) const;
     void commitStroke();
     void afterNoteEdit();
-    void afterVelocityEdit (const RiffNoteList&);
+    void afterVelocityEdit();
     void sendSelectionChange() { context.selection.sendChangeMessage(); }
 
     MapHeadComponent& head;

@@ -182,7 +182,7 @@ void ControllerMap::dragVelocities (const juce::MouseEvent& e)
     // The edit controller keeps them within the velocity range and compares them with the present ones: a drag back
     // to where it began restores them.
     if (edits.setNotesVelocities (velocityDragNotes, velocities))
-        afterVelocityEdit (velocityDragNotes);
+        afterVelocityEdit();
 }
 
 void ControllerMap::finishPointDrag()

@@ -27,7 +27,7 @@ void ControllerMap::drawVelocities (const juce::MouseEvent& e)
         auto& edits = context.getEdits();
         edits.beginNewTransaction (LaneStep::noteVelocity, false);
         edits.changeElementsVelocity (elements, range, startVelocity, endVelocity, e.mods.isShiftDown());
-        afterVelocityEdit (elements);
+        afterVelocityEdit();
     }
 
     pressTick = pointerTick;
@@ -35,14 +35,8 @@ void ControllerMap::drawVelocities (const juce::MouseEvent& e)
     repaint();
 }
 
-void ControllerMap::afterVelocityEdit (const RiffNoteList& notes)
+void ControllerMap::afterVelocityEdit()
 {
-    auto& edits = context.getEdits();
-
-    for (const auto& note : notes)
-        if (note->kind == NoteKind::tone)
-            edits.conformArticulation (note);
-
     sendSelectionChange();
     callbacks.repaintNoteGrid();
     repaint();

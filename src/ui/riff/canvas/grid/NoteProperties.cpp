@@ -72,10 +72,6 @@ void RiffMapBase::setSelectedNotesProperty (int propertyId, int value, bool abso
 
             case static_cast<int> (NoteProperty::velocity):
                 edits.setNoteVelocity (note, absoluteVelocity ? value : note->velocity + delta);
-
-                if (note->kind == NoteKind::tone)
-                    edits.conformArticulation (note);
-
                 break;
 
             case static_cast<int> (NoteProperty::fxKind): edits.setFxType (note, value); break;
