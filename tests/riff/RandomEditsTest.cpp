@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zevrin
 {
 namespace
@@ -216,8 +218,9 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
-    /** Chord blocks moved or copied as the chord lane drags them, kept inside the riff by the edit controller: what
-        lay inside stays inside, what stands for the moved blocks is in the riff, and what left it is not.
+    /** Chord blocks moved or copied as the chord lane drags them or a drag of notes carries them, kept inside the
+        riff by the edit controller: what lay inside stays inside, what stands for the moved blocks is in the riff
+        whole, what left it is not, and blocks that lay apart still do.
     */
     void moveBlocksKeptInside (int shift)
     {
@@ -236,8 +239,13 @@ struct RandomEdits : testing::Test, EngineRig
             origins.push_back (block->getSpan());
 
         const auto wasInside = std::ranges::all_of (origins, [this] (TickRange span) { return liesInside (span); });
+        const auto wereApart = blocksLieApart();
         const auto delta = edits.limitChordBlockDrag (origins, shift + random.nextDouble());
-        const auto moved = edits.moveChordBlocks (blocks, delta, random.nextBool());
+        const auto copy = random.nextBool();
+        const auto moved = random.nextBool() ? edits.moveChordBlocks (blocks, delta, copy)
+                                             : RiffEditController::MovedChordBlocks {
+                                                   edits.carryAlong ({ {}, blocks }, delta, copy).chordBlocks, {}
+                                               };
         const auto isInRiff = [this] (const ChordBlockPtr& block)
         { return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end(); };
 
@@ -250,8 +258,34 @@ struct RandomEdits : testing::Test, EngineRig
                     << "a block moved inside left the riff of " << context.getLength();
         }
 
+        if (! copy)
+            for (size_t i = 0; i < origins.size(); ++i)
+                EXPECT_EQ (blocks[i]->getSpan().getLength(), origins[i].getLength()) << "a moved block lost ticks";
+
         for (const auto& block : moved.removed)
             EXPECT_FALSE (isInRiff (block));
+
+        if (wereApart)
+            EXPECT_TRUE (blocksLieApart()) << "a move of " << delta << " laid blocks over each other";
+    }
+
+    /** No block that has ticks reaches into the next one. */
+    bool blocksLieApart() const
+    {
+        std::optional<int> lastEnd;
+
+        for (const auto& block : riff.getChordBlocks())
+        {
+            if (block->getSpan().getLength() <= 0)
+                continue;
+
+            if (lastEnd.has_value() && *lastEnd > block->begin)
+                return false;
+
+            lastEnd = block->getSpan().end;
+        }
+
+        return true;
     }
 
     bool liesInside (TickRange span) const { return span.begin >= 0 && span.end <= context.getLength(); }
