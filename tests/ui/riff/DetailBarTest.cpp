@@ -177,6 +177,30 @@ TEST_F (DetailBarTest, AFretOfTheBassMovesTheNoteThereAndItPlaysItsNewPitch)
     EXPECT_EQ (edits().getHistoryPosition(), before + 1);
 }
 
+TEST_F (DetailBarTest, TheStringBoxTakesTheSelectedNotesAlongOrShowsWhereTheyStay)
+{
+    const auto low = addNote (2, 3, { 0, 240 }), high = addNote (4, 3, { 480, 720 });
+    viewer().getSelection().selectOnlyNote (low);
+    viewer().getSelection().addNote (high);
+    viewer().getSelection().sendChangeMessage();
+    deliverMessages();
+    auto& strings = control<juce::ComboBox> ("string");
+    const auto pick = [&strings] (int string)
+    { strings.setSelectedItemIndex (highestRiffString - string, juce::sendNotificationSync); };
+    const auto before = edits().getHistoryPosition();
+
+    // A string up would take the higher note off the strings: neither moves, and the box shows the first's own.
+    pick (3);
+    EXPECT_EQ (std::pair (low->string, high->string), std::pair (2, 4));
+    EXPECT_EQ (strings.getSelectedItemIndex(), highestRiffString - 2);
+    EXPECT_EQ (edits().getHistoryPosition(), before);
+
+    pick (1);
+    EXPECT_EQ (std::pair (low->string, high->string), std::pair (1, 3));
+    EXPECT_EQ (lastStepName(), "Change Note's String");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+}
+
 TEST_F (DetailBarTest, APointShowsItsLaneValueAndCurveAndMovesWithinTheRiff)
 {
     clickWith (editor->getLocalPoint (&page().getPart ("lanes"), Point (13, 13)));
