@@ -2,6 +2,7 @@
 #include "support/Signals.h"
 #include "ui/pages/EditorRig.h"
 #include "ui/pages/amp/QAAmpPanel.h"
+#include "ui/pages/fx/FxPageRig.h"
 
 namespace zevrin
 {
@@ -259,6 +260,67 @@ TEST_F (AmpPageTest, ATypedValueGoesToTheKnobLastTouched)
     EXPECT_NEAR (host.get (Param::cabDiDelay), 3.5f, 0.05f);
     EXPECT_EQ (page().getValueLabel().getText(),
                page().getValueLabel().getText().upToFirstOccurrenceOf ("ms", false, false) + "ms");
+}
+
+TEST_F (AmpPageTest, AHostThatRecordsInTouchModeKeepsTheSwitchAndEachChoiceOfHeadCabinetAndMicrophone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> written;
+    };
+
+    const Case cases[] {
+        { "the amp switched off",
+          [&] {
+              click ({ 408, page().getHeight() - 25 });
+          },
+          { Param::ampEnabled } },
+        { "the next head, with its cabinet",
+          [&]
+          {
+              click (rightArrow);
+              waitForSlides();
+          },
+          { Param::ampType, Param::cabType } },
+        { "the cabinet before",
+          [&]
+          {
+              click (cabinetViewButton);
+              click (leftArrow);
+              waitForSlides();
+          },
+          { Param::cabType } },
+        { "a microphone picked",
+          [&]
+          {
+              for (auto* box : findAll<juce::ComboBox> (cabinet()))
+                  if (const auto* binding = ParameterWriter::bindingOf (*box);
+                      binding != nullptr && binding->getParameterIndex() == Param::cabMic1Type)
+                      box->setSelectedItemIndex (2, juce::sendNotificationSync);
+          },
+          { Param::cabMic1Type } },
+    };
+
+    for (const auto& [what, act, written] : cases)
+    {
+        SCOPED_TRACE (what);
+        std::vector<float> before;
+
+        for (const auto index : written)
+            before.push_back (host.get (index));
+
+        GestureLog gestures (processor);
+        act();
+        settle();
+
+        EXPECT_EQ (gestures.namesOutside(), "") << "changed outside a gesture of their own";
+        EXPECT_EQ (gestures.open, 0) << "a gesture stays open";
+
+        for (size_t i = 0; i < written.size(); ++i)
+            EXPECT_NE (host.get (written[i]), before[i]) << "the case writes " << written[i];
+    }
 }
 
 TEST_F (AmpPageTest, LinkedFadersMoveTogetherOnlyWhileOneIsDragged)

@@ -285,7 +285,7 @@ void QAAmpCabPanel::comboBoxChanged (juce::ComboBox* box)
     if (box == &cabinetBox)
     {
         // The panel's own binding then brings the picture.
-        writer.write (cabinetBox);
+        writer.writeAsGesture (cabinetBox);
         refreshSelection (2);
         return;
     }
@@ -296,7 +296,8 @@ void QAAmpCabPanel::comboBoxChanged (juce::ComboBox* box)
     const auto microphone = juce::isPositiveAndBelow (position, static_cast<int> (micIndexList.size()))
                                 ? micIndexList[static_cast<size_t> (position)]
                                 : 0;
-    writer.write (Param::cabMic1Type + side, static_cast<float> (microphone), ParameterWriter::bindingOf (*box));
+    writer.writeAsGesture (Param::cabMic1Type + side, static_cast<float> (microphone),
+                           ParameterWriter::bindingOf (*box));
     refreshSelection (side);
 }
 
@@ -320,7 +321,7 @@ void QAAmpCabPanel::buttonClicked (juce::Button* button)
     if (button == &leftArrow || button == &rightArrow)
     {
         carousel.step (button == &leftArrow ? Carousel::Direction::back : Carousel::Direction::forward);
-        writer.write (Param::cabType, static_cast<float> (carousel.getCurrent()), this);
+        writer.writeAsGesture (Param::cabType, static_cast<float> (carousel.getCurrent()), this);
         return;
     }
 

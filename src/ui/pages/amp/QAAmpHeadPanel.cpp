@@ -95,7 +95,7 @@ void QAAmpHeadPanel::buttonClicked (juce::Button* button)
     if (dot == nullptr)
         dotGroup.setSelectedValue (head);
 
-    writer.write (Param::ampType, static_cast<float> (head), dots[head]);
+    writer.writeAsGesture (Param::ampType, static_cast<float> (head), dots[head]);
 
     // Every head has the cabinet that it is known with, and choosing the head puts it back.
     cabinet.chooseCabinet (head);

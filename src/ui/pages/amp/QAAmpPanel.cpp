@@ -108,7 +108,7 @@ void QAAmpPanel::buttonClicked (juce::Button* button)
     }
     else if (button == &ampSwitch)
     {
-        writer.write (ampSwitch);
+        writer.writeAsGesture (ampSwitch);
         updateMetering (isMeteringWanted());
     }
 }
