@@ -91,6 +91,8 @@ struct Performance
 
     /** Time constant with which the string sinks onto the frets, as when the fretting finger gives way. */
     double sinkSeconds = never;
+    /** When the string starts to rise off the frets again, with the same time constant, as the finger leaves it. */
+    double riseTime = never;
 
     /** Other strings that the hands set ringing with this one, heard through the same pickups. */
     std::vector<Performance> alongside;

@@ -216,7 +216,16 @@ private:
             string.setGrip (grip);
         }
 
-        action = (float) std::exp (-std::max (0.0, time) / performance.sinkSeconds);
+        action = actionAt (time);
+    }
+
+    /** How far the string lies from the frets, as a share of the gaps at rest. */
+    double actionAt (double time) const
+    {
+        const auto sunk = [this] (double t) { return std::exp (-std::max (0.0, t) / performance.sinkSeconds); };
+        if (time < performance.riseTime)
+            return sunk (time);
+        return 1.0 - (1.0 - sunk (performance.riseTime)) * sunk (time - performance.riseTime);
     }
 
     void applyStrokes (int frame)

@@ -46,6 +46,16 @@ constexpr double grippedNeckLoss = 19.39; // dB per second across the band, held
 constexpr double nutLoss = 8.99;
 constexpr double neckLowestHertz = 172.0, neckHighestHertz = 1830.0, neckFallAbove = 0.944;
 
+// The fretting finger presses the string onto the fret, and its flesh lies on the string just behind it. Each time a
+// wave meets the fret, a little of it passes under the fret into the flesh, the more the shorter the wave, from about
+// 550 Hz up, less above the neck's band: so the loss per second grows as often as the waves meet the fret, and a note
+// high on the neck loses its mids sooner than one low on it, while its fundamental rings as long. Fitted to the
+// eighteen sustained notes, with the fundamentals' fall held to the real ones': 1.2 dB per second across the band for
+// the open string's length. From 350 Hz up, the notes lay as near, but D#4's fundamental fell 6.2 dB a second; twice as
+// much, or growing with the square of how often the waves meet the fret, puts the notes further away. An open string
+// has no finger on it.
+constexpr double fretFingerLoss = 1.2, fretFingerLowestHertz = 550.0;
+
 // Fitted, the planes, the neck's bow and the frets' give, to the ten first sustained notes (E1, C2, F#2, C3, A3, soft
 // and loud) and to those recordings moved a semitone or two. Wider splits make the partials beat as the real ones do
 // but put the notes further away. A fret is set 2 mm wide.
@@ -56,6 +66,13 @@ constexpr double neckRelief = 0.232; // millimetres that the middle of the neck 
 constexpr double fretWidth = 0.002;
 constexpr double fretHardness = 0.305; // the share of an overlap that one frame's push takes back
 constexpr float fretDamping = 1.26f;   // a fret pushes harder while the string is still coming, so it takes energy
+
+/** A band that rises as the fourth power of frequency up to `lowest` and falls gently above the neck's band. */
+double bandOf (double hertz, double lowest)
+{
+    const auto fourth = juce::square (juce::square (hertz / lowest));
+    return fourth / (1.0 + fourth) * std::pow (1.0 + juce::square (hertz / neckHighestHertz), -0.5 * neckFallAbove);
+}
 
 size_t countModes (const StringType& type, double fret)
 {
@@ -145,9 +162,7 @@ double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 
 double StringModel::neckLossOf (double hertz, double fret)
 {
-    const auto fourth = juce::square (juce::square (hertz / neckLowestHertz));
-    const auto band =
-        fourth / (1.0 + fourth) * std::pow (1.0 + juce::square (hertz / neckHighestHertz), -0.5 * neckFallAbove);
+    const auto band = bandOf (hertz, neckLowestHertz);
 
     // An open string, or a slide still within half a fret of the nut, has no hand on the neck.
     if (std::round (fret) == 0.0)
@@ -157,7 +172,9 @@ double StringModel::neckLossOf (double hertz, double fret)
     const auto joint = placeOfFret (neckJointFret), place = placeOfFret (fret);
     const auto fromJoint = std::max (0.0, (place - joint) / (scaleLength - joint));
     const auto meetingsWithTheFret = scaleLength / place; // relative to the open string's
-    return grippedNeckLoss * std::pow (fromJoint, neckMovementPower) * meetingsWithTheFret * band;
+    return (grippedNeckLoss * std::pow (fromJoint, neckMovementPower) * band
+            + fretFingerLoss * bandOf (hertz, fretFingerLowestHertz))
+           * meetingsWithTheFret;
 }
 
 double StringModel::dampingOf (size_t mode, const Grip& grip) const

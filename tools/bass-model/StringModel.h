@@ -78,7 +78,8 @@ private:
     double sensitivityAt (size_t mode, const Pickup&) const;
     /** dB per second that a mode loses to the string itself and its supports, swinging towards the frets. */
     double lossOf (size_t mode, double hertz, const Grip&) const;
-    /** dB per second that a mode loses into the neck, through the hand that frets it or through the nut. */
+    /** dB per second that a mode loses into the neck, through the hand that frets it or through the nut, and into the
+        flesh of the fretting finger. */
     static double neckLossOf (double hertz, double fret);
     /** dB per second that flesh on the string takes from a mode, in either plane. */
     double dampingOf (size_t mode, const Grip&) const;

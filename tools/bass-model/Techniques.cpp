@@ -817,19 +817,36 @@ Performance noteRelease (const Take& take)
     // releases are a dull "thup", strongest from 120 to 960 Hz, whose loudest 10 ms lie 8.5 to 14 dB below those of a
     // loud note at the same pitch, and which last 0.14 to 0.3 s down to 40 dB below that.
     // Fitted to the five real releases (C2, and E1, F#2, F#3 and C4): the skin drains the note by 330 dB a second at
-    // C2, as the power -0.5 of its pitch, and the sound is as loud as theirs once the engine has halved it.
-    constexpr double length = 0.32, skinLoss = 330.0, skinPower = -0.5;
+    // C2, as the power -0.75 of its pitch, and the sound is as loud as theirs once the engine has halved it: its peak,
+    // which the chatter at the lift sets, lies 10.5 dB below full scale.
+    constexpr double length = 0.32, skinLoss = 330.0, skinPower = -0.75;
     const auto hertz = hertzOfKey (take.string.openKey + take.fret);
 
-    auto performance = ringing (take, take.fret, length, peak (-12.0));
-    performance.dampers.push_back (
-        restingHand (performance, 0.0, skinLoss * std::pow (hertz / hertzOfKey (48), skinPower)));
-    // Set beside the real release at C2, whose chatter keeps its top: the string sinks onto the fret over 24 ms, and
-    // nothing below 110 Hz is kept. The length lets the note ring on to 0.3 s, as the real one at F#2 does, and the
-    // lifting finger drags the string above a tenth of a millimetre, with which the release lies nearer the real C2
-    // than without the string above.
+    auto performance = ringing (take, take.fret, length, peak (-10.5));
+    // Once the finger has left the string, 60 ms on, its skin only brushes it, and takes six tenths as much: the real
+    // releases high on the neck ring on faintly at their own pitch, 27 to 38 dB below their start, where a note still
+    // drained as hard rang 4 dB fainter.
+    constexpr double liftSeconds = 0.008, liftedAfter = 0.06, layingDownSeconds = 0.024, brushingShare = 0.6;
+    const auto skin = skinLoss * std::pow (hertz / hertzOfKey (48), skinPower);
+    performance.dampers.push_back (restingHand (performance, 0.0, skin));
+    if (take.fret != 0)
+    {
+        performance.dampers.back().until = liftedAfter;
+        performance.dampers.push_back (restingHand (performance, liftedAfter, brushingShare * skin));
+    }
+    // As the finger eases, the string sinks onto the fret and chatters there; once the finger has left it, it rises
+    // off the frets again and rings on faintly under the skin. Fitted to the five: it sinks and rises with a
+    // time constant of 8 ms, so that the chatter is over within the first 60 ms, where the real releases high on the
+    // neck have fallen 26 to 35 dB and then ring on faintly. Sinking over 24 ms and never rising, it chattered evenly
+    // for a tenth of a second; sinking over 4 to 6 ms and never rising, it lay as near the real releases but rang on
+    // 6 dB too faintly, and rising after 30 ms it rang too long and bright. An open string has no finger to lift off a
+    // fret, and the hand that ends it lays it down over 24 ms for good. Set beside the real release at C2, whose
+    // chatter keeps its top: nothing below 110 Hz is kept. The length lets the note ring on to 0.3 s, as the real one
+    // at F#2 does, and the lifting finger drags the string above a tenth of a millimetre, with which the release lies
+    // nearer the real C2 than without the string above.
     performance.controls.toneHertz = 11000.0; // the chatter is bright, whatever the note has lost
-    performance.sinkSeconds = 0.024;
+    performance.sinkSeconds = take.fret == 0 ? layingDownSeconds : liftSeconds;
+    performance.riseTime = take.fret == 0 ? never : liftedAfter;
     performance.lowCutHertz = 110.0;
     performance.fadeIn = 0.006;
 

@@ -363,6 +363,26 @@ int main (int argc, char** argv)
                           << Timbre (release, sampleRate, releaseStretches)
                                  .distanceTo (Timbre (realRelease, sampleRate, releaseStretches))
                           << " dB from the real one\n";
+            if (! realRelease.empty() && verbose)
+            {
+                // How each band falls over the release, in stretches of 20 ms, relative to the first: the real one's
+                // above ours.
+                std::vector<Timbre::Stretch> fine;
+                for (auto from = 0.0; from < 0.25; from += 0.02)
+                    fine.push_back ({ from, from + 0.02 });
+                const Timbre realLevels (realRelease, sampleRate, fine), ourLevels (release, sampleRate, fine);
+                for (size_t stretch = 0; stretch < fine.size(); ++stretch)
+                {
+                    std::cout << "    " << std::setprecision (2) << fine[stretch].first << std::setprecision (0);
+                    for (const auto* levels : { &realLevels, &ourLevels })
+                    {
+                        std::cout << "  |";
+                        for (const auto level : levels->levels[stretch])
+                            std::cout << std::setw (4) << level;
+                    }
+                    std::cout << '\n';
+                }
+            }
             std::cout << "  the hand:    ";
             describe (handNoise, loudestDb (ours), oneAndAHalf);
         }
