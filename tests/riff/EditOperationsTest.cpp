@@ -323,10 +323,33 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (edits.limitEndsMove ({ first, second }, 150), -99);
     EXPECT_EQ (edits.limitEndsMove ({ first }, 1 << 30), maxRiffMeasures * 1920 - 480);
 
-    edits.moveNotesEnd ({ first }, 3500, {});
-    EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3980, 3840)) << "no callback, no new bars";
-    edits.moveNotesEnd ({ first, second }, 400, [this] (int bars) { context.setMeasures (bars); });
-    EXPECT_EQ (std::pair (second->end, context.getLength()), std::pair (600, 3 * 1920));
+    // The controller writes the bar count itself; the callback only hears of it.
+    auto heard = 0;
+    edits.moveNotesEnd ({ first }, 3000, {});
+    EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3480, 3840)) << "no new bars needed";
+    edits.moveNotesEnd ({ first }, 500, {});
+    EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3980, 3 * 1920)) << "no callback";
+    edits.moveNotesEnd ({ first, second }, 2000, [&] (int bars) { heard = bars; });
+    EXPECT_EQ (std::tuple (second->end, context.getLength(), heard), std::tuple (2200, 4 * 1920, 4));
+}
+
+TEST_F (NoteEdits, AStretchLengthensTheRiffToItsNotesAndItsUndoShortensIt)
+{
+    setMeasures (2);
+    addTone (context, 1, 3, { 2000, 3000 });
+    const auto lengthBefore = context.getLength();
+    auto heard = 0;
+
+    edits.beginNewTransaction ("Stretch");
+    edits.timeStretch (2, 1, [&] (int bars) { heard = bars; });
+    EXPECT_EQ (std::pair (context.getLength(), heard), std::pair (4 * 1920, 4)) << "the bar after the last end";
+
+    edits.undo();
+    EXPECT_EQ (std::pair (context.getLength(), heard), std::pair (lengthBefore, lengthBefore / 1920));
+
+    edits.beginNewTransaction ("Shrink");
+    edits.timeStretch (1, 2);
+    EXPECT_EQ (context.getLength(), lengthBefore) << "stretching never shortens the riff";
 }
 
 TEST_F (NoteEdits, AGroupSpansItsSoundingNotesItsPointsAndItsBlocks)

@@ -43,6 +43,7 @@ ChangePhrasorMeasuresAction::ChangePhrasorMeasuresAction (RiffContext& owner, in
 void ChangePhrasorMeasuresAction::apply (bool undo)
 {
     const auto loop = context.getLoopRange();
+    context.setMeasures (value.get (undo));
     SettingAction::apply (undo);
 
     // The loop has no history of its own, so one that the user has set since is left alone.

@@ -42,7 +42,9 @@ private:
     Callback callback;
 };
 
-/** Undo also gives back a loop that the new length cut short. */
+/** The bar count is the riff's own: the action gives the riff its length before the callback hears of it. Undo also
+    gives back a loop that the new length cut short.
+*/
 class ChangePhrasorMeasuresAction final : public SettingAction<int>
 {
 public:

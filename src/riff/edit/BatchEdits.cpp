@@ -209,7 +209,7 @@ RiffEditController::quantizeNotes (const RiffNoteList& notes, bool noteOns, std:
         });
 }
 
-TickRange RiffEditController::timeStretch (int numerator, int denominator)
+TickRange RiffEditController::timeStretch (int numerator, int denominator, std::function<void (int)> applyMeasures)
 {
     const StretchRatio ratio { numerator, denominator };
     const auto range = perform<GroupNotesMoveXAction> (collectAllNotes (riff), ratio);
@@ -219,6 +219,9 @@ TickRange RiffEditController::timeStretch (int numerator, int denominator)
 
     perform<GroupChordBlockMoveAction> (riff.getChordBlocks(), ratio);
     reportWholeRiffChanged();
+
+    // A riff that has grown takes as many bars as its notes now need; stretching never shortens it.
+    lengthenTo (range.end, std::move (applyMeasures));
     return range;
 }
 

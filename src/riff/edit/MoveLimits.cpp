@@ -193,7 +193,7 @@ TickRange RiffEditController::moveNotesEnd (const RiffNoteList& notes, int delta
 
 void RiffEditController::lengthenTo (int lastTick, std::function<void (int)> apply)
 {
-    if (apply == nullptr || lastTick <= context.getLength())
+    if (lastTick <= context.getLength())
         return;
 
     setMeasures (std::min (lastTick / context.getTicksPerBar() + 1, maxRiffMeasures), std::move (apply));

@@ -192,8 +192,8 @@ public:
     */
     TickRange quantizeNotes (const RiffNoteList&, bool noteOns, std::span<const int> groovePositions = {});
 
-    /** Scales notes, points and chords, but not the riff's length. Returns the range of all the notes. */
-    TickRange timeStretch (int numerator, int denominator);
+    /** Scales notes, points and chords, and lengthens the riff to its notes; see lengthenTo(). Returns their range. */
+    TickRange timeStretch (int numerator, int denominator, std::function<void (int)> applyMeasures = {});
 
     /** Removes the notes that begin in a bar, and its bend, modulation, hold and pan points. */
     void clearBar (int bar);
@@ -430,7 +430,7 @@ public:
     int addChordBlockAt (ChordBlockPtr, int tick);
 
     //==============================================================================
-    // The riff as a whole. It is the callbacks that put a setting in force; see SettingAction.
+    // The riff as a whole. The bar count and the key are written here; the callbacks put the other settings in force.
 
     void setMeasures (int measures, std::function<void (int)>);
 

@@ -74,10 +74,8 @@ QARiffPanel::QARiffPanel (Zvr2AudioProcessor& owner, RiffPageHost& window)
             autoScrollButton->setToggleState (follow.isOn, juce::dontSendNotification);
     };
 
-    measuresChangedCallback = [&processor = owner] (int bars)
+    measuresChangedCallback = [&processor = owner] (int)
     {
-        processor.getPhrasor().setMeasures (bars);
-
         if (auto* page = findRiffPanel (processor))
         {
             page->viewer.updateLength();

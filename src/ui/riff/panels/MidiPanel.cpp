@@ -314,13 +314,10 @@ void MidiWidgets::timeStretchRiff()
     auto& edits = phrasor.getEditController();
     edits.beginNewTransaction (RiffStep::timeStretch);
     const auto [numerator, denominator] = stretchRatios[static_cast<size_t> (index)];
-    const auto range = edits.timeStretch (numerator, denominator);
+    edits.timeStretch (numerator, denominator, callbacks.onMeasuresChanged);
 
     if (callbacks.onStretched != nullptr)
         callbacks.onStretched();
-
-    // A riff that has grown takes as many bars as its notes now need; stretching never shortens it.
-    edits.lengthenTo (range.end, callbacks.onMeasuresChanged);
 
     if (callbacks.onRiffEdited != nullptr)
         callbacks.onRiffEdited();

@@ -299,11 +299,8 @@ MidiWidgets::Callbacks RiffViewer::makeMidiToolCallbacks()
     MidiWidgets::Callbacks tools;
 
     // A bar count that an undo restores may come long after this canvas has gone.
-    tools.onMeasuresChanged = [&phrasor = context.phrasor, &controller = context.controller] (int bars)
-    {
-        phrasor.setMeasures (bars);
-        controller.postCommand (UiCommand::riffSettingsChanged);
-    };
+    tools.onMeasuresChanged = [&controller = context.controller] (int)
+    { controller.postCommand (UiCommand::riffSettingsChanged); };
     tools.onRiffEdited = [this]
     {
         repaintNoteViews();
