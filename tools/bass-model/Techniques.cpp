@@ -130,6 +130,10 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // partials start sharp; a loud note kept brighter than a soft one at every key. Fitted again with the draw, the touches
 // and their draws, to the eighteen sustained notes, with the onsets of every third key from 37 to 73 held within what
 // the real notes show and the loud note kept the brighter.
+// A light finger or pick meets the string further from the bridge than a firm one, as a relaxed hand rests nearer
+// the neck, and pulls a little further so that it still reaches the frets; a light finger lets go over a broader pad
+// and more slowly, and a firm finger draws the string a little longer. Fitted so against the eighteen notes, and
+// checked on three other draws of the model's chances, each of which came nearer too; the soft notes gained most.
 // A firm pick keeps the click it had before the draw and draws no longer than a light one: fitted to 0.57 of that
 // click and 7.9 ms, it lay 0.08 dB nearer the recordings, but rang only 1.2 times as bright as a firm finger on the A
 // string and kept its top octaves too long.
@@ -137,10 +141,10 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
 //                                      place   width   duration  up     across along  rub               drawing
-constexpr Touch softFinger = drawnOver ({ 0.0850, 0.0396, 0.000322, 0.783, 0.239, 0.000, 3.99, fingered }, 0.0066);
-constexpr Touch loudFinger = drawnOver ({ 0.0575, 0.0134, 0.000102, 0.745, 0.242, 0.441, 3.97, fingered }, 0.0069);
-constexpr Touch softPick   = drawnOver ({ 0.0864, 0.0140, 0.000714, 0.850, 0.364, 0.030, 4.61, open },     0.0065);
-constexpr Touch loudPick   = drawnOver ({ 0.0681, 0.0087, 0.000120, 0.862, 0.303, 0.832, 3.70, open },     0.0065);
+constexpr Touch softFinger = drawnOver ({ 0.0950, 0.0428, 0.000427, 0.870, 0.239, 0.000, 3.99, fingered }, 0.0067);
+constexpr Touch loudFinger = drawnOver ({ 0.0592, 0.0117, 0.000102, 0.745, 0.242, 0.441, 3.97, fingered }, 0.0074);
+constexpr Touch softPick   = drawnOver ({ 0.1018, 0.0140, 0.000700, 0.913, 0.364, 0.035, 4.61, open     }, 0.0070);
+constexpr Touch loudPick   = drawnOver ({ 0.0681, 0.0087, 0.000120, 0.862, 0.303, 0.832, 3.70, open     }, 0.0065);
 
 // Set: no recording holds an accent. It is fitted only to stand 0.3 to 1.1 octaves above a plain loud note in the
 // centroid of its first 150 ms, and to keep its peaks under full scale.
