@@ -37,8 +37,23 @@ TEST (ChordBlockMoveTest, ADragOfBlocksGoesByGridLinesAndKeepsEveryBlockInsideTh
         EXPECT_EQ (planChordBlockDrag (c.origins, c.ticks, grid, length), c.expected) << c.name;
 }
 
-TEST (ChordBlockMoveTest, ADraggedEdgeGoesToTheGridBetweenItsLimits)
+TEST (ChordBlockMoveTest, AMovedBlockLandsOnTheGridInsideTheRiffAndADraggedEdgeBetweenItsLimits)
 {
+    struct Placement
+    {
+        const char* name;
+        TickRange span;
+        int delta;
+        TickRange expected;
+    };
+
+    for (const auto& c : {
+             Placement { "a begin off the grid, down to it", { 250, 490 }, 100, { 240, 480 } },
+             Placement { "before the riff's start, at it", { 240, 480 }, -300, { 0, 240 } },
+             Placement { "past the riff's end, ending there", { 6000, 7200 }, 1000, { 6480, 7680 } },
+         })
+        EXPECT_EQ (placeChordBlock (c.span, c.delta, grid, length), c.expected) << c.name;
+
     struct Edge
     {
         const char* name;

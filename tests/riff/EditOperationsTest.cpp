@@ -916,7 +916,7 @@ TEST_F (ChordEdits, APlacedBlockMakesRoomForItself)
     }
 }
 
-TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOne)
+TEST_F (ChordEdits, MovedBlocksLandOnTheirGridLinesAndMakeRoomByCuttingAndShorteningInOneUndoableStep)
 {
     struct Case
     {
@@ -925,40 +925,61 @@ TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOn
         std::vector<size_t> moving; // of the blocks before
         int delta;
         bool copy;
-        Spans after;
-        size_t removed;
+        Spans lane;    // after a drag in the chord lane, on the grid
+        Spans carried; // after a drag of notes that carries the blocks by the delta, when it differs
     };
 
     const Spans three { { 0, 1920 }, { 1920, 3840 }, { 4800, 5760 } };
 
     const Case cases[] {
-        // A block that begins inside a moved one now begins where it ends.
-        { "into one", three, { 0 }, 960, false, { { 960, 2880 }, { 2880, 3840 }, { 4800, 5760 } }, 0 },
-        // One that covers a moved block's begin ends there; one inside goes.
-        { "over one", three, { 0 }, 2400, false, { { 1920, 2400 }, { 2400, 4320 }, { 4800, 5760 } }, 0 },
-        { "onto one", three, { 0 }, 1920, false, { { 1920, 3840 }, { 4800, 5760 } }, 1 },
-        { "into one that encloses it", three, { 2 }, -4320, false, { { 0, 480 }, { 480, 1440 }, { 1920, 3840 } }, 0 },
+        // A block that begins inside the moved one ends it.
+        { "into one", three, { 0 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, {} },
+        // The block that covers the moved one's begin ends there, and goes if nothing is left of it.
+        { "over one", three, { 0 }, 2400, false, { { 1920, 2400 }, { 2400, 4320 }, { 4800, 5760 } }, {} },
+        { "onto one", three, { 0 }, 1920, false, { { 1920, 3840 }, { 4800, 5760 } }, {} },
+        { "into one that encloses it", three, { 2 }, -4320, false, { { 0, 480 }, { 480, 1440 }, { 1920, 3840 } }, {} },
         // The moved blocks do not cut each other, and a copy cuts its original.
-        { "two", three, { 0, 2 }, 960, false, { { 960, 2880 }, { 2880, 3840 }, { 5760, 6720 } }, 0 },
-        { "a copy", three, { 0 }, 960, true, { { 0, 960 }, { 960, 2880 }, { 2880, 3840 }, { 4800, 5760 } }, 0 },
-        // The grid is the drag's: a block goes by the delta it is given, next to its neighbours as they were.
-        { "off the grid", three, { 2 }, 130, false, { { 0, 1920 }, { 1920, 3840 }, { 4930, 5890 } }, 0 },
+        { "two", three, { 0, 2 }, 960, false, { { 960, 1920 }, { 1920, 3840 }, { 5760, 6720 } }, {} },
+        { "a copy", three, { 0 }, 960, true, { { 0, 960 }, { 960, 1920 }, { 1920, 3840 }, { 4800, 5760 } }, {} },
+        // In the lane a block lands on the grid line at or before it; carried, it goes as far as the notes.
+        { "off the grid",
+          three,
+          { 2 },
+          130,
+          false,
+          { { 0, 1920 }, { 1920, 3840 }, { 4920, 5880 } },
+          { { 0, 1920 }, { 1920, 3840 }, { 4930, 5890 } } },
+        // Each block is put on the grid and inside the riff on its own while they stay apart ...
+        { "spread off the grid",
+          { { 10, 40 }, { 300, 330 } },
+          { 0, 1 },
+          1920,
+          false,
+          { { 1920, 1950 }, { 2160, 2190 } },
+          { { 1930, 1960 }, { 2220, 2250 } } },
+        { "spread before the start",
+          { { 960, 1440 }, { 3840, 4320 } },
+          { 0, 1 },
+          -2000,
+          false,
+          { { 0, 480 }, { 1800, 2280 } },
+          {} },
+        // ... but where they would overlap, the group goes as the first block goes, inside the riff.
         { "neighbours off the grid",
           { { 10, 40 }, { 40, 70 }, { 1000, 1200 } },
           { 0, 1 },
           1920,
           false,
-          { { 1000, 1200 }, { 1930, 1960 }, { 1960, 1990 } },
-          0 },
-        // The group stops as one at the riff's ends.
-        { "past the end", three, { 0, 2 }, 5000, false, { { 1920, 3840 }, { 6720, 7680 } }, 1 },
-        { "before the start",
+          { { 1000, 1200 }, { 1920, 1950 }, { 1950, 1980 } },
+          { { 1000, 1200 }, { 1930, 1960 }, { 1960, 1990 } } },
+        { "neighbours before the start",
           { { 960, 1440 }, { 1920, 2400 } },
           { 0, 1 },
           -2000,
           false,
           { { 0, 480 }, { 960, 1440 } },
-          0 },
+          {} },
+        { "past the end", three, { 0, 2 }, 5000, false, { { 1920, 3840 }, { 6720, 7680 } }, {} },
     };
 
     setMeasures (4);
@@ -977,6 +998,15 @@ TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOn
     {
         for (const auto& [path, move] : paths)
         {
+            const auto carried = juce::String (path) == "carried";
+
+            // A drag of notes keeps what it carries inside the riff before the blocks go.
+            if (carried
+                && std::ranges::any_of (
+                    c.moving, [&] (size_t i)
+                    { return c.before[i].begin + c.delta < 0 || c.before[i].end + c.delta > context.getLength(); }))
+                continue;
+
             riff.clearElements();
             ChordBlockList blocks, moving;
 
@@ -987,20 +1017,14 @@ TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOn
                 moving.push_back (blocks[index]);
 
             edits.beginNewTransaction ("Move", true);
-            const auto count = riff.getChordBlocks().size();
             const auto landed = move (moving, c.delta, c.copy);
             const auto name = juce::String (c.name) + ", " + path;
 
-            EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after) << name;
-            EXPECT_EQ (riff.getChordBlocks().size() + c.removed, count + (c.copy ? moving.size() : 0)) << name;
-            ASSERT_EQ (landed.size(), moving.size()) << name;
+            EXPECT_EQ (spansOf (riff.getChordBlocks()), carried && ! c.carried.empty() ? c.carried : c.lane) << name;
 
-            // Nothing of a moved block is lost, and no two blocks share a tick.
-            for (size_t i = 0; i < landed.size(); ++i)
-            {
-                EXPECT_EQ (landed[i]->getSpan().getLength(), c.before[c.moving[i]].getLength()) << name;
-                EXPECT_NE (std::ranges::find (riff.getChordBlocks(), landed[i]), riff.getChordBlocks().end()) << name;
-            }
+            // What stands for the moved blocks is in the riff, and no two blocks share a tick.
+            for (const auto& block : landed)
+                EXPECT_NE (std::ranges::find (riff.getChordBlocks(), block), riff.getChordBlocks().end()) << name;
 
             const auto& now = riff.getChordBlocks();
 
@@ -1011,15 +1035,6 @@ TEST_F (ChordEdits, MovedBlocksLandWholeAndTheBlocksThatStayGiveWayAsToAPlacedOn
             EXPECT_EQ (spansOf (riff.getChordBlocks()), c.before) << name;
         }
     }
-
-    // A copy placed where a moved one lands leaves the same blocks.
-    riff.clearElements();
-    for (const auto& span : three)
-        addBlock (Chord(), span);
-
-    edits.beginNewTransaction ("Paste", true);
-    edits.addChordBlockAt (context.createChordBlock (0, 0, { 0, 1920 }), 960);
-    EXPECT_EQ (spansOf (riff.getChordBlocks()), cases[5].after);
 }
 
 } // namespace

@@ -219,8 +219,8 @@ struct RandomEdits : testing::Test, EngineRig
     }
 
     /** Chord blocks moved or copied as the chord lane drags them or a drag of notes carries them, kept inside the
-        riff by the edit controller: what lay inside stays inside, what stands for the moved blocks is in the riff
-        whole, what left it is not, and blocks that lay apart still do.
+        riff by the edit controller: what lay inside stays inside, what stands for the moved blocks is in the riff and
+        no longer than it was, what left it is not, and blocks that lay apart still do.
     */
     void moveBlocksKeptInside (int shift)
     {
@@ -240,12 +240,17 @@ struct RandomEdits : testing::Test, EngineRig
 
         const auto wasInside = std::ranges::all_of (origins, [this] (TickRange span) { return liesInside (span); });
         const auto wereApart = blocksLieApart();
-        const auto delta = edits.limitChordBlockDrag (origins, shift + random.nextDouble());
         const auto copy = random.nextBool();
-        const auto moved = random.nextBool() ? edits.moveChordBlocks (blocks, delta, copy)
-                                             : RiffEditController::MovedChordBlocks {
-                                                   edits.carryAlong ({ {}, blocks }, delta, copy).chordBlocks, {}
-                                               };
+        const auto inLane = random.nextBool();
+
+        // The lane puts its drag on the grid; a drag of notes goes off it, keeping what it carries inside the riff.
+        const RiffEditController::CarriedElements carried { {}, blocks };
+        const auto delta = inLane ? edits.limitChordBlockDrag (origins, shift + random.nextDouble())
+                                  : edits.limitMoveToRiff (RiffEditController::spanOf ({}, carried),
+                                                           shift + random.nextInt (context.getGridTicks()));
+        const auto moved =
+            inLane ? edits.moveChordBlocks (blocks, delta, copy)
+                   : RiffEditController::MovedChordBlocks { edits.carryAlong (carried, delta, copy).chordBlocks, {} };
         const auto isInRiff = [this] (const ChordBlockPtr& block)
         { return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end(); };
 
@@ -258,9 +263,11 @@ struct RandomEdits : testing::Test, EngineRig
                     << "a block moved inside left the riff of " << context.getLength();
         }
 
+        // Making room may shorten a moved block, never lengthen it.
         if (! copy)
             for (size_t i = 0; i < origins.size(); ++i)
-                EXPECT_EQ (blocks[i]->getSpan().getLength(), origins[i].getLength()) << "a moved block lost ticks";
+                if (isInRiff (blocks[i]))
+                    EXPECT_LE (blocks[i]->getSpan().getLength(), origins[i].getLength()) << "a moved block grew";
 
         for (const auto& block : moved.removed)
             EXPECT_FALSE (isInRiff (block));

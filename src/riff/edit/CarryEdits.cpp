@@ -72,9 +72,10 @@ RiffEditController::carryAlong (const CarriedElements& carried, int delta, bool 
         if (auto moved = landPoints (lane, points, delta, 0.0f, copy); ! moved.empty())
             landed.lanes.emplace_back (lane, std::move (moved));
 
-    // The blocks land as a drag of the chord lane lands them, making their room among those that stay.
+    // The blocks go by the notes' delta and make their room among those that stay, as a drag of the chord lane's
+    // blocks does.
     if (! carried.chordBlocks.empty())
-        landed.chordBlocks = moveChordBlocks (carried.chordBlocks, delta, copy).landed;
+        landed.chordBlocks = carryChordBlocks (carried.chordBlocks, delta, copy).landed;
 
     return landed;
 }

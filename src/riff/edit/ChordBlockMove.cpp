@@ -38,6 +38,14 @@ int planChordBlockDrag (std::span<const TickRange> origins, double ticks, int gr
     return static_cast<int> (ticks);
 }
 
+TickRange placeChordBlock (TickRange span, int delta, int grid, int length)
+{
+    span = makeTickRange (span.begin, span.end);
+    const auto wanted = floorTowardsZero (span.begin + delta, std::max (1, grid));
+    const auto begin = wanted < 0 ? 0 : std::min (wanted, length - span.getLength());
+    return { begin, begin + span.getLength() };
+}
+
 int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int limit)
 {
     grid = std::max (1, grid);

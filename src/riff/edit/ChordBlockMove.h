@@ -14,6 +14,11 @@ namespace zevrin
 */
 int planChordBlockDrag (std::span<const TickRange> origins, double ticks, int grid, int length);
 
+/** Where a block that spans `span` lands when it moves by `delta`: its begin on the grid line at or before it,
+    towards zero, and the whole block inside a riff of `length`.
+*/
+TickRange placeChordBlock (TickRange span, int delta, int grid, int length);
+
 /** Where a drag of a block's begin, or its end, to the tick puts that edge. A begin goes to the grid line at or
     before the tick, towards zero, no earlier than `limit` (where the block before ends, or the riff's start) and a
     grid step before the end at the latest; an end goes to the nearest grid line, a tick halfway between two to the

@@ -71,24 +71,42 @@ bool RiffEditController::dragChordBlockEdge (const ChordBlockPtr& block, ChordBl
     return true;
 }
 
-void RiffEditController::clearChordBlocks (const ChordBlockList& under, TickRange range, ChordBlockList& removed)
+TickRange
+RiffEditController::makeRoomForChordBlock (TickRange range, const ChordBlockList& moving, ChordBlockList& removed)
 {
-    for (const auto& block : under)
+    const auto staying = [&]
     {
-        if (block->begin < range.begin)
+        ChordBlockList found;
+        std::ranges::copy_if (riff.getChordBlocks(), std::back_inserter (found),
+                              [&] (const ChordBlockPtr& block) {
+                                  return block->begin < range.end && range.begin < block->end
+                                         && std::ranges::find (moving, block) == moving.end();
+                              });
+        return found;
+    };
+
+    // The block that covers the begin is cut there; one that begins inside the range ends the range.
+    for (const auto& block : staying())
+    {
+        if (block->begin <= range.begin && range.begin < block->end)
         {
             setChordBlockEnd (block, range.begin);
-        }
-        else if (block->getSpan().end > range.end)
-        {
-            setChordBlockBegin (block, range.end);
-        }
-        else
-        {
-            deleteChordBlock (block);
-            removed.push_back (block);
+
+            if (block->end <= block->begin)
+            {
+                deleteChordBlock (block);
+                removed.push_back (block);
+            }
+
+            break;
         }
     }
+
+    for (const auto& block : staying())
+        if (block->begin >= range.begin && block->begin < range.end)
+            range.end = std::min (range.end, block->begin);
+
+    return range;
 }
 
 int RiffEditController::keepChordBlocksInRiff (const ChordBlockList& blocks, int delta) const
@@ -106,57 +124,87 @@ int RiffEditController::keepChordBlocksInRiff (const ChordBlockList& blocks, int
     return std::clamp (delta, lowest, std::max (lowest, highest));
 }
 
-RiffEditController::MovedChordBlocks
-RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bool copy)
+namespace
 {
-    MovedChordBlocks moved;
-    delta = keepChordBlocksInRiff (blocks, delta);
+/** Whether two of the ranges that have ticks share one. */
+bool anyOverlap (std::vector<TickRange> ranges)
+{
+    std::erase_if (ranges, [] (TickRange r) { return r.getLength() <= 0; });
+    std::ranges::sort (ranges, {}, &TickRange::begin);
+    return std::ranges::adjacent_find (ranges, [] (TickRange a, TickRange b) { return a.end > b.begin; })
+           != ranges.end();
+}
+} // namespace
 
-    if (delta == 0)
+std::vector<TickRange> RiffEditController::placeChordBlocks (const ChordBlockList& blocks, int delta) const
+{
+    std::vector<TickRange> targets;
+
+    for (const auto& block : blocks)
+        targets.push_back (placeChordBlock (block->getSpan(), delta, context.getGridTicks(), context.getLength()));
+
+    if (blocks.empty() || ! anyOverlap (targets))
+        return targets;
+
+    // Neighbours off the grid, each taken to its own grid line, would fall onto each other: the group goes as the
+    // first block goes, keeping its distances.
+    const auto& first = blocks.front();
+    const auto groupDelta = keepChordBlocksInRiff (blocks, targets.front().begin - first->getSpan().begin);
+
+    for (size_t i = 0; i < blocks.size(); ++i)
     {
-        if (! copy)
-            moved.landed = blocks;
-
-        return moved;
+        const auto span = blocks[i]->getSpan();
+        targets[i] = { span.begin + groupDelta, span.end + groupDelta };
     }
 
+    return targets;
+}
+
+RiffEditController::MovedChordBlocks
+RiffEditController::landChordBlocks (const ChordBlockList& blocks, const std::vector<TickRange>& placed, bool copy)
+{
+    MovedChordBlocks moved;
     ChordBlockList moving;
 
     for (const auto& block : blocks)
         moving.push_back (copy ? block->duplicate (context.getPools()) : block);
 
-    // The moved blocks keep their lengths and their distances from each other; the blocks that stay give way to
-    // them, as to a placed block. A copy is a block that moves, and its original one that stays.
-    for (const auto& block : moving)
+    // Every block makes its room before any of them moves, so that each is measured against the riff as it was.
+    std::vector<TickRange> targets;
+
+    for (const auto& target : placed)
+        targets.push_back (target.end > target.begin ? makeRoomForChordBlock (target, moving, moved.removed)
+                                                     : TickRange { 0, 0 });
+
+    for (size_t i = 0; i < moving.size(); ++i)
     {
-        const auto span = block->getSpan();
-        const TickRange target { span.begin + delta, span.end + delta };
+        const auto& block = moving[i];
+        const auto [begin, end] = targets[i];
 
-        if (target.getLength() <= 0)
-            continue;
-
-        ChordBlockList staying;
-        std::ranges::copy_if (riff.getChordBlocks(), std::back_inserter (staying),
-                              [&] (const ChordBlockPtr& other)
-                              {
-                                  return other->begin < target.end && target.begin < other->end
-                                         && std::ranges::find (moving, other) == moving.end();
-                              });
-        clearChordBlocks (staying, target, moved.removed);
-    }
-
-    for (const auto& block : moving)
-    {
-        if (! copy)
+        if (copy)
         {
-            moveChordBlock (block, delta);
+            if (end > begin)
+            {
+                block->begin = begin;
+                block->end = end;
+                addChordBlock (block);
+                moved.landed.push_back (block);
+            }
+        }
+        else if (end - begin == block->end - block->begin)
+        {
+            moveChordBlock (block, begin - block->begin);
             moved.landed.push_back (block);
         }
-        else if (block->getSpan().getLength() > 0) // a copy of a block without ticks would show nothing
+        else if (end <= begin)
         {
-            block->begin += delta;
-            block->end += delta;
-            addChordBlock (block);
+            deleteChordBlock (block);
+            moved.removed.push_back (block);
+        }
+        else
+        {
+            setChordBlockBegin (block, begin);
+            setChordBlockEnd (block, end);
             moved.landed.push_back (block);
         }
     }
@@ -164,10 +212,41 @@ RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bo
     return moved;
 }
 
+RiffEditController::MovedChordBlocks
+RiffEditController::moveChordBlocks (const ChordBlockList& blocks, int delta, bool copy)
+{
+    if (delta == 0)
+        return { copy ? ChordBlockList {} : blocks, {} };
+
+    return landChordBlocks (blocks, placeChordBlocks (blocks, delta), copy);
+}
+
+RiffEditController::MovedChordBlocks
+RiffEditController::carryChordBlocks (const ChordBlockList& blocks, int delta, bool copy)
+{
+    if (delta == 0)
+        return { copy ? ChordBlockList {} : blocks, {} };
+
+    // They go with the notes, off the grid or not.
+    std::vector<TickRange> targets;
+
+    for (const auto& block : blocks)
+        targets.push_back ({ block->getSpan().begin + delta, block->getSpan().end + delta });
+
+    return landChordBlocks (blocks, targets, copy);
+}
+
 void RiffEditController::clearChordBlocksInRange (TickRange range)
 {
-    ChordBlockList removed;
-    clearChordBlocks (riff.getChordBlocksInRange (range), range, removed);
+    for (const auto& block : riff.getChordBlocksInRange (range))
+    {
+        if (block->begin < range.begin)
+            setChordBlockEnd (block, range.begin);
+        else if (block->getSpan().end > range.end)
+            setChordBlockBegin (block, range.end);
+        else
+            deleteChordBlock (block);
+    }
 }
 
 int RiffEditController::addChordBlockAt (ChordBlockPtr block, int tick)

@@ -413,16 +413,23 @@ public:
         ChordBlockList landed, removed;
     };
 
-    /** Moves the blocks by `delta` ticks or, with `copy`, leaves them and adds copies that moved, in the caller's
-        transaction. They move together, keeping their lengths and the distances between them, as far as the riff
-        lets the group go (the drag that chose the delta has put it on the grid). Where a moved block lands, the
-        blocks that stay make room for it as for a placed one; see clearChordBlocksInRange().
+    /** Moves the blocks by `delta` ticks as a drag of the chord lane does or, with `copy`, leaves them and adds
+        copies that moved, in the caller's transaction. Each lands where placeChordBlock() puts it on the riff's grid,
+        unless two would then overlap: the group then goes by the delta that puts the first block there, as far as
+        the riff lets it, keeping its distances. A block that stays and covers the place where a moved one begins
+        ends there, and goes if nothing of it is left; a moved block ends where one that stays begins inside it, and
+        goes if it has no length left.
     */
     MovedChordBlocks moveChordBlocks (const ChordBlockList&, int delta, bool copy);
 
-    /** Removes or shortens the unselected blocks in the range: one inside it goes, one that reaches into it from
-        after its begin now begins at its end, and one that begins before it ends at its begin (so one that encloses
-        the range keeps only its head).
+    /** Moves the blocks, or copies of them, by exactly `delta` ticks, as notes carry them along, and makes their
+        room among the blocks that stay as moveChordBlocks() does.
+    */
+    MovedChordBlocks carryChordBlocks (const ChordBlockList&, int delta, bool copy);
+
+    /** Removes or shortens the blocks in the range: one inside it goes, one that reaches into it from after its begin
+        now begins at its end, and one that begins before it ends at its begin (so one that encloses the range keeps
+        only its head).
     */
     void clearChordBlocksInRange (TickRange);
 
@@ -488,8 +495,16 @@ private:
 
     RiffNoteList addMovedCopies (const RiffNoteList&, int delta);
 
-    /** clearChordBlocksInRange() on the blocks given, which meet the range; those that go join `removed`. */
-    void clearChordBlocks (const ChordBlockList& under, TickRange, ChordBlockList& removed);
+    /** Makes room for a moved block in the range among the blocks that do not move, and returns what of the range is
+        free; see moveChordBlocks(). A block that the room takes whole joins `removed`.
+    */
+    TickRange makeRoomForChordBlock (TickRange, const ChordBlockList& moving, ChordBlockList& removed);
+
+    /** Where moveChordBlocks() puts each block before room is made for it. */
+    std::vector<TickRange> placeChordBlocks (const ChordBlockList&, int delta) const;
+
+    /** Moves, or copies, each block to its target after making room there; see moveChordBlocks(). */
+    MovedChordBlocks landChordBlocks (const ChordBlockList&, const std::vector<TickRange>& targets, bool copy);
 
     /** The delta limited so that the blocks, moved together by it, stay inside the riff. */
     int keepChordBlocksInRiff (const ChordBlockList&, int delta) const;
