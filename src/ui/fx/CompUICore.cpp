@@ -233,18 +233,18 @@ CompUICore::CompUICore (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& 
       compressor (comp),
       writer (owner),
       curvePanel (owner, list, comp),
-      attackKnob (this, 0.1, Resources::Knob01_png, &list, Param::compAttack),
-      releaseKnob (this, 1.0, Resources::Knob01_png, &list, Param::compRelease),
+      attackKnob (&writer, 0.1, Resources::Knob01_png, &list, Param::compAttack),
+      releaseKnob (&writer, 1.0, Resources::Knob01_png, &list, Param::compRelease),
       autoGainSwitch (this, Resources::FXSwitchAuto_png, &list, Param::compAutoGain),
       autoReleaseSwitch (this, Resources::FXSwitchAuto_png, &list, Param::compAutoRelease),
       softKneeSwitch (this, Resources::FXSwitchKnee_png, &list, Param::compSoftKnee),
       peakRmsSwitch (this, Resources::FXSwitchRMS_png, &list, Param::compRmsDetection),
-      thresholdSlider (this, 0.1, {}, &list, Param::compThreshold, "sliderThres"),
-      ratioSlider (this, 0.1, {}, &list, Param::compRatio, "sliderRatio"),
-      attackSlider (this, 0.1, {}, &list, Param::compAttack, "sliderAtt"),
-      releaseSlider (this, 1.0, {}, &list, Param::compRelease, "sliderRel"),
-      makeupFader (this, 0.1, Resources::FXSlider01_png, &list, Param::compMakeupGain),
-      makeupSlider (this, 0.1, {}, &list, Param::compMakeupGain, "Gain Makeup"),
+      thresholdSlider (&writer, 0.1, {}, &list, Param::compThreshold, "sliderThres"),
+      ratioSlider (&writer, 0.1, {}, &list, Param::compRatio, "sliderRatio"),
+      attackSlider (&writer, 0.1, {}, &list, Param::compAttack, "sliderAtt"),
+      releaseSlider (&writer, 1.0, {}, &list, Param::compRelease, "sliderRel"),
+      makeupFader (&writer, 0.1, Resources::FXSlider01_png, &list, Param::compMakeupGain),
+      makeupSlider (&writer, 0.1, {}, &list, Param::compMakeupGain, "Gain Makeup"),
       outputMeter (loadImage (Resources::Meter02_png), -60.0f, -60.0f, 0.0f)
 {
     curvePanel.setAlwaysOnTop (true);
@@ -269,6 +269,17 @@ CompUICore::CompUICore (QAPluginExtAPI& owner, QAParameterList& list, QACompV1& 
     ratioSlider.setTextValueSuffix (":1");
     attackSlider.setTextValueSuffix ("ms");
     releaseSlider.setTextValueSuffix ("ms");
+
+    // The writer listens to the sliders; the curve follows what they write, and what the host sets, from here.
+    thresholdSlider.addChangeListener (this);
+    ratioSlider.addChangeListener (this);
+    writer.onSliderWritten = [this] (juce::Slider& slider)
+    {
+        if (&slider == &thresholdSlider)
+            refreshThresholdAndRatio();
+        else if (&slider == &ratioSlider)
+            refreshRatio();
+    };
 
     updateMakeupEnablement();
     updateReleaseEnablement();
@@ -308,26 +319,6 @@ void CompUICore::updateReleaseEnablement()
 }
 
 //==============================================================================
-void CompUICore::sliderValueChanged (juce::Slider* slider)
-{
-    writer.write (*slider);
-
-    if (slider == &thresholdSlider)
-        refreshThresholdAndRatio();
-    else if (slider == &ratioSlider)
-        refreshRatio();
-}
-
-void CompUICore::sliderDragStarted (juce::Slider* slider)
-{
-    writer.beginGesture (*slider);
-}
-
-void CompUICore::sliderDragEnded (juce::Slider* slider)
-{
-    writer.endGesture (*slider);
-}
-
 void CompUICore::buttonClicked (juce::Button* button)
 {
     writer.writeAsGesture (*button);

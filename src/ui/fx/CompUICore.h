@@ -82,7 +82,7 @@ private:
 /** The compressor's controls and its curve, kept in step with each other and with the parameters, which every gesture
     writes. Not a component: the page that derives from it places them. Message thread only.
 */
-class CompUICore : public juce::Slider::Listener, public juce::Button::Listener, public juce::ChangeListener
+class CompUICore : public juce::Button::Listener, public juce::ChangeListener
 {
 public:
     CompUICore (QAPluginExtAPI&, QAParameterList&, QACompV1&);
@@ -94,9 +94,6 @@ public:
     void updateMakeupEnablement();
     void updateReleaseEnablement();
 
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 

@@ -30,19 +30,19 @@ DelayUICore::DelayUICore (QAPluginExtAPI& owner, QAParameterList& list, QADelayV
       tapLabel ({}, "PointName"),
       tapSwitch (this, Resources::FXSwitch02_png, &list, Param::tapEnabled),
       panIcon (Resources::FXSwitchPan_png, "PanImage"),
-      panSlider (this, 1.0, {}, &list, Param::tapPan, "PAN Slider"),
+      panSlider (&writer, 1.0, {}, &list, Param::tapPan, "PAN Slider"),
       feedbackIcon (Resources::FXSwitchFeedback_png, "FeedbackImage"),
-      feedbackSlider (this, 1.0, {}, &list, Param::tapFeedback, "Feedback Slider"),
+      feedbackSlider (&writer, 1.0, {}, &list, Param::tapFeedback, "Feedback Slider"),
       lowCutSwitch (this, Resources::FXSwitchLocut_png, &list, Param::tapLowCutEnabled),
-      lowCutSlider (this, 5.0, {}, &list, Param::tapLowCutFrequency, "Lowcut Freq Slider"),
+      lowCutSlider (&writer, 5.0, {}, &list, Param::tapLowCutFrequency, "Lowcut Freq Slider"),
       highCutSwitch (this, Resources::FXSwitchHicut_png, &list, Param::tapHighCutEnabled),
-      highCutSlider (this, 50.0, {}, &list, Param::tapHighCutFrequency, "Highcut Freq Slider"),
+      highCutSlider (&writer, 50.0, {}, &list, Param::tapHighCutFrequency, "Highcut Freq Slider"),
       removeButton (this, Resources::FXSwitchX_png),
-      delayTimeSlider (this, 1.0, {}, &list, Param::tapSlaps, "Delay Time Slider"),
-      tempoSlider (this, 1.0, {}, &list, Param::echoBpm, "Delay BPM Slider"),
+      delayTimeSlider (&writer, 1.0, {}, &list, Param::tapSlaps, "Delay Time Slider"),
+      tempoSlider (&writer, 1.0, {}, &list, Param::echoBpm, "Delay BPM Slider"),
       tempoSyncSwitch (this, Resources::RiffButtonTempo_png, &list, Param::echoBpmSync),
       volumeIcon (Resources::FXSwitchvolume_png, "VolumeLabel"),
-      volumeSlider (this, 0.1, {}, &list, Param::tapVolume, "VolumeGainSlider")
+      volumeSlider (&writer, 0.1, {}, &list, Param::tapVolume, "VolumeGainSlider")
 {
     pointsPanel.addChangeListener (this);
 
@@ -82,6 +82,24 @@ DelayUICore::DelayUICore (QAPluginExtAPI& owner, QAParameterList& list, QADelayV
     lowCutSlider.setTextValueSuffix ("Hz");
     highCutSlider.setTextValueSuffix ("Hz");
     feedbackSlider.setTextValueSuffix ("%");
+
+    // The writer listens to the sliders; the free tempo that the host sets is shown from here.
+    tempoSlider.addChangeListener (this);
+
+    // A tap control with no tap to edit writes nothing, and so comes to nothing here. The tempo never writes while it
+    // shows the host's: it is disabled then, and set without notification.
+    writer.onSliderWritten = [this] (juce::Slider& slider)
+    {
+        const auto tap = pointsPanel.getSelectedTap();
+
+        if (tap < 0 || (&slider != &panSlider && &slider != &delayTimeSlider))
+            return;
+
+        pointsPanel.updatePoint (tap);
+
+        if (&slider == &panSlider)
+            tapLabel.setText (pointsPanel.getPointLabel (tap), juce::dontSendNotification);
+    };
 
     refreshSelectedTap();
     showTempo();
@@ -172,32 +190,6 @@ void DelayUICore::refreshFromParameters()
 }
 
 //==============================================================================
-void DelayUICore::sliderValueChanged (juce::Slider* slider)
-{
-    // A tap control with no tap to edit writes nothing. The tempo never comes here while it shows the host's: it is
-    // disabled then, and set without notification.
-    if (! writer.write (*slider))
-        return;
-
-    if (const auto tap = pointsPanel.getSelectedTap(); tap >= 0 && (slider == &panSlider || slider == &delayTimeSlider))
-    {
-        pointsPanel.updatePoint (tap);
-
-        if (slider == &panSlider)
-            tapLabel.setText (pointsPanel.getPointLabel (tap), juce::dontSendNotification);
-    }
-}
-
-void DelayUICore::sliderDragStarted (juce::Slider* slider)
-{
-    writer.beginGesture (*slider);
-}
-
-void DelayUICore::sliderDragEnded (juce::Slider* slider)
-{
-    writer.endGesture (*slider);
-}
-
 void DelayUICore::buttonClicked (juce::Button* button)
 {
     const auto tap = pointsPanel.getSelectedTap();

@@ -15,8 +15,7 @@ namespace zevrin
     It turns every gesture into parameter writes and follows the taps' parameters when others change them. Not a
     component: the page that derives from it places the controls. Message thread only.
 */
-class DelayUICore : public juce::Slider::Listener,
-                    public juce::Button::Listener,
+class DelayUICore : public juce::Button::Listener,
                     public juce::ComboBox::Listener,
                     public juce::ChangeListener,
                     public MultiParametersAutomationControl,
@@ -35,9 +34,6 @@ public:
     /** Follows the taps' parameters after someone else changed them. */
     void refreshFromParameters();
 
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;

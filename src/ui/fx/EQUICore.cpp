@@ -42,10 +42,10 @@ EQUICore::EQUICore (QAPluginExtAPI& owner, QAParameterList& list, QAEQV1& eq)
       bandSwitch (this, Resources::FXSwitch02_png, &list, Param::eqEnabled),
       soloSwitch (this, Resources::FXSwitchSolo_png),
       typeButton (this),
-      frequencySlider (this, 1.0, {}, &list, Param::eqFrequency, "Frequency Slider", /* isLogarithmic */ true),
-      secondFrequencySlider (this, 1.0, {}, &list, Param::eqSecondFrequency, "Frequency Slider", true),
-      gainSlider (this, 0.1, {}, &list, Param::eqGain, "Gain Slider"),
-      qSlider (this, 0.01, {}, &list, Param::eqQ, "Q Slider"),
+      frequencySlider (&writer, 1.0, {}, &list, Param::eqFrequency, "Frequency Slider", /* isLogarithmic */ true),
+      secondFrequencySlider (&writer, 1.0, {}, &list, Param::eqSecondFrequency, "Frequency Slider", true),
+      gainSlider (&writer, 0.1, {}, &list, Param::eqGain, "Gain Slider"),
+      qSlider (&writer, 0.01, {}, &list, Param::eqQ, "Q Slider"),
       slopeBox (this, Resources::IconSelection_png, nullptr, Param::none),
       removeButton (this, Resources::FXSwitchX_png)
 {
@@ -81,6 +81,13 @@ EQUICore::EQUICore (QAPluginExtAPI& owner, QAParameterList& list, QAEQV1& eq)
     removeButton.setOverlayUnderImage (false);
     removeButton.setTooltip (juce::translate ("EQRemove"));
 
+    writer.onSliderWritten = [this] (juce::Slider&)
+    {
+        curvePanel.updateBandHandle (curvePanel.getSelectedBand());
+        curvePanel.updateTotalCurve();
+        repaintCurve();
+    };
+
     updateSelectedBandControls();
 }
 
@@ -105,25 +112,6 @@ void EQUICore::rebind (QATextSlider& slider, int index, double interval)
 }
 
 //==============================================================================
-void EQUICore::sliderValueChanged (juce::Slider* slider)
-{
-    writer.write (*slider);
-
-    curvePanel.updateBandHandle (curvePanel.getSelectedBand());
-    curvePanel.updateTotalCurve();
-    repaintCurve();
-}
-
-void EQUICore::sliderDragStarted (juce::Slider* slider)
-{
-    writer.beginGesture (*slider);
-}
-
-void EQUICore::sliderDragEnded (juce::Slider* slider)
-{
-    writer.endGesture (*slider);
-}
-
 void EQUICore::comboBoxChanged (juce::ComboBox* box)
 {
     const auto band = curvePanel.getSelectedBand();
@@ -367,8 +355,8 @@ EQPanel::EQPanel (Zvr2AudioProcessor& owner, QAEQV1& eq)
       onOffSwitch (this, Resources::FXSwitch01_png, &parameters, Param::eqToggle),
       presetBar (owner, PresetKind::equaliser),
       bypassSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
-      makeupFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::eqMakeupGain),
-      makeupSlider (this, 0.1, {}, &parameters, Param::eqMakeupGain, "EQGainMakeupVSlider"),
+      makeupFader (&writer, 0.1, Resources::FXSlider01_png, &parameters, Param::eqMakeupGain),
+      makeupSlider (&writer, 0.1, {}, &parameters, Param::eqMakeupGain, "EQGainMakeupVSlider"),
       outputMeter (loadImage (Resources::Meter02_png), -60.0f, -60.0f, 0.0f)
 {
     onOffSwitch.setTooltip (juce::translate ("OnOff"));

@@ -18,8 +18,7 @@ namespace zevrin
     It turns every gesture into parameter writes. Not a component: the page that derives from it places the controls.
     Message thread only.
 */
-class EQUICore : public juce::Slider::Listener,
-                 public juce::ComboBox::Listener,
+class EQUICore : public juce::ComboBox::Listener,
                  public juce::Button::Listener,
                  public juce::ChangeListener,
                  public MultiParametersAutomationControl,
@@ -29,9 +28,6 @@ public:
     EQUICore (QAPluginExtAPI&, QAParameterList&, QAEQV1&);
     ~EQUICore() override;
 
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
     void buttonClicked (juce::Button*) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;

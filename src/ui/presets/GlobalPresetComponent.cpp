@@ -225,7 +225,7 @@ void GlobalPresetComponent::buttonClicked (juce::Button* button)
     else if (button == &*riffPlayButton)
     {
         const auto isPlaying = parameters.getParameterValue (Param::riffPlay) >= 0.5f;
-        writer.write (Param::riffPlay, isPlaying ? 0.0f : 1.0f);
+        writer.writeAsGesture (Param::riffPlay, isPlaying ? 0.0f : 1.0f);
     }
 }
 

@@ -81,17 +81,19 @@ TEST_F (ControlsTest, AWriterWritesWhatEachKindOfControlShowsAndASwitchItsOwnOff
     }
 }
 
-TEST_F (ControlsTest, AWriterOpensOneGestureForABoundDragAndIgnoresUnboundControls)
+TEST_F (ControlsTest, AWriterOpensOneGestureForABoundDragTellsThePageWhatItWroteAndIgnoresUnboundControls)
 {
     ParameterWriter writer (processor);
     WriteLog log (processor);
     QATextSlider bound (&writer, 0.01, {}, &list, Param::masterVolume), unbound (&writer, 0.01, {}, &list, Param::none);
+    writer.onSliderWritten = [&log, &bound] (juce::Slider& slider)
+    { log.heard.add (&slider == &bound ? "shown" : "shown unbound"); };
 
     writer.beginGesture (bound);
     writer.beginGesture (bound);
     bound.setValue (0.5, juce::sendNotificationSync);
     writer.endGesture (bound);
-    EXPECT_EQ (log.take(), "begin " + written (Param::masterVolume, 0.5f) + " end");
+    EXPECT_EQ (log.take(), "begin " + written (Param::masterVolume, 0.5f) + " shown end");
 
     writer.beginGesture (unbound);
     unbound.setValue (0.5, juce::sendNotificationSync);

@@ -62,6 +62,12 @@ void ParameterWriter::writeAsGesture (int index, float value, const QAAutomation
     endGesture (index);
 }
 
+void ParameterWriter::sliderValueChanged (juce::Slider* slider)
+{
+    if (write (*slider) && onSliderWritten != nullptr)
+        onSliderWritten (*slider);
+}
+
 void ParameterWriter::beginGesture (const juce::Component& control)
 {
     if (const auto* binding = bindingOf (control))

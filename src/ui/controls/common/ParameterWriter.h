@@ -2,6 +2,8 @@
 
 #include "core/host/QAPluginExtAPI.h"
 
+#include <functional>
+
 namespace zevrin
 {
 
@@ -10,8 +12,9 @@ class QAAutomationControl;
 /** Passes on to the processor what the user does with controls that are bound to parameters: each write, and each drag
     as one gesture for the host.
 
-    A page can listen through it, or call it from its own listener and do its own work around the write. A control
-    bound to no parameter writes nothing and starts no gesture. Message thread only.
+    A page can listen through it, or call it from its own listener and do its own work around the write; a page whose
+    sliders listen through it hears of each value it has written through `onSliderWritten`. A control bound to no
+    parameter writes nothing and starts no gesture. Message thread only.
 */
 class ParameterWriter : public juce::Slider::Listener, public juce::Button::Listener, public juce::ComboBox::Listener
 {
@@ -58,7 +61,11 @@ public:
     void beginGesture (int index);
     void endGesture (int index);
 
-    void sliderValueChanged (juce::Slider* slider) override { write (*slider); }
+    /** Called after a value that the writer heard of as a slider's listener has been written, for what the page shows
+        of it; never for a slider bound to no parameter. */
+    std::function<void (juce::Slider&)> onSliderWritten;
+
+    void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider* slider) override { beginGesture (*slider); }
     void sliderDragEnded (juce::Slider* slider) override { endGesture (*slider); }
     void buttonClicked (juce::Button* button) override { writeAsGesture (*button); }

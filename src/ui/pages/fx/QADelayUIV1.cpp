@@ -14,10 +14,10 @@ QADelayUIV1::QADelayUIV1 (Zvr2AudioProcessor& owner,
       DelayGLCore (pageArea),
       sendMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
       reverbSendMeter (loadImage (Resources::Meter04_png), meterFloorDb, meterFloorDb, 0.0f),
-      sendSlider (this, 0.1, {}, &parameters, Param::echoSend, "sendAllVSlider"),
-      sendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoSend),
-      reverbSendSlider (this, 0.1, {}, &parameters, Param::echoReverbSend, "sendReverbVSlider"),
-      reverbSendFader (this, 0.1, Resources::FXSlider01_png, &parameters, Param::echoReverbSend),
+      sendSlider (&writer, 0.1, {}, &parameters, Param::echoSend, "sendAllVSlider"),
+      sendFader (&writer, 0.1, Resources::FXSlider01_png, &parameters, Param::echoSend),
+      reverbSendSlider (&writer, 0.1, {}, &parameters, Param::echoReverbSend, "sendReverbVSlider"),
+      reverbSendFader (&writer, 0.1, Resources::FXSlider01_png, &parameters, Param::echoReverbSend),
       sendLock (this, Resources::FXSwitchLock_png)
 {
     setTranslatedTooltips ({

@@ -35,7 +35,7 @@ QATabPanelV1::QATabPanelV1 (Zvr2AudioProcessorEditor& owner)
 
     const auto addSlider = [this] (const char* key, int x, int index, const char* name, const char* suffix)
     {
-        auto& slider = add<QATextSlider> (key, x, this, 1.0, Resource {}, &parameters, index, name);
+        auto& slider = add<QATextSlider> (key, x, &writer, 1.0, Resource {}, &parameters, index, name);
         slider.setSize (sliderWidth, controlSize);
         slider.setTextColour (juce::Colours::white);
         slider.setTextValueSuffix (suffix);
@@ -208,7 +208,7 @@ void QATabPanelV1::buttonClicked (juce::Button* button)
     }
     else if (button == loop || button == followHost || button == sync)
     {
-        writer.write (*button);
+        writer.writeAsGesture (*button);
         sync->setEnabled (! followHost->getToggleState());
     }
 }
@@ -229,24 +229,9 @@ void QATabPanelV1::comboBoxChanged (juce::ComboBox* box)
         return;
 
     const auto id = trackList->getSelectedId();
-    writer.write (Param::tabTrack, static_cast<float> (id - 1), trackList);
+    writer.writeAsGesture (Param::tabTrack, static_cast<float> (id - 1), trackList);
     viewer.updateCapoAndLayout();
     trackList->setText ("Track " + juce::String (id), juce::dontSendNotification);
-}
-
-void QATabPanelV1::sliderValueChanged (juce::Slider* slider)
-{
-    writer.write (*slider);
-}
-
-void QATabPanelV1::sliderDragStarted (juce::Slider* slider)
-{
-    writer.beginGesture (*slider);
-}
-
-void QATabPanelV1::sliderDragEnded (juce::Slider* slider)
-{
-    writer.endGesture (*slider);
 }
 
 //==============================================================================
@@ -276,7 +261,7 @@ void QATabPanelV1::openChosenFile (const juce::File& file)
 {
     // Playing may have started while the chooser was open; the song must not be swapped under it.
     if (player.isPlaying())
-        writer.write (Param::tabPlay, Param::off);
+        writer.writeAsGesture (Param::tabPlay, Param::off);
 
     if (! player.loadTabFile (file.getFullPathName()))
     {

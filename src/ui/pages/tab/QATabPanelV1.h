@@ -20,8 +20,7 @@ class Zvr2AudioProcessorEditor;
 class QATabPanelV1 final : public Page,
                            public juce::ChangeListener,
                            public juce::Button::Listener,
-                           public juce::ComboBox::Listener,
-                           public juce::Slider::Listener
+                           public juce::ComboBox::Listener
 {
 public:
     explicit QATabPanelV1 (Zvr2AudioProcessorEditor&);
@@ -50,9 +49,6 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override;
 
 private:
     template <typename Control, typename... Args>

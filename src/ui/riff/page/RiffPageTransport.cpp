@@ -50,7 +50,7 @@ void QARiffPanel::buttonClicked (juce::Button* button)
     else if (button == syncButton.get())
         onSyncButton();
     else if (button == feedbackButton.get() || button == metronomeButton.get())
-        writer.write (*button);
+        writer.writeAsGesture (*button);
     else if (button == snapButton.get())
         phrasor.getTools().snapEnabled = button->getToggleState();
     else
@@ -80,7 +80,7 @@ void QARiffPanel::onPlayButton()
         viewer.updatePositionLine(); // the notes under the line go out at once
     }
 
-    writer.write (*playButton);
+    writer.writeAsGesture (*playButton);
 }
 
 void QARiffPanel::onLoopButton()
@@ -101,7 +101,7 @@ void QARiffPanel::onLoopButton()
 void QARiffPanel::onHostPlaybackButton()
 {
     const auto isOn = hostPlaybackButton->getToggleState();
-    writer.write (*hostPlaybackButton);
+    writer.writeAsGesture (*hostPlaybackButton);
     syncButton->setEnabled (! isOn);
     viewer.setHostSyncTimerRunning (isOn);
     updateTempoDisplay();
@@ -115,7 +115,8 @@ void QARiffPanel::onSyncButton()
     edits.changeSyncState (isOn,
                            [&owner = processor] (bool synced)
                            {
-                               owner.setParameterFromControl (Param::riffSync, synced ? 1.0f : 0.0f, nullptr);
+                               // Undone or redone after the page has gone, it writes through a writer of its own.
+                               ParameterWriter (owner).writeAsGesture (Param::riffSync, synced ? 1.0f : 0.0f);
 
                                if (auto* page = findRiffPanel (owner))
                                    page->updateTempoDisplay();
