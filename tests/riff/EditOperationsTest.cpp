@@ -217,6 +217,15 @@ TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
         EXPECT_EQ (drawn->asTone()->previous == earlier.get(), c.earlierEnd == 500) << c.name << ": linked";
     }
 
+    // No note begins past the riff's last tick, with the pencil on a string or on a pitch row.
+    setMeasures (1);
+    const auto steps = edits.getNumTransactions();
+    edits.beginNewTransaction ("Draw", true);
+    EXPECT_EQ (edits.drawNoteOnString (2, 1920), nullptr);
+    EXPECT_EQ (edits.drawNote (Row::ofPitch (60), 2000), nullptr);
+    EXPECT_EQ (edits.getNumTransactions(), steps) << "nothing recorded";
+    ASSERT_NE (edits.insertNote (Row::ofPitch (60), 1919), nullptr) << "the last tick takes one";
+
     // Drawn out: the end only past the begin, the velocity within 0..127.
     const auto drawn = edits.drawNote (Row::ofPitch (60), 960);
     const auto firstEnd = drawn->end;
@@ -715,6 +724,37 @@ TEST_F (LaneEdits, UndoKeepsTheDirectionOfAStep)
     edits.deleteControlPoints (Lane::bend, { low });
     edits.undo();
     EXPECT_GE (riff.getLane (Lane::bend)->findPoint (*low), 0);
+}
+
+TEST_F (LaneEdits, PointsChangeTheirValuesTogetherAndOneGoesAsAGroupDoes)
+{
+    const auto low = addPoint (context, Lane::volume, 100, 10.0f);
+    const auto high = addPoint (context, Lane::volume, 500, 100.0f);
+
+    // A typed value for the first point may take the others past an end of the range: the group stops there whole.
+    for (const auto& [delta, lowAfter, highAfter] :
+         { std::tuple { 20.0f, 30.0f, 120.0f }, { 50.0f, 37.0f, 127.0f }, { -30.0f, 0.0f, 90.0f } })
+    {
+        edits.beginNewTransaction ("Value", true);
+        edits.changeControlPointValues (Lane::volume, { low, high }, delta);
+        EXPECT_EQ (std::pair (low->value, high->value), std::pair (lowAfter, highAfter)) << delta;
+        edits.undo();
+    }
+
+    high->value = 127.0f;
+    const auto steps = edits.getNumTransactions();
+    edits.beginNewTransaction ("Value", true);
+    edits.changeControlPointValues (Lane::volume, { low, high }, 5.0f);
+    EXPECT_EQ (std::pair (low->value, edits.getNumTransactions()), std::pair (10.0f, steps)) << "no room, no step";
+
+    // The commands for several take one point or note alone too, and undo brings it back.
+    const auto note = addTone (context, 1, 3, { 0, 240 });
+    edits.beginNewTransaction ("Delete", true);
+    edits.deleteControlPoints (Lane::volume, { low });
+    edits.deleteNotes ({ note });
+    EXPECT_EQ (std::pair (pointsOf (Lane::volume).size(), allNotes().size()), std::pair (size_t { 1 }, size_t { 0 }));
+    edits.undo();
+    EXPECT_EQ (std::pair (pointsOf (Lane::volume).size(), allNotes().size()), std::pair (size_t { 2 }, size_t { 1 }));
 }
 
 TEST_F (LaneEdits, ADraggedPointStaysBetweenItsNeighboursAndInsideItsLane)

@@ -12,6 +12,18 @@ void RiffEditController::deleteControlPointsInRange (int lane, TickRange range)
         deleteControlPoints (lane, controller->getPointsInRange (range.begin, range.end));
 }
 
+void RiffEditController::changeControlPointValues (int lane, const PointList& points, float delta)
+{
+    std::vector<PointPosition> positions;
+
+    for (const auto& point : points)
+        positions.push_back ({ point->tick, point->value });
+
+    // The points keep their distances: the group stops where its first point meets an end of the range.
+    if (delta = limitValueShift (lane, positions, delta); delta != 0.0f)
+        perform<CCPointsValueChangeAction> (lane, points, delta);
+}
+
 bool RiffEditController::moveControlPoint (int lane, const PointPtr& point, PointPosition to)
 {
     const auto* controller = riff.getLane (lane);

@@ -42,6 +42,9 @@ NotePtr RiffEditController::insertNoteOnString (int string, int fret, int tick)
 
 NotePtr RiffEditController::insertCreatedNote (int tick, const std::function<NotePtr (int, int)>& create)
 {
+    if (tick >= context.getLength())
+        return nullptr;
+
     const auto& tools = context.getTools();
     auto note = create (tools.snapEnabled ? context.floorToGrid (tick) : tick, tools.defaultInsertVelocity);
 

@@ -39,13 +39,13 @@ public:
 
     TickRange addNote (NotePtr);
     TickRange deleteNote (NotePtr);
-    TickRange deleteNotes (const RiffNoteList&);
+    TickRange deleteNotes (const RiffNoteList&); // one or several
 
     /** Returns the range of all the notes, and does not report it. */
     TickRange addNotes (RiffNoteList);
 
     /** A click of the pencil: one grid step long, from the grid line before the tick if snapping is on. Null for a
-        place that the instrument does not have.
+        place that the instrument does not have, and for a tick past the riff's last, where no note begins.
     */
     NotePtr insertNote (int row, int tick);
     NotePtr insertNoteOnString (int string, int fret, int tick);
@@ -225,10 +225,8 @@ public:
     {
         perform<CCPointsTickChangeAction> (lane, points, delta);
     }
-    void changeControlPointValues (int lane, const PointList& points, float delta)
-    {
-        perform<CCPointsValueChangeAction> (lane, points, delta);
-    }
+    /** By as much of the delta as keeps them all within the lane's range; see limitValueShift(). */
+    void changeControlPointValues (int lane, const PointList&, float delta);
     void resetControlPointValues (int lane, const PointList& points)
     {
         perform<CCPointsValueResetAction> (lane, points);

@@ -325,9 +325,7 @@ void SortedSelectedElements::deleteSelected (RiffEditController& edits)
     TickRange removed;
     const auto hadNotes = ! notes.empty();
 
-    if (notes.size() == 1)
-        removed = edits.deleteNote (notes.front());
-    else if (hadNotes)
+    if (hadNotes)
         removed = edits.deleteNotes (notes);
 
     if (hadNotes)

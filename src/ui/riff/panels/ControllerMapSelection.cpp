@@ -106,10 +106,7 @@ void ControllerMap::deleteSelectedPoints()
 
         const auto points = selection.getLane (lane);
 
-        if (points.size() == 1)
-            edits.deleteControlPoint (lane, points.front());
-        else
-            edits.deleteControlPoints (lane, points);
+        edits.deleteControlPoints (lane, points);
 
         selection.clearPoints (lane);
         deleted = true;

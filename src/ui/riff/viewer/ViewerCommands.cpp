@@ -127,21 +127,13 @@ void RiffViewer::cutSelection()
     {
         const auto notes = selection.getNotes();
         selection.clearNotes();
-
-        if (notes.size() == 1)
-            edits.deleteNote (notes.front());
-        else
-            edits.deleteNotes (notes);
+        edits.deleteNotes (notes);
     }
 
     forEachSelectedLane (selection,
                          [&] (int lane, PointList& points)
                          {
-                             if (points.size() == 1)
-                                 edits.deleteControlPoint (lane, points.front());
-                             else
-                                 edits.deleteControlPoints (lane, PointList (points));
-
+                             edits.deleteControlPoints (lane, PointList (points));
                              selection.clearPoints (lane);
                          });
 
@@ -378,7 +370,6 @@ void RiffViewer::changeSelectedPointsValue (float value)
     auto& edits = context.getEdits();
     edits.beginNewTransaction (LaneStep::changeValue (getLaneName (laneShown)), false);
     edits.changeControlPointValues (laneShown, selected, value - selected.front()->value);
-    edits.updateModifiedState();
     repaint();
 }
 

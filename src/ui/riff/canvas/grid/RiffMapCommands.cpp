@@ -320,7 +320,6 @@ bool RiffMapBase::transposeSelection (int semitones)
     lastTransposeTime = now;
 
     RiffTransposer (edits).transposeNotes (notes, semitones);
-    edits.updateModifiedState();
     selection.resort();
 
     if (rowsArePitches())

@@ -101,11 +101,9 @@ void StringMap::addNoteAt (int x)
 
     if (note == nullptr)
     {
-        const auto length = getRiffLength();
-        const auto tick = context.axis.roundedTickAt (x, length);
+        const auto tick = context.axis.roundedTickAt (x, getRiffLength());
 
-        // Right of the riff's last tick there is nowhere for a note to begin.
-        if (tick >= length || ! hoverCell.isValid())
+        if (! hoverCell.isValid())
             return;
 
         auto& edits = getEdits();
