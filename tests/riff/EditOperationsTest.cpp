@@ -907,6 +907,35 @@ TEST_F (LaneEdits, AnchorsAreFractionsOfTheirSegment)
     EXPECT_EQ (std::pair (last->shapeX, last->shapeY), std::pair (0.5f, 0.5f));
 }
 
+TEST_F (LaneEdits, AShapeReplacesThePointsUnderEachSpanOfTheNotesInOneStep)
+{
+    const auto note = addTone (context, 1, 3, { 0, 1920 });
+    const auto touching = addTone (context, 1, 5, { 1920, 3840 });
+    const auto inside = addPoint (context, Lane::bend, 500, 30.0f);
+    const auto outside = addPoint (context, Lane::bend, 5000, 40.0f);
+    const auto steps = edits.getNumTransactions();
+
+    // "Bend" on the bend lane: from its top to 0 within the first quarter of the merged span, bent at 0.37 of it.
+    edits.beginNewTransaction ("Bend", true);
+    edits.writeLaneShape (4, Lane::bend, { note, touching });
+    const auto top = riff.getLane (Lane::bend)->getMaxValue();
+    EXPECT_EQ (positionsOf (Lane::bend), (Positions { { 0, top }, { 480, top }, { 960, 0.0f }, { 5000, 40.0f } }));
+    EXPECT_EQ (pointsOf (Lane::bend)[1]->getAnchor(), (PointPosition { 600, 0.37f * top }));
+    EXPECT_EQ (edits.getNumTransactions(), steps + 1);
+
+    edits.undo();
+    EXPECT_EQ (pointsOf (Lane::bend), (PointList { inside, outside }));
+
+    // The swells keep their own values on any lane, "Hold" scales with it; a note of 3 ticks takes none.
+    const auto tiny = addTone (context, 2, 0, { 6000, 6003 });
+    edits.beginNewTransaction ("Exp1", true);
+    edits.writeLaneShape (2, Lane::volume, { note, tiny });
+    EXPECT_EQ (positionsOf (Lane::volume), (Positions { { 0, 0.0f }, { 960, 100.0f }, { 1920, 0.0f } }));
+    edits.beginNewTransaction ("Hold", true);
+    edits.writeLaneShape (1, Lane::volume, { note });
+    EXPECT_EQ (positionsOf (Lane::volume), (Positions { { 1, 0.63f * 127.0f }, { 1920, 0.0f } }));
+}
+
 TEST_F (LaneEdits, AutoModSwellsOverLongFrettedNotes)
 {
     addTone (context, 1, 3, { 0, 1920 });

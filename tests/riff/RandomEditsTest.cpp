@@ -102,7 +102,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 26))
+        switch (between (0, 27))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1:
@@ -139,6 +139,7 @@ struct RandomEdits : testing::Test, EngineRig
                                     [this] (int count) { context.setMeasures (count); });
                 break;
             case 25: edits.moveNotesToStringOf (notes, string); break;
+            case 26: edits.writeLaneShape (between (1, 5), anyLane(), notes); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
     }

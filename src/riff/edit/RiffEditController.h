@@ -247,6 +247,9 @@ public:
     /** Draws a swell of the modulation wheel over each note that can take one; see computeAutoModEnvelope(). */
     void autoModulate (const RiffNoteList&);
 
+    /** Replaces the points under each span of the notes by a shape, 1 to 5; see findShapeSpans(), makeLaneShape(). */
+    void writeLaneShape (int shape, int lane, const RiffNoteList&);
+
     /** The selected points of some lanes and the selected chord blocks, which travel with a move of notes. */
     struct CarriedElements
     {

@@ -1,5 +1,6 @@
 // The controller lane under the note grid: its points, curves, shapes and velocities, edited with real mouse events.
 
+#include "riff/edit/LaneShapes.h"
 #include "ui/riff/RiffPageRig.h"
 
 namespace zevrin
@@ -160,7 +161,7 @@ TEST_F (ControllerLaneTest, ShapesAreWrittenUnderEachSpanOfNotesAsOneStep)
             notes.back()->end = span.end;
         }
 
-        EXPECT_EQ (ControllerMap::findNoteSpans (notes), expected);
+        EXPECT_EQ (findShapeSpans (notes), expected);
     }
 }
 

@@ -94,9 +94,6 @@ public:
     void selectElementsInArea() override;
     void applyToolInArea() override {}
 
-    /** Of the notes, merged where they overlap or touch, and without those shorter than 4 ticks. */
-    static std::vector<TickRange> findNoteSpans (const RiffNoteList& notes);
-
     static constexpr int valueMargin = 6;
     static constexpr float anchorReach = 25.0f;
     static constexpr juce::uint32 background = 0xff282828;
