@@ -256,6 +256,7 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         { "short of the end, on the grid", true, { 500, 3700 }, 500, 300, false, 100 },
         { "back to the start, on the grid", true, { 100, 1000 }, 500, -450, false, -20 },
         { "back to the start, led by the first", true, { 100, 1000 }, 500, -450, true, -100 },
+        { "back to the start, no room for the grid line", true, { 0, 3800 }, 500, -600, false, 0 },
         { "back to the start, free", false, { 100, 1000 }, 500, -450, false, -100 },
         { "short of the end, free", false, { 500, 3700 }, 500, 300, false, 100 },
         { "the leader before the last grid step", true, { 3000, 3100 }, 3000, 5000, true, 720 },

@@ -139,7 +139,10 @@ int RiffEditController::limitDragToRiff (TickRange span, int leaderBegin, int ti
     if (span.begin + delta < 0)
     {
         const auto offGrid = (leaderBegin - span.begin) % grid;
-        return snapping && ! leaderIsFirst && offGrid != 0 ? grid - offGrid - span.begin : limited;
+        const auto onGrid = grid - offGrid - span.begin;
+
+        // Not where the grid line lies further on than the group has room for before the riff's end.
+        return snapping && ! leaderIsFirst && offGrid != 0 && span.end + onGrid <= length ? onGrid : limited;
     }
 
     // A group that fills the riff up to its start cannot be put back on the grid.

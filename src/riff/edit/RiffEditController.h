@@ -345,7 +345,8 @@ public:
     /** The delta of a drag in time of a group that spanned `span` when it began, led by a note that began at
         `leaderBegin` and that the mouse has taken `ticks` away. The leader stays before the riff's last tick (its last
         grid step when snapping) and, snapping, on the grid; the group then stays inside the riff, and its leader on
-        the grid as far as it can, though only a leader that is not the group's first can be put back on it at tick 0.
+        the grid as far as it can, though only a leader that is not the group's first can be put back on it at tick 0,
+        and only where the group has room for it before the riff's end.
     */
     int limitDragToRiff (TickRange span, int leaderBegin, int ticks, bool leaderIsFirst) const;
 
