@@ -2,6 +2,7 @@
 #include "riff/io/RiffFile.h"
 #include "riff/play/ZVEPhrasor.h"
 #include "riff/tools/DiceRiff.h"
+#include "riff/tools/NoteDrag.h"
 #include "riff/tools/RiffTransposer.h"
 #include "support/EngineRig.h"
 
@@ -102,7 +103,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 27))
+        switch (between (0, 28))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1:
@@ -140,6 +141,7 @@ struct RandomEdits : testing::Test, EngineRig
                 break;
             case 25: edits.moveNotesToStringOf (notes, string); break;
             case 26: edits.writeLaneShape (between (1, 5), anyLane(), notes); break;
+            case 27: dragEdges (notes); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
     }
@@ -161,11 +163,17 @@ struct RandomEdits : testing::Test, EngineRig
 
         const auto span = RiffEditController::spanOf (notes, carried);
         const auto wasInside = liesInside (span);
-        const auto gesture = between (0, 3);
+        const auto gesture = between (0, 4);
 
         // Now and then a shove as far as the riff's either end.
         if (random.nextBool())
             shift = (random.nextBool() ? 1 : -1) * context.getLength();
+
+        if (gesture == 4)
+        {
+            dragOnGrid (notes, carried, shift, wasInside);
+            return;
+        }
 
         if (gesture == 3)
         {
@@ -217,6 +225,85 @@ struct RandomEdits : testing::Test, EngineRig
             for (size_t i = 0; i < origins.size(); ++i)
                 EXPECT_EQ (moved.carried.lanes.front().second[i]->tick, origins[i].tick + delta);
         }
+    }
+
+    /** As a grid drags notes: a few steps along the rows and in time, each from where the notes began, led by one
+        of them, moving or copying, and a release that takes the lane's points and the chord blocks along. What lay
+        inside stays inside, and what was carried went as far as the notes.
+    */
+    void dragOnGrid (const RiffNoteList& notes, RiffEditController::CarriedElements carried, int shift, bool wasInside)
+    {
+        carried.chordBlocks = someOf (riff.getChordBlocks());
+        wasInside = wasInside && liesInside (RiffEditController::spanOf (notes, carried));
+
+        const auto& points = carried.lanes.front().second;
+        std::vector<int> origins;
+
+        for (const auto& point : points)
+            origins.push_back (point->tick);
+
+        std::vector<int> begins;
+
+        for (const auto& note : notes)
+            begins.push_back (note->begin);
+
+        const auto leader = static_cast<size_t> (random.nextInt (static_cast<int> (notes.size())));
+        const auto leaderBegan = notes[leader]->begin;
+        NoteDrag drag (edits, notes, leader, carried, random.nextBool());
+
+        for (auto steps = between (1, 4); steps > 0; --steps)
+        {
+            constexpr std::array axes { NoteMoveAxis::strings, NoteMoveAxis::pitches, NoteMoveAxis::frets };
+            const auto axis = axes[static_cast<size_t> (between (0, 2))];
+            const auto rows = between (-4, 4);
+            drag.dragTo (axis, rows, random.nextBool() ? shift : anyShift() + between (-9, 9));
+        }
+
+        const auto delta = drag.getLeader()->begin - leaderBegan;
+        const auto moved = drag.finish();
+
+        if (! wasInside)
+            return;
+
+        EXPECT_TRUE (liesInside (RiffEditController::spanOf (moved.notes, moved.carried)))
+            << "a drag of the grid left the riff of " << context.getLength();
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ (moved.notes[i]->begin, begins[i] + delta);
+
+        if (! points.empty())
+        {
+            ASSERT_FALSE (moved.carried.lanes.empty());
+
+            for (size_t i = 0; i < origins.size(); ++i)
+                EXPECT_EQ (moved.carried.lanes.front().second[i]->tick, origins[i] + delta);
+        }
+    }
+
+    /** As a grid drags the begins, or the ends, of notes by the edge of one of them, snapping or not: notes that
+        began inside the riff and were long enough keep a grid step, or a tick, and no begin goes before its start.
+    */
+    void dragEdges (RiffNoteList notes)
+    {
+        if (notes.empty())
+            return;
+
+        std::ranges::stable_sort (notes, {}, &QARiffNote::begin);
+
+        auto& tools = context.getTools();
+        tools.snapEnabled = random.nextBool();
+        const auto shortest = tools.snapEnabled ? context.getGridTicks() : 1;
+        const auto longEnough = [shortest] (const NotePtr& note)
+        { return note->begin >= 0 && note->end - note->begin >= shortest; };
+        const auto wereLongEnough = std::ranges::all_of (notes, longEnough);
+        const auto begins = random.nextBool();
+        const auto& anchor = *oneOf (notes);
+
+        edits.moveNoteEdges (notes, begins, edits.limitEdgeDrag (notes, anchor, begins, anyTick()));
+
+        if (wereLongEnough)
+            for (const auto& note : notes)
+                EXPECT_TRUE (longEnough (note)) << note->begin << ".." << note->end;
     }
 
     /** Chord blocks moved or copied as the chord lane drags them or a drag of notes carries them, kept inside the

@@ -10,6 +10,22 @@ bool RiffEditController::CarriedElements::isEmpty() const noexcept
     return chordBlocks.empty() && std::ranges::all_of (lanes, [] (const auto& lane) { return lane.second.empty(); });
 }
 
+RiffEditController::CarriedElements RiffEditController::carriedWith (
+    int leadingLane, const std::function<const PointList&(int)>& selectedPoints, const ChordBlockList& selectedBlocks)
+{
+    CarriedElements carried;
+
+    if (leadingLane >= 0)
+        carried.lanes.emplace_back (leadingLane, selectedPoints (leadingLane));
+
+    for (auto lane = 0; lane < Lane::count; ++lane)
+        if (const auto& points = selectedPoints (lane); lane != leadingLane && ! points.empty())
+            carried.lanes.emplace_back (lane, points);
+
+    carried.chordBlocks = selectedBlocks;
+    return carried;
+}
+
 PointList RiffEditController::landPoints (int lane, const PointList& points, int delta, float valueDelta, bool copy)
 {
     const auto* controller = riff.getLane (lane);

@@ -24,6 +24,22 @@ void RiffEditController::changeControlPointValues (int lane, const PointList& po
         perform<CCPointsValueChangeAction> (lane, points, delta);
 }
 
+PointList RiffEditController::copyPointsForDrag (const PointList& points) const
+{
+    PointList copies;
+
+    for (const auto& point : points)
+        copies.push_back (point->clone (context.getPools()));
+
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        copies[i]->previous = i > 0 ? copies[i - 1].get() : nullptr;
+        copies[i]->next = i + 1 < copies.size() ? copies[i + 1].get() : nullptr;
+    }
+
+    return copies;
+}
+
 bool RiffEditController::moveControlPoint (int lane, const PointPtr& point, PointPosition to)
 {
     const auto* controller = riff.getLane (lane);

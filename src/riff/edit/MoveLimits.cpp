@@ -166,8 +166,23 @@ int RiffEditController::limitEdgeDrag (const RiffNoteList& notes, const QARiffNo
     if (notes.empty())
         return 0;
 
-    const auto shortest = context.getTools().snapEnabled ? context.getGridTicks() : 1;
-    return planEdgeShift (notes, anchor, begins, tick, shortest);
+    if (! context.getTools().snapEnabled)
+        return planEdgeShift (notes, anchor, begins, tick, 1);
+
+    const auto snapped = begins ? context.snapToGrid (tick) : context.ceilToGrid (tick);
+    return planEdgeShift (notes, anchor, begins, snapped, context.getGridTicks());
+}
+
+TickRange RiffEditController::moveNoteEdges (const RiffNoteList& notes, bool begins, int delta)
+{
+    if (notes.empty() || delta == 0)
+        return {};
+
+    if (! begins)
+        return resizeNotes (notes, delta);
+
+    return notes.size() == 1 ? setNoteBegin (notes.front(), notes.front()->begin + delta)
+                             : moveNotesBegin (notes, delta);
 }
 
 int RiffEditController::limitEndsMove (const RiffNoteList& notes, int tick) const

@@ -221,6 +221,12 @@ public:
         Returns whether the curve changed.
     */
     bool moveCurveAnchorPoint (int lane, const PointPtr&, PointPosition anchor);
+
+    /** Copies of the points that are in no lane, linked with each other as a lane links its points: what a drag of
+        them shows until it moves the points themselves.
+    */
+    PointList copyPointsForDrag (const PointList&) const;
+
     void moveControlPointsTick (int lane, const PointList& points, int delta)
     {
         perform<CCPointsTickChangeAction> (lane, points, delta);
@@ -258,6 +264,14 @@ public:
 
         bool isEmpty() const noexcept;
     };
+
+    /** What travels with a move of selected elements, whichever of them leads it: the selected points of every lane,
+        the leading lane's first (and even without points, as they lead) and the others by lane, and the selected
+        chord blocks. `selectedPoints` gives a lane's, by tick; a leading lane of -1 leaves the notes to lead.
+    */
+    static CarriedElements carriedWith (int leadingLane,
+                                        const std::function<const PointList&(int lane)>& selectedPoints,
+                                        const ChordBlockList& selectedBlocks);
 
     /** Carries points and chord blocks along with notes that moved by `delta`: they are taken out (unless `copy`
         leaves them), replace what lies where they land, and come back moved. Returns what now stands for them, to be
@@ -361,10 +375,16 @@ public:
                              int rowSteps,
                              int ticks) const;
 
-    /** How far a drag of the anchor's begin, or end, to the tick moves those of the notes: each keeps a grid step
-        when snapping and a tick otherwise; see planEdgeShift().
+    /** How far a drag of the anchor's begin, or end, to the tick moves those of the notes. Snapping, a begin goes to
+        the nearest grid line and an end to the line at or after the tick, and each note keeps a grid step; otherwise
+        a tick. See planEdgeShift().
     */
     int limitEdgeDrag (const RiffNoteList&, const QARiffNote& anchor, bool begins, int tick) const;
+
+    /** Moves the notes' begins, or their ends, by a delta that limitEdgeDrag() gave; a begin alone by setNoteBegin().
+        Returns the range that the edges report.
+    */
+    TickRange moveNoteEdges (const RiffNoteList&, bool begins, int delta);
 
     /** The delta of the notes' ends that takes the first one's to the tick, but to no more than the longest riff,
         and leaves each note a tick at least; see planEdgeShift().

@@ -408,6 +408,36 @@ TEST_F (ControllerLaneTest, PointsAndChordsGoWithTheNotesThatTheGridMoves)
     EXPECT_EQ (block->begin, 480);
 }
 
+TEST_F (ControllerLaneTest, ChordsGoWithTheNotesAndPointsThatTheLaneDrags)
+{
+    chooseSlot (modSlot);
+    const auto note = addNote (2, 3, { 480, 960 }, 90);
+    const auto block = phrasor().createChordBlock (0, 4, { 480, 960 });
+    edits().addChordBlock (block);
+
+    auto& selection = viewer().getSelection();
+    const std::vector<PointPosition> curve { { 480, 40.0f }, { 960, 60.0f } };
+
+    for (const auto& point : edits().addControlCurve (Lane::modulation, CurveType::hold, CurveType::hold, curve))
+        selection.addPoint (Lane::modulation, point);
+
+    selection.addNote (note);
+    selection.addChordBlock (block);
+    const auto before = edits().getHistoryPosition();
+
+    // What travels with a selection is the same whichever part of it is dragged.
+    drag (onLane (960, 60.0f), onLane (1920, 60.0f));
+    ASSERT_EQ (positionsOf (modPoints()), (std::vector<PointPosition> { { 1440, 40.0f }, { 1920, 60.0f } }));
+    EXPECT_EQ (note->begin, 1440);
+    EXPECT_EQ (block->getSpan(), (TickRange { 1440, 1920 }));
+    EXPECT_TRUE (block->selected);
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+
+    edits().undo();
+    EXPECT_EQ (note->begin, 480);
+    EXPECT_EQ (block->getSpan(), (TickRange { 480, 960 }));
+}
+
 } // namespace zevrin
 
 namespace zevrin

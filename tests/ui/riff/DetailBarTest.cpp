@@ -80,6 +80,23 @@ TEST_F (DetailBarTest, ANotesPositionIsShownAndTypedInBarsBeatsSixteenthsAndTick
     EXPECT_EQ (lastStepName(), "Change Note's End");
 }
 
+TEST_F (DetailBarTest, ATypedBeginTakesTheSelectedChordsAlongAsADragDoes)
+{
+    const auto note = addNote (2, 3, { 960, 1200 }, 80);
+    const auto block = phrasor().createChordBlock (0, 4, { 960, 1440 });
+    edits().addChordBlock (block);
+    viewer().getSelection().addChordBlock (block);
+    select (note);
+
+    typePosition (control<NotePositionEditor> ("noteBegin"), "2.1.1.0");
+    EXPECT_EQ (note->begin, 1920);
+    EXPECT_EQ (block->getSpan(), (TickRange { 1920, 2400 }));
+    EXPECT_TRUE (block->selected);
+
+    edits().undo();
+    EXPECT_EQ (block->getSpan(), (TickRange { 960, 1440 }));
+}
+
 TEST_F (DetailBarTest, AChangeOfMeterSplitsThePositionsAgainAndTheirNumbersStepInIt)
 {
     const auto note = addNote (2, 3, { 2055, 2155 }, 80);

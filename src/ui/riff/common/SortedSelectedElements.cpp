@@ -225,6 +225,29 @@ bool SortedSelectedElements::clearChordBlocks()
     return hadAny;
 }
 
+RiffEditController::CarriedElements SortedSelectedElements::getCarried (int leadingLane) const
+{
+    return RiffEditController::carriedWith (
+        leadingLane, [this] (int lane) -> const PointList& { return getLane (lane); }, chordBlocks);
+}
+
+void SortedSelectedElements::selectLanded (const RiffEditController::CarriedElements& landed)
+{
+    for (const auto& [lane, list] : landed.lanes)
+    {
+        clearPoints (lane);
+        addPoints (lane, list);
+    }
+
+    if (chordBlocks.empty() && landed.chordBlocks.empty())
+        return;
+
+    clearChordBlocks();
+
+    for (const auto& block : landed.chordBlocks)
+        addChordBlock (block);
+}
+
 TickRange SortedSelectedElements::getChordBlocksTickRange() const
 {
     if (chordBlocks.empty())

@@ -64,6 +64,17 @@ public:
     TickRange getChordBlocksTickRange() const;
 
     //==============================================================================
+    /** What travels with a move of the selection that the notes, or the points of a lane, lead; see
+        RiffEditController::carriedWith().
+    */
+    RiffEditController::CarriedElements getCarried (int leadingLane = -1) const;
+
+    /** Selects what stands for the carried elements after a move, in their place: the points of each lane that
+        landed, and the blocks.
+    */
+    void selectLanded (const RiffEditController::CarriedElements&);
+
+    //==============================================================================
     /** Nothing in notes, chord blocks or lanes 0..128; the velocity lane does not count. */
     bool isEmpty() const;
     void deselectAll();

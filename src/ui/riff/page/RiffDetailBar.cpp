@@ -233,7 +233,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (note == nullptr)
         return tick;
 
-    const auto carried = collectCarriedPoints (-1);
+    const auto carried = selection.getCarried();
     const auto delta = edits().limitBeginsMove (selection.getNotes(), carried, tick);
     const auto result = note->begin + delta;
 
@@ -241,7 +241,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
         return result;
 
     edits().beginNewTransaction (carried.lanes.empty() ? DetailStep::moveNotes : DetailStep::moveNotesAndPoints, false);
-    selectLandedPoints (edits().moveNotesCarrying (selection.getNotes(), carried, delta));
+    selection.selectLanded (edits().moveNotesCarrying (selection.getNotes(), carried, delta));
     selection.resort();
     noteEndEditor->setPosition (note->end);
     viewer.getHead().ensureTickVisible (note->begin);
@@ -286,14 +286,15 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
 
     const auto first = points.front()->tick;
     const auto withNotes = selection.hasNotes();
-    const auto carried = collectCarriedPoints (lane);
+    const auto carried = selection.getCarried (lane);
     const auto delta = edits().limitPointsMove (selection.getNotes(), carried, tick);
 
     if (delta == 0)
         return first;
 
     edits().beginNewTransaction (withNotes ? DetailStep::movePointsWithNotes : DetailStep::movePoints, false);
-    selectLandedPoints (edits().moveNotesCarrying (withNotes ? selection.getNotes() : RiffNoteList {}, carried, delta));
+    selection.selectLanded (
+        edits().moveNotesCarrying (withNotes ? selection.getNotes() : RiffNoteList {}, carried, delta));
     viewer.getControllerMap().updateHoverPoint();
 
     if (withNotes)
@@ -304,33 +305,6 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
     }
 
     return selection.getLane (lane).empty() ? first + delta : selection.getLane (lane).front()->tick;
-}
-
-RiffEditController::CarriedElements RiffDetailBar::collectCarriedPoints (int leadingLane) const
-{
-    // The leading lane first, then the others: every lane's selected points go by the same distance.
-    const auto& selection = viewer.getSelection();
-    RiffEditController::CarriedElements carried;
-
-    if (leadingLane >= 0)
-        carried.lanes.emplace_back (leadingLane, selection.getLane (leadingLane));
-
-    for (auto other = 0; other < Lane::count; ++other)
-        if (other != leadingLane && ! selection.getLane (other).empty())
-            carried.lanes.emplace_back (other, selection.getLane (other));
-
-    return carried;
-}
-
-void RiffDetailBar::selectLandedPoints (const RiffEditController::CarriedElements& landed)
-{
-    auto& selection = viewer.getSelection();
-
-    for (const auto& [lane, points] : landed.lanes)
-    {
-        selection.clearPoints (lane);
-        selection.addPoints (lane, points);
-    }
 }
 
 void RiffDetailBar::changeSelectedPointsCurve()

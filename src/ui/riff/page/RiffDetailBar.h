@@ -55,9 +55,6 @@ private:
     NotePtr firstNote() const;
     int currentLane() const;
 
-    /** The selected points of every lane, those of the leading lane (if any) first. */
-    RiffEditController::CarriedElements collectCarriedPoints (int leadingLane) const;
-    void selectLandedPoints (const RiffEditController::CarriedElements&);
     RiffMapBase& grid() { return viewer.getCurrentMap(); }
     RiffEditController& edits() { return phrasor.getEditController(); }
 

@@ -115,8 +115,8 @@ private:
     void startFloatingDrag (bool copy);
     void placeFloatingPoints (int tickDelta, float valueDelta);
 
-    /** What a drag of the lane's points moves besides the notes: those points and, with notes, the selected points of
-        the other lanes in view.
+    /** What a drag of the lane's points moves besides the notes: those points first, and what else travels with
+        the selection; see RiffEditController::carriedWith().
     */
     RiffEditController::CarriedElements collectCarried (const PointList& lanePoints) const;
     void commitStroke();

@@ -1,5 +1,5 @@
 // The part of the controller lane that moves what the arrow drags: one point between its neighbours, several as
-// floating copies until the release commits them with the notes that go along, a curve's anchor, and the selected
+// floating copies until the release commits them with what goes along, a curve's anchor, and the selected
 // notes' velocities.
 
 #include "riff/edit/RiffStepNames.h"
@@ -96,16 +96,7 @@ void ControllerMap::startFloatingDrag (bool copy)
     const auto lane = getCurrentLane();
     auto& selection = context.selection;
     const auto sources = selection.getLane (lane);
-    PointList copies;
-
-    for (const auto& point : sources)
-        copies.push_back (point->clone (context.phrasor.getPools()));
-
-    for (size_t i = 0; i < copies.size(); ++i)
-    {
-        copies[i]->previous = i > 0 ? copies[i - 1].get() : nullptr;
-        copies[i]->next = i + 1 < copies.size() ? copies[i + 1].get() : nullptr;
-    }
+    const auto copies = context.getEdits().copyPointsForDrag (sources);
 
     copyMode = copy;
     selection.clearPoints (lane);
@@ -211,11 +202,7 @@ void ControllerMap::finishPointDrag()
     const auto moved =
         edits.moveElements (selection.getNotes(), collectCarried (sources), tickDelta, copyMode, { lane, valueDelta });
 
-    for (const auto& [other, points] : moved.carried.lanes)
-    {
-        selection.clearPoints (other);
-        selection.addPoints (other, points);
-    }
+    selection.selectLanded (moved.carried);
 
     if (withNotes)
     {
@@ -230,25 +217,13 @@ void ControllerMap::finishPointDrag()
 
 RiffEditController::CarriedElements ControllerMap::collectCarried (const PointList& lanePoints) const
 {
+    // The lane's own points lead: while they are dragged, the selection holds their floating copies instead.
     const auto lane = getCurrentLane();
     const auto& selection = context.selection;
-    RiffEditController::CarriedElements carried;
-    carried.lanes.emplace_back (lane, lanePoints);
 
-    if (! selection.hasNotes())
-        return carried;
-
-    const auto& view = context.getRiff().laneView;
-
-    for (auto slot = 0; slot < LaneView::numSlots; ++slot)
-    {
-        const auto other = view.shownLanes[static_cast<size_t> (slot)];
-
-        if (view.laneVisible[static_cast<size_t> (slot)] && isPointLane (other) && other != lane)
-            carried.lanes.emplace_back (other, selection.getLane (other));
-    }
-
-    return carried;
+    return RiffEditController::carriedWith (
+        lane, [&] (int other) -> const PointList& { return other == lane ? lanePoints : selection.getLane (other); },
+        selection.getChordBlocks());
 }
 
 void ControllerMap::afterNoteEdit()

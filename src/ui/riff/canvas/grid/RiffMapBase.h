@@ -1,6 +1,6 @@
 #pragma once
 
-#include "riff/edit/NoteMove.h"
+#include "riff/tools/NoteDrag.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/NoteAudition.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
@@ -228,24 +228,14 @@ private:
     bool loopToSelection();
 
     void dragMoveTo (juce::Point<int> offset);
-    void moveSelectionBy (int rowSteps, int ticks);
-    int clampTickDelta (int ticks) const;
-    void makeCopiesForCopyMove();
 
-    /** How a drag led by this note goes along the rows, and what one step of it asks of the edit controller. */
-    NoteMoveAxis moveAxisOf (const QARiffNote& anchor) const;
-    void applyShift (const NoteShift&);
+    /** One step of a move of the selection, in rows and ticks from the press: the first begins the drag. */
+    void moveSelectionBy (int rowSteps, int ticks);
     void dragNoteEdges (int x);
     void dragDrawnNote (juce::Point<int> offset);
+
+    /** The release of a move: what travels with the notes follows them, and stands selected in its place. */
     void finishMove();
-
-    /** What goes along with a move of the selected notes: the selected points of the lanes in view, and the selected
-        chord blocks.
-    */
-    RiffEditController::CarriedElements collectCarried() const;
-
-    /** Moves the selected points and chord blocks by the distance that the selected notes went. */
-    void carrySelectionAlong (int delta);
     void scrollByDrag (juce::Point<int> offset);
 
     void paintNoteBody (juce::Graphics&, const QARiffNote&, juce::Rectangle<float>);
@@ -255,11 +245,10 @@ private:
     struct Gesture
     {
         juce::Point<int> press, lastOffset { std::numeric_limits<int>::min(), 0 }, scrollAtPress;
-        TickRange selectionAtPress;
-        std::vector<NoteDragRecord> records;
+        std::unique_ptr<NoteDrag> drag;     // from the first step of a move to its release
         std::optional<bool> horizontalAxis; // with Shift, fixed at the first step
         int anchorIndex = 0;
-        bool middleDrag = false, copyMove = false, copiesMade = false, resizing = false;
+        bool middleDrag = false, resizing = false;
     };
 
     Gesture gesture;

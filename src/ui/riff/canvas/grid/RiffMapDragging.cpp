@@ -1,7 +1,7 @@
 // The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
 
 #include "riff/edit/RiffStepNames.h"
-#include "riff/tools/RiffTransposer.h"
+#include "riff/tools/NoteDrag.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 
@@ -106,84 +106,48 @@ void RiffMapBase::dragMoveTo (juce::Point<int> offset)
     else
         rows = -(offset.y / pixelsPerFret);
 
-    if (gesture.records.empty() && rows == 0 && ticks == 0)
+    if (gesture.drag == nullptr && rows == 0 && ticks == 0)
         return;
-
-    if (gesture.records.empty())
-        gesture.copyMove = toolManager.getCurrentTool() == copyMoveTool;
 
     moveSelectionBy (rows, ticks);
     gesture.lastOffset = offset;
-}
-
-int RiffMapBase::clampTickDelta (int ticks) const
-{
-    const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
-    return getEdits().limitDragToRiff (gesture.selectionAtPress, record.begin, ticks, gesture.anchorIndex == 0);
-}
-
-void RiffMapBase::makeCopiesForCopyMove()
-{
-    if (! gesture.copyMove || gesture.copiesMade)
-        return;
-
-    gesture.copiesMade = true;
-    auto& selection = context.selection;
-    const auto copies = getEdits().copyNotesInPlace (selection.getNotes());
-
-    selection.clearNotes();
-    selection.addNotes (copies);
-
-    // The copies move; the note under the mouse is the copy of the one that was pressed.
-    anchorNote = copies[static_cast<size_t> (gesture.anchorIndex)];
-    const auto& notes = selection.getNotes();
-    gesture.anchorIndex = static_cast<int> (std::find (notes.begin(), notes.end(), anchorNote) - notes.begin());
 }
 
 void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
 {
     auto& selection = context.selection;
 
-    // Only a selected note can lead a move: the records follow the selection.
+    // Only a selected note can lead a move: the drag takes the selection's notes.
     if (anchorNote == nullptr || ! anchorNote->selected || gesture.anchorIndex < 0)
         return;
 
-    if (gesture.records.empty())
+    if (gesture.drag == nullptr)
     {
-        for (const auto& note : selection.getNotes())
-        {
-            const auto* tone = note->asTone();
-            gesture.records.push_back ({ note->row, note->string,
-                                         tone != nullptr ? tone->fret : note->getProperty (NoteProperty::fxKind),
-                                         note->begin, note->end, note->isHarmonic() });
-        }
+        gesture.drag =
+            std::make_unique<NoteDrag> (getEdits(), selection.getNotes(), static_cast<size_t> (gesture.anchorIndex),
+                                        selection.getCarried(), toolManager.getCurrentTool() == copyMoveTool);
 
         if (toolManager.isShiftDown())
         {
             const auto mouse = getMouseXYRelative();
             gesture.horizontalAxis = std::abs (mouse.x - gesture.press.x) >= std::abs (mouse.y - gesture.press.y);
         }
-
-        getEdits().beginNewTransaction (makeStepName (gesture.copyMove ? StepName::copyMove : StepName::move,
-                                                      selection.hasNotes(), ! selection.getChordBlocks().empty(),
-                                                      selection.hasPoints()),
-                                        true);
     }
 
     if (gesture.horizontalAxis.has_value())
         (*gesture.horizontalAxis ? rowSteps : ticks) = 0;
 
-    const auto& record = gesture.records[static_cast<size_t> (gesture.anchorIndex)];
-    const auto tickDeltaFromStart = clampTickDelta (ticks);
-    const auto tickDelta = record.begin + tickDeltaFromStart - anchorNote->begin;
-    const auto shift =
-        getEdits().limitRowShift (moveAxisOf (*anchorNote), gesture.records, selection.getNotes(), *anchorNote,
-                                  static_cast<size_t> (gesture.anchorIndex), rowSteps, tickDelta);
+    const auto toneAxis = toolManager.isShiftDown() ? NoteMoveAxis::strings
+                          : pianoRoll               ? NoteMoveAxis::pitches
+                                                    : NoteMoveAxis::frets;
+    const auto shift = gesture.drag->dragTo (toneAxis, rowSteps, ticks);
 
-    if (! shift.isEmpty())
+    // A copy-move goes on with the copies, led by the copy of the note that was pressed.
+    if (const auto& leader = gesture.drag->getLeader(); leader != anchorNote)
     {
-        makeCopiesForCopyMove();
-        applyShift (shift);
+        selection.clearNotes();
+        selection.addNotes (gesture.drag->getNotes());
+        anchorNote = leader;
     }
 
     if (shift.rows != 0 && ! anchorNote->muted)
@@ -195,66 +159,6 @@ void RiffMapBase::moveSelectionBy (int rowSteps, int ticks)
     head.repaint();
 }
 
-NoteMoveAxis RiffMapBase::moveAxisOf (const QARiffNote& anchor) const
-{
-    if (anchor.kind == NoteKind::fx)
-        return NoteMoveAxis::fxKinds;
-
-    if (anchor.kind != NoteKind::tone)
-        return NoteMoveAxis::time;
-
-    return toolManager.isShiftDown() ? NoteMoveAxis::strings : pianoRoll ? NoteMoveAxis::pitches : NoteMoveAxis::frets;
-}
-
-void RiffMapBase::applyShift (const NoteShift& shift)
-{
-    const auto& notes = context.selection.getNotes();
-    auto& edits = getEdits();
-
-    switch (shift.axis)
-    {
-        case NoteMoveAxis::strings: edits.moveNotesToString (notes, shift.rows, shift.ticks); break;
-
-        case NoteMoveAxis::pitches:
-            if (shift.rows == 0)
-            {
-                edits.moveNotesPitchAndTime (notes, 0, shift.ticks);
-                break;
-            }
-
-            // Each tone note finds the string that can play its new pitch.
-            edits.moveNotesToPitches (notes,
-                                      RiffTransposer (edits).computeMovedPitches (
-                                          notes, shift.rows,
-                                          [this, &shift] (const QARiffNote&, size_t i)
-                                          { return Row::toPitch (gesture.records[i].row + shift.rowsFromStart); },
-                                          [this] (const QARiffNote&, size_t i) { return gesture.records[i].string; }),
-                                      shift.rows, shift.ticks);
-            break;
-
-        case NoteMoveAxis::frets:
-            if (shift.rows == 0)
-            {
-                edits.moveNotes (notes, shift.ticks);
-                break;
-            }
-
-            {
-                std::vector<int> strings;
-
-                for (const auto& note : notes)
-                    strings.push_back (note->string);
-
-                edits.moveNotesToPitches (notes, strings, shift.rows, shift.ticks);
-            }
-            break;
-
-        case NoteMoveAxis::fxKinds: edits.moveNotesAndFxKinds (notes, shift.rows, shift.ticks); break;
-
-        case NoteMoveAxis::time: edits.moveNotes (notes, shift.ticks); break;
-    }
-}
-
 void RiffMapBase::dragNoteEdges (int x)
 {
     auto& selection = context.selection;
@@ -263,20 +167,11 @@ void RiffMapBase::dragNoteEdges (int x)
     if (! selection.hasNotes() || anchorNote == nullptr || ! anchorNote->selected)
         return;
 
-    const auto grid = getGridStep();
-    const auto snapping = isSnapping();
-    auto t = context.axis.roundedTickAt (x, getRiffLength());
     const auto& notes = selection.getNotes();
-    auto& edits = getEdits();
-
     const auto begins = toolManager.edgeIsBegin;
-
-    // A begin snaps to the grid, an end to the grid line at or after it.
-    if (snapping)
-        t = begins ? context.phrasor.snapToGrid (t)
-                   : static_cast<int> (std::ceil (static_cast<double> (t) / grid)) * grid;
-
-    const auto delta = edits.limitEdgeDrag (notes, *anchorNote, begins, t);
+    auto& edits = getEdits();
+    const auto delta =
+        edits.limitEdgeDrag (notes, *anchorNote, begins, context.axis.roundedTickAt (x, getRiffLength()));
 
     if (delta == 0)
         return;
@@ -284,13 +179,7 @@ void RiffMapBase::dragNoteEdges (int x)
     if (! std::exchange (gesture.resizing, true))
         edits.beginNewTransaction (begins ? StepName::changeBegins : StepName::changeEnds, true);
 
-    if (! begins)
-        edits.resizeNotes (notes, delta);
-    else if (notes.size() == 1)
-        edits.setNoteBegin (notes.front(), notes.front()->begin + delta);
-    else
-        edits.moveNotesBegin (notes, delta);
-
+    edits.moveNoteEdges (notes, begins, delta);
     context.selection.sendChangeMessage();
     head.repaint();
 }
@@ -316,16 +205,13 @@ void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
 //==============================================================================
 void RiffMapBase::finishMove()
 {
-    if (gesture.records.empty())
+    if (gesture.drag == nullptr)
         return;
 
     auto& selection = context.selection;
-    const auto delta = selection.hasNotes() ? selection.getNotes().front()->begin - gesture.records.front().begin : 0;
+    const auto moved = std::exchange (gesture.drag, nullptr)->finish();
     selection.resort();
-
-    if (delta != 0)
-        carrySelectionAlong (delta);
-
+    selection.selectLanded (moved.carried);
     selection.sendChangeMessage();
 
     if (auto* host = RiffCanvasHost::findInParents (*this))
@@ -334,50 +220,8 @@ void RiffMapBase::finishMove()
         host->notifyEdited();
     }
 
-    gesture.records.clear();
     repaint();
     head.repaint();
-}
-
-RiffEditController::CarriedElements RiffMapBase::collectCarried() const
-{
-    // The selected points of the lanes in view and the selected chord blocks go with the notes.
-    const auto& selection = context.selection;
-    RiffEditController::CarriedElements carried;
-
-    for (const auto lane : context.getRiff().laneView.shownLanes)
-        if (lane != Lane::velocity && ! selection.getLane (lane).empty()
-            && std::ranges::none_of (carried.lanes, [lane] (const auto& entry) { return entry.first == lane; }))
-            carried.lanes.emplace_back (lane, selection.getLane (lane));
-
-    carried.chordBlocks = selection.getChordBlocks();
-    return carried;
-}
-
-void RiffMapBase::carrySelectionAlong (int delta)
-{
-    // In the same step as the notes.
-    auto& selection = context.selection;
-    const auto carried = collectCarried();
-
-    if (carried.isEmpty())
-        return;
-
-    const auto landed = getEdits().carryAlong (carried, delta, gesture.copyMove);
-
-    for (const auto& [lane, points] : landed.lanes)
-    {
-        selection.clearPoints (lane);
-        selection.addPoints (lane, points);
-    }
-
-    if (! carried.chordBlocks.empty())
-    {
-        selection.clearChordBlocks();
-
-        for (const auto& block : landed.chordBlocks)
-            selection.addChordBlock (block);
-    }
 }
 
 void RiffMapBase::mouseUp (const juce::MouseEvent& e)

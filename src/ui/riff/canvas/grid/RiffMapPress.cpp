@@ -133,8 +133,6 @@ void RiffMapBase::pressOnNote (const juce::MouseEvent& e)
         default: break;
     }
 
-    gesture.selectionAtPress = RiffEditController::spanOf (selection.getNotes(), collectCarried());
-
     if (tool == selectTool || tool == moveTool || tool == copyMoveTool)
         audition (*anchorNote, false);
 
