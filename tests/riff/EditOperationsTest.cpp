@@ -1,5 +1,7 @@
 #include "EditFixture.h"
 
+#include "riff/edit/RiffStepNames.h"
+
 namespace zevrin
 {
 namespace
@@ -1103,6 +1105,90 @@ TEST_F (ChordEdits, MovedBlocksLandOnTheirGridLinesAndMakeRoomByCuttingAndShorte
 
             edits.undo();
             EXPECT_EQ (spansOf (riff.getChordBlocks()), c.before) << name;
+        }
+    }
+}
+
+TEST_F (ChordEdits, ASplitCutsOnTheGridLeavingAGridStepEachSideAndAGlueTakesInTheNextBlock)
+{
+    const auto grid = context.getGridTicks();
+    ASSERT_GT (grid, 1);
+    const TickRange whole { 0, 8 * grid };
+
+    struct Case
+    {
+        const char* name;
+        int tick;
+        Spans after; // empty when the block stays whole
+    };
+
+    const Case splits[] {
+        { "at the middle", 4 * grid, { { 0, 4 * grid }, { 4 * grid, 8 * grid } } },
+        { "near a grid line", 3 * grid + grid / 2 - 1, { { 0, 3 * grid }, { 3 * grid, 8 * grid } } },
+        { "a grid step from the begin", grid, { { 0, grid }, { grid, 8 * grid } } },
+        { "a grid step from the end", 7 * grid, { { 0, 7 * grid }, { 7 * grid, 8 * grid } } },
+        { "closer than that to the begin", grid / 2 - 1, {} },
+        { "closer than that to the end", 8 * grid - grid / 2, {} },
+        { "outside", 12 * grid, {} },
+    };
+
+    for (const auto& c : splits)
+    {
+        riff.clearElements();
+        const auto block = addBlock (Chord { 3, 5 }, whole);
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto tail = edits.splitChordBlock (block, c.tick);
+
+        EXPECT_EQ (tail != nullptr, ! c.after.empty()) << c.name;
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after.empty() ? Spans { whole } : c.after) << c.name;
+        EXPECT_EQ (edits.getHistoryPosition(), steps + (tail != nullptr ? 1 : 0)) << c.name;
+
+        if (tail != nullptr)
+        {
+            EXPECT_EQ (tail->chord, block->chord) << c.name;
+            EXPECT_EQ (edits.getTransactionName (steps), ChordStep::split) << c.name;
+            edits.undo();
+            EXPECT_EQ (spansOf (riff.getChordBlocks()), Spans { whole }) << c.name;
+        }
+    }
+
+    struct Glue
+    {
+        const char* name;
+        Spans before, after;
+    };
+
+    const Glue glues[] {
+        { "touching",
+          { { 0, 2 * grid }, { 2 * grid, 4 * grid }, { 6 * grid, 8 * grid } },
+          { { 0, 4 * grid }, { 6 * grid, 8 * grid } } },
+        { "across a gap", { { 0, 2 * grid }, { 5 * grid, 6 * grid } }, { { 0, 6 * grid } } },
+        { "with no block after", { { 0, 2 * grid } }, { { 0, 2 * grid } } },
+    };
+
+    for (const auto& c : glues)
+    {
+        riff.clearElements();
+
+        for (const auto& span : c.before)
+            addBlock (Chord(), span);
+
+        const auto first = riff.getChordBlocks().front();
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto glued = edits.glueChordBlocks (first);
+
+        EXPECT_EQ (glued, c.before.size() > 1) << c.name;
+        EXPECT_EQ (spansOf (riff.getChordBlocks()), c.after) << c.name;
+        EXPECT_EQ (riff.getChordBlocks().front(), first) << c.name;
+        EXPECT_EQ (edits.getHistoryPosition(), steps + (glued ? 1 : 0)) << c.name;
+
+        if (glued)
+        {
+            EXPECT_EQ (edits.getTransactionName (steps), ChordStep::glue) << c.name;
+            edits.undo();
+            EXPECT_EQ (spansOf (riff.getChordBlocks()), c.before) << c.name;
         }
     }
 }

@@ -364,6 +364,33 @@ struct RandomEdits : testing::Test, EngineRig
             EXPECT_TRUE (blocksLieApart()) << "a move of " << delta << " laid blocks over each other";
     }
 
+    /** A split somewhere in or near the block, or a glue with the block after it, lays no blocks over each other
+        and changes nothing when it says so.
+    */
+    void splitOrGlueKeptApart (const ChordBlockPtr& block, bool split)
+    {
+        const auto wereApart = blocksLieApart();
+        const auto before = spansOfBlocks();
+        const auto tick = block->begin + between (-240, block->getSpan().getLength() + 240);
+        const auto changed = split ? edits.splitChordBlock (block, tick) != nullptr : edits.glueChordBlocks (block);
+
+        if (! changed)
+            EXPECT_EQ (spansOfBlocks(), before) << (split ? "a split" : "a glue") << " that did nothing changed blocks";
+
+        if (wereApart)
+            EXPECT_TRUE (blocksLieApart()) << (split ? "a split" : "a glue") << " laid blocks over each other";
+    }
+
+    std::vector<TickRange> spansOfBlocks() const
+    {
+        std::vector<TickRange> spans;
+
+        for (const auto& block : riff.getChordBlocks())
+            spans.push_back (block->getSpan());
+
+        return spans;
+    }
+
     /** No block that has ticks reaches into the next one. */
     bool blocksLieApart() const
     {
@@ -407,7 +434,7 @@ struct RandomEdits : testing::Test, EngineRig
 
     void editBlock (const ChordBlockPtr& block)
     {
-        switch (between (0, 7))
+        switch (between (0, 9))
         {
             case 0: edits.deleteChordBlock (block); break;
             case 1: edits.deleteChordBlocks (someOf (riff.getChordBlocks())); break;
@@ -419,6 +446,8 @@ struct RandomEdits : testing::Test, EngineRig
                                           anyTick());
                 break;
             case 6: moveBlocksKeptInside (anyShift()); break;
+            case 7: splitOrGlueKeptApart (block, true); break;
+            case 8: splitOrGlueKeptApart (block, false); break;
             default: transposeBlock (block, anyChord()); break;
         }
     }

@@ -1,6 +1,7 @@
 // The chord blocks of RiffEditController: adding, deleting, moving and resizing them, and making room for them.
 
 #include "riff/edit/RiffEditController.h"
+#include "riff/edit/RiffStepNames.h"
 
 namespace zevrin
 {
@@ -68,6 +69,36 @@ bool RiffEditController::dragChordBlockEdge (const ChordBlockPtr& block, ChordBl
         return false;
 
     (edge == ChordBlockEdge::begin ? setChordBlockBegin (block, to) : setChordBlockEnd (block, to));
+    return true;
+}
+
+ChordBlockPtr RiffEditController::splitChordBlock (const ChordBlockPtr& block, int tick)
+{
+    const auto at = planChordBlockSplit (block->getSpan(), tick, context.getGridTicks());
+
+    if (! at.has_value())
+        return nullptr;
+
+    beginNewTransaction (ChordStep::split);
+    auto tail = block->duplicate (context.getPools());
+    tail->begin = *at;
+    tail->end = block->end;
+    setChordBlockEnd (block, *at);
+    addChordBlock (tail);
+    return tail;
+}
+
+bool RiffEditController::glueChordBlocks (const ChordBlockPtr& block)
+{
+    const auto next = riff.findChordBlockFrom (block->end);
+
+    if (next == nullptr)
+        return false;
+
+    beginNewTransaction (ChordStep::glue);
+    const auto end = next->end;
+    deleteChordBlock (next);
+    setChordBlockEnd (block, end);
     return true;
 }
 

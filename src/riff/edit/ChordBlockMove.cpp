@@ -60,4 +60,15 @@ int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int lim
     return wanted >= span.begin + grid ? std::min (wanted, limit) : span.begin + grid;
 }
 
+std::optional<int> planChordBlockSplit (TickRange span, int tick, int grid)
+{
+    grid = std::max (1, grid);
+    const auto at = roundToGrid (tick, grid);
+
+    if (at - span.begin < grid || span.end - at < grid)
+        return std::nullopt;
+
+    return at;
+}
+
 } // namespace zevrin

@@ -2,6 +2,7 @@
 
 #include "riff/vocab/RiffTime.h"
 
+#include <optional>
 #include <span>
 
 namespace zevrin
@@ -26,5 +27,10 @@ TickRange placeChordBlock (TickRange span, int delta, int grid, int length);
     at the earliest.
 */
 int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int limit);
+
+/** Where a split at the tick cuts a block that spans `span`: at the nearest grid line, a tick halfway between two
+    going to the later one, if that leaves both parts a grid step at least; otherwise nowhere.
+*/
+std::optional<int> planChordBlockSplit (TickRange span, int tick, int grid);
 
 } // namespace zevrin

@@ -427,6 +427,11 @@ public:
     /** Puts the block's edge where limitChordBlockEdge() allows, and returns whether it moved. */
     bool dragChordBlockEdge (const ChordBlockPtr&, ChordBlockEdge, int tick);
 
+    /** Cuts the block at planChordBlockSplit()'s tick in a step of its own; returns the tail, a copy, or nothing. */
+    ChordBlockPtr splitChordBlock (const ChordBlockPtr&, int tick);
+    /** Stretches the block over the next one, gap and all, and removes that in a step of its own; false if none. */
+    bool glueChordBlocks (const ChordBlockPtr&);
+
     /** What a move of chord blocks leaves: the blocks that stand for the moved ones, to be selected in their place,
         and the blocks that left the riff.
     */

@@ -46,27 +46,16 @@ void ChordComponent::insertChordBlockAt (int tick)
 void ChordComponent::splitChordBlockAt (int tick)
 {
     const auto block = toolManager.hoveredChordBlock;
-    const auto grid = context.phrasor.getGridTicks();
+    const auto tail = block != nullptr ? getEdits().splitChordBlock (block, tick) : nullptr;
 
-    if (block == nullptr || tick < block->begin || tick >= block->end || tick - block->begin < grid
-        || block->end - tick < grid)
+    if (tail == nullptr)
         return;
-
-    auto& edits = getEdits();
-    const auto oldEnd = block->end;
-    edits.beginNewTransaction (ChordStep::split, true);
-    edits.setChordBlockEnd (block, tick);
-
-    auto copy = block->duplicate (context.phrasor.getPools());
-    copy->begin = tick;
-    copy->end = oldEnd;
-    edits.addChordBlock (copy);
 
     auto& selection = getSelection();
     selection.clearChordBlocks();
-    selection.addChordBlock (copy);
-    toolManager.hoveredChordBlock = copy;
-    pressedBlock = copy;
+    selection.addChordBlock (tail);
+    toolManager.hoveredChordBlock = tail;
+    pressedBlock = tail;
     afterChange();
 }
 
@@ -77,20 +66,13 @@ void ChordComponent::glueWithNextChordBlock()
     if (block == nullptr)
         return;
 
-    const auto next = context.getRiff().findChordBlockFrom (block->end);
-
-    if (next == nullptr)
-        return;
-
-    auto& edits = getEdits();
-    edits.beginNewTransaction (ChordStep::glue, true);
-
-    if (closeChordSelectorFor != nullptr)
+    // The selector of the block that goes closes before the step takes it away.
+    if (const auto next = context.getRiff().findChordBlockFrom (block->end);
+        next != nullptr && closeChordSelectorFor != nullptr)
         closeChordSelectorFor (next);
 
-    const auto nextEnd = next->end;
-    edits.deleteChordBlock (next);
-    edits.setChordBlockEnd (block, nextEnd);
+    if (! getEdits().glueChordBlocks (block))
+        return;
 
     auto& selection = getSelection();
     selection.clearChordBlocks();

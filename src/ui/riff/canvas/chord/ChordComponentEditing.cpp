@@ -7,15 +7,6 @@
 namespace zevrin
 {
 
-namespace
-{
-/** To the nearest grid line, a tick halfway between two going to the later one. */
-int roundToGrid (int tick, int grid) noexcept
-{
-    return static_cast<int> (std::round (static_cast<float> (tick) / static_cast<float> (grid))) * grid;
-}
-} // namespace
-
 void ChordComponent::mouseDown (const juce::MouseEvent& e)
 {
     toolManager.setModifiers (e.mods);
@@ -142,13 +133,7 @@ void ChordComponent::handleBlockClick (const juce::MouseEvent& e)
             afterChange();
             break;
 
-        case splitTool:
-        {
-            const auto tick = tickAt (static_cast<float> (juce::roundToInt (e.position.x)));
-            const auto grid = std::max (1, context.phrasor.getGridTicks());
-            splitChordBlockAt (roundToGrid (tick, grid));
-            break;
-        }
+        case splitTool: splitChordBlockAt (tickAt (static_cast<float> (juce::roundToInt (e.position.x)))); break;
 
         case glueTool: glueWithNextChordBlock(); break;
 
