@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -65,10 +66,17 @@ double meanOf (const std::vector<double>& values)
     return std::reduce (values.begin(), values.end()) / (double) values.size();
 }
 
-/** The sound sped up by `semitones`, as a tape run faster: higher, shorter, and with every partial moved alike. */
-std::vector<float> transposed (Samples sound, int semitones)
+/** The sound sped up by `semitones`, as a tape run faster: higher, shorter, and with every partial moved alike. Only
+    what a timbre hears is moved: the sound up to its onset and the stretches after it. */
+std::vector<float> transposed (Samples whole, int semitones, double sampleRate)
 {
     const auto speed = std::exp2 (semitones / 12.0);
+    const auto threshold = 0.05 * peakOf (whole);
+    const auto onset =
+        (size_t) (std::ranges::find_if (whole, [threshold] (float value) { return std::abs (value) > threshold; })
+                  - whole.begin());
+    const auto heard = (size_t) std::ceil ((Timbre::noteStretches.back().second + 0.1) * sampleRate * speed);
+    const auto sound = whole.first (std::min (whole.size(), onset + heard));
     std::vector<float> out ((size_t) std::floor ((double) sound.size() / speed));
 
     // Past the end of the sound the interpolator reads silence.
@@ -246,11 +254,12 @@ TEST_P (RecordingsMovedTest, NotesAFretOrTwoAwayRingAsNearAsTheMeasuredOnes)
     {
         const auto& recording = recordings[i];
         const auto key = recording.key + semitones;
-        const Timbre real (transposed (recording.samples, semitones), recording.sampleRate);
+        const Timbre real (transposed (recording.samples, semitones, recording.sampleRate), recording.sampleRate);
         const auto note = play (key, recording.velocity);
         const auto distance = Timbre (note.samples, note.sampleRate).distanceTo (real);
         const auto ofMoved =
-            Timbre (transposed (measured[i].samples, semitones), measured[i].sampleRate).distanceTo (real);
+            Timbre (transposed (measured[i].samples, semitones, measured[i].sampleRate), measured[i].sampleRate)
+                .distanceTo (real);
         all.push_back (distance);
 
         const auto crosses = isOpenString (key) != isOpenString (recording.key);
@@ -281,20 +290,34 @@ TEST_P (RecordingsTest, NotesWhereAnotherRecordingLiesRingAsNearAsTheRealOne)
 {
     std::cout << library() << ": dB from a recording moved to another's pitch, to the real note there / to ours\n";
 
+    // Each note is measured once, ours and the real one, however many recordings are moved to it.
+    std::vector<std::optional<std::pair<Timbre, Timbre>>> measured (recordings.size());
+    const auto measuredAt = [&] (size_t index) -> const std::pair<Timbre, Timbre>&
+    {
+        if (! measured[index])
+        {
+            const auto& to = recordings[index];
+            const auto note = play (to.key, to.velocity);
+            measured[index].emplace (Timbre (to.samples, to.sampleRate), Timbre (note.samples, note.sampleRate));
+        }
+        return *measured[index];
+    };
+
     std::vector<double> real, ours;
     for (const auto& from : recordings)
     {
-        for (const auto& to : recordings)
+        for (size_t index = 0; index < recordings.size(); ++index)
         {
+            const auto& to = recordings[index];
             const auto semitones = to.key - from.key;
             if (semitones == 0 || std::abs (semitones) > 12 || to.velocity != from.velocity || isOpenString (from.key)
                 || isOpenString (to.key))
                 continue;
 
-            const Timbre moved (transposed (from.samples, semitones), from.sampleRate);
-            const auto note = play (to.key, to.velocity);
-            real.push_back (Timbre (to.samples, to.sampleRate).distanceTo (moved));
-            ours.push_back (Timbre (note.samples, note.sampleRate).distanceTo (moved));
+            const Timbre moved (transposed (from.samples, semitones, from.sampleRate), from.sampleRate);
+            const auto& [realThere, oursThere] = measuredAt (index);
+            real.push_back (realThere.distanceTo (moved));
+            ours.push_back (oursThere.distanceTo (moved));
 
             std::cout << "  " << std::setw (17) << std::left << from.name.toStdString() << " to " << std::setw (17)
                       << to.name.toStdString() << std::right << std::fixed << std::setprecision (1) << std::setw (5)
