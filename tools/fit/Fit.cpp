@@ -9,9 +9,11 @@
     "short" the staccato notes' lengths and the level, length and bands of a released note's noise beside the real
     ones, "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of
     FIT_HANDS), "bright" how much brighter a loud note starts than a soft one, and "release" how far the noises of
-    notes let go lie from the recordings named release-NOTE.wav. FIT_NOTES ("Fs3-loud,C4-soft") limits "bands" and
-    "partials" to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES ("0,1") choose what is rendered, FIT_RENDERS a
-    folder to write the renders to.
+    notes let go lie from the recordings named release-NOTE.wav, "strings" how far each real note's partials stretch
+    beside the model's strings at its pitch, and so on which string it was played. Each recording is played on the
+    highest string that holds it, as the library plays it by default, or with FIT_STRINGS "played" on that string.
+    FIT_NOTES ("Fs3-loud,C4-soft") limits "bands" and "partials" to some notes. FIT_HANDS ("fingers,pick") and
+    FIT_TAKES ("0,1") choose what is rendered, FIT_RENDERS a folder to write the renders to.
 */
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
@@ -21,6 +23,7 @@
 #include <future>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -44,6 +47,7 @@ struct Rec
     int key;
     bool soft;
     std::vector<float> samples;
+    size_t string = 0; ///< counted from the lowest: where the model plays it in the fit
 };
 
 const CatalogueEntry* find (const std::vector<CatalogueEntry>& entries, int group, int root, int layer, int take)
@@ -180,6 +184,46 @@ std::vector<double> partialsOf (Samples s, double f0, double highest)
     return found;
 }
 
+/** How far a note's partials stretch above their whole multiples, B in (f_n / n f_1)^2 = (1 + B n^2) / (1 + B). Each
+    partial from the fourth up to 5 kHz gives a stretch of its own; one that a rattle or a neighbour pulls aside strays
+    from the others, so the median is taken. */
+double stretchOf (Samples s, double f0)
+{
+    const auto hz = partialsOf (s, f0, std::min (5000.0, 30.0 * f0));
+    std::vector<double> each;
+    for (size_t n = 3; n < hz.size(); ++n)
+    {
+        // Where a partial has faded into the noise the track loses it, and the ones above it with it.
+        if (const auto spacing = (hz[n] - hz[n - 1]) / hz[0]; spacing < 0.8 || spacing > 1.3)
+            break;
+        const auto number = (double) n + 1.0, ratio = juce::square (hz[n] / (number * hz[0]));
+        each.push_back ((ratio - 1.0) / (number * number - ratio));
+    }
+    std::ranges::sort (each);
+    return each.empty() ? 0.0 : each[each.size() / 2];
+}
+
+/** The stretch of the model's string `string` stopped at `fret`. */
+double stretchOn (size_t string, int fret)
+{
+    return strings[string].stiffness * juce::square (scaleLength / placeOfFret (fret));
+}
+
+/** The string, counted from the lowest, that a real note was most likely played on: the one whose stretch at the
+    note's fret lies nearest the note's own, as ratios. A stretch too small to tell, as of a note whose top partials
+    rattle onto whole multiples, counts as the least of any. */
+size_t playedStringOf (Samples s, int key)
+{
+    const auto measured = std::max (2.0e-6, stretchOf (s, hertzOfKey (key)));
+    auto best = (size_t) 0;
+    auto nearest = std::numeric_limits<double>::infinity();
+    for (size_t string = 0; string < strings.size(); ++string)
+        if (const auto fret = key - strings[string].openKey; fret >= 0 && fret <= lastFret)
+            if (const auto apart = std::abs (std::log (stretchOn (string, fret) / measured)); apart < nearest)
+                best = string, nearest = apart;
+    return best;
+}
+
 /** The level in dB of one partial over a window of 0.15 s that starts `time` seconds after the onset. */
 double partialLevelAt (Samples s, double hertz, double time)
 {
@@ -257,6 +301,13 @@ int main (int argc, char** argv)
                                   std::move (sound->samples) });
             }
     std::ranges::sort (recs, {}, [] (const Rec& r) { return std::pair (r.key, ! r.soft); });
+
+    // The library plays a note on the highest string that holds it, while the hand stays low on the neck. A bassist
+    // plays it where the hand sits, and a note stopped high on a thicker string loses its mids and highs sooner: with
+    // FIT_STRINGS "played" the model plays each note where its partials' stretch says the real one was played.
+    const auto onHighest = juce::SystemStats::getEnvironmentVariable ("FIT_STRINGS", "highest") != "played";
+    for (auto& r : recs)
+        r.string = onHighest ? (size_t) stringOf (r.key) : playedStringOf (r.samples, r.key);
 
     if (mode == "real")
     {
@@ -409,7 +460,8 @@ int main (int argc, char** argv)
         {
             if (! notes.isEmpty() && ! notes.contains (r.name.replace (" ", "-")))
                 continue;
-            const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, 0);
+            const auto* e =
+                find (entries, r.key < 40 ? sustainGroupOf (r.key) : 97 - (int) r.string, r.key, r.soft ? 1 : 0, 0);
             const Timbre ours (e->render(), sampleRate, fine), real (r.samples, sampleRate, fine);
             std::cout << r.name << ": per stretch, real / ours, bands from 30 Hz\n";
             for (size_t st = 0; st < fine.size(); ++st)
@@ -425,6 +477,25 @@ int main (int argc, char** argv)
         }
         return 0;
     }
+    if (mode == "strings")
+    {
+        // Which string and fret each note was most likely played on: a partial's stretch above its whole multiple
+        // grows with the string's stiffness for the length that rings, which the fret sets. The real note's stretch,
+        // ours on the highest string, and that of each place of the model's strings that holds the note.
+        const auto entries = catalogueOf (Library::fingers);
+        for (const auto& r : recs)
+        {
+            const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, 0);
+            std::cout << r.name << ": real " << std::scientific << std::setprecision (2)
+                      << stretchOf (r.samples, hertzOfKey (r.key)) << ", ours on the highest string "
+                      << stretchOf (e->render(), hertzOfKey (r.key)) << "; on";
+            for (size_t string = 0; string < strings.size(); ++string)
+                if (const auto fret = r.key - strings[string].openKey; fret >= 0 && fret <= lastFret)
+                    std::cout << " string " << 4 - string << " fret " << fret << " " << stretchOn (string, fret);
+            std::cout << "; played on string " << 4 - playedStringOf (r.samples, r.key) << '\n';
+        }
+        return 0;
+    }
     if (mode == "partials")
     {
         // Each partial's level at the onset and how fast it falls over three spans, the real note's beside ours.
@@ -436,7 +507,8 @@ int main (int argc, char** argv)
         {
             if (! notes.isEmpty() && ! notes.contains (r.name.replace (" ", "-")))
                 continue;
-            const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, 0);
+            const auto* e =
+                find (entries, r.key < 40 ? sustainGroupOf (r.key) : 97 - (int) r.string, r.key, r.soft ? 1 : 0, 0);
             const auto ours = e->render();
             const auto f0 = hertzOfKey (r.key);
             const auto real = partialsOf (r.samples, f0, 8000.0), model = partialsOf (ours, f0, 8000.0);
@@ -700,7 +772,8 @@ int main (int argc, char** argv)
                     std::launch::async,
                     [&, t]
                     {
-                        const auto* e = find (entries, sustainGroupOf (r.key), r.key, r.soft ? 1 : 0, t.getIntValue());
+                        const auto* e = find (entries, r.key < 40 ? sustainGroupOf (r.key) : 97 - (int) r.string, r.key,
+                                              r.soft ? 1 : 0, t.getIntValue());
                         const auto s = e->render();
                         writeRender (renders, r.name.replace (" ", "-") + "-" + handName + "-" + t, s);
                         const Timbre ours (s, sampleRate), real (r.samples, 44100.0);
