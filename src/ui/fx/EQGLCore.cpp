@@ -56,15 +56,12 @@ EQGLCore::EQGLCore (juce::Rectangle<int> area, juce::Rectangle<int> surface, int
     : numPoints (static_cast<int> (toFloat (area.getWidth()) / pointStep)),
       fftLength (fftSize),
       floorGain (floorDb <= -100.0f ? 0.0f : std::pow (10.0f, floorDb / 20.0f)),
+      displayArea (area, surface),
+      frequencyRange (std::log10 (20.0f), std::log10 (20000.0f)),
       shader ("The equaliser's spectra",
               { "amplitude", "frequency" },
               { "sourceColour", "xRange", "yRange", "freqInLog10Range", "fftLength", "fragYRange" })
 {
-    const auto w = toFloat (surface.getWidth()), h = toFloat (surface.getHeight());
-    xRange = { 2.0f * toFloat (area.getX()) / w - 1.0f, 2.0f * toFloat (area.getRight()) / w - 1.0f };
-    yRange = { 1.0f - 2.0f * toFloat (area.getBottom()) / h, 1.0f - 2.0f * toFloat (area.getY()) / h };
-    frequencyRange = { std::log10 (20.0f), std::log10 (20000.0f) };
-    fragmentRange = { surface.getHeight() - area.getBottom() - 1, surface.getHeight() - area.getY() - 1 };
     buildSpectrumMesh();
 }
 
@@ -155,22 +152,15 @@ void EQGLCore::renderSpectrum (float renderScale)
 
     shader.useBlended();
 
-    shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
-    shader.uniform (xRangeUniform).set (xRange.x, xRange.y);
+    displayArea.setRowUniforms (shader, yRangeUniform, fragYRange, renderScale);
+    shader.uniform (xRangeUniform).set (displayArea.xRange.x, displayArea.xRange.y);
     shader.uniform (freqInLog10Range).set (frequencyRange.x, frequencyRange.y);
     shader.uniform (fftLengthUniform).set (toFloat (fftLength));
-    shader.uniform (fragYRange).set (toFloat (fragmentRange.x) * renderScale, toFloat (fragmentRange.y) * renderScale);
 
-    drawSpectrum (drawnPre, preFill, preLine);
-    drawSpectrum (drawnPost, postFill, postLine);
-}
-
-void EQGLCore::drawSpectrum (const std::vector<float>& points, const juce::Colour& fill, const juce::Colour& line)
-{
-    shader.setColour (sourceColour, fill);
-    shader.drawPairs (frequencyAttribute, amplitudeAttribute, points, indices);
-    shader.setColour (sourceColour, line);
-    shader.drawPairsAsLine (frequencyAttribute, amplitudeAttribute, points, numPoints, 1.0f);
+    shader.drawBand (sourceColour, frequencyAttribute, amplitudeAttribute, drawnPre, indices,
+                     { preFill, preLine, numPoints, 1.0f });
+    shader.drawBand (sourceColour, frequencyAttribute, amplitudeAttribute, drawnPost, indices,
+                     { postFill, postLine, numPoints, 1.0f });
 }
 
 } // namespace zevrin

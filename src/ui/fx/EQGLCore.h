@@ -44,9 +44,9 @@ public:
     bool hasSpectrumShader() const noexcept { return shader.isBuilt(); }
 
     // The geometry, in normalised device coordinates and in pixels from the surface's bottom.
-    juce::Point<float> getXRange() const noexcept { return xRange; }
-    juce::Point<float> getYRange() const noexcept { return yRange; }
-    juce::Point<int> getFragmentRange() const noexcept { return fragmentRange; }
+    juce::Point<float> getXRange() const noexcept { return displayArea.xRange; }
+    juce::Point<float> getYRange() const noexcept { return displayArea.yRange; }
+    juce::Point<float> getFragmentRange() const noexcept { return displayArea.fragmentRows; }
     int getNumPoints() const noexcept { return numPoints; }
     float getFloorGain() const noexcept { return floorGain; }
 
@@ -56,14 +56,13 @@ public:
 
 private:
     void buildSpectrumMesh();
-    void drawSpectrum (const std::vector<float>& points, const juce::Colour& fill, const juce::Colour& line);
     void resample (std::span<const float> pairs, std::vector<float>& points) const;
 
     const int numPoints;
     const int fftLength;
     const float floorGain;
-    juce::Point<float> xRange, yRange, frequencyRange;
-    juce::Point<int> fragmentRange;
+    const GLDisplayArea displayArea;
+    const juce::Point<float> frequencyRange;
 
     std::vector<GLuint> indices;
 

@@ -53,15 +53,10 @@ size_t at (int index) noexcept
 
 WaveUIGL::WaveUIGL (juce::Rectangle<int> area, juce::Rectangle<int> surface)
     : numPoints (area.getWidth() / pointSpacing),
+      displayArea (area, surface),
       shader ("The compressor's history", { "amplitude", "pointX" }, { "sourceColour", "yRange", "fragYRange" })
 {
-    const auto w = toFloat (surface.getWidth()), h = toFloat (surface.getHeight());
-    const auto bottom = 1.0f - toFloat (area.getBottom()) * 2.0f / h;
-    yRange = { bottom, std::max (1.0f - toFloat (area.getY()) * 2.0f / h, bottom) };
-    fragmentRange = { toFloat (surface.getHeight() - area.getBottom() - 1),
-                      toFloat (surface.getHeight() - area.getY() - 1) };
-    rightEdge = toFloat (area.getRight()) * 2.0f / w - 1.0f;
-    step = toFloat (pointSpacing) * 2.0f / w;
+    step = toFloat (pointSpacing) * 2.0f / toFloat (surface.getWidth());
 
     indices = buildBandIndices (numPoints);
     inputBand.assign (at (4 * numPoints), clearedDb);
@@ -85,7 +80,7 @@ WaveUIGL::WaveUIGL (juce::Rectangle<int> area, juce::Rectangle<int> surface)
 
 float WaveUIGL::getPointX (int index) const noexcept
 {
-    return rightEdge - toFloat (numPoints - 1 - index) * step;
+    return displayArea.xRange.y - toFloat (numPoints - 1 - index) * step;
 }
 
 void WaveUIGL::shiftIn (std::vector<float>& vertices, int count, float value)
@@ -158,25 +153,14 @@ void WaveUIGL::render (float renderScale)
 
     shader.useBlended();
 
-    shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
-    shader.uniform (fragYRange).set (fragmentRange.x * renderScale, fragmentRange.y * renderScale);
+    displayArea.setRowUniforms (shader, yRangeUniform, fragYRange, renderScale);
 
-    drawBand (drawnInput, inputFill, inputEdge, 1.0f);
-    drawBand (drawnOutput, outputFill, outputEdge, 2.0f);
-    drawLine (drawnReduction, numPoints, reductionColour, 2.0f);
-}
-
-void WaveUIGL::drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth)
-{
-    shader.setColour (sourceColour, fill);
-    shader.drawPairs (amplitudeAttribute, pointXAttribute, band, indices);
-    drawLine (band, numPoints, edge, edgeWidth);
-}
-
-void WaveUIGL::drawLine (const std::vector<float>& vertices, int count, juce::Colour colour, float lineWidth)
-{
-    shader.setColour (sourceColour, colour);
-    shader.drawPairsAsLine (amplitudeAttribute, pointXAttribute, vertices, count, lineWidth);
+    shader.drawBand (sourceColour, amplitudeAttribute, pointXAttribute, drawnInput, indices,
+                     { inputFill, inputEdge, numPoints, 1.0f });
+    shader.drawBand (sourceColour, amplitudeAttribute, pointXAttribute, drawnOutput, indices,
+                     { outputFill, outputEdge, numPoints, 2.0f });
+    shader.setColour (sourceColour, reductionColour);
+    shader.drawPairsAsLine (amplitudeAttribute, pointXAttribute, drawnReduction, numPoints, 2.0f);
 }
 
 } // namespace zevrin

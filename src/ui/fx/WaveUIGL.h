@@ -37,8 +37,8 @@ public:
     float getGainReduction (int index) const;
 
     // The geometry, in normalised device coordinates and in pixels from the surface's bottom.
-    juce::Point<float> getYRange() const noexcept { return yRange; }
-    juce::Point<float> getFragmentRange() const noexcept { return fragmentRange; }
+    juce::Point<float> getYRange() const noexcept { return displayArea.yRange; }
+    juce::Point<float> getFragmentRange() const noexcept { return displayArea.fragmentRows; }
     float getPointX (int index) const noexcept;
 
     /** OpenGL thread, at each new context. */
@@ -52,13 +52,11 @@ public:
     void render (float renderScale);
 
 private:
-    void drawBand (const std::vector<float>& band, juce::Colour fill, juce::Colour edge, float edgeWidth);
-    void drawLine (const std::vector<float>& vertices, int count, juce::Colour colour, float lineWidth);
     static void shiftIn (std::vector<float>& vertices, int count, float value);
 
     const int numPoints;
-    juce::Point<float> yRange, fragmentRange;
-    float rightEdge, step;
+    const GLDisplayArea displayArea;
+    float step;
 
     std::vector<GLuint> indices;
 

@@ -69,11 +69,16 @@ void GLShaderHolder::release()
     program.reset();
 }
 
+void enableAlphaBlending()
+{
+    glEnable (GL_BLEND);
+    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void GLShaderHolder::useBlended() const
 {
     glEnable (GL_MULTISAMPLE);
-    glEnable (GL_BLEND);
-    glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    enableAlphaBlending();
     use();
 }
 
@@ -92,6 +97,28 @@ void GLShaderHolder::reportOnce (const juce::String& error)
 }
 
 //==============================================================================
+GLDisplayArea::GLDisplayArea (juce::Rectangle<int> area, juce::Rectangle<int> surface)
+{
+    const auto w = static_cast<float> (surface.getWidth()), h = static_cast<float> (surface.getHeight());
+    const auto rowFromBottom = [&] (int y) { return static_cast<float> (surface.getHeight() - y - 1); };
+
+    xRange = { 2.0f * static_cast<float> (area.getX()) / w - 1.0f,
+               2.0f * static_cast<float> (area.getRight()) / w - 1.0f };
+    yRange = { 1.0f - 2.0f * static_cast<float> (area.getBottom()) / h,
+               1.0f - 2.0f * static_cast<float> (area.getY()) / h };
+    fragmentRows = { rowFromBottom (area.getBottom()), rowFromBottom (area.getY()) };
+}
+
+void GLDisplayArea::setRowUniforms (const GLShaderHolder& shader,
+                                    size_t yRangeUniform,
+                                    size_t fragYRangeUniform,
+                                    float renderScale) const
+{
+    shader.uniform (yRangeUniform).set (yRange.x, yRange.y);
+    shader.uniform (fragYRangeUniform).set (fragmentRows.x * renderScale, fragmentRows.y * renderScale);
+}
+
+//==============================================================================
 std::vector<GLuint> buildBandIndices (int numPoints)
 {
     std::vector<GLuint> indices;
@@ -104,12 +131,12 @@ std::vector<GLuint> buildBandIndices (int numPoints)
     return indices;
 }
 
-GLVertexBuffer::GLVertexBuffer (std::span<const float> vertices, std::span<const GLuint> indices)
+GLVertexBuffer::GLVertexBuffer (std::span<const std::byte> vertexBytes, std::span<const GLuint> indices)
     : numIndices (static_cast<GLsizei> (indices.size()))
 {
     glGenBuffers (1, &vertexBuffer);
     glBindBuffer (GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData (GL_ARRAY_BUFFER, static_cast<GLsizeiptr> (vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+    glBufferData (GL_ARRAY_BUFFER, static_cast<GLsizeiptr> (vertexBytes.size()), vertexBytes.data(), GL_STATIC_DRAW);
 
     if (! indices.empty())
     {
@@ -190,6 +217,19 @@ void GLShaderHolder::drawPairsAsLine (
     const PairAttributes pairs (attribute (first), attribute (second));
     glLineWidth (lineWidth);
     glDrawArrays (GL_LINE_STRIP, 0, count);
+}
+
+void GLShaderHolder::drawBand (size_t colourUniform,
+                               size_t first,
+                               size_t second,
+                               std::span<const float> vertices,
+                               std::span<const GLuint> indices,
+                               const BandLook& look) const
+{
+    setColour (colourUniform, look.fill);
+    drawPairs (first, second, vertices, indices);
+    setColour (colourUniform, look.edge);
+    drawPairsAsLine (first, second, vertices, look.curvePoints, look.edgeWidth);
 }
 
 void GLVertexBuffer::drawIndexedStrip() const

@@ -52,6 +52,24 @@ public:
     void
     drawPairsAsLine (size_t first, size_t second, std::span<const float> vertices, int count, float lineWidth) const;
 
+    /** How a band of vertex pairs is drawn: filled, then its curve, the first `curvePoints` vertices, as a line. */
+    struct BandLook
+    {
+        juce::Colour fill, edge;
+        int curvePoints;
+        float edgeWidth;
+    };
+
+    /** Draws a band as drawPairs() does in the fill colour, then its curve in the edge colour, setting the vec4 uniform
+        `colourUniform` to each.
+    */
+    void drawBand (size_t colourUniform,
+                   size_t first,
+                   size_t second,
+                   std::span<const float> vertices,
+                   std::span<const GLuint> indices,
+                   const BandLook&) const;
+
     const Attribute& attribute (size_t index) const { return *attributes[index]; }
     const Uniform& uniform (size_t index) const { return *uniforms[index]; }
 
@@ -68,6 +86,24 @@ private:
     std::vector<std::unique_ptr<Uniform>> uniforms;
     juce::String lastError;
     bool hasReported = false;
+};
+
+/** Blends what is drawn over what is there by the source's alpha. */
+void enableAlphaBlending();
+
+/** Where a drawing core's display lies on the surface that it draws on, both given in page pixels: its edges in
+    normalised device coordinates, and its lowest and highest rows in pixels from the surface's bottom, as
+    gl_FragCoord counts them at a scale of one.
+*/
+struct GLDisplayArea
+{
+    GLDisplayArea (juce::Rectangle<int> area, juce::Rectangle<int> surface);
+
+    /** Sets a vec2 uniform to the bottom and top edges, and another to the rows in physical pixels at `renderScale`. */
+    void
+    setRowUniforms (const GLShaderHolder&, size_t yRangeUniform, size_t fragYRangeUniform, float renderScale) const;
+
+    juce::Point<float> xRange, yRange, fragmentRows;
 };
 
 /** The triangles that fill the band between a curve of n points and its base line of n more, as a strip of indices:
@@ -96,7 +132,13 @@ class GLVertexBuffer
 {
 public:
     /** Uploads the vertices, and binds both buffers. */
-    GLVertexBuffer (std::span<const float> vertices, std::span<const GLuint> indices = {});
+    GLVertexBuffer (std::span<const float> vertices, std::span<const GLuint> indices = {})
+        : GLVertexBuffer (std::as_bytes (vertices), indices)
+    {
+    }
+
+    /** Uploads vertices of any layout, given as their bytes. */
+    GLVertexBuffer (std::span<const std::byte> vertexBytes, std::span<const GLuint> indices);
     ~GLVertexBuffer();
 
     /** Points an attribute at one float of each vertex of `stride` floats, and enables it. */

@@ -10,11 +10,8 @@ GLSubComponent::GLSubComponent (juce::OpenGLContext& owningContext, const juce::
 
 void GLSubComponent::paint (juce::Graphics& g)
 {
-    if (glDrawing)
-        return;
-
-    if (const auto& image = getShownImage(); image.isValid())
-        g.drawImage (image, 0, 0, getWidth(), getHeight(), 0, 0, image.getWidth(), image.getHeight());
+    if (! glDrawing)
+        paintShownImage (g, getWidth(), getHeight());
 }
 
 void GLSubComponent::drawTexture (juce::Point<int> viewportSize, bool blend)

@@ -216,6 +216,12 @@ void GLTexturePool::setOverlayImage (const juce::Image& image)
     overlaySlot.texture.loadImage (image);
 }
 
+void GLTexturePool::paintShownImage (juce::Graphics& g, int width, int height) const
+{
+    if (const auto& image = getShownImage(); image.isValid())
+        g.drawImage (image, 0, 0, width, height, 0, 0, image.getWidth(), image.getHeight());
+}
+
 void GLTexturePool::setUseOverlay (bool shouldUseOverlay)
 {
     useOverlay = shouldUseOverlay;
@@ -255,8 +261,7 @@ void GLTexturePool::copyTexture (juce::OpenGLContext& context,
 
     if (blend)
     {
-        glEnable (GL_BLEND);
-        glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        enableAlphaBlending();
     }
     else
     {
@@ -301,20 +306,14 @@ void GLTexturePool::copyTexture (juce::OpenGLContext& context,
         .set (static_cast<GLfloat> (textureWidth), static_cast<GLfloat> (textureHeight));
     shader.uniform (Uniform::vOffsetAndScale).set (1.0f, -1.0f);
 
-    GLuint buffer = 0;
-    glGenBuffers (1, &buffer);
-    glBindBuffer (GL_ARRAY_BUFFER, buffer);
-    glBufferData (GL_ARRAY_BUFFER, sizeof (quad), quad, GL_STATIC_DRAW);
-
-    const auto position = static_cast<GLuint> (shader.attribute (OverlayShaderProgram::position).attributeID);
-    glVertexAttribPointer (position, 2, GL_SHORT, GL_FALSE, 4, nullptr);
-    glEnableVertexAttribArray (position);
+    const GLVertexBuffer buffer (std::as_bytes (std::span (quad)), {});
+    const auto& position = shader.attribute (OverlayShaderProgram::position);
+    glVertexAttribPointer (static_cast<GLuint> (position.attributeID), 2, GL_SHORT, GL_FALSE, 4, nullptr);
+    glEnableVertexAttribArray (static_cast<GLuint> (position.attributeID));
     glDrawArrays (GL_TRIANGLE_STRIP, 0, 4);
 
-    glBindBuffer (GL_ARRAY_BUFFER, 0);
     glUseProgram (0);
-    glDisableVertexAttribArray (position);
-    glDeleteBuffers (1, &buffer);
+    GLVertexBuffer::disableAttribute (position);
 }
 
 } // namespace zevrin

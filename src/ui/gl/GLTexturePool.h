@@ -88,6 +88,9 @@ protected:
     /** The picture that software painting shows: the overlay while it is in use. */
     const juce::Image& getShownImage() const noexcept { return useOverlay ? overlayImage : baseImage; }
 
+    /** Software painting: draws the picture shown over a component of the given size. */
+    void paintShownImage (juce::Graphics&, int width, int height) const;
+
 private:
     struct Slot
     {

@@ -72,11 +72,8 @@ bool OpenGLComponent::waitForContextClosed()
 
 void OpenGLComponent::paint (juce::Graphics& g)
 {
-    if (glDrawing)
-        return;
-
-    if (const auto& image = getShownImage(); image.isValid())
-        g.drawImage (image, 0, 0, getWidth(), getHeight(), 0, 0, image.getWidth(), image.getHeight());
+    if (! glDrawing)
+        paintShownImage (g, getWidth(), getHeight());
 }
 
 void OpenGLComponent::updateViewportScale()
