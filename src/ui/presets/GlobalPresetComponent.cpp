@@ -106,16 +106,7 @@ void PresetMenuButton::timerCallback()
 
 void PresetMenuButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
 {
-    const auto area = getLocalBounds().toFloat();
-    g.setColour (juce::Colours::black.withAlpha (static_cast<juce::uint8> (0x40)));
-    g.fillRoundedRectangle (area, outlineCorner);
-
-    if (isHighlighted)
-    {
-        g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0x1a)));
-        g.fillRoundedRectangle (area, outlineCorner);
-    }
-
+    fillNameButton (g, getLocalBounds().toFloat(), isHighlighted);
     drawRiffProgressOutline (g, progressLength);
 
     const auto text = getButtonText();
@@ -149,26 +140,14 @@ GlobalPresetComponent::GlobalPresetComponent (Zvr2AudioProcessor& owner)
       manager (owner.getPresets().getGlobal()),
       windows (owner, PresetKind::global, *this)
 {
-    previousButton.emplace (this, Resources::RiffButtonPre_png);
-    nextButton.emplace (this, Resources::RiffButtonNext_png);
-    saveButton.emplace (this, Resources::PresetSave2_png);
     riffPlayButton.emplace (this, Resources::RiffButtonPlay_png, &parameters, Param::riffPlay);
     menuButton = std::make_unique<PresetMenuButton> (this, owner.getPhrasor());
     menuButton->setLookAndFeel (&getSharedLookAndFeelV1());
 
-    for (auto* button : { &*previousButton, &*nextButton, &*saveButton })
-    {
-        button->setHoverOverlay (true);
-        button->setOverlayUnderImage (false);
-    }
-
-    for (auto* button : std::initializer_list<juce::Button*> { &*previousButton, &*riffPlayButton, menuButton.get(),
-                                                               &*nextButton, &*saveButton })
+    for (auto* button : std::initializer_list<juce::Button*> { &steps.previous, &*riffPlayButton, menuButton.get(),
+                                                               &steps.next, &steps.save })
         addAndMakeVisible (button);
 
-    previousButton->setTooltip (juce::translate ("PresetPrev"));
-    nextButton->setTooltip (juce::translate ("PresetNext"));
-    saveButton->setTooltip (juce::translate ("PresetSave"));
     menuButton->setTooltip (juce::translate ("PresetLoad"));
     riffPlayButton->setTooltip (juce::translate ("RiffPlay"));
 
@@ -185,11 +164,12 @@ GlobalPresetComponent::~GlobalPresetComponent()
 
 void GlobalPresetComponent::resized()
 {
-    previousButton->setBounds (0, 0, 26, 26);
-    riffPlayButton->setBounds (28, 0, 26, 26);
-    menuButton->setTopLeftPosition (56, 0);
-    nextButton->setBounds (258, 0, 26, 26);
-    saveButton->setBounds (286, 0, 26, 26);
+    constexpr auto button = PresetStepButtons::size;
+    layOutDarkBar ({ { &steps.previous, button },
+                     { &*riffPlayButton, button },
+                     { menuButton.get(), RiffProgressOutline::width },
+                     { &steps.next, button },
+                     { &steps.save, button } });
 }
 
 void GlobalPresetComponent::showPresetName()
@@ -210,11 +190,11 @@ void GlobalPresetComponent::step (bool forwards)
 
 void GlobalPresetComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &*nextButton || button == &*previousButton)
+    if (button == &steps.next || button == &steps.previous)
     {
-        step (button == &*nextButton);
+        step (button == &steps.next);
     }
-    else if (button == &*saveButton)
+    else if (button == &steps.save)
     {
         showSaveDialog();
     }

@@ -56,9 +56,9 @@ public:
     void showPresetName();
 
     PresetBarWindows& getWindows() noexcept { return windows; }
-    juce::Button& getPreviousButton() noexcept { return *previousButton; }
-    juce::Button& getNextButton() noexcept { return *nextButton; }
-    juce::Button& getSaveButton() noexcept { return *saveButton; }
+    juce::Button& getPreviousButton() noexcept { return steps.previous; }
+    juce::Button& getNextButton() noexcept { return steps.next; }
+    juce::Button& getSaveButton() noexcept { return steps.save; }
     juce::Button& getRiffPlayButton() noexcept { return *riffPlayButton; }
     PresetMenuButton& getMenuButton() noexcept { return *menuButton; }
 
@@ -75,7 +75,7 @@ private:
     QAParameterList& parameters;
     QAPresetManager& manager;
     PresetBarWindows windows;
-    std::optional<FXClickButton> previousButton, nextButton, saveButton;
+    PresetStepButtons steps { this, true };
     std::optional<FXStateButton> riffPlayButton;
     std::unique_ptr<PresetMenuButton> menuButton;
     SkippedPresetsNotice skippedNotice { [this] { showPresetName(); } };

@@ -13,9 +13,36 @@ namespace
 constexpr float nameButtonCorner = 13.0f;
 } // namespace
 
-void PresetLoadButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
+PresetStepButtons::PresetStepButtons (juce::Button::Listener* listener, bool isDark)
+    : previous (listener, isDark ? Resources::RiffButtonPre_png : Resources::WhiteIconPrev_png),
+      next (listener, isDark ? Resources::RiffButtonNext_png : Resources::WhiteIconNext_png),
+      save (listener, isDark ? Resources::PresetSave2_png : Resources::WhiteIconSave_png)
 {
-    const auto area = getLocalBounds().toFloat();
+    for (auto* button : { &previous, &next, &save })
+    {
+        button->setHoverOverlay (isDark);
+        button->setOverlayUnderImage (false);
+    }
+
+    previous.setTooltip (juce::translate ("PresetPrev"));
+    next.setTooltip (juce::translate ("PresetNext"));
+    save.setTooltip (juce::translate ("PresetSave"));
+}
+
+void layOutDarkBar (std::initializer_list<std::pair<juce::Component*, int>> buttonsAndWidths)
+{
+    constexpr int gap = 2;
+    auto x = 0;
+
+    for (const auto& [button, buttonWidth] : buttonsAndWidths)
+    {
+        button->setBounds (x, 0, buttonWidth, PresetStepButtons::size);
+        x += buttonWidth + gap;
+    }
+}
+
+void fillNameButton (juce::Graphics& g, juce::Rectangle<float> area, bool isHighlighted)
+{
     g.setColour (juce::Colours::black.withAlpha (static_cast<juce::uint8> (0x40)));
     g.fillRoundedRectangle (area, nameButtonCorner);
 
@@ -24,6 +51,11 @@ void PresetLoadButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
         g.setColour (juce::Colours::white.withAlpha (static_cast<juce::uint8> (0x1a)));
         g.fillRoundedRectangle (area, nameButtonCorner);
     }
+}
+
+void PresetLoadButton::paintButton (juce::Graphics& g, bool isHighlighted, bool)
+{
+    fillNameButton (g, getLocalBounds().toFloat(), isHighlighted);
 
     if (getButtonText().isNotEmpty())
     {
@@ -92,12 +124,10 @@ PresetComponentBase::PresetComponentBase (Zvr2AudioProcessor& owner,
       kind (presetKind),
       libraryName (library),
       style (barStyle),
-      manager (*owner.getPresets().getPresetManagerOfKind (presetKind, library))
+      manager (*owner.getPresets().getPresetManagerOfKind (presetKind, library)),
+      steps (this, barStyle == Style::dark)
 {
     const auto isDark = style == Style::dark;
-    previousButton.emplace (this, isDark ? Resources::RiffButtonPre_png : Resources::WhiteIconPrev_png);
-    nextButton.emplace (this, isDark ? Resources::RiffButtonNext_png : Resources::WhiteIconNext_png);
-    saveButton.emplace (this, isDark ? Resources::PresetSave2_png : Resources::WhiteIconSave_png);
 
     if (isDark)
     {
@@ -116,19 +146,10 @@ PresetComponentBase::PresetComponentBase (Zvr2AudioProcessor& owner,
         loadButton = std::move (textButton);
     }
 
-    for (auto* button : { &*previousButton, &*nextButton, &*saveButton })
-    {
-        button->setHoverOverlay (isDark);
-        button->setOverlayUnderImage (false);
-    }
-
     for (auto* button :
-         std::initializer_list<juce::Button*> { &*previousButton, &*nextButton, loadButton.get(), &*saveButton })
+         std::initializer_list<juce::Button*> { &steps.previous, &steps.next, loadButton.get(), &steps.save })
         addAndMakeVisible (button);
 
-    previousButton->setTooltip (juce::translate ("PresetPrev"));
-    nextButton->setTooltip (juce::translate ("PresetNext"));
-    saveButton->setTooltip (juce::translate ("PresetSave"));
     loadButton->setTooltip (juce::translate ("PresetLoad"));
 
     setSize (isDark ? width : whiteWidth, height);
@@ -151,11 +172,22 @@ void PresetComponentBase::paint (juce::Graphics& g)
 
 void PresetComponentBase::resized()
 {
-    const auto isDark = style == Style::dark;
-    previousButton->setBounds (0, 0, 26, 26);
-    loadButton->setBounds (isDark ? 28 : 29, 0, 200, 26);
-    nextButton->setBounds (isDark ? 230 : 232, 0, 26, 26);
-    saveButton->setBounds (isDark ? 258 : 264, 0, 26, 26);
+    constexpr auto button = PresetStepButtons::size;
+
+    if (style == Style::dark)
+    {
+        layOutDarkBar ({ { &steps.previous, button },
+                         { loadButton.get(), nameWidth },
+                         { &steps.next, button },
+                         { &steps.save, button } });
+        return;
+    }
+
+    // The white bar spaces its buttons a little wider, the save button the widest.
+    steps.previous.setBounds (0, 0, button, button);
+    loadButton->setBounds (29, 0, nameWidth, button);
+    steps.next.setBounds (232, 0, button, button);
+    steps.save.setBounds (264, 0, button, button);
 }
 
 //==============================================================================
@@ -208,9 +240,9 @@ void PresetComponent::step (bool forwards)
 
 void PresetComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &*nextButton || button == &*previousButton)
-        step (button == &*nextButton);
-    else if (button == &*saveButton)
+    if (button == &steps.next || button == &steps.previous)
+        step (button == &steps.next);
+    else if (button == &steps.save)
         showSaveDialog();
     else if (button == loadButton.get())
         windows.showBrowser();

@@ -10,6 +10,24 @@ namespace zevrin
 
 class Zvr2AudioProcessor;
 
+/** The round buttons of every bar: previous, next and save, in the dark style or the white one, with their tips. The
+   bar adds them beside its name button, in its own order.
+*/
+struct PresetStepButtons
+{
+    static constexpr int size = 26;
+
+    PresetStepButtons (juce::Button::Listener*, bool isDark);
+
+    FXClickButton previous, next, save;
+};
+
+/** The dark bars' layout: the buttons side by side from the left, each as wide as given, two pixels apart. */
+void layOutDarkBar (std::initializer_list<std::pair<juce::Component*, int>> buttonsAndWidths);
+
+/** The dark name button's field, lighter while the pointer is over it. */
+void fillNameButton (juce::Graphics&, juce::Rectangle<float> area, bool isHighlighted);
+
 /** The wide button of the dark bars, which shows the preset's name. */
 class PresetLoadButton final : public juce::TextButton
 {
@@ -79,16 +97,16 @@ public:
         white
     };
 
-    static constexpr int width = 284, whiteWidth = 290, height = 26;
+    static constexpr int width = 284, whiteWidth = 290, height = 26, nameWidth = 200;
 
     /** Only tunings need the library's name, since each library has a manager of its own. */
     PresetComponentBase (Zvr2AudioProcessor&, PresetKind, const juce::String& libraryName, Style);
     ~PresetComponentBase() override;
 
-    juce::Button& getPreviousButton() noexcept { return *previousButton; }
-    juce::Button& getNextButton() noexcept { return *nextButton; }
+    juce::Button& getPreviousButton() noexcept { return steps.previous; }
+    juce::Button& getNextButton() noexcept { return steps.next; }
     juce::TextButton& getLoadButton() noexcept { return *loadButton; }
-    juce::Button& getSaveButton() noexcept { return *saveButton; }
+    juce::Button& getSaveButton() noexcept { return steps.save; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -100,9 +118,8 @@ protected:
     const Style style;
     QAPresetManager& manager;
 
-    std::optional<FXClickButton> previousButton, nextButton;
+    PresetStepButtons steps;
     std::unique_ptr<juce::TextButton> loadButton;
-    std::optional<FXClickButton> saveButton;
 };
 
 /** The bar of the compressor, echo, equaliser, reverb and amp pages: 284 x 26, in the dark style. */

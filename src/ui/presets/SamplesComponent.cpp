@@ -167,12 +167,12 @@ void SamplesComponent::openSaveChooser()
 
 void SamplesComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &*saveButton)
+    if (button == &steps.save)
         openSaveChooser();
     else if (button == loadButton.get())
         askThenRun ([this] { openLoadChooser(); });
-    else if (button == &*previousButton || button == &*nextButton)
-        askThenRun ([this, previous = button == &*previousButton] { stepTune (previous); });
+    else if (button == &steps.previous || button == &steps.next)
+        askThenRun ([this, previous = button == &steps.previous] { stepTune (previous); });
 }
 
 } // namespace zevrin
