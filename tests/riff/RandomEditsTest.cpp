@@ -1,8 +1,8 @@
 #include "engine/SharedRandom.h"
+#include "riff/edit/NoteDrag.h"
 #include "riff/io/RiffFile.h"
 #include "riff/play/ZVEPhrasor.h"
 #include "riff/tools/DiceRiff.h"
-#include "riff/tools/NoteDrag.h"
 #include "riff/tools/RiffTransposer.h"
 #include "support/EngineRig.h"
 

@@ -66,6 +66,35 @@ int findStringForPitch (const RiffContext& context, bool upward, int fromString,
     return noString;
 }
 
+int findMovedString (const RiffContext& context, int string, int pitch, int delta)
+{
+    const auto shift = delta / semitonesPerString;
+    const auto nearest = findStringForPitch (context, delta > 0, string, pitch);
+
+    if (std::abs ((nearest != noString ? nearest : numRiffStrings) - string) >= std::abs (shift))
+        return nearest;
+
+    // From the string where the hand would stay in place, back towards the note's own.
+    const auto shifted =
+        findStringForPitch (context, shift < 0, std::clamp (string + shift, 0, highestRiffString), pitch);
+    return shifted != noString ? shifted : nearest;
+}
+
+std::vector<int> computeMovedStrings (const RiffContext& context,
+                                      const RiffNoteList& notes,
+                                      int delta,
+                                      const NoteQuery& newPitchOf,
+                                      const NoteQuery& stringOf)
+{
+    std::vector<int> strings (notes.size(), noString);
+
+    for (size_t index = 0; index < notes.size(); ++index)
+        if (const auto& note = *notes[index]; note.kind == NoteKind::tone && ! note.isHarmonic())
+            strings[index] = findMovedString (context, stringOf (note, index), newPitchOf (note, index), delta);
+
+    return strings;
+}
+
 int fretOnString (const RiffContext& context, int fromString, int fret, int toString)
 {
     const auto samePitch = context.openStringPitch (fromString) + fret - context.openStringPitch (toString);

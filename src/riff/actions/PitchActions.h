@@ -2,11 +2,30 @@
 
 #include "riff/actions/NoteAction.h"
 
+#include <functional>
+
 namespace zevrin
 {
 
+/** A string is tuned this many semitones above the one below it. */
+inline constexpr int semitonesPerString = 5;
+
 /** The first string that has the pitch, counting up or down from `fromString` itself; -1 if there is none. */
 int findStringForPitch (const RiffContext&, bool upward, int fromString, int pitch);
+
+/** The string for a note that moves `delta` semitones from `string` to `pitch`: about one further for every five
+    semitones, so that the hand follows the pitch, else the nearest that has it; -1 if no string has the pitch.
+*/
+int findMovedString (const RiffContext&, int string, int pitch, int delta);
+
+/** Tells something of the note at an index of a list. */
+using NoteQuery = std::function<int (const QARiffNote&, size_t index)>;
+
+/** The string that each note should move to by findMovedString(). -1 for a note that no string has room for, for a
+    natural harmonic and for other kinds of note.
+*/
+std::vector<int> computeMovedStrings (
+    const RiffContext&, const RiffNoteList&, int delta, const NoteQuery& newPitchOf, const NoteQuery& stringOf);
 
 /** The fret of the same pitch on another string or, where that has none, of the nearest octave of it. */
 int fretOnString (const RiffContext&, int fromString, int fret, int toString);

@@ -6,7 +6,6 @@ namespace
 {
 
 constexpr int noString = -1, noBass = -1;
-constexpr int semitonesPerString = 5;
 constexpr size_t numDegrees = MajorScaleSteps.size();
 
 namespace ChordType
@@ -244,7 +243,7 @@ void RiffTransposer::moveNotesWithStrings (const RiffNoteList& notes, int delta,
         {
             const auto pitch = note->getPitch() + attempt;
             const auto stays = restring == Restring::onlyIfNeeded && attempt == delta && canPlay (note->string, pitch);
-            const auto string = stays ? note->string : findMovedString (note->string, pitch, attempt);
+            const auto string = stays ? note->string : findMovedString (context, note->string, pitch, attempt);
 
             (string != noString ? placed : unplaced).push_back (note);
 
@@ -283,20 +282,6 @@ bool RiffTransposer::tryToMove (const RiffNoteList& notes, int delta, int string
 }
 
 //==============================================================================
-std::vector<int> RiffTransposer::computeMovedPitches (const RiffNoteList& notes,
-                                                      int delta,
-                                                      const NoteQuery& newPitchOf,
-                                                      const NoteQuery& stringOf) const
-{
-    std::vector<int> strings (notes.size(), noString);
-
-    for (size_t index = 0; index < notes.size(); ++index)
-        if (const auto& note = *notes[index]; note.kind == NoteKind::tone && ! note.isHarmonic())
-            strings[index] = findMovedString (stringOf (note, index), newPitchOf (note, index), delta);
-
-    return strings;
-}
-
 bool RiffTransposer::canTranspose (const RiffNoteList& notes, int semitones)
 {
     return std::ranges::none_of (notes,
@@ -308,25 +293,11 @@ bool RiffTransposer::canTranspose (const RiffNoteList& notes, int semitones)
 
 void RiffTransposer::transposeNotes (const RiffNoteList& notes, int semitones)
 {
-    const auto strings = computeMovedPitches (
-        notes, semitones, [semitones] (const QARiffNote& note, size_t) { return note.getPitch() + semitones; },
+    const auto strings = computeMovedStrings (
+        context, notes, semitones, [semitones] (const QARiffNote& note, size_t) { return note.getPitch() + semitones; },
         [] (const QARiffNote& note, size_t) { return note.string; });
 
     edits.moveNotesToPitches (notes, strings, semitones, 0);
-}
-
-int RiffTransposer::findMovedString (int string, int pitch, int delta) const
-{
-    const auto shift = delta / semitonesPerString;
-    const auto nearest = findStringForPitch (context, delta > 0, string, pitch);
-
-    if (std::abs ((nearest != noString ? nearest : numRiffStrings) - string) >= std::abs (shift))
-        return nearest;
-
-    // From the string where the hand would stay in place, back towards the note's own.
-    const auto shifted =
-        findStringForPitch (context, shift < 0, std::clamp (string + shift, 0, highestRiffString), pitch);
-    return shifted != noString ? shifted : nearest;
 }
 
 int RiffTransposer::findStringShift (const QARiffNote& note, int delta) const

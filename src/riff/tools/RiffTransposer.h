@@ -29,25 +29,16 @@ public:
     /** The tone notes that begin in the range, string by string. */
     RiffNoteList collectStringNotesInRange (TickRange) const;
 
-    /** Tells something of the note at an index of the list. */
-    using NoteQuery = std::function<int (const QARiffNote&, size_t index)>;
-
-    /** The string that each note should move to, about one further for every five semitones of `delta`. -1 for a note
-        that no string has room for, for a natural harmonic and for other kinds of note.
-    */
-    std::vector<int>
-    computeMovedPitches (const RiffNoteList&, int delta, const NoteQuery& newPitchOf, const NoteQuery& stringOf) const;
-
     /** Whether every tone note keeps within the pitch rows when it moves by the semitones. */
     static bool canTranspose (const RiffNoteList&, int semitones);
 
-    /** Moves the notes by semitones, each tone note to the string that computeMovedPitches() gives it. */
+    /** Moves the notes by semitones, each tone note to the string that computeMovedStrings() gives it. */
     void transposeNotes (const RiffNoteList&, int semitones);
 
 private:
     enum class Restring
     {
-        withThePitch, // as computeMovedPitches() has it
+        withThePitch, // as findMovedString() has it
         onlyIfNeeded
     };
 
@@ -65,7 +56,6 @@ private:
     bool moveNotesByStringShift (const RiffNoteList&, int delta);
     bool tryToMove (const RiffNoteList&, int delta, int stringShift);
 
-    int findMovedString (int string, int pitch, int delta) const;
     int findStringShift (const QARiffNote&, int delta) const;
     bool canPlay (int string, int pitch) const;
 

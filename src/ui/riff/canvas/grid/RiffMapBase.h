@@ -1,6 +1,6 @@
 #pragma once
 
-#include "riff/tools/NoteDrag.h"
+#include "riff/edit/NoteDrag.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/NoteAudition.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"

@@ -1,7 +1,7 @@
 // The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
 
+#include "riff/edit/NoteDrag.h"
 #include "riff/edit/RiffStepNames.h"
-#include "riff/tools/NoteDrag.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 
