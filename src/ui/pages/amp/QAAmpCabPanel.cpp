@@ -3,6 +3,7 @@
 #include "amp/QABassAmpModule.h"
 #include "core/params/ParameterText.h"
 #include "resources/SharedImages.h"
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
@@ -205,13 +206,13 @@ void QAAmpCabPanel::resized()
         pans[strip]->setBounds (958 + x, 320, 52, 59);
         meters[strip]->setBounds (962 + x, 388, 43, 129);
         faders[strip]->setBounds (977 + x, faderTop, 13, 142);
-        mutes[strip]->setBounds (957 + x, 530, 26, 26);
-        solos[strip]->setBounds (985 + x, 530, 26, 26);
+        mutes[strip]->setBounds (957 + x, 530, ControlSize::row, ControlSize::row);
+        solos[strip]->setBounds (985 + x, 530, ControlSize::row, ControlSize::row);
 
         if (strip < numChannels)
         {
-            inverts[strip]->setBounds (957 + x, 557, 26, 26);
-            links[strip]->setBounds (985 + x, 557, 26, 26);
+            inverts[strip]->setBounds (957 + x, 557, ControlSize::row, ControlSize::row);
+            links[strip]->setBounds (985 + x, 557, ControlSize::row, ControlSize::row);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/fx/QACompUIV1.h"
 
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
@@ -81,14 +82,14 @@ void QACompUIV1::resized()
     curvePanel.setBounds (122, 36, CPointPanel::width, CPointPanel::height);
     attackKnob.setBounds (1062, 69, 54, 58);
     releaseKnob.setBounds (1062, 157, 54, 58);
-    autoReleaseSwitch.setBounds (1076, 219, 26, 26);
-    autoGainSwitch.setBounds (1155, 278, 26, 26);
-    softKneeSwitch.setBounds (469, bottomRowY, 26, 26);
-    peakRmsSwitch.setBounds (750, bottomRowY, 60, 26);
-    thresholdSlider.setBounds (498, bottomRowY, 60, 26);
-    ratioSlider.setBounds (561, bottomRowY, 60, 26);
-    attackSlider.setBounds (624, bottomRowY, 60, 26);
-    releaseSlider.setBounds (687, bottomRowY, 60, 26);
+    autoReleaseSwitch.setBounds (1076, 219, ControlSize::row, ControlSize::row);
+    autoGainSwitch.setBounds (1155, 278, ControlSize::row, ControlSize::row);
+    softKneeSwitch.setBounds (469, bottomRowY, ControlSize::row, ControlSize::row);
+    peakRmsSwitch.setBounds (750, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    thresholdSlider.setBounds (498, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    ratioSlider.setBounds (561, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    attackSlider.setBounds (624, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    releaseSlider.setBounds (687, bottomRowY, ControlSize::valueWidth, ControlSize::row);
     outputMeter.setBounds (1242, 40, 35, 225);
     reductionMeter.setBounds (1196, 40, 35, 225);
     makeupFader.setBounds (1252, 38, 14, 229);

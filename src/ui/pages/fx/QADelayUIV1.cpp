@@ -1,5 +1,6 @@
 #include "ui/pages/fx/QADelayUIV1.h"
 
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/common/Tooltips.h"
 
 namespace zevrin
@@ -96,19 +97,19 @@ void QADelayUIV1::resized()
     sendMeter.setBounds (1242, 40, 35, 225);
     reverbSendMeter.setBounds (1196, 40, 35, 225);
     tapLabel.setBounds (332, tapRowY, 30, 26);
-    delayTimeSlider.setBounds (392, tapRowY, 60, 26);
-    tapSwitch.setBounds (360, tapRowY, 26, 26);
-    panIcon.setBounds (553, tapRowY, 26, 26);
-    panSlider.setBounds (582, tapRowY, 60, 26);
-    volumeIcon.setBounds (458, tapRowY, 26, 26);
-    volumeSlider.setBounds (487, tapRowY, 60, 26);
-    feedbackIcon.setBounds (648, tapRowY, 26, 26);
-    feedbackSlider.setBounds (677, tapRowY, 60, 26);
-    lowCutSwitch.setBounds (743, tapRowY, 26, 26);
-    lowCutSlider.setBounds (772, tapRowY, 60, 26);
-    highCutSwitch.setBounds (838, tapRowY, 26, 26);
-    highCutSlider.setBounds (867, tapRowY, 60, 26);
-    removeButton.setBounds (933, tapRowY, 26, 26);
+    delayTimeSlider.setBounds (392, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    tapSwitch.setBounds (360, tapRowY, ControlSize::row, ControlSize::row);
+    panIcon.setBounds (553, tapRowY, ControlSize::row, ControlSize::row);
+    panSlider.setBounds (582, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    volumeIcon.setBounds (458, tapRowY, ControlSize::row, ControlSize::row);
+    volumeSlider.setBounds (487, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    feedbackIcon.setBounds (648, tapRowY, ControlSize::row, ControlSize::row);
+    feedbackSlider.setBounds (677, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    lowCutSwitch.setBounds (743, tapRowY, ControlSize::row, ControlSize::row);
+    lowCutSlider.setBounds (772, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    highCutSwitch.setBounds (838, tapRowY, ControlSize::row, ControlSize::row);
+    highCutSlider.setBounds (867, tapRowY, ControlSize::valueWidth, ControlSize::row);
+    removeButton.setBounds (933, tapRowY, ControlSize::row, ControlSize::row);
     // Each fader over the meter of what it sends, under that meter's caption; the lock of both under the input's.
     sendSlider.setBounds (1242, h - 31, 35, 26);
     sendFader.setBounds (1253, 38, 14, 229);
@@ -116,9 +117,9 @@ void QADelayUIV1::resized()
     reverbSendFader.setBounds (1207, 38, 14, 229);
     sendLock.setBounds (1159, 283, 18, 18);
     pointsPanel.setBounds (416, 33, PointsPanel::width, PointsPanel::height);
-    gridBox.setBounds (936, 232, 60, 26);
-    tempoSlider.setBounds (284, 232, 60, 26);
-    tempoSyncSwitch.setBounds (255, 232, 26, 26);
+    gridBox.setBounds (936, 232, ControlSize::valueWidth, ControlSize::row);
+    tempoSlider.setBounds (284, 232, ControlSize::valueWidth, ControlSize::row);
+    tempoSyncSwitch.setBounds (255, 232, ControlSize::row, ControlSize::row);
 }
 
 } // namespace zevrin

@@ -2,6 +2,7 @@
 
 #include "core/params/QAParameterList.h"
 #include "fx/equaliser/SpectrumAnalyser.h"
+#include "ui/controls/common/ControlSizes.h"
 
 namespace zevrin
 {
@@ -108,19 +109,19 @@ void QAEQUIV1::resized()
 {
     const auto bottomRowY = 269;
 
-    bypassSwitch.setBounds (85, 109, 26, 26);
+    bypassSwitch.setBounds (85, 109, ControlSize::row, ControlSize::row);
     presetBar.setTopLeftPosition (5, 280);
-    onOffSwitch.setBounds (85, 161, 26, 26);
+    onOffSwitch.setBounds (85, 161, ControlSize::row, ControlSize::row);
     bandLabel.setBounds (464, bottomRowY, 30, 26);
-    bandSwitch.setBounds (492, bottomRowY, 26, 26);
-    soloSwitch.setBounds (521, bottomRowY, 26, 26);
+    bandSwitch.setBounds (492, bottomRowY, ControlSize::row, ControlSize::row);
+    soloSwitch.setBounds (521, bottomRowY, ControlSize::row, ControlSize::row);
     typeButton.setBounds (550, bottomRowY, 50, 26);
-    frequencySlider.setBounds (603, bottomRowY, 60, 26);
-    gainSlider.setBounds (666, bottomRowY, 60, 26);
-    slopeBox.setBounds (666, bottomRowY, 60, 26);
-    qSlider.setBounds (729, bottomRowY, 60, 26);
+    frequencySlider.setBounds (603, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    gainSlider.setBounds (666, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    slopeBox.setBounds (666, bottomRowY, ControlSize::valueWidth, ControlSize::row);
+    qSlider.setBounds (729, bottomRowY, ControlSize::valueWidth, ControlSize::row);
     secondFrequencySlider.setBounds (qSlider.getBounds());
-    removeButton.setBounds (792, bottomRowY, 26, 26);
+    removeButton.setBounds (792, bottomRowY, ControlSize::row, ControlSize::row);
     makeupSlider.setBounds (1242, getHeight() - 31, 35, 26);
     makeupFader.setBounds (1252, 38, 14, 229);
     outputMeter.setBounds (1242, 40, 35, 225);

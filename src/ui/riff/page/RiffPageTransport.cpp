@@ -2,6 +2,7 @@
 
 #include "riff/edit/RiffStepNames.h"
 #include "riff/tools/RiffTransposer.h"
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/riff/page/QARiffPanel.h"
 
 namespace zevrin
@@ -394,44 +395,49 @@ void QARiffPanel::resized()
     riffNameLabel->setBounds (0, 50, w, 40);
     detailBar->setBounds (0, 57, w - 80, 26);
     viewer.setBounds (0, 90, w, h - 140);
-    keyBox->setBounds (w - 70, 57, 60, 26);
+    keyBox->setBounds (w - 70, 57, ControlSize::valueWidth, ControlSize::row);
 
-    fullsizeButton->setBounds (w - 36, 12, 26, 26);
-    lanesButton->setBounds (w - 36 * 2, 12, 26, 26);
-    topPaneButton->setBounds (w - 36 * 4, 12, 26, 26);
-    themeButton->setBounds (w - 36 * 5, 12, 26, 26);
-    viewModeButton->setBounds (w - 36 * 6, 12, 26, 26);
+    // The page's own buttons, right to left from its top right corner.
+    constexpr int topRowY = 12, buttonStep = 36;
+    const auto placeTopButton = [w] (juce::Component& button, int fromRight)
+    { button.setBounds (w - buttonStep * fromRight, topRowY, ControlSize::row, ControlSize::row); };
 
-    rightPaneButton->setBounds (w - 36 * 3, 12, 26, 26);
-    autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, 26, 26);
-    measuresSlider->setBounds (19, h - 81, 60, 26);
+    placeTopButton (*fullsizeButton, 1);
+    placeTopButton (*lanesButton, 2);
+    placeTopButton (*rightPaneButton, 3);
+    placeTopButton (*topPaneButton, 4);
+    placeTopButton (*themeButton, 5);
+    placeTopButton (*viewModeButton, 6);
+    autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, ControlSize::row,
+                                 ControlSize::row);
+    measuresSlider->setBounds (19, h - 81, ControlSize::valueWidth, ControlSize::row);
 
     const auto y = h - 38;
-    exportButton->setBounds (19, y, 26, 26);
+    exportButton->setBounds (19, y, ControlSize::row, ControlSize::row);
     const auto m = (w - 1048) >> 1;
-    files.getFileButton().setBounds (m, y, 26, 26);
-    files.getPreviousButton().setBounds (m + 36, y, 26, 26);
-    files.getNextButton().setBounds (m + 72, y, 26, 26);
+    files.getFileButton().setBounds (m, y, ControlSize::row, ControlSize::row);
+    files.getPreviousButton().setBounds (m + buttonStep, y, ControlSize::row, ControlSize::row);
+    files.getNextButton().setBounds (m + 2 * buttonStep, y, ControlSize::row, ControlSize::row);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
-        toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, 26, 26);
+        toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, ControlSize::row, ControlSize::row);
 
     const auto o = toolButtons.back()->getX();
-    feedbackButton->setBounds (o + 47, y, 26, 26);
+    feedbackButton->setBounds (o + 47, y, ControlSize::row, ControlSize::row);
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
-    insertVelocitySlider->setBounds (o + 110, y, 60, 26);
-    fixedVelocityButton->setBounds (o + 171, y, 26, 26);
-    quantizeStartsButton->setBounds (o + 207, y, 26, 26);
-    quantizeEndsButton->setBounds (o + 243, y, 26, 26);
-    firstBarButton->setBounds (o + 300, y, 26, 26);
-    playButton->setBounds (o + 346, y, 26, 26);
-    loopButton->setBounds (o + 392, y, 26, 26);
-    hostPlaybackButton->setBounds (o + 438, y, 26, 26);
-    syncButton->setBounds (o + 495, y, 26, 26);
-    tempoSlider->setBounds (o + 522, y, 60, 26);
-    metronomeButton->setBounds (o + 585, y, 26, 26);
-    timeSignatureLabel->setBounds (o + 612, y, 60, 26);
-    snapButton->setBounds (o + 675, y, 26, 26);
+    insertVelocitySlider->setBounds (o + 110, y, ControlSize::valueWidth, ControlSize::row);
+    fixedVelocityButton->setBounds (o + 171, y, ControlSize::row, ControlSize::row);
+    quantizeStartsButton->setBounds (o + 207, y, ControlSize::row, ControlSize::row);
+    quantizeEndsButton->setBounds (o + 243, y, ControlSize::row, ControlSize::row);
+    firstBarButton->setBounds (o + 300, y, ControlSize::row, ControlSize::row);
+    playButton->setBounds (o + 346, y, ControlSize::row, ControlSize::row);
+    loopButton->setBounds (o + 392, y, ControlSize::row, ControlSize::row);
+    hostPlaybackButton->setBounds (o + 438, y, ControlSize::row, ControlSize::row);
+    syncButton->setBounds (o + 495, y, ControlSize::row, ControlSize::row);
+    tempoSlider->setBounds (o + 522, y, ControlSize::valueWidth, ControlSize::row);
+    metronomeButton->setBounds (o + 585, y, ControlSize::row, ControlSize::row);
+    timeSignatureLabel->setBounds (o + 612, y, ControlSize::valueWidth, ControlSize::row);
+    snapButton->setBounds (o + 675, y, ControlSize::row, ControlSize::row);
     quantizeBox->setBounds (o + 704, y, 80, 26);
 }
 

@@ -4,6 +4,7 @@
 #include "resources/SharedImages.h"
 #include "riff/edit/RiffStepNames.h"
 #include "riff/vocab/RiffNames.h"
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/controls/look/QAFontSpec.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -337,17 +338,17 @@ void MidiWidgets::resized()
     constexpr int boxX = 27, step = 29, gap = 87;
     keyCircle.setBounds (-6, 4, 148, 148);
     diceButton.setBounds (45, keyCircle.getY() + 51, 46, 46);
-    rootBox.setBounds (boxX, 157, 60, 26);
-    velocityVariationBox.setBounds (boxX, rootBox.getY() + step, 60, 26);
+    rootBox.setBounds (boxX, 157, ControlSize::valueWidth, ControlSize::row);
+    velocityVariationBox.setBounds (boxX, rootBox.getY() + step, ControlSize::valueWidth, ControlSize::row);
     noteNumberBox.setBounds (boxX, velocityVariationBox.getY() + step, 90, 26);
     styleBox.setBounds (boxX, noteNumberBox.getY() + step, 90, 26);
     scaleBox.setBounds (boxX, styleBox.getY() + step, 120, 26);
-    timeSwingSlider.setBounds (boxX, scaleBox.getY() + gap, 60, 26);
-    velocitySwingSlider.setBounds (boxX, timeSwingSlider.getY() + step, 60, 26);
+    timeSwingSlider.setBounds (boxX, scaleBox.getY() + gap, ControlSize::valueWidth, ControlSize::row);
+    velocitySwingSlider.setBounds (boxX, timeSwingSlider.getY() + step, ControlSize::valueWidth, ControlSize::row);
     humanizeButton.setBounds (width - 92, velocitySwingSlider.getBottom() + 6, 90, 20);
-    stretchBox.setBounds (boxX, velocitySwingSlider.getY() + gap, 60, 26);
+    stretchBox.setBounds (boxX, velocitySwingSlider.getY() + gap, ControlSize::valueWidth, ControlSize::row);
     stretchButton.setBounds (width - 92, stretchBox.getBottom() + 6, 90, 20);
-    gridSwingSlider.setBounds (boxX, stretchBox.getY() + gap, 60, 26);
+    gridSwingSlider.setBounds (boxX, stretchBox.getY() + gap, ControlSize::valueWidth, ControlSize::row);
     quantizeButton.setBounds (width - 92, gridSwingSlider.getBottom() + 6, 90, 20);
 }
 
