@@ -130,7 +130,7 @@ void DelayGLCore::createShaders (juce::OpenGLContext& context)
 
 void DelayGLCore::renderLevels()
 {
-    if (idle || ! shader.isBuilt())
+    if (! shader.beginFrame (! idle))
         return;
 
     {
@@ -138,8 +138,6 @@ void DelayGLCore::renderLevels()
         drawnLeft = leftLine;
         drawnRight = rightLine;
     }
-
-    shader.useBlended();
 
     drawLine (drawnLeft, leftCentreNdc);
     drawLine (drawnRight, rightCentreNdc);

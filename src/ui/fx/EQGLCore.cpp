@@ -141,7 +141,7 @@ void EQGLCore::createSpectrumShader (juce::OpenGLContext& context)
 
 void EQGLCore::renderSpectrum (float renderScale)
 {
-    if (idle || ! shader.isBuilt())
+    if (! shader.beginFrame (! idle))
         return;
 
     {
@@ -149,8 +149,6 @@ void EQGLCore::renderSpectrum (float renderScale)
         drawnPre = prePoints;
         drawnPost = postPoints;
     }
-
-    shader.useBlended();
 
     displayArea.setRowUniforms (shader, yRangeUniform, fragYRange, renderScale);
     shader.uniform (xRangeUniform).set (displayArea.xRange.x, displayArea.xRange.y);

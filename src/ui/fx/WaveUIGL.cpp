@@ -141,7 +141,7 @@ void WaveUIGL::createShaders (juce::OpenGLContext& context)
 
 void WaveUIGL::render (float renderScale)
 {
-    if (hidden || ! shader.isBuilt())
+    if (! shader.beginFrame (! hidden))
         return;
 
     {
@@ -150,8 +150,6 @@ void WaveUIGL::render (float renderScale)
         drawnOutput = outputBand;
         drawnReduction = reductionLine;
     }
-
-    shader.useBlended();
 
     displayArea.setRowUniforms (shader, yRangeUniform, fragYRange, renderScale);
 

@@ -75,11 +75,15 @@ void enableAlphaBlending()
     glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GLShaderHolder::useBlended() const
+bool GLShaderHolder::beginFrame (bool showsSomething) const
 {
+    if (! showsSomething || ! isBuilt())
+        return false;
+
     glEnable (GL_MULTISAMPLE);
     enableAlphaBlending();
     use();
+    return true;
 }
 
 void GLShaderHolder::setColour (size_t uniformIndex, juce::Colour colour) const

@@ -36,8 +36,11 @@ public:
     bool isBuilt() const noexcept { return program != nullptr; }
     void use() const { program->use(); }
 
-    /** Turns on multisampling and blending by the source's alpha, as the drawing cores draw, and uses the program. */
-    void useBlended() const;
+    /** Readies a frame of a core that has something to show: turns on multisampling and blending by the source's alpha,
+        as the drawing cores draw, and uses the program. Does nothing, and returns false, where the core shows nothing
+        or holds no program.
+    */
+    bool beginFrame (bool showsSomething) const;
 
     /** Sets a vec4 uniform to a colour's red, green, blue and alpha. */
     void setColour (size_t uniformIndex, juce::Colour) const;
