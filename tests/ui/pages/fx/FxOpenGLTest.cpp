@@ -377,6 +377,33 @@ TEST_F (FxOpenGLTest, AShaderThatFailsDrawsNothingAndSaysWhyOnce)
         true);
 }
 
+TEST (GLDisplayAreaTest, PlacesADisplayOnItsSurfaceInDeviceCoordinatesAndInRowsFromTheBottom)
+{
+    struct Case
+    {
+        juce::Rectangle<int> area, surface;
+        juce::Point<float> xRange, yRange, rows;
+    };
+
+    // The rows are those of the display's lowest and highest pixels, counted as gl_FragCoord counts them.
+    for (const auto& [area, surface, xRange, yRange, rows] :
+         { Case { { 100, 50, 200, 100 }, { 0, 0, 400, 200 }, { -0.5f, 0.5f }, { -0.5f, 0.5f }, { 49.0f, 149.0f } },
+           Case { { 0, 0, 400, 200 }, { 0, 0, 400, 200 }, { -1.0f, 1.0f }, { -1.0f, 1.0f }, { -1.0f, 199.0f } },
+           Case { { 40, 45, 1200, 209 },
+                  { 0, 0, 1280, 310 },
+                  { -0.9375f, 0.9375f },
+                  { 1.0f - 508.0f / 310.0f, 1.0f - 90.0f / 310.0f },
+                  { 55.0f, 264.0f } } })
+    {
+        const GLDisplayArea display (area, surface);
+        EXPECT_FLOAT_EQ (display.xRange.x, xRange.x) << area.toString();
+        EXPECT_FLOAT_EQ (display.xRange.y, xRange.y) << area.toString();
+        EXPECT_FLOAT_EQ (display.yRange.x, yRange.x) << area.toString();
+        EXPECT_FLOAT_EQ (display.yRange.y, yRange.y) << area.toString();
+        EXPECT_EQ (display.fragmentRows, rows) << area.toString();
+    }
+}
+
 TEST_F (FxOpenGLTest, ClosingTheEditorWhileTheContextRendersWaitsForItToClose)
 {
     ASSERT_TRUE (attachOpenGL());
