@@ -113,6 +113,11 @@ int velocityLayerFor (int velocity) noexcept
     return velocity;
 }
 
+int roundVelocityToTens (int velocity) noexcept
+{
+    return juce::roundToInt (static_cast<float> (velocity) * 0.1f) * 10;
+}
+
 int limitFieldValue (NoteField field, int value) noexcept
 {
     return field == NoteField::velocity ? std::clamp (value, 0, maxNoteVelocity) : value;

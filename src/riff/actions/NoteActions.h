@@ -10,6 +10,11 @@ constexpr int maxNoteVelocity = 127;
 /** The velocity that stands for the sample layer of `velocity`; 0 and 127 stand for themselves. */
 int velocityLayerFor (int velocity) noexcept;
 
+/** The nearest multiple of ten, to which a drag of velocities keeps with Shift held; the pencil keeps to the sample
+    layers instead (see velocityLayerFor()). Not kept within the velocity range: 127 goes to 130.
+*/
+int roundVelocityToTens (int velocity) noexcept;
+
 /** What NotePropertyChangeAction and GroupNotesPropertyChangeAction change: a NoteProperty, or one of two more. */
 enum class NoteField
 {

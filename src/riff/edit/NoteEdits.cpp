@@ -322,6 +322,19 @@ bool RiffEditController::setNotesVelocities (const RiffNoteList& notes, std::spa
                std::make_unique<GroupNotesPropertyChangeAction<NoteField::velocity>> (context, notes, velocities));
 }
 
+bool RiffEditController::dragNotesVelocities (const RiffNoteList& notes,
+                                              std::span<const int> startVelocities,
+                                              int delta,
+                                              bool toTens)
+{
+    std::vector<int> velocities;
+
+    for (const auto start : startVelocities)
+        velocities.push_back (toTens ? roundVelocityToTens (start + delta) : start + delta);
+
+    return setNotesVelocities (notes, velocities);
+}
+
 void RiffEditController::changeElementsVelocity (
     const RiffNoteList& notes, TickRange line, int startVelocity, int endVelocity, bool snapToLayers)
 {

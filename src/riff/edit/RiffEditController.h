@@ -156,6 +156,16 @@ public:
     bool changeNotesVelocity (const RiffNoteList&, int delta);
     /** One velocity for each note, kept within 0..127. Returns whether one changed: with none, nothing is recorded. */
     bool setNotesVelocities (const RiffNoteList&, std::span<const int> velocities);
+
+    /** A drag of the notes' velocities: each goes to its start velocity plus the delta, with `toTens` to the nearest
+        ten (see roundVelocityToTens()), and stays within 0..127. Compared with the present velocities, so that a drag
+        back to where it began restores them. Returns whether one changed.
+    */
+    bool dragNotesVelocities (const RiffNoteList&, std::span<const int> startVelocities, int delta, bool toTens);
+
+    /** The pencil's line over the notes' velocities; `snapToLayers` puts each on its sample layer (see
+        velocityLayerFor()).
+    */
     void
     changeElementsVelocity (const RiffNoteList&, TickRange line, int startVelocity, int endVelocity, bool snapToLayers);
     void humanizeNoteVelocities (const RiffNoteList&, int amount);

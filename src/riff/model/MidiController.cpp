@@ -5,8 +5,7 @@ namespace zevrin
 
 float MidiController::snapValue (float value) const noexcept
 {
-    constexpr float numSteps = 8.0f;
-    const auto low = getMinValue(), step = (getMaxValue() - low) / numSteps;
+    const auto low = getMinValue(), step = (getMaxValue() - low) / static_cast<float> (snapSteps);
     return low + step * std::round ((std::clamp (value, low, getMaxValue()) - low) / step);
 }
 

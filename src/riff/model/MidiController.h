@@ -20,8 +20,12 @@ public:
     float getMinValue() const noexcept { return laneNumber == Lane::bend ? -maxBend : 0.0f; }
     float getMaxValue() const noexcept { return laneNumber == Lane::bend ? maxBend : 127.0f; }
 
-    /** The nearest of nine even levels from the lowest value to the highest. */
+    /** The nearest of the even levels from the lowest value to the highest, kept within the lane: where a point
+        dragged with Shift held goes. There are `snapSteps` + 1 of them, the lowest and the highest included.
+    */
     float snapValue (float value) const noexcept;
+
+    static constexpr int snapSteps = 8;
 
     const PointList& getPoints() const noexcept { return points; }
     bool isEmpty() const noexcept { return points.empty(); }

@@ -223,6 +223,34 @@ TEST_F (ControllerLaneTest, VelocitiesDragInTensWithShiftAndComeBackWhenDraggedB
     EXPECT_EQ (edits().getHistoryPosition(), startPosition + 1);
 }
 
+TEST_F (ControllerLaneTest, WithShiftDraggedPointsKeepToEighthsOfTheirLane)
+{
+    chooseSlot (modSlot);
+    const auto eighth = 127.0f / 8.0f;
+    const auto point = phrasor().createControlPoint (Lane::modulation, 960, 40.0f, CurveType::hold);
+    edits().addControlPoint (Lane::modulation, point);
+
+    // One point goes to the level nearest the pointer, not to the pointer's own value.
+    drag (onLane (960, 40.0f), onLane (960, 70.0f), juce::ModifierKeys (shift));
+    EXPECT_FLOAT_EQ (point->value, 4 * eighth);
+    drag (onLane (960, point->value), onLane (960, 118.0f), juce::ModifierKeys (shift));
+    EXPECT_FLOAT_EQ (point->value, 7 * eighth);
+
+    // A group moves by what takes the grabbed point to a level; the others keep their distance from it.
+    edits().addControlPoint (Lane::modulation,
+                             phrasor().createControlPoint (Lane::modulation, 1440, 100.0f, CurveType::hold));
+    auto& selection = viewer().getSelection();
+    selection.clearPoints (Lane::modulation);
+
+    for (const auto& each : modPoints())
+        selection.addPoint (Lane::modulation, each);
+
+    drag (onLane (960, point->value), onLane (960, 50.0f), juce::ModifierKeys (shift));
+    ASSERT_EQ (modPoints().size(), 2u);
+    EXPECT_FLOAT_EQ (modPoints().front()->value, 3 * eighth);
+    EXPECT_FLOAT_EQ (modPoints().back()->value, 100.0f - 4 * eighth);
+}
+
 TEST_F (ControllerLaneTest, AGroupOfPointsStopsAtTickZeroAndComesBackWhenDraggedBack)
 {
     chooseSlot (modSlot);

@@ -15,6 +15,14 @@ namespace
 {
 constexpr float labelSpacing = 30.0f;
 
+/** A segment shorter or flatter than this is drawn straight and offers no handle. */
+constexpr int curveMinTicks = 4;
+constexpr float curveMinRise = 2.0f;
+
+/** A velocity's knob; its bar reaches from the knob's rim to the lane's lower margin. */
+constexpr float knobDiameter = 8.0f;
+constexpr int knobRadius = static_cast<int> (knobDiameter) / 2;
+
 juce::Colour slotColour (int slot)
 {
     return juce::Colour (RiffColours::laneSlots[static_cast<size_t> (juce::jlimit (0, 4, slot))]);
@@ -29,7 +37,7 @@ const juce::Font& laneFont()
 
 bool isCurvedSegment (const CurveNode& from, const CurveNode& to) noexcept
 {
-    return to.tick >= from.tick + 4 && std::abs (from.value - to.value) > 2.0f;
+    return to.tick >= from.tick + curveMinTicks && std::abs (from.value - to.value) > curveMinRise;
 }
 
 ControllerLanePainter::ControllerLanePainter (const ControllerMap& lanes, const MapHeadComponent& timeline)
@@ -65,7 +73,8 @@ void ControllerLanePainter::paint (juce::Graphics& g,
     for (auto k = 0; k <= divisions; ++k)
         g.fillRect (static_cast<float> (strip.left),
                     static_cast<float> (ControllerMap::valueMargin)
-                        + static_cast<float> (k * (h - 12)) / static_cast<float> (divisions),
+                        + static_cast<float> (k * (h - 2 * ControllerMap::valueMargin))
+                              / static_cast<float> (divisions),
                     static_cast<float> (strip.right - strip.left), 1.0f);
 
     g.setFont (laneFont());
@@ -302,7 +311,7 @@ void ControllerLanePainter::paintVelocityLane (juce::Graphics& g,
     const auto first = std::ranges::lower_bound (elements, fromTick, {},
                                                  [] (const NotePtr& n) { return static_cast<double> (n->begin); });
     const auto alpha = isCurrent ? 1.0f : 0.2f;
-    const auto bottom = map.getHeight() - 6;
+    const auto bottom = map.getHeight() - ControllerMap::valueMargin;
     const auto hovered = scene.hoveredNote;
 
     const auto drawPass = [&] (bool selectedPass)
@@ -338,15 +347,15 @@ void ControllerLanePainter::paintVelocityLane (juce::Graphics& g,
             knobsInColumn[row] = true;
             const auto colour = withLaneAlpha (RiffColours::forVelocity (note.velocity), alpha);
 
-            if (bottom > y + 4 && y < columnTop)
+            if (const auto rim = y + knobRadius; bottom > rim && y < columnTop)
             {
                 columnTop = y;
                 g.setColour (colour);
-                g.fillRect (x - 1.0f, static_cast<float> (y + 4), 2.0f, static_cast<float> (bottom - (y + 4)));
+                g.fillRect (x - 1.0f, static_cast<float> (rim), 2.0f, static_cast<float> (bottom - rim));
             }
 
             // The ring as a disc under the knob, copied from a picture of the two.
-            knobImages.draw (g, { x, static_cast<float> (y) }, 8.0f,
+            knobImages.draw (g, { x, static_cast<float> (y) }, knobDiameter,
                              selected ? withLaneAlpha (juce::Colours::white, alpha) : colour,
                              selected ? colour : withLaneAlpha (juce::Colour (ControllerMap::background), alpha));
 

@@ -6,7 +6,9 @@ namespace zevrin
 namespace
 {
 constexpr float hitRadius = 8.0f;
-constexpr int pickRadius = 5;
+
+/** The strip that a paint fills is the view widened to these steps. */
+constexpr int stripStep = 10;
 } // namespace
 
 juce::String getControllerLaneName (int lane)
@@ -85,7 +87,7 @@ float ControllerMap::valueAtY (int lane, int y) const
         return 0.0f;
 
     const auto low = controller->getMinValue(), high = controller->getMaxValue();
-    const auto usable = std::max (1, static_cast<int> (getHeight() - 2 * valueMargin));
+    const auto usable = getValueSpan();
     const auto steps = std::round ((high - low) * static_cast<float> (y - valueMargin) / static_cast<float> (usable));
     return juce::jlimit (low, high, high - steps);
 }
@@ -109,16 +111,16 @@ ControllerLaneStrip ControllerMap::computeStrip() const
     const auto viewWidth = getViewport() != nullptr ? getViewport()->getWidth() : getWidth();
     s.viewLeft = -x;
     s.viewRight = viewWidth - x;
-    s.left = std::max (0, (s.viewLeft / 10) * 10);
-    s.right = std::min (getWidth(), ((s.viewRight / 10) + 1) * 10);
+    s.left = std::max (0, (s.viewLeft / stripStep) * stripStep);
+    s.right = std::min (getWidth(), ((s.viewRight / stripStep) + 1) * stripStep);
 
     const auto ticksPerBar = context.phrasor.getTicksPerBar();
     const auto barWidth = static_cast<double> (ticksPerBar) * getPixelsPerTick();
-    const auto firstBar = static_cast<int> ((10 - x) / barWidth);
+    const auto firstBar = static_cast<int> ((RiffTimeAxis::margin - x) / barWidth);
     s.firstTick = firstBar < 1 ? 0 : ticksPerBar * firstBar;
-    s.endTick =
-        ticksPerBar
-        * std::min (context.phrasor.getMeasures(), static_cast<int> (std::ceil ((viewWidth - x - 20) / barWidth) + 1));
+    s.endTick = ticksPerBar
+                * std::min (context.phrasor.getMeasures(),
+                            static_cast<int> (std::ceil ((viewWidth - x - 2 * RiffTimeAxis::margin) / barWidth) + 1));
     return s;
 }
 
@@ -132,7 +134,7 @@ void ControllerMap::paint (juce::Graphics& g)
     scene.hoveredPoint = toolManager.hoveredPoint;
     scene.handleSegment = dragging ? nullptr : hoverSegment;
     scene.hoveredNote = hoveredElement.lock();
-    scene.valueDivisions = toolManager.isShiftDown() ? 8 : 4;
+    scene.valueDivisions = toolManager.isShiftDown() ? MidiController::snapSteps : valueQuarters;
 
     if (floatingPoints.empty() && toolManager.getCurrentTool() == drawTool && ! strokeRecorder->isEmpty())
         scene.stroke = &strokeRecorder->getStrokeScreenPoints();
@@ -146,10 +148,12 @@ NotePtr ControllerMap::pickVelocityElement (juce::Point<int> at) const
 {
     const auto ppt = static_cast<double> (getPixelsPerTick());
     const auto tick = (at.x - RiffTimeAxis::margin) / ppt;
-    const auto reach = pickRadius / ppt;
+    const auto reach = pickReach / ppt;
     const auto value = valueAtY (Lane::velocity, at.y);
-    const auto valueReach = static_cast<float> (pickRadius * 127) / static_cast<float> (std::max (1, getHeight() - 12));
-    const auto found = context.getRiff().getVelocityLane().getElementsInArea (
+    const auto& lane = context.getRiff().getVelocityLane();
+    const auto valueReach = static_cast<float> (pickReach) * (lane.getMaxValue() - lane.getMinValue())
+                            / static_cast<float> (getValueSpan());
+    const auto found = lane.getElementsInArea (
         { static_cast<int> (std::floor (tick - reach)), static_cast<int> (std::ceil (tick + reach)) },
         { value - valueReach, value + valueReach });
 

@@ -49,6 +49,9 @@ public:
     bool hasSelectedPoints() const { return context.selection.hasPoints(); }
     const PointList& getSelectedPointsOfLane (int lane) const { return context.selection.getLane (lane); }
 
+    /** The pixels over which a lane's values spread, between the margins above and below: at least one. */
+    int getValueSpan() const noexcept { return std::max (1, getHeight() - 2 * valueMargin); }
+
     float valueAtY (int lane, int y) const;
     int yForValue (int lane, float value) const;
     float xForTick (double tick) const noexcept { return tickToX (tick); }
@@ -95,6 +98,14 @@ public:
     void applyToolInArea() override {}
 
     static constexpr int valueMargin = 6;
+
+    /** The value lines divide a lane into quarters or, with Shift held, show the levels to which a dragged point
+        snaps; see MidiController::snapValue().
+    */
+    static constexpr int valueQuarters = 4;
+
+    /** How far from the pointer, each way, a velocity's knob or a note's begin is within reach. */
+    static constexpr int pickReach = 5;
     static constexpr float anchorReach = 25.0f;
     static constexpr juce::uint32 background = 0xff282828;
 

@@ -17,15 +17,11 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     if (controller == nullptr || selected.empty())
         return;
 
-    const auto low = controller->getMinValue(), high = controller->getMaxValue();
     auto targetTick = tickAtX (e.x);
     auto targetValue = valueAtY (lane, e.y);
 
     if (e.mods.isShiftDown())
-    {
-        const auto q = (high - low) / 8.0f;
-        targetValue = low + q * std::round ((juce::jlimit (low, high, targetValue) - low) / q);
-    }
+        targetValue = controller->snapValue (targetValue);
 
     const auto snapping = context.phrasor.getTools().snapEnabled;
     const auto tool = toolManager.getCurrentTool();
@@ -135,7 +131,7 @@ void ControllerMap::dragAnchor (const juce::MouseEvent& e)
     PointPosition anchor;
     anchor.tick = static_cast<int> (static_cast<float> (dx) / getPixelsPerTick()) + anchorAtPress.tick;
     anchor.value = (controller->getMaxValue() - controller->getMinValue()) * static_cast<float> (-dy)
-                       / static_cast<float> (std::max (1, getHeight() - 12))
+                       / static_cast<float> (getValueSpan())
                    + anchorAtPress.value;
 
     // The edit controller keeps the anchor within its segment.
@@ -161,18 +157,7 @@ void ControllerMap::dragVelocities (const juce::MouseEvent& e)
         edits.beginNewTransaction (LaneStep::noteVelocity, true);
     }
 
-    std::vector<int> velocities;
-
-    for (const auto start : startVelocities)
-    {
-        const auto velocity = start + delta;
-        velocities.push_back (e.mods.isShiftDown() ? juce::roundToInt (static_cast<float> (velocity) * 0.1f) * 10
-                                                   : velocity);
-    }
-
-    // The edit controller keeps them within the velocity range and compares them with the present ones: a drag back
-    // to where it began restores them.
-    if (edits.setNotesVelocities (velocityDragNotes, velocities))
+    if (edits.dragNotesVelocities (velocityDragNotes, startVelocities, delta, e.mods.isShiftDown()))
         afterVelocityEdit();
 }
 

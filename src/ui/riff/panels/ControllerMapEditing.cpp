@@ -132,8 +132,8 @@ void ControllerMap::deleteNoteAt (int x)
 {
     const auto ppt = static_cast<double> (getPixelsPerTick());
     const auto note = context.getRiff().getVelocityLane().getTopElementInRange (
-        { static_cast<int> (std::floor ((x - 5 - RiffTimeAxis::margin) / ppt)),
-          static_cast<int> (std::ceil ((x + 5 - RiffTimeAxis::margin) / ppt)) });
+        { static_cast<int> (std::floor ((x - pickReach - RiffTimeAxis::margin) / ppt)),
+          static_cast<int> (std::ceil ((x + pickReach - RiffTimeAxis::margin) / ppt)) });
 
     if (note == nullptr)
         return;
