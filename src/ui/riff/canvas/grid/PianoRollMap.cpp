@@ -1,7 +1,5 @@
 #include "ui/riff/canvas/grid/PianoRollMap.h"
 
-#include "riff/edit/RiffStepNames.h"
-#include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffColours.h"
 
 namespace zevrin
@@ -152,44 +150,9 @@ juce::String PianoRollMap::getNoteText (const QARiffNote& note) const
 }
 
 //==============================================================================
-void PianoRollMap::addNoteAt (int x)
+NotePtr PianoRollMap::drawNoteAtHover (int tick)
 {
-    auto& tools = toolManager;
-    auto note = tools.hoveredNote;
-
-    if (note == nullptr)
-    {
-        const auto tick = context.axis.roundedTickAt (x, getRiffLength());
-
-        if (! hoverCell.isValid())
-            return;
-
-        auto& edits = getEdits();
-        edits.beginNewTransaction (StepName::addNote, true);
-        note = edits.drawNote (hoverCell.row, tick);
-
-        if (note == nullptr)
-            return;
-
-        tools.hoveredNote = note;
-
-        if (auto* host = RiffCanvasHost::findInParents (*this))
-            host->valuesChanged();
-
-        audition (*note, false);
-        drawDrag = true;
-    }
-
-    tools.awayFromEdge = false;
-    tools.edgeIsBegin = false;
-    anchorNote = note;
-    context.selection.setNoteSelected (true, isPressExclusive(), note);
-    repaint();
-    head.repaint();
-    context.selection.sendChangeMessage();
-
-    if (auto* host = RiffCanvasHost::findInParents (*this))
-        host->notifyEdited();
+    return getEdits().drawNote (hoverCell.row, tick);
 }
 
 //==============================================================================

@@ -38,13 +38,13 @@ public:
     juce::String getNoteText (const QARiffNote&) const override;
     int getGridHeight() const override { return leftPane.getHeight(); }
     std::span<const int> getShownTracks() const override;
-    void addNoteAt (int x) override;
     void moveSelectionVertically (int) override {}
 
     void paint (juce::Graphics&) override;
 
 private:
     RiffNoteList findNotesInArea() const override;
+    NotePtr drawNoteAtHover (int tick) override;
 
     void paintKeyboardRows (juce::Graphics&, int left, int right) const;
     void paintStringPaths (juce::Graphics&, TickRange ticks, juce::Range<int> ys) const;

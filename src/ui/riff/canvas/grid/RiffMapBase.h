@@ -69,8 +69,10 @@ public:
     /** The height that the grid takes: its left pane's. */
     virtual int getGridHeight() const = 0;
 
-    /** Draws a note at the hovered cell ("Add Note"), or selects the note there. */
-    virtual void addNoteAt (int x) = 0;
+    /** The pencil's press: draws a note at the hovered cell and the tick nearest to x, as the step "Add Note", or
+        selects the hovered note. The note then becomes the anchor of the drag that stretches its end.
+    */
+    void addNoteAt (int x);
 
     /** Moves the selection one row up (+1) or down (-1) from the keyboard, as one step, or not at all. */
     virtual void moveSelectionVertically (int step) = 0;
@@ -176,6 +178,11 @@ protected:
 
     /** The notes under the rubber band, in the grid's own rows. */
     virtual RiffNoteList findNotesInArea() const = 0;
+
+    /** What the pencil draws at the hovered cell and the tick, through the edit controller, in the step that
+        addNoteAt() has begun; null where the cell takes no note.
+    */
+    virtual NotePtr drawNoteAtHover (int tick) = 0;
 
     /** The rubber band toggles the selection of the notes under it; with the mute tool it mutes or unmutes them. */
     void selectElementsInArea() override;

@@ -92,6 +92,46 @@ void RiffMapBase::mouseDown (const juce::MouseEvent& e)
     }
 }
 
+void RiffMapBase::addNoteAt (int x)
+{
+    auto& tools = toolManager;
+    auto note = tools.hoveredNote;
+
+    if (note == nullptr)
+    {
+        if (! hoverCell.isValid())
+            return;
+
+        getEdits().beginNewTransaction (StepName::addNote, true);
+        note = drawNoteAtHover (context.axis.roundedTickAt (x, getRiffLength()));
+
+        if (note == nullptr)
+            return;
+
+        tools.hoveredNote = note;
+
+        if (auto* host = RiffCanvasHost::findInParents (*this))
+            host->valuesChanged();
+
+        // The piano roll lets the new pitch sound until the pencil's drag ends; on the strings it sounds as a press
+        // of them does, briefly.
+        audition (*note, ! rowsArePitches());
+        drawDrag = true;
+    }
+
+    tools.awayFromEdge = false;
+    tools.edgeIsBegin = false;
+    anchorNote = note;
+    context.selection.setNoteSelected (true, isPressExclusive(), note);
+    repaint();
+    head.repaint();
+    context.selection.sendChangeMessage();
+
+    if (drawDrag)
+        if (auto* host = RiffCanvasHost::findInParents (*this))
+            host->notifyEdited();
+}
+
 void RiffMapBase::pressOnNote (const juce::MouseEvent& e)
 {
     auto& selection = context.selection;

@@ -94,47 +94,11 @@ juce::String StringMap::getNoteText (const QARiffNote& note) const
 }
 
 //==============================================================================
-void StringMap::addNoteAt (int x)
+NotePtr StringMap::drawNoteAtHover (int tick)
 {
-    auto& tools = toolManager;
-    auto note = tools.hoveredNote;
-
-    if (note == nullptr)
-    {
-        const auto tick = context.axis.roundedTickAt (x, getRiffLength());
-
-        if (! hoverCell.isValid())
-            return;
-
-        auto& edits = getEdits();
-        edits.beginNewTransaction (StepName::addNote, true);
-
-        const auto isString = hoverCell.row != Row::legato && hoverCell.row != Row::fx;
-        note = isString ? edits.drawNoteOnString (hoverCell.row, tick) : edits.drawNote (hoverCell.row, tick);
-
-        if (note == nullptr)
-            return;
-
-        tools.hoveredNote = note;
-
-        if (auto* host = RiffCanvasHost::findInParents (*this))
-            host->valuesChanged();
-
-        audition (*note, true);
-        drawDrag = true;
-    }
-
-    tools.awayFromEdge = false;
-    tools.edgeIsBegin = false;
-    anchorNote = note;
-    context.selection.setNoteSelected (true, isPressExclusive(), note);
-    repaint();
-    head.repaint();
-    context.selection.sendChangeMessage();
-
-    if (drawDrag)
-        if (auto* host = RiffCanvasHost::findInParents (*this))
-            host->notifyEdited();
+    auto& edits = getEdits();
+    const auto onString = hoverCell.row != Row::legato && hoverCell.row != Row::fx;
+    return onString ? edits.drawNoteOnString (hoverCell.row, tick) : edits.drawNote (hoverCell.row, tick);
 }
 
 void StringMap::moveSelectionVertically (int step)

@@ -21,7 +21,6 @@ public:
     juce::String getNoteText (const QARiffNote&) const override;
     int getGridHeight() const override { return leftPane.getHeight(); }
     std::span<const int> getShownTracks() const override;
-    void addNoteAt (int x) override;
     void moveSelectionVertically (int step) override;
 
     void selectNotesOfString (int string) { selectNotesOfTrack (RiffData::trackOfString (string)); }
@@ -30,6 +29,7 @@ public:
 
 private:
     RiffNoteList findNotesInArea() const override;
+    NotePtr drawNoteAtHover (int tick) override;
 
     StringViewLeftPane& leftPane;
 };
