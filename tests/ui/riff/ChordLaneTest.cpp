@@ -394,6 +394,7 @@ TEST_F (ChordSelectorTest, DeletingOrCuttingItsBlockClosesTheSelectorAndItsButto
     key ('Z', ctrl);
     viewer().openChordSelector (block);
     edits().deleteChordBlock (block);
+    settle();
     const auto steps = edits().getHistoryPosition();
 
     for (auto* button : { &selector().getTransposeButton(), &selector().getOkButton() })
@@ -441,6 +442,50 @@ TEST_F (ChordSelectorTest, ABlockMovedOverTheSelectorsBlockLeavesNoSelectorWitho
     lane().moveSelectedChordBlocks (bar, false);
     ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
     EXPECT_FALSE (selector().isVisible());
+}
+
+TEST_F (ChordSelectorTest, ACarryThatLeavesNothingOfTheSelectorsBlockClosesTheSelector)
+{
+    const auto carried = blocks().front();
+    const auto covered = addBlock (bar, 2 * bar, 7);
+    const auto bothBlocks = std::vector<std::pair<int, int>> { { 0, bar }, { bar, 2 * bar } };
+    auto& selection = viewer().getSelection();
+
+    // Notes that the grid drags a bar on take their selected block over the one that the selector shows.
+    const auto note = addNote (2, 3, { 0, 480 });
+    viewer().openChordSelector (covered);
+    selection.deselectAll();
+    selection.addNote (note);
+    selection.addChordBlock (carried);
+    drag (onString (2, 100), onString (2, 100 + bar));
+    ASSERT_EQ (note->begin, bar);
+    ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
+    EXPECT_FALSE (selector().isVisible());
+
+    // The same carry without notes, as a move of points or a typed position makes it: no gesture of the grid or the
+    // chord lane ends, and still the selector goes with its block.
+    edits().undo();
+    ASSERT_EQ (spans(), bothBlocks);
+    viewer().openChordSelector (covered);
+    ASSERT_TRUE (selector().isVisible());
+    RiffEditController::CarriedElements alone;
+    alone.chordBlocks = { carried };
+    edits().beginNewTransaction ("Move Chords", true);
+    edits().moveNotesCarrying ({}, alone, bar);
+    settle();
+    ASSERT_EQ (spans(), (std::vector<std::pair<int, int>> { { bar, 2 * bar } }));
+    EXPECT_FALSE (selector().isVisible());
+
+    // A selector on a block that the carry only shortens stays open on it.
+    edits().undo();
+    viewer().openChordSelector (covered);
+    edits().beginNewTransaction ("Move Chords", true);
+    edits().moveNotesCarrying ({}, alone, bar / 2);
+    settle();
+    ASSERT_EQ (blocks().size(), 2u);
+    ASSERT_EQ (carried->begin, bar / 2);
+    EXPECT_TRUE (selector().isVisible());
+    EXPECT_EQ (selector().getBlock(), covered);
 }
 
 } // namespace zevrin

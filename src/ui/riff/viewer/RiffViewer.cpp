@@ -75,6 +75,8 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
     if (selectionListener != nullptr)
         selection.addChangeListener (selectionListener);
 
+    context.getEdits().addChangeListener (this);
+
     addAndMakeVisible (horizontalBar);
     horizontalBar.addListener (this);
     horizontalBar.updateBlockCount();
@@ -148,6 +150,7 @@ RiffViewer::RiffViewer (QAPhrasor& phrasor,
 
 RiffViewer::~RiffViewer()
 {
+    context.getEdits().removeChangeListener (this);
     context.getEdits().setChangeCallback ({});
     horizontalBar.removeListener (this);
     setLookAndFeel (nullptr);

@@ -24,7 +24,8 @@ namespace zevrin
 class RiffViewer final : public juce::Component,
                          public RiffCanvasHost,
                          public juce::FileDragAndDropTarget,
-                         private juce::ScrollBar::Listener
+                         private juce::ScrollBar::Listener,
+                         private juce::ChangeListener
 {
 public:
     struct Callbacks
@@ -210,6 +211,11 @@ private:
     void closeChordSelectorFor (const ChordBlockPtr&);
     bool holdsChordBlock (const ChordBlockPtr&) const;
     void closeSelectorOfGoneBlock();
+
+    /** A step of the history, done, undone or redone: whatever edit took the selector's block away, by any of the
+        routes that can (a carry whose blocks leave nothing of one that stays among them), takes the selector too.
+    */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { closeSelectorOfGoneBlock(); }
     void applyChosenChord (const ChordBlockPtr&, bool transposeNotes);
     void placeGrids (int top, int bottom, int gridWidth);
     void onLaneSlotChanged();
