@@ -62,6 +62,7 @@ public:
     /** While a gesture is open the host's automation cannot move the parameter. */
     void beginGesture();
     void endGesture();
+    bool isGestureOpen() const noexcept { return gestureOpen.load(); }
 
     void addControl (QAAutomationControl&);
     void removeControl (QAAutomationControl&);

@@ -69,6 +69,12 @@ void QAParameterList::endParameterGesture (int index)
         param->endGesture();
 }
 
+bool QAParameterList::isParameterGestureOpen (int index) const noexcept
+{
+    const auto* param = findParam (index);
+    return param != nullptr && param->isGestureOpen();
+}
+
 void QAParameterList::setTempo (double bpm, int numerator, int denominator) noexcept
 {
     timing.bpm = bpm;

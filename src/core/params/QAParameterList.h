@@ -72,6 +72,9 @@ public:
     void beginParameterGesture (int index);
     void endParameterGesture (int index);
 
+    /** Whether a gesture on the parameter has begun and not yet ended. */
+    bool isParameterGestureOpen (int index) const noexcept;
+
     const HostTiming& getTiming() const noexcept { return timing; }
     void setTempo (double bpm, int numerator, int denominator) noexcept;
     void setEngineRate (double engineRate) noexcept;

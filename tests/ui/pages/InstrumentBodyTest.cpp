@@ -1,4 +1,5 @@
 #include "ui/pages/EditorRig.h"
+#include "ui/pages/fx/FxPageRig.h"
 
 namespace zevrin
 {
@@ -162,6 +163,40 @@ TEST_F (InstrumentBodyTest, APegRetunesItsStringInAStepThatOutlivesTheEditor)
     settle();
     EXPECT_EQ (host.get (Param::stringTuner), 0.0f);
     EXPECT_EQ (getLabelText(), "String 4, Tune 0, E1");
+}
+
+TEST_F (InstrumentBodyTest, ATuningReachesTheHostInOneGestureWhetherDraggedUndoneOrRedone)
+{
+    auto& history = processor.getPhrasor().getEditController();
+    const Point peg { 182, 285 };
+    GestureLog gestures (processor);
+
+    // The peg's drag holds one gesture from press to release; the tuning that it writes on the way closes none.
+    press (peg);
+    dragTo (peg.translated (0, 10));
+    dragTo (peg.translated (0, 20));
+    release();
+    ASSERT_NE (host.get (Param::stringTuner), 0.0f);
+    EXPECT_EQ (gestures.begun.size(), 1u);
+    EXPECT_EQ (gestures.namesOutside(), "");
+    EXPECT_EQ (gestures.open, 0);
+
+    // Undo and redo are no drag: each writes the tuning in a gesture of its own.
+    const auto tuned = host.get (Param::stringTuner);
+
+    for (const auto redo : { false, true })
+    {
+        const auto before = gestures.begun.size();
+
+        while (redo ? history.canRedo() : history.canUndo())
+            redo ? history.redo() : history.undo();
+
+        settle();
+        EXPECT_EQ (host.get (Param::stringTuner), redo ? tuned : 0.0f);
+        EXPECT_GT (gestures.begun.size(), before);
+        EXPECT_EQ (gestures.namesOutside(), "") << (redo ? "redo" : "undo");
+        EXPECT_EQ (gestures.open, 0);
+    }
 }
 
 TEST_F (InstrumentBodyTest, AReopenedEditorShowsWhatWasPlayedWhileItWasClosed)

@@ -57,6 +57,11 @@ bool ParameterWriter::writeAsGesture (const juce::ComboBox& box)
 
 void ParameterWriter::writeAsGesture (int index, float value, const QAAutomationControl* source)
 {
+    // In the middle of a gesture, such as a drag of the parameter's control, the write is part of that one: a
+    // gesture of its own would end the drag's, and leave the rest of the drag outside any.
+    if (processor.getParameterList().isParameterGestureOpen (index))
+        return write (index, value, source);
+
     beginGesture (index);
     write (index, value, source);
     endGesture (index);

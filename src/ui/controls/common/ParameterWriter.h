@@ -47,7 +47,7 @@ public:
 
     /** A click or a pick, written as a gesture of its own: a host that records in touch or latch mode keeps only what
         it hears between a gesture's begin and end. Returns false, having written nothing, when the control is bound
-        to no parameter. */
+        to no parameter. A value written while a gesture on its parameter is open joins that gesture. */
     bool writeAsGesture (const juce::Button&);
     bool writeAsGesture (const juce::ComboBox&);
     void writeAsGesture (int index, float value, const QAAutomationControl* source = nullptr);

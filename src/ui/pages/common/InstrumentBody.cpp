@@ -124,9 +124,10 @@ void InstrumentBody::retune (int string)
         return;
 
     // A tuning moves the riff's notes, so it belongs in the riff's history. That outlives the editor, and so must this.
+    // The host hears each tuning as a gesture: undo and redo make one of their own, the peg's drag holds its own.
     const auto applyTuning = [&processorToTune = instrument, index] (int tuning)
     {
-        processorToTune.setParameterFromControl (index, static_cast<float> (tuning), nullptr);
+        ParameterWriter (processorToTune).writeAsGesture (index, static_cast<float> (tuning));
         processorToTune.getController().postCommand (UiCommand::riffSettingsChanged);
     };
 
