@@ -4,7 +4,6 @@
 #include "resources/SharedImages.h"
 #include "riff/edit/RiffStepNames.h"
 #include "ui/controls/look/LookAndFeels.h"
-#include "ui/pages/common/RiffImport.h"
 #include "ui/presets/PresetCommon.h"
 
 namespace zevrin
@@ -133,14 +132,19 @@ void RiffFileCommands::onFileMenuItem (int id)
 }
 
 //==============================================================================
-void RiffFileCommands::newRiffWithCheck()
+void RiffFileCommands::askBeforeReplacing (DiscardButtons buttons, std::function<void()> replace)
 {
-    askBeforeDiscarding (processor.getPhrasor().getRiff(), &page, DiscardButtons::okCancel,
-                         [safePage = juce::Component::SafePointer (&page), this]
+    askBeforeDiscarding (processor.getPhrasor().getRiff(), &page, buttons,
+                         [safePage = juce::Component::SafePointer (&page), replace = std::move (replace)]
                          {
                              if (safePage != nullptr)
-                                 newRiffNow();
+                                 replace();
                          });
+}
+
+void RiffFileCommands::newRiffWithCheck()
+{
+    askBeforeReplacing (DiscardButtons::okCancel, [this] { newRiffNow(); });
 }
 
 void RiffFileCommands::newRiffNow()
@@ -220,12 +224,7 @@ void RiffFileCommands::onRiffSaved()
 //==============================================================================
 void RiffFileCommands::importMidiWithCheck()
 {
-    askBeforeDiscarding (processor.getPhrasor().getRiff(), &page, DiscardButtons::okCancel,
-                         [safePage = juce::Component::SafePointer (&page), this]
-                         {
-                             if (safePage != nullptr)
-                                 triggerAsyncUpdate();
-                         });
+    askBeforeReplacing (DiscardButtons::okCancel, [this] { triggerAsyncUpdate(); });
 }
 
 void RiffFileCommands::handleAsyncUpdate()
@@ -284,12 +283,7 @@ void RiffFileCommands::stepThroughRiffs (bool forwards)
 
 void RiffFileCommands::loadRiffFileWithCheck (const juce::String& path)
 {
-    askBeforeDiscarding (processor.getPhrasor().getRiff(), &page, DiscardButtons::yesNo,
-                         [safePage = juce::Component::SafePointer (&page), this, path]
-                         {
-                             if (safePage != nullptr)
-                                 loadRiffFileNow (path);
-                         });
+    askBeforeReplacing (DiscardButtons::yesNo, [this, path] { loadRiffFileNow (path); });
 }
 
 void RiffFileCommands::loadRiffFileNow (const juce::String& path)

@@ -3,6 +3,7 @@
 #include "instrument/Zvr2AudioProcessor.h"
 #include "ui/controls/buttons/FXButtons.h"
 #include "ui/controls/buttons/PopUpButtons.h"
+#include "ui/pages/common/RiffImport.h"
 #include "ui/riff/panels/RiffBrowser.h"
 
 namespace zevrin
@@ -71,6 +72,9 @@ public:
     juce::FileChooser* getExportChooser() noexcept { return exportChooser.get(); }
 
 private:
+    /** Asks before an unsaved riff is replaced; then, if the page is still there, replaces it as asked. */
+    void askBeforeReplacing (DiscardButtons, std::function<void()> replace);
+
     void handleAsyncUpdate() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 

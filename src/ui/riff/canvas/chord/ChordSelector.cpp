@@ -192,12 +192,17 @@ void ChordSelector::loadChordFromBlock()
         return;
 
     workingChord = currentBlock->chord;
+    chordKeyboard.updateFromChord();
+    showWorkingChord();
+}
+
+void ChordSelector::showWorkingChord()
+{
     const auto selectors = workingChord.getSelectors();
     basicType = selectors.basicType;
     extension = selectors.extension;
     alteration = selectors.alteration;
     refreshButtons();
-    chordKeyboard.updateFromChord();
     chordKeyboard.repaint();
     repaint();
 }
@@ -258,22 +263,36 @@ void ChordSelector::onTypeClicked (SelectorButton& button)
     recomputeChord();
 }
 
+int ChordSelector::chooseAtMostOne (Column& column, int chosen, int none, const SelectorButton& clicked)
+{
+    if (chosen != none && chosen != clicked.buttonIndex)
+        column[chosen]->setSelected (false);
+
+    return clicked.isSelected ? clicked.buttonIndex : none;
+}
+
+int ChordSelector::offerAllowed (Column& column, int chosen, int none, const std::function<bool (int)>& isAllowed)
+{
+    for (auto* button : column)
+        button->setEnabled (isAllowed (button->buttonIndex));
+
+    if (chosen == none || isAllowed (chosen))
+        return chosen;
+
+    column[chosen]->setSelected (false);
+    return none;
+}
+
 void ChordSelector::onExtensionClicked (SelectorButton& button)
 {
-    if (extension != noExtension && extension != button.buttonIndex)
-        extensionButtons[extension]->setSelected (false);
-
-    extension = button.isSelected ? button.buttonIndex : noExtension;
+    extension = chooseAtMostOne (extensionButtons, extension, noExtension, button);
     updateAlterationAvailability();
     recomputeChord();
 }
 
 void ChordSelector::onAlterationClicked (SelectorButton& button)
 {
-    if (alteration != noAlteration && alteration != button.buttonIndex)
-        alterationButtons[alteration]->setSelected (false);
-
-    alteration = button.isSelected ? button.buttonIndex : noAlteration;
+    alteration = chooseAtMostOne (alterationButtons, alteration, noAlteration, button);
     recomputeChord();
 }
 
@@ -323,16 +342,8 @@ void ChordSelector::recomputeChord()
 
 void ChordSelector::updateExtensionAvailability()
 {
-    auto& buttons = extensionButtons;
-
-    for (auto* button : buttons)
-        button->setEnabled (ChordColumns::isExtensionAllowed (basicType, button->buttonIndex));
-
-    if (extension != noExtension && ! ChordColumns::isExtensionAllowed (basicType, extension))
-    {
-        buttons[extension]->setSelected (false);
-        extension = noExtension;
-    }
+    extension = offerAllowed (extensionButtons, extension, noExtension,
+                              [this] (int index) { return ChordColumns::isExtensionAllowed (basicType, index); });
 
     if (basicType == major || basicType == minor || basicType == sus2)
     {
@@ -351,16 +362,9 @@ void ChordSelector::updateExtensionAvailability()
 
 void ChordSelector::updateAlterationAvailability()
 {
-    auto& buttons = alterationButtons;
-
-    for (auto* button : buttons)
-        button->setEnabled (ChordColumns::isAlterationAllowed (basicType, extension, button->buttonIndex));
-
-    if (alteration != noAlteration && ! ChordColumns::isAlterationAllowed (basicType, extension, alteration))
-    {
-        buttons[alteration]->setSelected (false);
-        alteration = noAlteration;
-    }
+    alteration =
+        offerAllowed (alterationButtons, alteration, noAlteration,
+                      [this] (int index) { return ChordColumns::isAlterationAllowed (basicType, extension, index); });
 }
 
 void ChordSelector::refreshButtons()
@@ -375,16 +379,9 @@ void ChordSelector::refreshButtons()
 
 void ChordSelector::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source != &chordKeyboard)
-        return;
-
-    const auto selectors = workingChord.getSelectors();
-    basicType = selectors.basicType;
-    extension = selectors.extension;
-    alteration = selectors.alteration;
-    refreshButtons();
-    chordKeyboard.repaint();
-    repaint();
+    // The keys played a chord of their own.
+    if (source == &chordKeyboard)
+        showWorkingChord();
 }
 
 //==============================================================================

@@ -91,6 +91,19 @@ private:
     void onAlterationClicked (SelectorButton&);
     void onBassClicked (SelectorButton&);
 
+    /** A click in a column where at most one button is chosen, as the extensions and the alterations are: the one
+        chosen before lets go, and the choice is the clicked button, or `none` when the click let it go.
+    */
+    static int chooseAtMostOne (Column&, int chosen, int none, const SelectorButton& clicked);
+
+    /** Enables the buttons of the column that the chord allows, and lets go of the chosen one if it is not allowed:
+        returns what is chosen then.
+    */
+    static int offerAllowed (Column&, int chosen, int none, const std::function<bool (int index)>& isAllowed);
+
+    /** The columns and the keys show the working chord, its type, extension and alteration chosen. */
+    void showWorkingChord();
+
     void recomputeChord();
     void updateExtensionAvailability();
     void updateAlterationAvailability();
