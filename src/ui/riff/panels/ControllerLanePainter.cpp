@@ -23,6 +23,11 @@ constexpr float curveMinRise = 2.0f;
 constexpr float knobDiameter = 8.0f;
 constexpr int knobRadius = static_cast<int> (knobDiameter) / 2;
 
+/** A value's label stands up and to the right of its knob or point, as high as a line of the lane's font. */
+constexpr int labelHeight = 16;
+constexpr juce::Point<int> velocityLabelOffset { 5, -16 }, pointLabelOffset { 6, -22 };
+constexpr int velocityLabelWidth = 20;
+
 juce::Colour slotColour (int slot)
 {
     return juce::Colour (RiffColours::laneSlots[static_cast<size_t> (juce::jlimit (0, 4, slot))]);
@@ -362,8 +367,11 @@ void ControllerLanePainter::paintVelocityLane (juce::Graphics& g,
             if (isCurrent && (selected || hovered.get() == &note))
             {
                 g.setColour (juce::Colours::white);
-                g.drawText (juce::String (note.velocity), juce::jlimit (0, s.viewRight - 20, static_cast<int> (x) + 5),
-                            std::max (y - 16, 0), 20, 16, juce::Justification::centred, true);
+                g.drawText (
+                    juce::String (note.velocity),
+                    juce::jlimit (0, s.viewRight - velocityLabelWidth, static_cast<int> (x) + velocityLabelOffset.x),
+                    std::max (y + velocityLabelOffset.y, 0), velocityLabelWidth, labelHeight,
+                    juce::Justification::centred, true);
             }
         }
     };
@@ -385,8 +393,8 @@ void ControllerLanePainter::paintLabels (juce::Graphics& g,
         const auto x = map.xForTick (point.tick);
         const auto y = map.yForValue (lane, point.value);
         const auto text = juce::String (juce::roundToInt (point.value));
-        g.drawText (text, static_cast<int> (x) + 6, std::max (y - 22, 0),
-                    juce::roundToInt (laneFont().getStringWidthFloat (text) + 0.5f), 16,
+        g.drawText (text, static_cast<int> (x) + pointLabelOffset.x, std::max (y + pointLabelOffset.y, 0),
+                    juce::roundToInt (laneFont().getStringWidthFloat (text) + 0.5f), labelHeight,
                     juce::Justification::centredBottom, true);
         last = juce::Point<float> (x, static_cast<float> (y));
     };

@@ -7,6 +7,11 @@ namespace
 {
 constexpr float hitRadius = 8.0f;
 
+/** The hover looks this far each way from the pointer for the points whose markers it may be over: as ticks for the
+    first one to visit, as pixels for the last.
+*/
+constexpr int hoverReach = 4;
+
 /** The strip that a paint fills is the view widened to these steps. */
 constexpr int stripStep = 10;
 } // namespace
@@ -237,12 +242,12 @@ void ControllerMap::refreshHover (juce::Point<int> at)
 
     const auto& points = controller->getPoints();
     const auto pointerTick = (at.x - RiffTimeAxis::margin) / static_cast<double> (getPixelsPerTick());
-    auto index = controller->findFirstPointAt (static_cast<int> (pointerTick - 4));
+    auto index = controller->findFirstPointAt (static_cast<int> (pointerTick - hoverReach));
     const auto fx = static_cast<float> (at.x);
 
     // Back to the first point that lies wholly left of the pointer's reach, which can still carry its segment.
     while (index > 0)
-        if (xForTick (points[static_cast<size_t> (--index)]->tick) + 4 < fx)
+        if (xForTick (points[static_cast<size_t> (--index)]->tick) + hoverReach < fx)
             break;
 
     PointPtr hovered, segment;
@@ -253,7 +258,7 @@ void ControllerMap::refreshHover (juce::Point<int> at)
         const auto& point = points[i];
         const auto x = xForTick (point->tick);
 
-        if (x > fx + 4)
+        if (x > fx + static_cast<float> (hoverReach))
             break;
 
         const juce::Point<float> centre (x, static_cast<float> (yForValue (lane, point->value)));
