@@ -127,7 +127,8 @@ void RiffMapBase::addNoteAt (int x)
     head.repaint();
     context.selection.sendChangeMessage();
 
-    if (drawDrag)
+    // The piano roll tells the page of every press of the pencil, even one that only selects the note under it.
+    if (drawDrag || rowsArePitches())
         if (auto* host = RiffCanvasHost::findInParents (*this))
             host->notifyEdited();
 }
