@@ -2,6 +2,8 @@
 
 #include "riff/edit/RiffStepNames.h"
 
+#include <optional>
+
 namespace zevrin
 {
 namespace
@@ -459,6 +461,82 @@ TEST_F (NoteEdits, PropertiesKeepWithinTheirRanges)
     }
 }
 
+TEST_F (NoteEdits, AGroupTakesAPropertyFromItsFirstNoteThatHasItEachNoteKeptInRangeOnItsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        NoteField field;
+        int value;
+        bool absolute;
+        std::vector<std::optional<int>> expected; // of the effect note and the two tone notes; none where it stays
+    };
+
+    // The effect note leads a velocity, which every note has; the first tone note leads what only tone notes have.
+    const auto top = context.maxFret (3);
+    const Case cases[] {
+        { "velocity, closing up at the top", NoteField::velocity, 100, false, { 100, 127, 127 } },
+        { "velocity outright", NoteField::velocity, 20, true, { 20, 20, 20 } },
+        { "the velocity that the first has", NoteField::velocity, 60, false, { {}, {}, {} } },
+        { "a fret that one string lacks", NoteField::fret, 5, false, { {}, 5, {} } },
+        { "pitch rows at the top",
+          NoteField::pitchRow,
+          Row::numPitches + 20,
+          false,
+          { {}, Row::numPitches - 1, Row::numPitches - 1 } },
+        { "off-velocity", NoteField::offVelocity, 44, false, { {}, 44, 10 } },
+        { "an effect's kind", NoteField::fxKind, 12, false, { FxKind::count - 1, {}, {} } },
+        { "a legato type without a legato note", NoteField::legatoType, 1, false, { {}, {}, {} } },
+        { "a field of no editor", NoteField::begin, 50, false, { {}, {}, {} } },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        const auto fx = context.createFxNote (FxKind::slapLeft, 60, { 0, 50 });
+        riff.addNote (fx);
+        const auto low = addTone (context, 1, 3, { 100, 150 }, RiffArticulation::sustain, 90);
+        const auto high = addTone (context, 3, top - 1, { 200, 250 }, RiffArticulation::sustain, 120);
+        low->offVelocity = 64;
+        high->offVelocity = 30;
+
+        const RiffNoteList notes { fx, low, high };
+        const auto readAll = [&]
+        {
+            std::vector<int> values;
+
+            for (const auto& note : notes)
+                values.push_back (c.field == NoteField::pitchRow
+                                      ? note->row
+                                      : note->getProperty (static_cast<NoteProperty> (c.field)));
+
+            return values;
+        };
+
+        const auto before = readAll();
+        std::vector<int> expected;
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            expected.push_back (c.expected[i].value_or (before[i]));
+
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto changed = edits.setNotesProperty (notes, c.field, c.value, c.absolute);
+        const auto after = readAll();
+
+        EXPECT_EQ (after, expected) << c.name;
+        EXPECT_EQ (changed, after != before) << c.name;
+        EXPECT_EQ (edits.getHistoryPosition(), steps + (changed ? 1 : 0)) << c.name;
+
+        // All the notes' changes are the one step.
+        if (changed)
+        {
+            edits.undo();
+            EXPECT_EQ (readAll(), before) << c.name;
+        }
+    }
+}
+
 TEST_F (NoteEdits, APickedArticulationBringsWhatItNeeds)
 {
     // A natural harmonic takes the string of its row, the row as its fret, and no slide into the next note.
@@ -842,6 +920,87 @@ TEST_F (LaneEdits, AMoveOrACopyOfNotesAndPointsIsOneStepThatLeavesWhatToSelect)
     edits.beginNewTransaction ("Copy-Move");
     edits.moveElements ({}, { { { Lane::bend, dragged } }, {} }, 0, true, { Lane::bend, -20.0f });
     EXPECT_EQ (positionsOf (Lane::bend), (Positions { { 0, 70.0f }, { 120, -20.0f }, { 480, 1.0f } }));
+}
+
+TEST_F (LaneEdits, ADuplicateIsANamedStepOfCopiesThatFollowWhatTheyCopy)
+{
+    using Carried = RiffEditController::CarriedElements;
+
+    struct Case
+    {
+        const char* name;
+        bool withNote, withPoint, withBlock;
+        const char* step; // none when nothing is duplicated
+        int distance;
+    };
+
+    const Case cases[] {
+        { "all three, as far as the lane's last point", true, true, true, "Duplicate Notes & CC & Chord", 1450 },
+        { "a note", true, false, false, "Duplicate Notes", 500 },
+        { "a block", false, false, true, "Duplicate Chord", 30 },
+        { "a lone point, which takes no ticks", false, true, false, nullptr, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        RiffNoteList notes;
+        Carried carried;
+
+        if (c.withNote)
+            notes.push_back (addTone (context, 1, 3, { 400, 900 }));
+
+        if (c.withPoint)
+            carried.lanes.emplace_back (Lane::bend, PointList { addPoint (context, Lane::bend, 1500, 0.25f) });
+
+        if (c.withBlock)
+            carried.chordBlocks.push_back (addBlock (Chord { 2, 1 }, { 50, 80 }));
+
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto copies =
+            edits.duplicateElements (notes, carried, [this] (int count) { context.setMeasures (count); });
+
+        ASSERT_EQ (edits.getHistoryPosition(), steps + (c.step != nullptr ? 1 : 0)) << c.name;
+
+        if (c.step == nullptr)
+        {
+            EXPECT_TRUE (copies.notes.empty() && copies.carried.isEmpty()) << c.name;
+            continue;
+        }
+
+        EXPECT_EQ (edits.getTransactionName (steps), c.step) << c.name;
+
+        // The copies are what the riff now holds beside what they copy, a distance later.
+        ASSERT_EQ (copies.notes.size(), notes.size()) << c.name;
+        ASSERT_EQ (copies.carried.lanes.size(), carried.lanes.size()) << c.name;
+        ASSERT_EQ (copies.carried.chordBlocks.size(), carried.chordBlocks.size()) << c.name;
+
+        if (c.withNote)
+        {
+            EXPECT_EQ (allNotes(), (RiffNoteList { notes.front(), copies.notes.front() })) << c.name;
+            EXPECT_EQ (copies.notes.front()->getSpan(), (TickRange { 400 + c.distance, 900 + c.distance })) << c.name;
+        }
+
+        if (c.withPoint)
+        {
+            const auto& copy = copies.carried.lanes.front().second.front();
+            EXPECT_EQ (pointsOf (Lane::bend), (PointList { carried.lanes.front().second.front(), copy })) << c.name;
+            EXPECT_EQ (copy->getPosition(), (PointPosition { 1500 + c.distance, 0.25f })) << c.name;
+        }
+
+        if (c.withBlock)
+        {
+            const auto& copy = copies.carried.chordBlocks.front();
+            EXPECT_EQ (riff.getChordBlocks(), (ChordBlockList { carried.chordBlocks.front(), copy })) << c.name;
+            EXPECT_EQ (copy->getSpan(), (TickRange { 50 + c.distance, 80 + c.distance })) << c.name;
+            EXPECT_EQ (copy->chord, carried.chordBlocks.front()->chord) << c.name;
+        }
+
+        edits.undo();
+        EXPECT_EQ (allNotes(), notes) << c.name;
+        EXPECT_EQ (riff.getChordBlocks(), carried.chordBlocks) << c.name;
+    }
 }
 
 TEST_F (LaneEdits, QuantizeKeepsTheLastOfAGridLineAndPassesNeighbours)

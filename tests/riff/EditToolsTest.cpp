@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 #include "engine/SharedRandom.h"
+#include "riff/edit/RiffStepNames.h"
 #include "riff/tools/DiceRiff.h"
 #include "riff/tools/NoteNames.h"
 #include "riff/tools/RiffTransposer.h"
@@ -91,6 +92,51 @@ TEST_F (Transposition, ANewBassStaysBelowTheOtherNotes)
     play ({ { 2, 3 }, { 3, 2 } });
     transposer.transposeChordNotes (allNotes(), 0, 0, 0, 0, 0, 5);
     EXPECT_EQ (getPitches(), (std::vector { 41, 52 }));
+}
+
+TEST_F (Transposition, AChordBlockTakesTheNotesUnderItToItsNewChordInAStepOfItsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        Chord edited;
+        bool inRiff;
+        std::vector<int> pitches; // of the notes under the block, then of the one after it
+    };
+
+    const Case cases[] {
+        { "a root a tone up", Chord (2, 0), true, { 45, 49, 52, 50 } },
+        { "the chord that it has", Chord (0, 0), true, { 43, 47, 50, 50 } },
+        { "a block that was deleted", Chord (2, 0), false, { 43, 47, 50, 50 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        play ({ { 1, 3 }, { 2, 2 }, { 2, 5 } });
+        addTone (context, 2, 5, { 2000, 2100 });
+        const auto block = addBlock (Chord (0, 0), { 0, 1920 });
+
+        if (! c.inRiff)
+            edits.deleteChordBlock (block);
+
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto before = getPitches();
+        const auto changed = transposeChordBlock (edits, block, c.edited);
+
+        EXPECT_EQ (changed, c.inRiff && c.edited != Chord (0, 0)) << c.name;
+        EXPECT_EQ (getPitches(), c.pitches) << c.name;
+        EXPECT_EQ (edits.getHistoryPosition(), steps + (changed ? 1 : 0)) << c.name;
+
+        if (changed)
+        {
+            EXPECT_EQ (block->chord, c.edited) << c.name;
+            EXPECT_EQ (edits.getTransactionName (steps), ChordStep::transpose) << c.name;
+            edits.undo();
+            EXPECT_EQ (getPitches(), before) << c.name;
+            EXPECT_EQ (block->chord, Chord (0, 0)) << c.name;
+        }
+    }
 }
 
 TEST_F (Transposition, HarmonicsChangeOctaveTogetherWhenOneRunsOut)

@@ -103,7 +103,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 28))
+        switch (between (0, 30))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1:
@@ -142,7 +142,70 @@ struct RandomEdits : testing::Test, EngineRig
             case 25: edits.moveNotesToStringOf (notes, string); break;
             case 26: edits.writeLaneShape (between (1, 5), anyLane(), notes); break;
             case 27: dragEdges (notes); break;
+            case 28: setGroupProperty (notes); break;
+            case 29: duplicate (notes); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
+        }
+    }
+
+    /** As the note editors change a group: one property, given for the first note that has it. Whatever the edit
+        controller says changed is what changed.
+    */
+    void setGroupProperty (const RiffNoteList& notes)
+    {
+        constexpr std::array fields { NoteField::pitchRow,   NoteField::velocity,     NoteField::fxKind,
+                                      NoteField::legatoType, NoteField::fret,         NoteField::offVelocity,
+                                      NoteField::legato,     NoteField::articulation, NoteField::begin };
+        const auto field = fields[static_cast<size_t> (between (0, static_cast<int> (fields.size()) - 1))];
+        const auto isVelocity = field == NoteField::velocity || field == NoteField::offVelocity;
+        const auto value = isVelocity ? between (-10, 140) : between (-2, Row::numPitches + 2);
+        const auto absolute = random.nextBool();
+        const auto before = describeRiff();
+
+        EXPECT_EQ (edits.setNotesProperty (notes, field, value, absolute), describeRiff() != before)
+            << "field " << static_cast<int> (field) << " to " << value;
+    }
+
+    /** A duplicate of notes, a lane's points and chord blocks, in a step of its own: copies that follow what they copy
+        by the distance that the edit controller gives, or nothing at all.
+    */
+    void duplicate (const RiffNoteList& notes)
+    {
+        RiffEditController::CarriedElements carried { {}, someOf (riff.getChordBlocks()) };
+        const auto lane = anyLane();
+        carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
+
+        const auto distance = edits.duplicateDistance (notes, carried);
+        const auto before = describeRiff();
+        const auto copies =
+            edits.duplicateElements (notes, carried, [this] (int count) { context.setMeasures (count); });
+
+        if (distance == 0)
+        {
+            EXPECT_TRUE (copies.notes.empty() && copies.carried.isEmpty());
+            EXPECT_EQ (describeRiff(), before) << "a duplicate that went nowhere changed the riff";
+            return;
+        }
+
+        EXPECT_TRUE (edits.getTransactionName (edits.getHistoryPosition() - 1).startsWith ("Duplicate"));
+        ASSERT_EQ (copies.notes.size(), notes.size());
+        ASSERT_EQ (copies.carried.chordBlocks.size(), carried.chordBlocks.size());
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ (copies.notes[i]->begin, notes[i]->begin + distance);
+
+        if (const auto& points = carried.lanes.front().second; ! points.empty())
+        {
+            ASSERT_EQ (copies.carried.lanes.size(), 1u);
+            const auto& copied = copies.carried.lanes.front().second;
+            ASSERT_EQ (copied.size(), points.size());
+            const auto inLane = pointsOf (lane);
+
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                EXPECT_EQ (copied[i]->tick, points[i]->tick + distance);
+                EXPECT_NE (std::ranges::find (inLane, copied[i]), inLane.end());
+            }
         }
     }
 
@@ -448,18 +511,28 @@ struct RandomEdits : testing::Test, EngineRig
             case 6: moveBlocksKeptInside (anyShift()); break;
             case 7: splitOrGlueKeptApart (block, true); break;
             case 8: splitOrGlueKeptApart (block, false); break;
-            default: transposeBlock (block, anyChord()); break;
+            default: transposeBlock (block); break;
         }
     }
 
-    void transposeBlock (const ChordBlockPtr& block, const Chord& to)
+    /** As the chord selector transposes a block: only a block of the riff that takes another chord changes, and
+        then takes it.
+    */
+    void transposeBlock (const ChordBlockPtr& block)
     {
-        RiffTransposer transposer (edits);
-        const auto from = block->chord;
+        auto to = anyChord();
+        to.set (to.getRoot(), to.getType(), between (-1, 11));
 
-        transposer.transposeChordNotes (transposer.collectStringNotesInRange (block->getSpan()), from.getRoot(),
-                                        to.getRoot(), from.getType(), to.getType(), from.getBass(), between (-1, 11));
-        edits.updateChordBlock (block, to);
+        const auto& blocks = riff.getChordBlocks();
+        const auto wasInRiff = std::ranges::find (blocks, block) != blocks.end();
+        const auto changes = wasInRiff && block->chord != to;
+        const auto before = describeRiff();
+
+        EXPECT_EQ (transposeChordBlock (edits, block, to), changes);
+        EXPECT_EQ (describeRiff() != before, changes);
+
+        if (changes)
+            EXPECT_EQ (block->chord, to);
     }
 
     void loadRiff (int tick)

@@ -150,6 +150,17 @@ public:
     */
     void pickArticulation (const NotePtr&, int articulation);
 
+    /** A property of a group of notes, as the note editors change it, in the caller's transaction. The value is meant
+        for the first note that has the property; the other notes that have it take the same change. A pitch row, a
+        velocity (unless `absoluteVelocity`), a fret (see shiftNoteFret()) and an off-velocity move by the difference
+        from that note's, and each note is kept within the range on its own, so that a group which reaches an end of it
+        closes up there; the others are set as given, the articulation by pickArticulation() and the slide-out by
+        setSlideOut(). Only tone notes have a pitch row, a fret, an off-velocity, a slide-out and an articulation, only
+        effect notes an effect's kind and only legato notes a legato type; every note has a velocity. Returns whether a
+        note changed: for another field nothing does.
+    */
+    bool setNotesProperty (RiffNoteList, NoteField, int value, bool absoluteVelocity = false);
+
     /** Offsets the notes' velocities, each kept within 0..127. Returns whether one changed: with none, nothing is
         recorded.
     */
@@ -317,6 +328,13 @@ public:
         RiffNoteList notes;
         CarriedElements carried;
     };
+
+    /** A duplicate, in a step of its own: copies of the notes and of what travels with them, which follow them by
+        duplicateDistance(), added as addCopies() adds them. Returns the copies, to be selected in place of what they
+        copy; nothing, and no step, for elements that take no ticks or that no riff has room for after them.
+    */
+    MovedElements
+    duplicateElements (const RiffNoteList&, const CarriedElements&, std::function<void (int)> applyMeasures);
 
     /** The values by which a move of a lane's points changes them too. */
     struct ValueShift

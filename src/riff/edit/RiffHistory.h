@@ -73,14 +73,17 @@ public:
     juce::String getRiffTitle() const { return riff.isClean() ? riff.name : riff.name + "*"; }
 
 protected:
+    /** Names one state of the riff. Positions would not do: they shift as the oldest transactions are dropped. */
+    using Revision = std::uint64_t;
+
+    /** Every action that is performed, undone or redone gives the riff another. */
+    Revision getRevision() const noexcept { return revision; }
+
     RiffContext& context;
     RiffData& riff;
 
 private:
     class Step;
-
-    /** Names one state of the riff. Positions would not do: they shift as the oldest transactions are dropped. */
-    using Revision = std::uint64_t;
 
     static constexpr int maxUnits = 30000, minTransactions = 30;
 

@@ -1,5 +1,7 @@
 #include "riff/tools/RiffTransposer.h"
 
+#include "riff/edit/RiffStepNames.h"
+
 namespace zevrin
 {
 namespace
@@ -322,6 +324,24 @@ int RiffTransposer::findStringShift (const QARiffNote& note, int delta) const
 bool RiffTransposer::canPlay (int string, int pitch) const
 {
     return context.isValidPosition (string, pitch - context.openStringPitch (string));
+}
+
+//==============================================================================
+bool transposeChordBlock (RiffEditController& edits, const ChordBlockPtr& block, const Chord& edited)
+{
+    const auto& blocks = edits.getContext().getRiff().getChordBlocks();
+
+    if (block == nullptr || block->chord == edited || std::ranges::find (blocks, block) == blocks.end())
+        return false;
+
+    edits.beginNewTransaction (ChordStep::transpose, true);
+
+    RiffTransposer transposer (edits);
+    const auto old = block->chord;
+    transposer.transposeChordNotes (transposer.collectStringNotesInRange (block->getSpan()), old.getRoot(),
+                                    edited.getRoot(), old.getType(), edited.getType(), old.getBass(), edited.getBass());
+    edits.updateChordBlock (block, edited);
+    return true;
 }
 
 } // namespace zevrin

@@ -63,4 +63,10 @@ private:
     const RiffContext& context;
 };
 
+/** A chord block that takes another chord in a step of its own, and the tone notes that begin under it with it, from
+    the old chord's scale to the new one's. Returns whether anything changed: nothing does for the chord that the block
+    has, nor for a block that is no longer in the riff, which a deleted block's undo step keeps alive.
+*/
+bool transposeChordBlock (RiffEditController&, const ChordBlockPtr&, const Chord& edited);
+
 } // namespace zevrin

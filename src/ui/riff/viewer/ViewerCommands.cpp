@@ -192,34 +192,18 @@ void RiffViewer::duplicateSelection()
     forEachSelectedLane (selection,
                          [&] (int lane, const PointList& points) { selected.lanes.emplace_back (lane, points); });
 
-    auto& edits = context.getEdits();
-    const auto distance = edits.duplicateDistance (selection.getNotes(), selected);
+    const auto copies = context.getEdits().duplicateElements (selection.getNotes(), selected, measuresCallback);
 
-    if (distance == 0)
+    if (copies.notes.empty() && copies.carried.isEmpty())
         return;
 
-    auto& pools = context.phrasor.getPools();
-    const auto notes = selection.copySelectedNotes (context.phrasor);
-    RiffEditController::CarriedElements copies;
-
-    for (auto& points : selection.copySelectedControlPoints (context.phrasor))
-        copies.lanes.emplace_back (points.front()->laneIndex, std::move (points));
-
-    for (const auto& block : selection.getChordBlocks())
-        copies.chordBlocks.push_back (block->duplicate (pools));
-
-    edits.beginNewTransaction (
-        RiffStep::makeName (RiffStep::duplicate, ! notes.empty(), ! copies.lanes.empty(), ! copies.chordBlocks.empty()),
-        true);
-    edits.addCopies (notes, copies, distance, measuresCallback);
-
     selection.deselectAll();
-    selection.addNotes (notes);
+    selection.addNotes (copies.notes);
 
-    for (const auto& [lane, points] : copies.lanes)
+    for (const auto& [lane, points] : copies.carried.lanes)
         selection.addPoints (lane, points);
 
-    for (const auto& block : copies.chordBlocks)
+    for (const auto& block : copies.carried.chordBlocks)
         selection.addChordBlock (block);
 
     afterSelectionEdit();
@@ -414,23 +398,10 @@ void RiffViewer::changeChord (const ChordBlockPtr& block, const Chord& edited)
 
 void RiffViewer::transposeChord (const ChordBlockPtr& block, const Chord& edited)
 {
-    // A block that has been deleted is kept alive by its undo step, but no longer has notes under it to move.
     if (! holdsChordBlock (block))
         return;
 
-    if (block->chord != edited)
-    {
-        auto& edits = context.getEdits();
-        edits.beginNewTransaction (ChordStep::transpose, true);
-
-        RiffTransposer transposer (edits);
-        const auto old = block->chord;
-        const auto notes = transposer.collectStringNotesInRange (block->getSpan());
-        transposer.transposeChordNotes (notes, old.getRoot(), edited.getRoot(), old.getType(), edited.getType(),
-                                        old.getBass(), edited.getBass());
-        edits.updateChordBlock (block, edited);
-    }
-
+    transposeChordBlock (context.getEdits(), block, edited);
     notifyEdited();
     repaint();
 }

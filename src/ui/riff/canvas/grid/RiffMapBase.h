@@ -40,7 +40,7 @@ constexpr int toolCodeBase = 100;
 /** Property ids of the note editors beyond those of NoteProperty. */
 namespace NotePropertyId
 {
-constexpr int pitchRow = 1;
+constexpr int pitchRow = static_cast<int> (NoteField::pitchRow);
 }
 
 /** What the two note grids share: the time axis and zoom, hit testing, editing with the nine tools, and painting.
@@ -111,8 +111,8 @@ public:
     void selectNotesOfTrack (int track);
 
     /** Gives the first selected note that has the property (a NoteProperty, or NotePropertyId::pitchRow) the value,
-        and the other selected notes of its kind the same change, in the caller's transaction. Pitch, velocity, fret and
-        off-velocity move by the difference, so that a group keeps its spread; the velocity can be set outright.
+        and the other selected notes of its kind the same change, in the caller's transaction; see
+        RiffEditController::setNotesProperty().
     */
     void setSelectedNotesProperty (int propertyId, int value, bool absoluteVelocity = false);
 
