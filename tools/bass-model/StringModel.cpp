@@ -29,8 +29,10 @@ constexpr double windingSlipHertz = 1225.0;
 constexpr double lossPerRubCent = 1.007;
 
 // The swing towards the frets works the saddle, the neck and the windings' grip on each other; the swing across them
-// hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly.
-constexpr double horizontalLossShare = 0.186;
+// hardly does, and rings on long after, faintly sensed. So a note falls fast at first and then more slowly. The
+// windings rub in either plane; fitted, the swing across the frets loses to them a little less of what the swing
+// towards them does than it loses to the saddle and the neck.
+constexpr double horizontalSupportShare = 0.186, horizontalWindingShare = 0.15;
 // Set with the firm touches' clicks, which are fitted to the first 40 ms of the real loud notes.
 constexpr double lengthwiseLoss = 820.0;
 
@@ -149,7 +151,7 @@ double StringModel::sensitivityAt (size_t mode, const Pickup& pickup) const
     return std::sin (waveNumber * pickup.place) * (1.0 + spread) * std::exp (-spread);
 }
 
-double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
+StringModel::Loss StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
 {
     // Relative to the loss at 1 kHz, which the string's type gives.
     const auto slipping =
@@ -157,7 +159,8 @@ double StringModel::lossOf (size_t mode, double hertz, const Grip& grip) const
                   0.5 * (windingLossSlope - windingLossSlopeAbove));
     const auto windings = std::pow (hertz / 1000.0, windingLossSlope) * slipping;
     const auto windingLoss = type.windingLoss * (1.0 + lossPerRubCent * grip.rubCents);
-    return quirks[mode].loss * (supportLoss + windingLoss * windings) + neckLossOf (hertz, grip.fret);
+    return { .support = quirks[mode].loss * supportLoss + neckLossOf (hertz, grip.fret),
+             .windings = quirks[mode].loss * windingLoss * windings };
 }
 
 double StringModel::neckLossOf (double hertz, double fret)
@@ -204,11 +207,13 @@ void StringModel::setGrip (const Grip& grip)
     for (size_t mode = 0; mode < numModes; ++mode)
     {
         const auto hertz = fundamental * partialRatio (type, grip.fret, (int) mode + 1);
-        const auto loss = lossOf (mode, hertz, grip), damping = dampingOf (mode, grip);
+        const auto loss = lossOf (mode, hertz, grip);
+        const auto damping = dampingOf (mode, grip);
         // The two planes lie either side of the partial's own frequency.
         const auto split = planeSplit * quirks[mode].split;
-        vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss + damping);
-        horizontal.tune (mode, hertz * (1.0 + 0.6 * split), loss * horizontalLossShare + damping);
+        vertical.tune (mode, hertz * (1.0 - 0.4 * split), loss.support + loss.windings + damping);
+        horizontal.tune (mode, hertz * (1.0 + 0.6 * split),
+                         loss.support * horizontalSupportShare + loss.windings * horizontalWindingShare + damping);
     }
 
     for (size_t mode = 0; mode < numLengthwiseModes; ++mode)

@@ -76,8 +76,14 @@ private:
     double shapeAt (size_t mode, double place, double width) const;
     double pressedShapeAt (size_t mode, double place, double width) const;
     double sensitivityAt (size_t mode, const Pickup&) const;
-    /** dB per second that a mode loses to the string itself and its supports, swinging towards the frets. */
-    double lossOf (size_t mode, double hertz, const Grip&) const;
+    struct Loss
+    {
+        double support, windings;
+    };
+
+    /** dB per second that a mode loses to its supports and the neck, and to its windings, swinging towards the frets.
+     */
+    Loss lossOf (size_t mode, double hertz, const Grip&) const;
     /** dB per second that a mode loses into the neck, through the hand that frets it or through the nut, and into the
         flesh of the fretting finger. */
     static double neckLossOf (double hertz, double fret);
