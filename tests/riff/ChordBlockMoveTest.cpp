@@ -76,4 +76,34 @@ TEST (ChordBlockMoveTest, AMovedBlockLandsOnTheGridInsideTheRiffAndADraggedEdgeB
         EXPECT_EQ (planChordBlockEdge (block, c.begins, c.tick, grid, c.limit), c.expected) << c.name;
 }
 
+TEST (ChordBlockMoveTest, APencilBlockFillsWhatIsFreeOfItsBarInsideTheRiff)
+{
+    constexpr int bar = 1920;
+
+    struct Case
+    {
+        const char* name;
+        std::vector<TickRange> blocks;
+        int tick, riffLength;
+        std::optional<TickRange> expected;
+    };
+
+    const Case cases[] {
+        { "an empty bar, whole", {}, 2500, length, TickRange { 1920, 3840 } },
+        { "left of the riff's start, its first bar", {}, -5, length, TickRange { 0, 1920 } },
+        { "the last bar, cut at the riff's end", {}, 6000, 7000, TickRange { 5760, 7000 } },
+        { "at the riff's end, nowhere", {}, 7000, 7000, std::nullopt },
+        { "after a block that sounds into the bar", { { 1000, 2400 } }, 3000, length, TickRange { 2400, 3840 } },
+        { "after a block that ended before the bar", { { 0, 960 } }, 3000, length, TickRange { 1920, 3840 } },
+        { "up to the next block", { { 3000, 3840 } }, 2000, length, TickRange { 1920, 3000 } },
+        { "between the two", { { 1000, 2400 }, { 3000, 3840 } }, 2500, length, TickRange { 2400, 3000 } },
+        { "behind the block the tick lies in", { { 1920, 2400 } }, 2000, length, TickRange { 2400, 3840 } },
+        { "a bar that one block covers, nowhere", { { 1000, 4000 } }, 2500, length, std::nullopt },
+        { "on a block that fills the bar, nowhere", { { 1920, 3840 } }, 1920, length, std::nullopt },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (planChordBlockInsert (c.blocks, c.tick, bar, c.riffLength), c.expected) << c.name;
+}
+
 } // namespace zevrin

@@ -60,6 +60,51 @@ TEST_F (EditHistory, NamesTransactionsAndReportsTouchingRangesAsOne)
     EXPECT_EQ (edits.getTransactionName (1), "");
 }
 
+TEST_F (EditHistory, ThePencilAndTheDoubleClickOfTheLanesEachRecordOneNamedStep)
+{
+    const auto addBend = [this] (int tick, float value)
+    {
+        auto point = context.createControlPoint (Lane::bend, tick, value, CurveType::hold);
+        edits.addControlPoint (Lane::bend, point);
+        return point;
+    };
+    addBend (300, 40.0f);
+    const auto beside = addBend (900, 20.0f);
+    const auto before = positionsOf (Lane::bend);
+    const auto lastStep = [this] { return edits.getTransactionName (edits.getHistoryPosition() - 1); };
+
+    const std::array stroke { PointPosition { 200, 10.0f }, PointPosition { 400, 30.0f } };
+    edits.drawControlStroke (Lane::bend, stroke);
+    EXPECT_EQ (lastStep(), "Draw Bend CC Curve");
+    EXPECT_EQ (positionsOf (Lane::bend), (Positions { { 200, 10.0f }, { 400, 30.0f }, { 900, 20.0f } }));
+
+    const std::array dab { PointPosition { 900, 50.0f } };
+    EXPECT_EQ (edits.drawControlStroke (Lane::bend, dab).size(), 1u);
+    EXPECT_EQ (lastStep(), "Add Bend CC Point");
+    EXPECT_EQ (pointsOf (Lane::bend).size(), 4u) << "a dab took the point under it";
+
+    edits.resetPointsToZero (Lane::bend, beside, { beside });
+    EXPECT_EQ (lastStep(), "Move Bend CC Point");
+    EXPECT_EQ (beside->value, 0.0f);
+
+    edits.resetPointsToZero (Lane::bend, beside, pointsOf (Lane::bend));
+    EXPECT_EQ (lastStep(), "Move Bend CC Points");
+
+    for (const auto& point : pointsOf (Lane::bend))
+        EXPECT_EQ (point->value, 0.0f);
+
+    const auto block = edits.insertChordBlock (100);
+    ASSERT_NE (block, nullptr);
+    EXPECT_EQ (lastStep(), "Add Chord Block");
+    EXPECT_EQ (block->getSpan(), (TickRange { 0, std::min (context.getTicksPerBar(), context.getLength()) }));
+
+    for (auto steps = 5; steps > 0; --steps)
+        EXPECT_TRUE (edits.undo());
+
+    EXPECT_EQ (positionsOf (Lane::bend), before);
+    EXPECT_TRUE (riff.getChordBlocks().empty());
+}
+
 TEST_F (EditHistory, IsCleanOnlyWhereTheRiffWasSaved)
 {
     const auto note = edits.insertNote (10, 0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace zevrin
 {
@@ -619,6 +620,102 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
+    /** The pencil of a point lane and of the chord lane, and a double click on a point, as the lanes send them to the
+        edit controller: each records a step of its own, and only what the gesture asked for changes.
+    */
+    void penEdits (int lane, const PointList& points, const PointPtr& point)
+    {
+        switch (between (0, 2))
+        {
+            case 0: drawStroke (lane); break;
+            case 1: clickChordLane(); break;
+            default:
+                if (point != nullptr)
+                    doubleClickPoint (lane, point, random.nextBool() ? PointList { point } : points);
+        }
+    }
+
+    /** A dab adds its point to what is there; a stroke leaves only its own curve from its first tick to its last. */
+    void drawStroke (int lane)
+    {
+        std::vector<PointPosition> stroke;
+
+        for (auto [count, tick] = std::pair (between (1, 4), anyTick()); count > 0;
+             --count, tick += between (0, 3) * 60)
+            stroke.push_back ({ tick, anyValue() });
+
+        const auto pointsBefore = pointsOf (lane).size();
+        const auto drawn = edits.drawControlStroke (lane, stroke);
+        ASSERT_EQ (drawn.size(), stroke.size());
+
+        if (stroke.size() == 1)
+        {
+            EXPECT_EQ (pointsOf (lane).size(), pointsBefore + 1) << "a dab of the pencil took points away";
+            return;
+        }
+
+        std::set<const ControlPoint*> inStroke, ofStroke;
+
+        for (const auto& p : pointsOf (lane))
+            if (p->tick >= stroke.front().tick && p->tick <= stroke.back().tick)
+                inStroke.insert (p.get());
+
+        for (const auto& p : drawn)
+            ofStroke.insert (p.get());
+
+        EXPECT_EQ (inStroke, ofStroke) << "a stroke from " << stroke.front().tick << " kept points under it";
+    }
+
+    /** A new block covers what is free of the tick's bar inside the riff, takes the riff's key, and lays no block
+        over another; where there is no room, nothing changes.
+    */
+    void clickChordLane()
+    {
+        const auto tick = between (-20, 13 * 240), barTicks = context.getTicksPerBar();
+        const auto wereApart = blocksLieApart();
+        const auto before = describeRiff();
+        const auto block = edits.insertChordBlock (tick);
+
+        if (block == nullptr)
+        {
+            EXPECT_EQ (describeRiff(), before) << "a click at " << tick << " that added no block changed the riff";
+            return;
+        }
+
+        const auto bar = std::max (0, tick) / barTicks;
+        EXPECT_TRUE (liesInside (block->getSpan()));
+        EXPECT_GE (block->begin, bar * barTicks);
+        EXPECT_LE (block->end, (bar + 1) * barTicks);
+        EXPECT_GT (block->end, block->begin);
+        EXPECT_EQ (block->chord,
+                   context.createChordBlock (riff.key / numPitchClasses, riff.key % numPitchClasses, {})->chord);
+        EXPECT_NE (std::ranges::find (riff.getChordBlocks(), block), riff.getChordBlocks().end());
+
+        if (wereApart)
+            EXPECT_TRUE (blocksLieApart()) << "a block added at " << tick << " lies over another";
+    }
+
+    /** With one point of the lane selected the clicked one goes to 0; with more, or none, the selected ones do, and
+        the clicked one only among them.
+    */
+    void doubleClickPoint (int lane, const PointPtr& clicked, const PointList& selected)
+    {
+        const auto clickedWas = clicked->value;
+        edits.resetPointsToZero (lane, clicked, selected);
+
+        if (selected.size() == 1)
+        {
+            EXPECT_EQ (clicked->value, 0.0f);
+            return;
+        }
+
+        for (const auto& p : selected)
+            EXPECT_EQ (p->value, 0.0f);
+
+        if (std::ranges::find (selected, clicked) == selected.end())
+            EXPECT_EQ (clicked->value, clickedWas) << "a point that was not selected was reset";
+    }
+
     /** A few edits of the same targets, some of which will merge as the steps of a drag do. */
     void editAtRandom()
     {
@@ -628,7 +725,7 @@ struct RandomEdits : testing::Test, EngineRig
         const auto note = oneOf (allNotes());
         const auto point = oneOf (pointsOf (lane));
         const auto block = oneOf (riff.getChordBlocks());
-        const auto family = between (0, 13);
+        const auto family = between (0, 14);
         const auto seed = random.nextInt64();
 
         for (auto repeats = between (1, 3); repeats > 0; --repeats)
@@ -646,6 +743,8 @@ struct RandomEdits : testing::Test, EngineRig
                 editBlock (block);
             else if (family == 7)
                 editRiff();
+            else if (family == 14)
+                penEdits (lane, points, point);
             else if (family >= 12)
                 moveKeptInside (notes, anyShift());
             else

@@ -290,4 +290,24 @@ int RiffEditController::addChordBlockAt (ChordBlockPtr block, int tick)
     return block->end;
 }
 
+ChordBlockPtr RiffEditController::insertChordBlock (int tick)
+{
+    std::vector<TickRange> spans;
+
+    for (const auto& block : riff.getChordBlocks())
+        spans.push_back ({ block->begin, block->end });
+
+    const auto span = planChordBlockInsert (spans, tick, context.getTicksPerBar(), context.getLength());
+
+    if (! span.has_value())
+        return nullptr;
+
+    // A major or minor triad on the key's tonic.
+    const auto key = riff.key;
+    auto block = context.createChordBlock (key / numPitchClasses, key % numPitchClasses, *span);
+    beginNewTransaction (ChordStep::add);
+    addChordBlock (block);
+    return block;
+}
+
 } // namespace zevrin

@@ -71,4 +71,30 @@ std::optional<int> planChordBlockSplit (TickRange span, int tick, int grid)
     return at;
 }
 
+std::optional<TickRange> planChordBlockInsert (std::span<const TickRange> blocks, int tick, int barTicks, int length)
+{
+    if (tick >= length)
+        return std::nullopt;
+
+    barTicks = std::max (1, barTicks);
+    const auto bar = std::max (0, tick) / barTicks;
+    const auto start = bar * barTicks;
+    const auto beginsAtOrAfter = [blocks] (int at)
+    { return std::ranges::lower_bound (blocks, at, {}, &TickRange::begin); };
+
+    // The block before the tick may still sound in its bar; the new one begins where it ends.
+    const auto afterTick = beginsAtOrAfter (tick);
+    const auto previous = afterTick != blocks.begin() ? std::optional (*std::prev (afterTick)) : std::nullopt;
+    const auto begin = previous.has_value() && start < previous->end ? previous->end : start;
+    auto end = std::min (std::max (begin, start + barTicks), length);
+
+    if (const auto next = beginsAtOrAfter (begin); next != blocks.end())
+        end = std::min (end, next->begin);
+
+    if (end <= begin)
+        return std::nullopt;
+
+    return TickRange { begin, end };
+}
+
 } // namespace zevrin

@@ -33,4 +33,11 @@ int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int lim
 */
 std::optional<int> planChordBlockSplit (TickRange span, int tick, int grid);
 
+/** Where a block that the pencil adds at the tick goes, among blocks that span `blocks` in order: over the tick's bar
+    of `barTicks`, from where the last block that begins before the tick ends if that lies past the bar's start, to
+    the bar's end, the next block's begin or the riff's `length`, whichever comes first. A tick before the riff's
+    start is in its first bar. Nowhere for a tick at or past the riff's end, and where no tick of the bar is free.
+*/
+std::optional<TickRange> planChordBlockInsert (std::span<const TickRange> blocks, int tick, int barTicks, int length);
+
 } // namespace zevrin

@@ -233,6 +233,17 @@ public:
     /** Returns the new points. What lies under them stays. */
     PointList addControlCurve (int lane, CurveType, CurveType ofLastPoint, std::span<const PointPosition>);
 
+    /** The pencil's stroke over a point lane, as positions in time order, in a step of its own. One position adds a
+        point there and leaves what lies under it; more replace the lane's points from the first tick to the last with
+        a curve through them. Returns the new points.
+    */
+    PointList drawControlStroke (int lane, std::span<const PointPosition>);
+
+    /** A double click on a point, in a step of its own: the point goes to 0 (see moveControlPoint()) while it is the
+        only one selected in its lane, and otherwise every selected point of the lane does.
+    */
+    void resetPointsToZero (int lane, const PointPtr& clicked, const PointList& selected);
+
     /** Moves a point towards the position: its value kept within the lane's range, its tick between its neighbours'
         and, for the last, before the riff's end. Returns whether it moved.
     */
@@ -490,6 +501,11 @@ public:
 
     /** Moves a block that is in no riff to the tick, makes room for it and adds it. Returns its end. */
     int addChordBlockAt (ChordBlockPtr, int tick);
+
+    /** A click of the pencil in the chord lane, in a step of its own: a block of the riff's key where
+        planChordBlockInsert() puts it. Null where that leaves no room.
+    */
+    ChordBlockPtr insertChordBlock (int tick);
 
     //==============================================================================
     // The riff as a whole. The bar count and the key are written here; the callbacks put the other settings in force.

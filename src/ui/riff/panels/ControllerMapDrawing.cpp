@@ -47,24 +47,7 @@ void ControllerMap::commitStroke()
     if (! strokeRecorder->isSnapMode())
         strokeRecorder->simplifyStroke();
 
-    const auto positions = strokeRecorder->getPositions();
-    const auto lane = getCurrentLane();
-    auto& edits = context.getEdits();
-
-    if (positions.size() == 1)
-    {
-        edits.beginNewTransaction (LaneStep::addPoint (laneName()), true);
-        edits.addControlPoint (lane, context.phrasor.createControlPoint (lane, positions.front().tick,
-                                                                         positions.front().value, CurveType::curve));
-    }
-    else if (positions.size() >= 2)
-    {
-        edits.beginNewTransaction (LaneStep::drawCurve (laneName()), true);
-        edits.deleteControlPointsInRange (
-            lane, makeTickRange (positions.front().tick, std::max (positions.front().tick, positions.back().tick)));
-        edits.addControlCurve (lane, CurveType::curve, CurveType::curve, positions);
-    }
-
+    context.getEdits().drawControlStroke (getCurrentLane(), strokeRecorder->getPositions());
     sendSelectionChange();
 }
 

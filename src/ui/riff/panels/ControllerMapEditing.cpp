@@ -208,19 +208,7 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
 
     if (e.getNumberOfClicks() >= 2 && overPoint && hovered != nullptr)
     {
-        if (selection.getLane (lane).size() == 1)
-        {
-            edits.beginNewTransaction (LaneStep::movePoint (laneName()), true);
-
-            if (hovered->value != 0.0f)
-                edits.moveControlPoint (lane, hovered, { hovered->tick, 0.0f });
-        }
-        else
-        {
-            edits.beginNewTransaction (LaneStep::movePoints (laneName()), true);
-            edits.resetControlPointValues (lane, selection.getLane (lane));
-        }
-
+        edits.resetPointsToZero (lane, hovered, selection.getLane (lane));
         updateHoverPoint();
         return;
     }

@@ -9,36 +9,15 @@ namespace zevrin
 
 void ChordComponent::insertChordBlockAt (int tick)
 {
-    const auto length = context.getRiffLength();
+    const auto block = getEdits().insertChordBlock (tick);
 
-    // Right of the riff's end there is nowhere for a block to begin; the margin left of its start is the first bar.
-    if (tick >= length)
-        return;
-
-    auto& riff = context.getRiff();
-    const auto barTicks = context.phrasor.getTicksPerBar();
-    const auto bar = tick / barTicks;
-    const auto start = bar * barTicks;
-    const auto previous = riff.getChordBlockBefore (tick);
-    const auto begin = previous != nullptr && start < previous->end ? previous->end : start;
-    const auto rightNeighbour = riff.findChordBlockFrom (begin);
-    auto end = std::min (std::max (begin, (bar + 1) * barTicks), length);
-
-    if (rightNeighbour != nullptr)
-        end = std::min (end, rightNeighbour->begin);
-
-    if (end <= begin)
+    if (block == nullptr)
         return;
 
     auto& selection = getSelection();
     selection.deselectAll();
-
-    const auto key = riff.key;
-    auto block = context.phrasor.createChordBlock (key / numPitchClasses, key % numPitchClasses, { begin, end });
     pressedBlock = block;
     selection.addChordBlock (block);
-    getEdits().beginNewTransaction (ChordStep::add, true);
-    getEdits().addChordBlock (block);
     openSelectorRequested = true;
     afterChange();
 }
