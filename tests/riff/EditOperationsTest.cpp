@@ -3,6 +3,7 @@
 #include "riff/edit/RiffStepNames.h"
 
 #include <optional>
+#include <string>
 
 namespace zevrin
 {
@@ -137,6 +138,29 @@ TEST_F (NoteEdits, VelocityRules)
         EXPECT_EQ (edits.setNotesVelocities ({ note }, std::array { asked }), changes) << asked;
         EXPECT_EQ (note->velocity, landed) << asked;
         EXPECT_EQ (edits.getNumTransactions(), steps + (changes ? 1 : 0)) << asked;
+    }
+
+    // A drag of the lane from where it began: to the nearest ten with shift, within the range, and a drag back to
+    // the start gives the start again.
+    for (const auto& [present, start, delta, toTens, landed, changes] : {
+             std::tuple { 60, 60, 14, false, 74, true },
+             { 74, 60, 14, true, 70, true },
+             { 70, 60, 0, false, 60, true },
+             { 50, 50, 4, true, 50, false },
+             { 50, 50, 5, true, 60, true },
+             { 127, 120, 20, true, 127, false },
+             { 0, 3, -10, true, 0, false },
+             { 5, 3, -10, false, 0, true },
+         })
+    {
+        note->velocity = present;
+        edits.beginNewTransaction ("Drag", true);
+        const auto steps = edits.getNumTransactions();
+        const auto what = std::to_string (start) + (delta < 0 ? "" : "+") + std::to_string (delta);
+
+        EXPECT_EQ (edits.dragNotesVelocities ({ note }, std::array { start }, delta, toTens), changes) << what;
+        EXPECT_EQ (note->velocity, landed) << what;
+        EXPECT_EQ (edits.getNumTransactions(), steps + (changes ? 1 : 0)) << what;
     }
 }
 
@@ -1350,6 +1374,20 @@ TEST_F (ChordEdits, ASplitCutsOnTheGridLeavingAGridStepEachSideAndAGlueTakesInTh
             EXPECT_EQ (spansOf (riff.getChordBlocks()), c.before) << c.name;
         }
     }
+
+    // A block that has left the riff, as one that a page still holds may have, neither lays a tail over what lies
+    // there now nor takes the block after its old end.
+    riff.clearElements();
+    const auto gone = addBlock (Chord(), { 0, 4 * grid });
+    edits.deleteChordBlock (gone);
+    addBlock (Chord(), { grid, 3 * grid });
+    addBlock (Chord(), { 4 * grid, 6 * grid });
+    const auto steps = edits.getHistoryPosition();
+
+    EXPECT_EQ (edits.splitChordBlock (gone, 2 * grid), nullptr);
+    EXPECT_FALSE (edits.glueChordBlocks (gone));
+    EXPECT_EQ (spansOf (riff.getChordBlocks()), (Spans { { grid, 3 * grid }, { 4 * grid, 6 * grid } }));
+    EXPECT_EQ (edits.getHistoryPosition(), steps);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/SharedRandom.h"
+#include "riff/actions/NoteActions.h"
 #include "riff/edit/NoteDrag.h"
 #include "riff/io/RiffFile.h"
 #include "riff/play/ZVEPhrasor.h"
@@ -725,7 +726,7 @@ struct RandomEdits : testing::Test, EngineRig
         const auto note = oneOf (allNotes());
         const auto point = oneOf (pointsOf (lane));
         const auto block = oneOf (riff.getChordBlocks());
-        const auto family = between (0, 14);
+        const auto family = between (0, 15);
         const auto seed = random.nextInt64();
 
         for (auto repeats = between (1, 3); repeats > 0; --repeats)
@@ -745,6 +746,8 @@ struct RandomEdits : testing::Test, EngineRig
                 editRiff();
             else if (family == 14)
                 penEdits (lane, points, point);
+            else if (family == 15)
+                editAsThePagesDo (lane, notes, points, block);
             else if (family >= 12)
                 moveKeptInside (notes, anyShift());
             else
@@ -756,6 +759,230 @@ struct RandomEdits : testing::Test, EngineRig
             riffs[edits.getHistoryPosition()] = describeRiff();
         }
     }
+
+    //==============================================================================
+    // The commands that the pages send as they are, each checked for what it promises.
+
+    void editAsThePagesDo (int lane, RiffNoteList notes, PointList points, const ChordBlockPtr& block)
+    {
+        // A page sends only what the riff holds now; earlier edits of this transaction may have removed some.
+        std::erase_if (notes, [this] (const NotePtr& note) { return riff.getTrack (note->row).find (*note) < 0; });
+        const auto inLane = pointsOf (lane);
+        std::erase_if (points,
+                       [&] (const PointPtr& point) { return std::ranges::find (inLane, point) == inLane.end(); });
+
+        switch (between (0, 8))
+        {
+            case 0: addBlockInAGap(); break;
+            case 1: addPointToLane (lane); break;
+            case 2:
+                if (block != nullptr)
+                    giveBlockAChord (block);
+                break;
+            case 3: dragVelocities (notes); break;
+            case 4: deletePoints (lane, points); break;
+            case 5: typeFirstBegin (lane, notes); break;
+            case 6: transposeNotes (notes); break;
+            case 7:
+                if (block != nullptr)
+                    previewBlockEdge (block);
+                break;
+            default: previewPointsDrag (points); break;
+        }
+    }
+
+    /** As the chord lane adds a block where the pointer is: in the gap there, which it leaves no longer than it was. */
+    void addBlockInAGap()
+    {
+        const auto tick = anyTick();
+        const auto previous = riff.getChordBlockBefore (tick);
+        const auto begin = previous != nullptr ? std::max (tick, previous->end) : tick;
+        const auto next = riff.findChordBlockFrom (begin);
+        const auto end = std::min (begin + between (1, 4) * 240, next != nullptr ? next->begin : context.getLength());
+
+        if (end <= begin)
+            return;
+
+        const auto wereApart = blocksLieApart();
+        const auto added = context.getPools().chordBlocks.create (anyChord(), TickRange { begin, end });
+        edits.addChordBlock (added);
+
+        EXPECT_TRUE (holdsBlock (added));
+        EXPECT_EQ (added->getSpan(), (TickRange { begin, end }));
+
+        if (wereApart)
+            EXPECT_TRUE (blocksLieApart()) << "a block added in a gap lay over another";
+    }
+
+    /** As a lane adds a point that it made at a place of its own: the lane holds it, linked between its neighbours. */
+    void addPointToLane (int lane)
+    {
+        const auto before = pointsOf (lane).size();
+        const auto point = context.createControlPoint (lane, limitedTick (anyTick()), anyValue(), CurveType::hold);
+        edits.addControlPoint (lane, point);
+
+        const auto after = pointsOf (lane);
+        EXPECT_EQ (after.size(), before + 1);
+        EXPECT_NE (std::ranges::find (after, point), after.end());
+    }
+
+    /** As the chord selector gives its block the chord that it edited: the block takes it and keeps its place. */
+    void giveBlockAChord (const ChordBlockPtr& block)
+    {
+        const auto chord = anyChord();
+        const auto spans = spansOfBlocks();
+        edits.updateChordBlock (block, chord);
+
+        EXPECT_EQ (block->chord, chord);
+        EXPECT_EQ (spansOfBlocks(), spans) << "a new chord moved blocks";
+    }
+
+    /** As the velocity lane drags its notes: every step from where they began, each velocity kept within the range,
+        and a drag back to the start that gives every note its velocity again.
+    */
+    void dragVelocities (const RiffNoteList& notes)
+    {
+        std::vector<int> starts;
+
+        for (const auto& note : notes)
+            starts.push_back (note->velocity);
+
+        for (auto steps = between (1, 3); steps > 0; --steps)
+        {
+            const auto delta = between (-140, 140);
+            const auto toTens = random.nextBool();
+            const auto before = describeRiff();
+
+            EXPECT_EQ (edits.dragNotesVelocities (notes, starts, delta, toTens), describeRiff() != before);
+
+            for (size_t i = 0; i < notes.size(); ++i)
+            {
+                const auto asked = starts[i] + delta;
+                EXPECT_EQ (notes[i]->velocity, std::clamp (toTens ? roundVelocityToTens (asked) : asked, 0, 127))
+                    << starts[i] << " dragged by " << delta << (toTens ? " to tens" : "");
+            }
+        }
+
+        edits.dragNotesVelocities (notes, starts, 0, false);
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ (notes[i]->velocity, starts[i]) << "a drag back to its start left a velocity elsewhere";
+    }
+
+    /** As the lanes and the selection delete points: those go, and all the others of the lane stay. */
+    void deletePoints (int lane, const PointList& points)
+    {
+        auto kept = pointsOf (lane);
+        std::erase_if (kept, [&] (const PointPtr& p) { return std::ranges::find (points, p) != points.end(); });
+        edits.deleteControlPoints (lane, points);
+
+        EXPECT_EQ (pointsOf (lane), kept);
+    }
+
+    /** As the detail bar takes a typed begin for the first of its notes: that note goes to the tick, held inside the
+        riff's ticks, unless the points that go along would leave the riff; what went along stays inside.
+    */
+    void typeFirstBegin (int lane, RiffNoteList notes)
+    {
+        if (notes.empty())
+            return;
+
+        std::ranges::stable_sort (notes, {}, &QARiffNote::begin);
+
+        RiffEditController::CarriedElements carried;
+
+        if (random.nextBool())
+            carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
+
+        const auto tick = random.nextBool() ? anyTick() : between (-2, 2) * context.getLength();
+        const auto carriedWasInside = carried.isEmpty() || liesInside (RiffEditController::spanOf ({}, carried));
+        const auto delta = edits.limitBeginsMove (notes, carried, tick);
+        const auto began = notes.front()->begin;
+        const auto moved = edits.moveNotesCarrying (notes, carried, delta);
+
+        EXPECT_EQ (notes.front()->begin, began + delta);
+
+        if (carried.isEmpty())
+            EXPECT_EQ (notes.front()->begin, limitedTick (tick)) << "asked for " << tick;
+        else if (carriedWasInside)
+            EXPECT_TRUE (liesInside (RiffEditController::spanOf ({}, moved)))
+                << "points carried to a typed begin left the riff of " << context.getLength();
+    }
+
+    /** As the grids transpose their notes by the keys: all of them or none, every tone note by the semitones on a
+        string that has its pitch.
+    */
+    void transposeNotes (const RiffNoteList& notes)
+    {
+        const auto semitones = between (-14, 14);
+
+        if (! RiffTransposer::canTranspose (notes, semitones))
+            return;
+
+        std::vector<int> rows;
+
+        for (const auto& note : notes)
+            rows.push_back (note->row);
+
+        RiffTransposer (edits).transposeNotes (notes, semitones);
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i]->kind == NoteKind::tone)
+                EXPECT_EQ (notes[i]->row, rows[i] + semitones) << "a tone note transposed by " << semitones;
+    }
+
+    /** As the chord lane shows a drag of a block's edge: the riff stays as it is, the edge stays between the
+        neighbours, and the release puts it where the preview showed it.
+    */
+    void previewBlockEdge (const ChordBlockPtr& block)
+    {
+        if (! holdsBlock (block))
+            return;
+
+        const auto edge = random.nextBool() ? ChordBlockEdge::begin : ChordBlockEdge::end;
+        const auto tick = random.nextBool() ? anyTick() : between (-1, 1) * context.getLength();
+        const auto before = describeRiff();
+        const auto wereApart = blocksLieApart();
+        const auto shown = edits.limitChordBlockEdge (block, edge, tick);
+
+        EXPECT_EQ (describeRiff(), before) << "the preview of an edge changed the riff";
+        edits.dragChordBlockEdge (block, edge, tick);
+
+        EXPECT_EQ (edge == ChordBlockEdge::begin ? block->begin : block->end, shown);
+
+        if (wereApart)
+            EXPECT_TRUE (blocksLieApart()) << "an edge dragged to " << tick << " laid blocks over each other";
+    }
+
+    /** As a lane shows a drag of its points: copies in no lane, linked with each other as the lane links its points,
+        and a riff that stays as it is.
+    */
+    void previewPointsDrag (const PointList& points)
+    {
+        const auto before = describeRiff();
+        const auto copies = edits.copyPointsForDrag (points);
+
+        EXPECT_EQ (describeRiff(), before) << "the preview of a drag of points changed the riff";
+        ASSERT_EQ (copies.size(), points.size());
+
+        for (size_t i = 0; i < copies.size(); ++i)
+        {
+            EXPECT_NE (copies[i], points[i]);
+            EXPECT_EQ (copies[i]->getPosition(), points[i]->getPosition());
+            EXPECT_EQ (copies[i]->previous, i > 0 ? copies[i - 1].get() : nullptr);
+            EXPECT_EQ (copies[i]->next, i + 1 < copies.size() ? copies[i + 1].get() : nullptr);
+
+            for (const auto editedLane : editedLanes)
+                EXPECT_EQ (std::ranges::count (pointsOf (editedLane), copies[i]), 0) << "a copy lies in a lane";
+        }
+    }
+
+    bool holdsBlock (const ChordBlockPtr& block) const
+    {
+        return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end();
+    }
+
+    int limitedTick (int tick) const { return std::clamp (tick, 0, std::max (0, context.getLength() - 1)); }
 
     /** An empty riff in standard tuning, with a loop for a change of length to cut. */
     void startAfresh (int seed)

@@ -72,11 +72,17 @@ bool RiffEditController::dragChordBlockEdge (const ChordBlockPtr& block, ChordBl
     return true;
 }
 
+bool RiffEditController::holdsChordBlock (const ChordBlockPtr& block) const
+{
+    return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end();
+}
+
 ChordBlockPtr RiffEditController::splitChordBlock (const ChordBlockPtr& block, int tick)
 {
     const auto at = planChordBlockSplit (block->getSpan(), tick, context.getGridTicks());
 
-    if (! at.has_value())
+    // A block that has left the riff keeps out of it: its tail would land over whatever lies there now.
+    if (! at.has_value() || ! holdsChordBlock (block))
         return nullptr;
 
     beginNewTransaction (ChordStep::split);
@@ -90,7 +96,8 @@ ChordBlockPtr RiffEditController::splitChordBlock (const ChordBlockPtr& block, i
 
 bool RiffEditController::glueChordBlocks (const ChordBlockPtr& block)
 {
-    const auto next = riff.findChordBlockFrom (block->end);
+    // A block that has left the riff takes nothing of it: the glue would remove the block after it.
+    const auto next = holdsChordBlock (block) ? riff.findChordBlockFrom (block->end) : nullptr;
 
     if (next == nullptr)
         return false;

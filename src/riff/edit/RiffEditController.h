@@ -466,9 +466,13 @@ public:
     /** Puts the block's edge where limitChordBlockEdge() allows, and returns whether it moved. */
     bool dragChordBlockEdge (const ChordBlockPtr&, ChordBlockEdge, int tick);
 
-    /** Cuts the block at planChordBlockSplit()'s tick in a step of its own; returns the tail, a copy, or nothing. */
+    /** Cuts the block at planChordBlockSplit()'s tick in a step of its own; returns the tail, a copy, or nothing, as
+        for a block that is not in the riff.
+    */
     ChordBlockPtr splitChordBlock (const ChordBlockPtr&, int tick);
-    /** Stretches the block over the next one, gap and all, and removes that in a step of its own; false if none. */
+    /** Stretches the block over the next one, gap and all, and removes that in a step of its own; false if none, or
+        if the block is not in the riff.
+    */
     bool glueChordBlocks (const ChordBlockPtr&);
 
     /** What a move of chord blocks leaves: the blocks that stand for the moved ones, to be selected in their place,
@@ -533,6 +537,8 @@ public:
 
 private:
     static int keepInRange (NoteField, int value) noexcept;
+
+    bool holdsChordBlock (const ChordBlockPtr&) const;
 
     template <NoteField field>
     void setProperty (const NotePtr& note, int value)
