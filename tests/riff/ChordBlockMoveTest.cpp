@@ -74,6 +74,11 @@ TEST (ChordBlockMoveTest, AMovedBlockLandsOnTheGridInsideTheRiffAndADraggedEdgeB
              Edge { "an end, a grid step after the begin", false, 900, length, 1080 },
          })
         EXPECT_EQ (planChordBlockEdge (block, c.begins, c.tick, grid, c.limit), c.expected) << c.name;
+
+    // A block shorter than a grid step between neighbours that touch it keeps its edges rather than reach into them.
+    const TickRange shortBlock { 1000, 1100 };
+    EXPECT_EQ (planChordBlockEdge (shortBlock, true, 3000, grid, 1000), 1000);
+    EXPECT_EQ (planChordBlockEdge (shortBlock, false, 0, grid, 1100), 1100);
 }
 
 TEST (ChordBlockMoveTest, APencilBlockFillsWhatIsFreeOfItsBarInsideTheRiff)

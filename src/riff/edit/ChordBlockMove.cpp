@@ -53,11 +53,13 @@ int planChordBlockEdge (TickRange span, bool begins, int tick, int grid, int lim
     if (begins)
     {
         const auto wanted = floorTowardsZero (tick, grid);
-        return wanted >= limit ? std::min (wanted, span.end - grid) : limit;
+        // The neighbour comes first: a block already shorter than a grid step keeps its length rather than reach into
+        // it.
+        return std::max (std::min (wanted, span.end - grid), limit);
     }
 
     const auto wanted = roundToGrid (tick, grid);
-    return wanted >= span.begin + grid ? std::min (wanted, limit) : span.begin + grid;
+    return std::min (std::max (wanted, span.begin + grid), limit);
 }
 
 std::optional<int> planChordBlockSplit (TickRange span, int tick, int grid)
