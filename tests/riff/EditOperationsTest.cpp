@@ -259,8 +259,8 @@ TEST_F (NoteEdits, ThePencilReachesASlideIntoItsNoteAndDrawsItOut)
     const auto firstEnd = drawn->end;
     edits.drawNoteOut (drawn, 900, 200);
     EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (firstEnd, maxNoteVelocity));
-    edits.drawNoteOut (drawn, 1500, -3);
-    EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (1500, 0));
+    edits.drawNoteOut (drawn, 1440, -3);
+    EXPECT_EQ (std::pair (drawn->end, drawn->velocity), std::pair (1440, 0));
 }
 
 TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
@@ -369,6 +369,77 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
     EXPECT_EQ (std::pair (first->end, context.getLength()), std::pair (3980, 3 * 1920)) << "no callback";
     edits.moveNotesEnd ({ first, second }, 2000, [&] (int bars) { heard = bars; });
     EXPECT_EQ (std::tuple (second->end, context.getLength(), heard), std::tuple (2200, 4 * 1920, 4));
+}
+
+TEST_F (NoteEdits, EachGestureTakesTheGridRuleOfItsPlace)
+{
+    setMeasures (2); // 3840 ticks, on a grid of 120
+    ASSERT_EQ (std::pair (context.getLength(), context.getGridTicks()), std::pair (3840, 120));
+
+    enum Rule
+    {
+        split,
+        begin,
+        end,
+        pointDrag,
+        stroke
+    };
+
+    struct Case
+    {
+        const char* name;
+        Rule rule;
+        bool snapping;
+        int tick, placed;
+    };
+
+    const Case cases[] {
+        { "a cut, up to the nearest line", split, true, 479, 480 },
+        { "a cut, down to the nearest line", split, true, 539, 480 },
+        { "a cut, free", split, false, 541, 541 },
+        { "a begin, to the nearest line", begin, true, 530, 480 },
+        { "an end, just past a line, to the next", end, true, 481, 600 },
+        { "an end on a line stays", end, true, 480, 480 },
+        { "an end, free", end, false, 481, 481 },
+        { "a dragged point, to the nearest line", pointDrag, true, 659, 600 },
+        { "a dragged point, free", pointDrag, false, 659, 659 },
+        { "a stroke, to its step's first tick", stroke, true, 659, 600 },
+        { "a stroke keeps its steps without the snap", stroke, false, 719, 600 },
+        { "a stroke past the riff's end, its last tick", stroke, true, 5000, 3839 },
+        { "a stroke before the start, tick 0", stroke, true, -50, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        context.getTools().snapEnabled = c.snapping;
+        const auto placed = [&]
+        {
+            switch (c.rule)
+            {
+                case split: return edits.splitTickFor (c.tick);
+                case begin: return edits.snapNoteEdge (true, c.tick);
+                case end: return edits.snapNoteEdge (false, c.tick);
+                case pointDrag: return edits.snapPointDrag (c.tick);
+                default: return edits.snapStrokeTick (c.tick);
+            }
+        }();
+
+        EXPECT_EQ (placed, c.placed) << c.name;
+    }
+
+    // The commands themselves keep to the rules that the pages preview: a split where the split line stands, a
+    // drawn note's end on the line at or after the pointer.
+    context.getTools().snapEnabled = true;
+    const auto note = addTone (context, 1, 3, { 0, 960 });
+    const auto halves = edits.splitNotes ({ note }, 539);
+    ASSERT_EQ (halves.notes.size(), 1u);
+    EXPECT_EQ (std::pair (note->end, halves.notes.front()->begin), std::pair (480, 480));
+
+    const auto drawn = edits.drawNote (Row::ofPitch (60), 1920);
+    edits.drawNoteOut (drawn, 2161, 100);
+    EXPECT_EQ (drawn->end, 2280);
+    edits.drawNoteOut (drawn, 1900, 100);
+    EXPECT_EQ (drawn->end, 2280) << "an end snapped to the begin or before it leaves the note as it was";
 }
 
 TEST_F (NoteEdits, AStretchLengthensTheRiffToItsNotesAndItsUndoShortensIt)
@@ -1023,6 +1094,71 @@ TEST_F (LaneEdits, ADuplicateIsANamedStepOfCopiesThatFollowWhatTheyCopy)
 
         edits.undo();
         EXPECT_EQ (allNotes(), notes) << c.name;
+        EXPECT_EQ (riff.getChordBlocks(), carried.chordBlocks) << c.name;
+    }
+}
+
+TEST_F (LaneEdits, ADeleteOrACutIsOneStepNamedAfterTheKindsThatGoAndUndoBringsThemBack)
+{
+    using Carried = RiffEditController::CarriedElements;
+
+    struct Case
+    {
+        const char* name;
+        bool cut, withNote, withPoint, withBlock;
+        const char* step; // none when nothing goes
+    };
+
+    // The two commands name the kinds in orders of their own.
+    const Case cases[] {
+        { "all three", false, true, true, true, "Delete Notes & Chords & CC" },
+        { "all three, cut", true, true, true, true, "Cut Notes & CC & Chords" },
+        { "points and a block", false, false, true, true, "Delete Chords & CC" },
+        { "a block, cut", true, false, false, true, "Cut Chords" },
+        { "a note", false, true, false, false, "Delete Notes" },
+        { "nothing", false, false, false, false, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        const auto keptNote = addTone (context, 2, 3, { 1000, 1200 });
+        const auto keptPoint = addPoint (context, Lane::bend, 1100, 0.5f);
+        RiffNoteList notes;
+        Carried carried;
+
+        if (c.withNote)
+            notes = { addTone (context, 1, 3, { 400, 900 }), addTone (context, 3, 5, { 480, 600 }) };
+
+        if (c.withPoint)
+            carried.lanes.emplace_back (Lane::bend, PointList { addPoint (context, Lane::bend, 300, 0.25f),
+                                                                addPoint (context, Lane::bend, 700, 0.75f) });
+
+        // A lane whose list is empty takes no part, in the name nor in the riff.
+        carried.lanes.emplace_back (Lane::modulation, PointList {});
+
+        if (c.withBlock)
+            carried.chordBlocks.push_back (addBlock (Chord { 2, 1 }, { 50, 80 }));
+
+        const auto notesBefore = allNotes();
+        const auto pointsBefore = pointsOf (Lane::bend);
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto range = c.cut ? edits.cutElements (notes, carried) : edits.deleteElements (notes, carried);
+
+        ASSERT_EQ (edits.getHistoryPosition(), steps + (c.step != nullptr ? 1 : 0)) << c.name;
+        EXPECT_EQ (allNotes(), RiffNoteList { keptNote }) << c.name;
+        EXPECT_EQ (pointsOf (Lane::bend), PointList { keptPoint }) << c.name;
+        EXPECT_TRUE (riff.getChordBlocks().empty()) << c.name;
+        EXPECT_EQ (range, c.withNote ? (TickRange { 400, 900 }) : TickRange {}) << c.name;
+
+        if (c.step == nullptr)
+            continue;
+
+        EXPECT_EQ (edits.getTransactionName (steps), c.step) << c.name;
+        edits.undo();
+        EXPECT_EQ (allNotes(), notesBefore) << c.name;
+        EXPECT_EQ (pointsOf (Lane::bend), pointsBefore) << c.name;
         EXPECT_EQ (riff.getChordBlocks(), carried.chordBlocks) << c.name;
     }
 }

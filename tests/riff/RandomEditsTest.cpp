@@ -211,6 +211,67 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
+    /** What the pages send whole: a delete or a cut of notes, a lane's points and chord blocks, which leaves none of
+        them in the riff in one step or, with nothing to remove, none; a cut and the split line where the grid puts
+        them; a drawn note's end on the line at or after the pointer.
+    */
+    void editAsThePagesSend (const RiffNoteList& notes, int lane)
+    {
+        const auto tick = anyTick();
+
+        switch (between (0, 2))
+        {
+            case 0:
+            {
+                RiffEditController::CarriedElements carried { {}, someOf (riff.getChordBlocks()) };
+                carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
+                const auto steps = edits.getHistoryPosition();
+                random.nextBool() ? edits.deleteElements (notes, carried) : edits.cutElements (notes, carried);
+
+                const auto gone = [] (const auto& list, const auto& element)
+                { return std::ranges::find (list, element) == list.end(); };
+                const auto inRiff = allNotes();
+                const auto inLane = pointsOf (lane);
+
+                EXPECT_TRUE (std::ranges::all_of (notes, [&] (const auto& n) { return gone (inRiff, n); }));
+                EXPECT_TRUE (std::ranges::all_of (carried.lanes.front().second,
+                                                  [&] (const auto& p) { return gone (inLane, p); }));
+                EXPECT_TRUE (std::ranges::all_of (carried.chordBlocks,
+                                                  [&] (const auto& b) { return gone (riff.getChordBlocks(), b); }));
+                EXPECT_EQ (edits.getHistoryPosition(), steps + (notes.empty() && carried.isEmpty() ? 0 : 1));
+                break;
+            }
+            case 1:
+            {
+                // The left half is the note itself, which now ends where the split line stood.
+                const auto cut = edits.splitTickFor (tick);
+                std::vector<int> ends;
+
+                for (const auto& note : notes)
+                    ends.push_back (note->begin < cut && cut < note->end ? cut : note->end);
+
+                edits.splitNotes (notes, tick);
+
+                for (size_t i = 0; i < notes.size(); ++i)
+                    EXPECT_EQ (notes[i]->end, ends[i]);
+
+                break;
+            }
+            default:
+            {
+                const auto drawn = edits.drawNote (between (Row::numPitches - 4, Row::fx), tick);
+
+                if (drawn == nullptr)
+                    break;
+
+                const auto begin = drawn->begin, end = drawn->end, pointer = begin + between (-1, 6) * 50;
+                const auto snapped = edits.snapNoteEdge (false, pointer);
+                edits.drawNoteOut (drawn, pointer, between (0, 127));
+                EXPECT_EQ (drawn->end, snapped > begin ? snapped : end);
+            }
+        }
+    }
+
     /** Notes and the points of a lane together, moved as the detail bar, a drag of the grid or of a lane, a copy-move
         or a key moves them, each kept inside the riff by the edit controller: what lay inside stays inside.
     */
@@ -748,6 +809,8 @@ struct RandomEdits : testing::Test, EngineRig
                 penEdits (lane, points, point);
             else if (family == 15)
                 editAsThePagesDo (lane, notes, points, block);
+            else if (family == 8)
+                editAsThePagesSend (notes, lane);
             else if (family >= 12)
                 moveKeptInside (notes, anyShift());
             else

@@ -156,9 +156,7 @@ RiffEditController::EditedNotes RiffEditController::glueNotes (const RiffNoteLis
 
 RiffEditController::EditedNotes RiffEditController::splitNotes (const RiffNoteList& notes, int tick)
 {
-    if (context.getTools().snapEnabled)
-        tick = context.snapToGrid (tick);
-
+    tick = splitTickFor (tick);
     RiffNoteList selection, leftHalves, rightHalves;
 
     for (const auto& note : notes)

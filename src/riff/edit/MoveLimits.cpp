@@ -169,8 +169,7 @@ int RiffEditController::limitEdgeDrag (const RiffNoteList& notes, const QARiffNo
     if (! context.getTools().snapEnabled)
         return planEdgeShift (notes, anchor, begins, tick, 1);
 
-    const auto snapped = begins ? context.snapToGrid (tick) : context.ceilToGrid (tick);
-    return planEdgeShift (notes, anchor, begins, snapped, context.getGridTicks());
+    return planEdgeShift (notes, anchor, begins, snapNoteEdge (begins, tick), context.getGridTicks());
 }
 
 TickRange RiffEditController::moveNoteEdges (const RiffNoteList& notes, bool begins, int delta)

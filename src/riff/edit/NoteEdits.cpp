@@ -89,6 +89,7 @@ void RiffEditController::reachSlideInto (const NotePtr& note)
 TickRange RiffEditController::drawNoteOut (const NotePtr& note, int end, int velocity)
 {
     setNoteVelocity (note, limitFieldValue (NoteField::velocity, velocity));
+    end = snapNoteEdge (false, end);
     return end > note->begin ? setNoteEnd (note, end) : TickRange {};
 }
 

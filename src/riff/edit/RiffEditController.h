@@ -347,6 +347,13 @@ public:
     MovedElements
     duplicateElements (const RiffNoteList&, const CarriedElements&, std::function<void (int)> applyMeasures);
 
+    /** Removes the notes, each carried lane's points and the chord blocks in a step of its own, named after the kinds
+        that take part: "Delete Notes & CC", or for a cut "Cut Notes & CC". Returns the range of the notes; nothing,
+        and no step, when there is nothing to remove.
+    */
+    TickRange deleteElements (const RiffNoteList&, const CarriedElements&);
+    TickRange cutElements (const RiffNoteList&, const CarriedElements&);
+
     /** The values by which a move of a lane's points changes them too. */
     struct ValueShift
     {
@@ -424,6 +431,21 @@ public:
         Returns the range that the edges report.
     */
     TickRange moveNoteEdges (const RiffNoteList&, bool begins, int delta);
+
+    //==============================================================================
+    // Where the grid puts a tick that a gesture asks for. These change nothing; without snapping the tick stays, but
+    // for a stroke's, which snaps always.
+
+    /** Where splitNotes() cuts: on the nearest grid line. */
+    int splitTickFor (int tick) const;
+    /** Where a dragged edge of a note lands: a begin on the nearest grid line, an end on the line at or after it. */
+    int snapNoteEdge (bool begins, int tick) const;
+    /** Where a drag of control points takes the pointer's tick: to the nearest grid line. */
+    int snapPointDrag (int tick) const;
+    /** Where a stroke of the pencil in snap mode keeps a position: at the first tick of the pointer's grid step, kept
+        within the riff's ticks, so that each step holds one.
+    */
+    int snapStrokeTick (int tick) const;
 
     /** The delta of the notes' ends that takes the first one's to the tick, but to no more than the longest riff,
         and leaves each note a tick at least; see planEdgeShift().
@@ -571,6 +593,7 @@ private:
     PointList landPoints (int lane, const PointList&, int delta, float valueDelta, bool copy);
 
     RiffNoteList addMovedCopies (const RiffNoteList&, int delta);
+    TickRange removeElements (const juce::String& stepName, const RiffNoteList&, const CarriedElements&);
 
     /** Makes room for a moved block in the range among the blocks that do not move, and returns what of the range is
         free; see moveChordBlocks(). A block that the room takes whole joins `removed`.

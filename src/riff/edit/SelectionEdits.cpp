@@ -1,5 +1,5 @@
 // The part of RiffEditController that takes a selection whole, as the pages send it: a duplicate of the notes and of
-// what travels with them, and a property that a group of notes takes from its first.
+// what travels with them, their removal, and a property that a group of notes takes from its first.
 
 #include "riff/edit/RiffEditController.h"
 #include "riff/edit/RiffStepNames.h"
@@ -29,6 +29,11 @@ bool appliesTo (NoteField field, const QARiffNote& note) noexcept
         case NoteField::legatoType: return note.kind == NoteKind::legato;
         default: return false;
     }
+}
+
+bool hasPoints (const RiffEditController::CarriedElements& carried) noexcept
+{
+    return std::ranges::any_of (carried.lanes, [] (const auto& lane) { return ! lane.second.empty(); });
 }
 
 int readField (NoteField field, const QARiffNote& note) noexcept
@@ -105,6 +110,43 @@ RiffEditController::MovedElements RiffEditController::duplicateElements (const R
                          true);
     addCopies (copies.notes, copies.carried, distance, std::move (applyMeasures));
     return copies;
+}
+
+TickRange RiffEditController::deleteElements (const RiffNoteList& notes, const CarriedElements& carried)
+{
+    return removeElements (
+        makeStepName (StepName::deleteVerb, ! notes.empty(), ! carried.chordBlocks.empty(), hasPoints (carried)), notes,
+        carried);
+}
+
+TickRange RiffEditController::cutElements (const RiffNoteList& notes, const CarriedElements& carried)
+{
+    return removeElements (
+        RiffStep::makeName (RiffStep::cut, ! notes.empty(), hasPoints (carried), ! carried.chordBlocks.empty()), notes,
+        carried);
+}
+
+TickRange RiffEditController::removeElements (const juce::String& stepName,
+                                              const RiffNoteList& notes,
+                                              const CarriedElements& carried)
+{
+    if (notes.empty() && carried.isEmpty())
+        return {};
+
+    beginNewTransaction (stepName, true);
+    TickRange removed;
+
+    if (! notes.empty())
+        removed = deleteNotes (notes);
+
+    for (const auto& [lane, points] : carried.lanes)
+        if (! points.empty())
+            deleteControlPoints (lane, points);
+
+    if (! carried.chordBlocks.empty())
+        deleteChordBlocks (carried.chordBlocks);
+
+    return removed;
 }
 
 } // namespace zevrin

@@ -14,7 +14,7 @@ namespace
 /** One pixel a tick from x 0, and the value the height itself, on a riff of 1920 ticks with a grid of 120. */
 CCStrokeRecorder makeRecorder()
 {
-    return CCStrokeRecorder ([] { return 120; }, [] (int tick) { return std::clamp (tick, 0, 1919); },
+    return CCStrokeRecorder ([] (int tick) { return std::clamp (120 * (tick / 120), 0, 1919); },
                              [] (juce::Point<float> p) {
                                  return PointPosition { static_cast<int> (p.x), p.y };
                              },

@@ -341,47 +341,8 @@ void SortedSelectedElements::revalidate (const RiffData& riff)
 
 void SortedSelectedElements::deleteSelected (RiffEditController& edits)
 {
-    const auto hasSelectedPoints = hasPoints();
-    edits.beginNewTransaction (
-        makeStepName (StepName::deleteVerb, ! notes.empty(), ! chordBlocks.empty(), hasSelectedPoints), true);
-
-    TickRange removed;
-    const auto hadNotes = ! notes.empty();
-
-    if (hadNotes)
-        removed = edits.deleteNotes (notes);
-
-    if (hadNotes)
-    {
-        clearNotes();
-        onNotesChanged();
-    }
-
-    for (auto lane = 0; lane < Lane::count; ++lane)
-    {
-        auto& list = points[static_cast<size_t> (lane)];
-
-        if (! list.empty())
-        {
-            edits.deleteControlPoints (list.front()->laneIndex, PointList (list));
-            clearPoints (lane);
-        }
-    }
-
-    if (hadNotes || hasSelectedPoints)
-        onPointsChanged();
-
-    if (! chordBlocks.empty())
-    {
-        for (const auto& block : chordBlocks)
-            block->selected = false;
-
-        edits.deleteChordBlocks (std::exchange (chordBlocks, {}));
-        onChordBlocksChanged();
-    }
-
-    // The controller keeps the string links of what it removes in order.
-    juce::ignoreUnused (removed);
+    edits.deleteElements (notes, getCarried());
+    deselectAll();
 }
 
 //==============================================================================

@@ -5,12 +5,8 @@
 namespace zevrin
 {
 
-CCStrokeRecorder::CCStrokeRecorder (std::function<int()> grid,
-                                    KeepInRiff keepTickInRiff,
-                                    ToPosition screenToPosition,
-                                    ToScreen positionToScreen)
-    : gridTicks (std::move (grid)),
-      keepInRiff (std::move (keepTickInRiff)),
+CCStrokeRecorder::CCStrokeRecorder (SnapTick snapStrokeTick, ToPosition screenToPosition, ToScreen positionToScreen)
+    : snapTick (std::move (snapStrokeTick)),
       toPosition (std::move (screenToPosition)),
       toScreen (std::move (positionToScreen))
 {
@@ -33,8 +29,7 @@ void CCStrokeRecorder::addStrokePoint (juce::Point<int> current, juce::Point<int
 void CCStrokeRecorder::addSnappedPoint (juce::Point<float> current)
 {
     auto position = toPosition (current);
-    const auto grid = std::max (1, gridTicks());
-    position.tick = keepInRiff (grid * (position.tick / grid));
+    position.tick = snapTick (position.tick);
 
     const auto place = std::ranges::lower_bound (positions, position.tick, {}, &PointPosition::tick);
 

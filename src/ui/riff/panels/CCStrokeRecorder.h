@@ -21,10 +21,11 @@ public:
     using ToPosition = std::function<PointPosition (juce::Point<float>)>;
     using ToScreen = std::function<juce::Point<float> (PointPosition)>;
 
-    using KeepInRiff = std::function<int (int tick)>;
+    /** The tick at which snap mode keeps a position for the pointer's: its grid step's, within the riff. */
+    using SnapTick = std::function<int (int tick)>;
 
     /** The grid and the riff's ticks are asked for at every step, so they may change between strokes. */
-    CCStrokeRecorder (std::function<int()> gridTicks, KeepInRiff, ToPosition, ToScreen);
+    CCStrokeRecorder (SnapTick, ToPosition, ToScreen);
 
     void setSnapMode (bool shouldSnap) noexcept { snapMode = shouldSnap; }
     bool isSnapMode() const noexcept { return snapMode; }
@@ -52,8 +53,7 @@ private:
     void addFreePoint (juce::Point<float> current, juce::Point<float> previous);
     void addSnappedPoint (juce::Point<float> current);
 
-    const std::function<int()> gridTicks;
-    const KeepInRiff keepInRiff;
+    const SnapTick snapTick;
     const ToPosition toPosition;
     const ToScreen toScreen;
 

@@ -39,8 +39,7 @@ ControllerMap::ControllerMap (RiffViewContext& sharedContext, MapHeadComponent& 
       painter (*this, timeline)
 {
     strokeRecorder = std::make_unique<CCStrokeRecorder> (
-        [this] { return context.phrasor.getGridTicks(); },
-        [this] (int tick) { return context.getEdits().limitTickToRiff (tick); },
+        [this] (int tick) { return context.getEdits().snapStrokeTick (tick); },
         [this] (juce::Point<float> p) {
             return PointPosition { tickAtX (p.x), valueAtY (getCurrentLane(), static_cast<int> (p.y)) };
         },

@@ -23,13 +23,11 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     if (e.mods.isShiftDown())
         targetValue = controller->snapValue (targetValue);
 
-    const auto snapping = context.phrasor.getTools().snapEnabled;
     const auto tool = toolManager.getCurrentTool();
 
     if (selected.size() >= 2 || tool == copyMoveTool || ! floatingPoints.empty())
     {
-        if (snapping)
-            targetTick = context.phrasor.snapToGrid (targetTick);
+        targetTick = context.getEdits().snapPointDrag (targetTick);
 
         auto tickDelta = targetTick - hitPointAtHover.tick;
         auto valueDelta = targetValue - hitPointAtHover.value;
@@ -77,8 +75,7 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     if (point == nullptr)
         return;
 
-    if (snapping)
-        targetTick = context.phrasor.snapToGrid (targetTick);
+    targetTick = context.getEdits().snapPointDrag (targetTick);
 
     // The edit controller keeps the point between its neighbours and within the lane.
     context.getEdits().beginNewTransaction (LaneStep::movePoint (laneName()), false);

@@ -93,32 +93,6 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
     }
 }
 
-void ControllerMap::deleteSelectedPoints()
-{
-    auto& selection = context.selection;
-    auto& edits = context.getEdits();
-    auto deleted = false;
-
-    for (const auto lane : context.getRiff().laneView.shownLanes)
-    {
-        if (! isPointLane (lane) || selection.getLane (lane).empty())
-            continue;
-
-        const auto points = selection.getLane (lane);
-
-        edits.deleteControlPoints (lane, points);
-
-        selection.clearPoints (lane);
-        deleted = true;
-    }
-
-    if (deleted)
-    {
-        updateHoverPoint();
-        sendSelectionChange();
-    }
-}
-
 void ControllerMap::quantizeSelectedPoints (std::span<const int> groovePositions)
 {
     auto& selection = context.selection;

@@ -110,32 +110,8 @@ void RiffViewer::cutSelection()
 
     selection.copyToClipboard (context.phrasor);
 
-    auto& edits = context.getEdits();
-    edits.beginNewTransaction (RiffStep::makeName (RiffStep::cut, ! selection.getClipboardNotes().empty(),
-                                                   ! selection.getClipboardPoints().empty(),
-                                                   ! selection.getClipboardChordBlocks().empty()),
-                               true);
-
-    if (! selection.getChordBlocks().empty())
-    {
-        const auto blocks = selection.getChordBlocks();
-        selection.clearChordBlocks();
-        edits.deleteChordBlocks (blocks);
-    }
-
-    if (selection.hasNotes())
-    {
-        const auto notes = selection.getNotes();
-        selection.clearNotes();
-        edits.deleteNotes (notes);
-    }
-
-    forEachSelectedLane (selection,
-                         [&] (int lane, PointList& points)
-                         {
-                             edits.deleteControlPoints (lane, PointList (points));
-                             selection.clearPoints (lane);
-                         });
+    context.getEdits().cutElements (selection.getNotes(), selection.getCarried());
+    selection.deselectAll();
 
     controllerMap.updateHoverPoint();
     repaint();

@@ -188,10 +188,7 @@ void RiffMapBase::dragDrawnNote (juce::Point<int> offset)
 {
     const auto& note = *anchorNote;
     const auto velocity = context.phrasor.getTools().defaultInsertVelocity - offset.y / pixelsPerVelocityStep;
-    auto end = context.axis.roundedTickAt (gesture.press.x + offset.x, getRiffLength());
-
-    if (isSnapping())
-        end = context.phrasor.ceilToGrid (end);
+    const auto end = context.axis.roundedTickAt (gesture.press.x + offset.x, getRiffLength());
 
     const auto oldEnd = note.end, oldVelocity = note.velocity;
     getEdits().drawNoteOut (anchorNote, end, velocity);

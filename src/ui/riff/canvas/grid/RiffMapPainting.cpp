@@ -170,7 +170,7 @@ void RiffMapBase::paintSplitLine (juce::Graphics& g) const
     if (toolManager.getCurrentTool() != splitTool || ! hoverCell.isValid())
         return;
 
-    const auto tick = isSnapping() ? context.phrasor.snapToGrid (hoverCell.tick) : hoverCell.tick;
+    const auto tick = context.getEdits().splitTickFor (hoverCell.tick);
     g.setColour (juce::Colours::white);
     g.fillRect (static_cast<int> (tickToX (tick)), 0, 1, getHeight());
 }

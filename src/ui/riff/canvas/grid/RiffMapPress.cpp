@@ -211,13 +211,8 @@ void RiffMapBase::deleteSelectedNotes()
 void RiffMapBase::splitNotesAtCursor()
 {
     auto& selection = context.selection;
-    auto tick = hoverCell.tick;
-
-    if (isSnapping())
-        tick = context.phrasor.snapToGrid (tick);
-
     getEdits().beginNewTransaction (StepName::splitNotes, true);
-    auto result = getEdits().splitNotes (selection.getNotes(), tick);
+    auto result = getEdits().splitNotes (selection.getNotes(), hoverCell.tick);
     selection.clearNotes();
     selection.addNotes (result.notes);
     anchorNote = nullptr;
