@@ -93,6 +93,27 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
     }
 }
 
+void ControllerMap::deleteSelectedPoints()
+{
+    auto& selection = context.selection;
+    RiffEditController::CarriedElements shown;
+
+    for (const auto lane : context.getRiff().laneView.shownLanes)
+        if (isPointLane (lane) && ! selection.getLane (lane).empty())
+            shown.lanes.emplace_back (lane, selection.getLane (lane));
+
+    if (shown.isEmpty())
+        return;
+
+    context.getEdits().deleteElements ({}, shown);
+
+    for (const auto& [lane, points] : shown.lanes)
+        selection.clearPoints (lane);
+
+    updateHoverPoint();
+    sendSelectionChange();
+}
+
 void ControllerMap::quantizeSelectedPoints (std::span<const int> groovePositions)
 {
     auto& selection = context.selection;
