@@ -190,15 +190,11 @@ void GlobalPresetComponent::step (bool forwards)
 
 void GlobalPresetComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &steps.next || button == &steps.previous)
-    {
-        step (button == &steps.next);
-    }
-    else if (button == &steps.save)
-    {
-        showSaveDialog();
-    }
-    else if (button == menuButton.get())
+    if (steps.handleClick (
+            button, [this] (bool forwards) { step (forwards); }, [this] { showSaveDialog(); }))
+        return;
+
+    if (button == menuButton.get())
     {
         windows.showBrowser();
     }

@@ -29,6 +29,20 @@ PresetStepButtons::PresetStepButtons (juce::Button::Listener* listener, bool isD
     save.setTooltip (juce::translate ("PresetSave"));
 }
 
+bool PresetStepButtons::handleClick (const juce::Button* button,
+                                     const std::function<void (bool)>& step,
+                                     const std::function<void()>& save) const
+{
+    if (button == &next || button == &previous)
+        step (button == &next);
+    else if (button == &this->save)
+        save();
+    else
+        return false;
+
+    return true;
+}
+
 void layOutDarkBar (std::initializer_list<std::pair<juce::Component*, int>> buttonsAndWidths)
 {
     constexpr int gap = 2;
@@ -240,11 +254,9 @@ void PresetComponent::step (bool forwards)
 
 void PresetComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &steps.next || button == &steps.previous)
-        step (button == &steps.next);
-    else if (button == &steps.save)
-        showSaveDialog();
-    else if (button == loadButton.get())
+    if (! steps.handleClick (
+            button, [this] (bool forwards) { step (forwards); }, [this] { showSaveDialog(); })
+        && button == loadButton.get())
         windows.showBrowser();
 }
 

@@ -5,6 +5,8 @@
 #include "ui/presets/PresetSaveDialog.h"
 #include "ui/presets/QAPresetLoadingWindow.h"
 
+#include <functional>
+
 namespace zevrin
 {
 
@@ -18,6 +20,13 @@ struct PresetStepButtons
     static constexpr int size = 26;
 
     PresetStepButtons (juce::Button::Listener*, bool isDark);
+
+    /** What every bar does for a click on one of these: steps back or forwards, or saves. False for a button of the
+        bar's own.
+    */
+    bool handleClick (const juce::Button*,
+                      const std::function<void (bool forwards)>& step,
+                      const std::function<void()>& save) const;
 
     FXClickButton previous, next, save;
 };

@@ -120,20 +120,7 @@ void GlobalPresetContent::resized()
 {
     layOutTreeAndTable (21);
 
-    const auto t = getCaptionWidth ("Cat"), u = getCaptionWidth ("Type"), a = getCaptionWidth ("Lib"),
-               d = getCaptionWidth ("Dist");
-    const auto y = getHeight() - 48;
-    auto x = t + 20 + (getWidth() - t - u - a - d - 776) / 2;
-
-    categoryBox.setBounds (x, y, 100, 26);
-    x += u + 130;
-    typeBox.setBounds (x, y, 100, 26);
-    x += a + 130;
-    libraryBox.setBounds (x, y, 100, 26);
-    x += d;
-    distBox.setBounds (x + 130, y, 100, 26);
-    searchButton.setBounds (x + 250, y, 26, 26);
-    searchField.setBounds (x + 286, y, 200, 26);
+    layOutFilterRow ({ { &categoryBox, "Cat" }, { &typeBox, "Type" }, { &libraryBox, "Lib" }, { &distBox, "Dist" } });
 }
 
 void GlobalPresetContent::paint (juce::Graphics& g)

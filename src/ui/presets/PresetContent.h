@@ -131,6 +131,9 @@ protected:
     /** The resizer, the table, the root-folder button and the refresh button, after the tree's width. */
     void placeBesideTree (int rootFolderButtonY);
 
+    /** The browsers' bottom row, centred: each filter box after its caption, then the search button and its field. */
+    void layOutFilterRow (std::initializer_list<std::pair<juce::Component*, const char*>> boxesAndCaptions);
+
     /** The label of a box, in the browsers' bottom row, at its left. */
     void paintBoxCaption (juce::Graphics&, const char* key, const juce::Component& box) const;
     static int getCaptionWidth (const char* key);

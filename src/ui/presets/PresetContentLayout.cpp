@@ -1,5 +1,6 @@
 #include "ui/presets/PresetContent.h"
 
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/look/LookAndFeels.h"
 
 namespace zevrin
@@ -38,13 +39,33 @@ void PresetContent::layOutTreeAndTable (int rootFolderButtonY)
 void PresetContent::resized()
 {
     layOutTreeAndTable (23);
+    layOutFilterRow ({ { &categoryBox, "Cat" } });
+}
 
-    // The caption, the box, the search button and the field, centred as one row.
-    const auto captionWidth = getCaptionWidth ("Cat");
-    const auto x = captionWidth + (getWidth() - captionWidth - 386) / 2;
-    categoryBox.setBounds (x + 20, getHeight() - 48, 100, 26);
-    searchButton.setBounds (x + 140, getHeight() - 48, 26, 26);
-    searchField.setBounds (x + 176, getHeight() - 48, 200, 26);
+void PresetContent::layOutFilterRow (std::initializer_list<std::pair<juce::Component*, const char*>> boxesAndCaptions)
+{
+    // The items stand a gap apart, a caption a gap from its box (see paintBoxCaption()), and the search button two
+    // gaps from the last box.
+    constexpr int gap = 10, boxWidth = 100, fieldWidth = 200, fromBottom = 48;
+    const auto y = getHeight() - fromBottom;
+
+    // The row's width, with one gap more after the field.
+    auto width = 2 * gap + ControlSize::row + gap + fieldWidth;
+
+    for (const auto& [box, caption] : boxesAndCaptions)
+        width += gap + getCaptionWidth (caption) + gap + boxWidth + gap;
+
+    auto x = (getWidth() - width) / 2;
+
+    for (const auto& [box, caption] : boxesAndCaptions)
+    {
+        x += gap + getCaptionWidth (caption) + gap;
+        box->setBounds (x, y, boxWidth, ControlSize::row);
+        x += boxWidth + gap;
+    }
+
+    searchButton.setBounds (x + gap, y, ControlSize::row, ControlSize::row);
+    searchField.setBounds (searchButton.getRight() + gap, y, fieldWidth, ControlSize::row);
 }
 
 void PresetContent::childBoundsChanged (juce::Component* child)

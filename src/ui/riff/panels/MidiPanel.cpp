@@ -23,6 +23,11 @@ constexpr std::array<std::pair<int, int>, 6> stretchRatios {
 };
 constexpr int firstScale = 34; // the rows before it are chord shapes
 
+/** The tools stand in rows of one height under the key circle, the first at this y; a rule lies a pixel above each of
+    the rows, filled or left empty, down to the last.
+*/
+constexpr int firstRowY = 157, rowStep = 29, numRows = 17;
+
 void fillBox (QASimpleCustomComboBox& box, std::span<const char* const> items, int selectedIndex, const char* tooltip)
 {
     for (size_t index = 0; index < items.size(); ++index)
@@ -335,14 +340,15 @@ void MidiWidgets::quantizeWithSwing()
 //==============================================================================
 void MidiWidgets::resized()
 {
-    constexpr int boxX = 27, step = 29, gap = 87;
+    // A group of tools leaves two rows empty before the next.
+    constexpr int boxX = 27, step = rowStep, gap = 3 * rowStep;
     keyCircle.setBounds (-6, 4, 148, 148);
     diceButton.setBounds (45, keyCircle.getY() + 51, 46, 46);
-    rootBox.setBounds (boxX, 157, ControlSize::valueWidth, ControlSize::row);
+    rootBox.setBounds (boxX, firstRowY, ControlSize::valueWidth, ControlSize::row);
     velocityVariationBox.setBounds (boxX, rootBox.getY() + step, ControlSize::valueWidth, ControlSize::row);
-    noteNumberBox.setBounds (boxX, velocityVariationBox.getY() + step, 90, 26);
-    styleBox.setBounds (boxX, noteNumberBox.getY() + step, 90, 26);
-    scaleBox.setBounds (boxX, styleBox.getY() + step, 120, 26);
+    noteNumberBox.setBounds (boxX, velocityVariationBox.getY() + step, 90, ControlSize::row);
+    styleBox.setBounds (boxX, noteNumberBox.getY() + step, 90, ControlSize::row);
+    scaleBox.setBounds (boxX, styleBox.getY() + step, 120, ControlSize::row);
     timeSwingSlider.setBounds (boxX, scaleBox.getY() + gap, ControlSize::valueWidth, ControlSize::row);
     velocitySwingSlider.setBounds (boxX, timeSwingSlider.getY() + step, ControlSize::valueWidth, ControlSize::row);
     humanizeButton.setBounds (width - 92, velocitySwingSlider.getBottom() + 6, 90, 20);
@@ -357,8 +363,8 @@ void MidiWidgets::paint (juce::Graphics& g)
     g.fillAll (background);
     g.setColour (juce::Colours::black);
 
-    for (const auto y : { 156, 185, 214, 243, 272, 301, 330, 359, 388, 417, 446, 475, 504, 533, 562, 591, 620 })
-        g.fillRect (0, y, getWidth(), 1);
+    for (int row = 0; row < numRows; ++row)
+        g.fillRect (0, firstRowY - 1 + row * rowStep, getWidth(), 1);
 
     const std::array<std::pair<const juce::Image*, const juce::Component*>, 7> icons { {
         { &keyIcon, &rootBox },

@@ -111,15 +111,7 @@ void RiffPresetContent::loadPreset (const juce::File& file, std::function<void()
 void RiffPresetContent::resized()
 {
     layOutTreeAndTable (21);
-
-    const auto type = getCaptionWidth ("Type"), category = getCaptionWidth ("Cat");
-    const auto y = getHeight() - 48;
-    const auto b = (getWidth() - type - category - 516) / 2 + category + 20;
-
-    categoryBox.setBounds (b, y, 100, 26);
-    typeBox.setBounds (b + type + 130, y, 100, 26);
-    searchButton.setBounds (b + type + 250, y, 26, 26);
-    searchField.setBounds (b + type + 286, y, 200, 26);
+    layOutFilterRow ({ { &categoryBox, "Cat" }, { &typeBox, "Type" } });
 }
 
 void RiffPresetContent::paint (juce::Graphics& g)

@@ -37,6 +37,9 @@ constexpr int bassOctave = 36;
 constexpr int buttonWidth = 60, buttonHeight = 25, firstButtonY = 134, buttonStep = 24;
 constexpr std::array columnX { 32, 95, 158, 221, 284 };
 
+/** The transpose, OK and cancel buttons: one row under the columns, from the left, a gap apart. */
+constexpr int actionRowX = 43, actionRowY = 433, actionWidth = 90, actionHeight = 20, actionGap = 10;
+
 juce::Font getSelectorFont (float height)
 {
     return QAFontSpec ("DINPro", "Regular", height).getFont();
@@ -421,9 +424,9 @@ void ChordSelector::resized()
             button->setBounds (columnX[column], firstButtonY + buttonStep * button->buttonIndex, buttonWidth,
                                buttonHeight);
 
-    transposeButton.setBounds (43, 433, 90, 20);
-    okButton.setBounds (transposeButton.getRight() + 10, 433, 90, 20);
-    cancelButton.setBounds (okButton.getRight() + 10, 433, 90, 20);
+    transposeButton.setBounds (actionRowX, actionRowY, actionWidth, actionHeight);
+    okButton.setBounds (transposeButton.getRight() + actionGap, actionRowY, actionWidth, actionHeight);
+    cancelButton.setBounds (okButton.getRight() + actionGap, actionRowY, actionWidth, actionHeight);
 }
 
 void ChordSelector::paint (juce::Graphics& g)
