@@ -422,23 +422,37 @@ void QARiffPanel::resized()
     for (size_t i = 0; i < toolButtons.size(); ++i)
         toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, ControlSize::row, ControlSize::row);
 
+    // The rest of the row, each control at its distance from the last tool button.
+    struct Place
+    {
+        juce::Component* control;
+        int offset, width;
+    };
+
+    constexpr int row = ControlSize::row, value = ControlSize::valueWidth, quantizeWidth = 80;
     const auto o = toolButtons.back()->getX();
-    feedbackButton->setBounds (o + 47, y, ControlSize::row, ControlSize::row);
+    const Place places[] {
+        { feedbackButton.get(), 47, row },
+        { insertVelocitySlider.get(), 110, value },
+        { fixedVelocityButton.get(), 171, row },
+        { quantizeStartsButton.get(), 207, row },
+        { quantizeEndsButton.get(), 243, row },
+        { firstBarButton.get(), 300, row },
+        { playButton.get(), 346, row },
+        { loopButton.get(), 392, row },
+        { hostPlaybackButton.get(), 438, row },
+        { syncButton.get(), 495, row },
+        { tempoSlider.get(), 522, value },
+        { metronomeButton.get(), 585, row },
+        { timeSignatureLabel.get(), 612, value },
+        { snapButton.get(), 675, row },
+        { quantizeBox.get(), 704, quantizeWidth },
+    };
+
+    for (const auto& [control, offset, width] : places)
+        control->setBounds (o + offset, y, width, row);
+
     insertVelocityIcon->setTopLeftPosition (o + 83, y);
-    insertVelocitySlider->setBounds (o + 110, y, ControlSize::valueWidth, ControlSize::row);
-    fixedVelocityButton->setBounds (o + 171, y, ControlSize::row, ControlSize::row);
-    quantizeStartsButton->setBounds (o + 207, y, ControlSize::row, ControlSize::row);
-    quantizeEndsButton->setBounds (o + 243, y, ControlSize::row, ControlSize::row);
-    firstBarButton->setBounds (o + 300, y, ControlSize::row, ControlSize::row);
-    playButton->setBounds (o + 346, y, ControlSize::row, ControlSize::row);
-    loopButton->setBounds (o + 392, y, ControlSize::row, ControlSize::row);
-    hostPlaybackButton->setBounds (o + 438, y, ControlSize::row, ControlSize::row);
-    syncButton->setBounds (o + 495, y, ControlSize::row, ControlSize::row);
-    tempoSlider->setBounds (o + 522, y, ControlSize::valueWidth, ControlSize::row);
-    metronomeButton->setBounds (o + 585, y, ControlSize::row, ControlSize::row);
-    timeSignatureLabel->setBounds (o + 612, y, ControlSize::valueWidth, ControlSize::row);
-    snapButton->setBounds (o + 675, y, ControlSize::row, ControlSize::row);
-    quantizeBox->setBounds (o + 704, y, 80, 26);
 }
 
 void QARiffPanel::paint (juce::Graphics& g)
