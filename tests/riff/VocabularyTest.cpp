@@ -145,5 +145,34 @@ TEST (Chord, IsVoicedNamedAndRecognised)
     }
 }
 
+TEST (Chord, ANewBassLeadsTheNotesAndOnlyTheOldBassNoteGivesWay)
+{
+    using Notes = std::vector<int>;
+    constexpr int c = 0, e = 4, g = 7, a = 9, bassOctave = 36;
+
+    struct Case
+    {
+        const char* what;
+        Notes notes;
+        int root, oldBass, newBass;
+        Notes voiced;
+    };
+
+    const Case cases[] {
+        { "to a bass", { 48, 52, 55 }, c, c, e, { 40, 48, 52, 55 } },
+        { "back to the root", { 40, 48, 52, 55 }, c, e, c, { 48, 52, 55 } },
+        { "bass to bass", { 40, 48, 52, 55 }, c, e, g, { 43, 48, 52, 55 } },
+        { "unchanged", { 40, 48, 52, 55 }, c, e, e, { 40, 48, 52, 55 } },
+        { "revoiced without the bass, to another", { 48, 51, 55 }, c, e, g, { 43, 48, 51, 55 } },
+        { "revoiced without the bass, to the root", { 48, 51, 55 }, c, e, c, { 48, 51, 55 } },
+        { "old bass a class but not the bass note", { 52, 55, 60 }, c, e, a, { 45, 52, 55, 60 } },
+        { "a chord with no notes", {}, c, c, g, { 43 } },
+        { "the bass its only note, back to the root", { 43 }, c, g, c, {} },
+    };
+
+    for (const auto& [what, notes, root, oldBass, newBass, voiced] : cases)
+        EXPECT_EQ (voiceNewBass (notes, root, oldBass, newBass, bassOctave), voiced) << what;
+}
+
 } // namespace
 } // namespace zevrin

@@ -111,6 +111,30 @@ bool Chord::hasSameNotes (const Chord& other) const noexcept
     return root == other.root && bass == other.bass && notes == other.notes;
 }
 
+std::vector<int> voiceNewBass (std::vector<int> notes, int root, int oldBass, int newBass, int bassOctave)
+{
+    if (newBass == oldBass)
+        return notes;
+
+    const auto firstIsBass = oldBass != root && ! notes.empty() && notes.front() == bassOctave + oldBass;
+
+    if (! firstIsBass)
+    {
+        if (newBass != root)
+            notes.insert (notes.begin(), bassOctave + newBass);
+    }
+    else if (newBass == root)
+    {
+        notes.erase (notes.begin());
+    }
+    else
+    {
+        notes.front() = bassOctave + newBass;
+    }
+
+    return notes;
+}
+
 ChordBlockPtr ChordBlock::duplicate (RiffPools& pools) const
 {
     return pools.chordBlocks.create (chord, TickRange { begin, end });

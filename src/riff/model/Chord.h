@@ -46,6 +46,14 @@ private:
     std::vector<int> notes;
 };
 
+/** The notes of a chord whose bass moves from oldBass to newBass (pitch classes, the root's meaning no bass of its
+    own), the bass sounding at bassOctave + its class. A new bass goes in front of the notes, a bass that returns to
+    the root takes its note away, and one bass takes the other's place. Only a first note at the old bass's own pitch
+    counts as that bass: a type chosen since may have voiced the chord afresh without it, and then the root leads
+    and stays.
+*/
+std::vector<int> voiceNewBass (std::vector<int> notes, int root, int oldBass, int newBass, int bassOctave);
+
 struct ChordBlock;
 using ChordBlockPtr = std::shared_ptr<ChordBlock>;
 using ChordBlockList = std::vector<ChordBlockPtr>;

@@ -311,27 +311,8 @@ void ChordSelector::onBassClicked (SelectorButton& button)
     if (newBass == oldBass)
         return;
 
-    // Only a first note that is the old bass's own pitch is the bass: a type chosen since then may have voiced the
-    // chord afresh without it, and then the root is first and must stay.
-    auto notes = workingChord.getNotes();
-    const auto bassPitch = bassOctave + newBass;
-    const auto firstIsBass = oldBass != root && ! notes.empty() && notes.front() == bassOctave + oldBass;
-
-    if (! firstIsBass)
-    {
-        if (newBass != root)
-            notes.insert (notes.begin(), bassPitch);
-    }
-    else if (newBass == root)
-    {
-        notes.erase (notes.begin());
-    }
-    else
-    {
-        notes.front() = bassPitch;
-    }
-
-    setWorking (root, workingChord.getType(), newBass, std::move (notes));
+    setWorking (root, workingChord.getType(), newBass,
+                voiceNewBass (workingChord.getNotes(), root, oldBass, newBass, bassOctave));
     afterChordChanged();
 }
 
