@@ -77,7 +77,6 @@ public:
     /** Writes one of the six shapes over the notes. */
     void applyPreset (int shape, const RiffNoteList& notes);
 
-    void deleteSelectedPoints();
     void quantizeSelectedPoints (std::span<const int> groovePositions = {});
 
     /** Commits a drag of points in progress; nothing otherwise. */

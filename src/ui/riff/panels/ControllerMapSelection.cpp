@@ -1,4 +1,4 @@
-// The controller lane's rubber band and the commands on what it selects: the wheel's nudge, delete and quantise.
+// The controller lane's rubber band and the commands on what it selects: the wheel's nudge and quantise.
 
 #include "ui/riff/panels/ControllerMap.h"
 
@@ -91,27 +91,6 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
         callbacks.changeSelectedPointsValue (value);
         sendSelectionChange();
     }
-}
-
-void ControllerMap::deleteSelectedPoints()
-{
-    auto& selection = context.selection;
-    RiffEditController::CarriedElements shown;
-
-    for (const auto lane : context.getRiff().laneView.shownLanes)
-        if (isPointLane (lane) && ! selection.getLane (lane).empty())
-            shown.lanes.emplace_back (lane, selection.getLane (lane));
-
-    if (shown.isEmpty())
-        return;
-
-    context.getEdits().deleteElements ({}, shown);
-
-    for (const auto& [lane, points] : shown.lanes)
-        selection.clearPoints (lane);
-
-    updateHoverPoint();
-    sendSelectionChange();
 }
 
 void ControllerMap::quantizeSelectedPoints (std::span<const int> groovePositions)
