@@ -221,7 +221,10 @@ TEST_F (Dice, FillsOneBarInEveryMeterGridAndStyle)
                     addPoint (context, Lane::bend, bar, 1.0f);
                     addPoint (context, Lane::bend, 2 * bar, 2.0f);
 
+                    reported.clear();
                     generateDiceRiff (edits, { noteCount, static_cast<DiceStyle> (style), root, 50, bar + 5 });
+                    ASSERT_FALSE (reported.empty());
+                    EXPECT_EQ (reported.back(), (TickRange { bar, 2 * bar })) << "the whole bar is drawn again";
 
                     const auto notes = allNotes();
                     ASSERT_FALSE (notes.empty());

@@ -197,11 +197,13 @@ void generateDiceRiff (RiffEditController& edits, const DiceSettings& settings)
 {
     auto& context = edits.getContext();
     const auto bar = settings.position / context.getTicksPerBar();
-    auto notes = BarComposer (context, settings).compose (bar * context.getTicksPerBar());
+    const auto begin = bar * context.getTicksPerBar();
+    auto notes = BarComposer (context, settings).compose (begin);
 
     edits.beginNewTransaction (RiffStep::dice);
     edits.clearBar (bar);
     edits.addNotes (std::move (notes));
+    edits.reportChangedRange ({ begin, begin + context.getTicksPerBar() });
 }
 
 } // namespace zevrin

@@ -27,7 +27,9 @@ struct DiceSettings
     int position = 0;          // any tick of the bar to fill
 };
 
-/** Replaces one bar by a random bass line from the sequencer's scale, in a transaction of its own. Message thread. */
+/** Replaces one bar by a random bass line from the sequencer's scale, in a transaction of its own, and reports the
+    whole bar as changed. Message thread.
+*/
 void generateDiceRiff (RiffEditController&, const DiceSettings&);
 
 /** Draws an index from the shared generator, each as likely as its weight; 0, without a draw, if all weights are 0. */

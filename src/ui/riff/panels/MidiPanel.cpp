@@ -268,10 +268,6 @@ void MidiWidgets::generateDiceRiff()
     zevrin::generateDiceRiff (phrasor.getEditController(), settings);
     phrasor.requestFullRegeneration();
 
-    // The generator reports no range of its own: the bar's block is drawn again.
-    const auto barBegin = positionTick / phrasor.getTicksPerBar() * phrasor.getTicksPerBar();
-    phrasor.getEditController().reportChangedRange ({ barBegin, barBegin + phrasor.getTicksPerBar() });
-
     if (callbacks.onDiceGenerated != nullptr)
         callbacks.onDiceGenerated();
 }
