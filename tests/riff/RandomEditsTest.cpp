@@ -1,6 +1,7 @@
 #include "engine/SharedRandom.h"
 #include "riff/actions/NoteActions.h"
 #include "riff/edit/NoteDrag.h"
+#include "riff/edit/PointDrag.h"
 #include "riff/io/RiffFile.h"
 #include "riff/play/ZVEPhrasor.h"
 #include "riff/tools/DiceRiff.h"
@@ -289,11 +290,17 @@ struct RandomEdits : testing::Test, EngineRig
 
         const auto span = RiffEditController::spanOf (notes, carried);
         const auto wasInside = liesInside (span);
-        const auto gesture = between (0, 4);
+        const auto gesture = between (0, 5);
 
         // Now and then a shove as far as the riff's either end.
         if (random.nextBool())
             shift = (random.nextBool() ? 1 : -1) * context.getLength();
+
+        if (gesture == 5)
+        {
+            dragOnLane (lane, notes, carried.lanes.front().second);
+            return;
+        }
 
         if (gesture == 4)
         {
@@ -834,7 +841,7 @@ struct RandomEdits : testing::Test, EngineRig
         std::erase_if (points,
                        [&] (const PointPtr& point) { return std::ranges::find (inLane, point) == inLane.end(); });
 
-        switch (between (0, 8))
+        switch (between (0, 9))
         {
             case 0: addBlockInAGap(); break;
             case 1: addPointToLane (lane); break;
@@ -850,6 +857,7 @@ struct RandomEdits : testing::Test, EngineRig
                 if (block != nullptr)
                     previewBlockEdge (block);
                 break;
+            case 8: dragOnLane (lane, notes, points); break;
             default: previewPointsDrag (points); break;
         }
     }
@@ -1038,6 +1046,95 @@ struct RandomEdits : testing::Test, EngineRig
             for (const auto editedLane : editedLanes)
                 EXPECT_EQ (std::ranges::count (pointsOf (editedLane), copies[i]), 0) << "a copy lies in a lane";
         }
+    }
+
+    /** As a lane drags several of its points, or copy-moves them: a few steps of the grabbed one, each measured from
+        where it began, and a release that takes the notes, another lane's points and the chord blocks along. Until
+        the release the riff stays as it was and the floating copies lie as far from the points as the drag went; the
+        release lands the points there, takes the notes as far in time, and keeps what lay inside the riff inside.
+    */
+    void dragOnLane (int lane, RiffNoteList notes, const PointList& points)
+    {
+        if (points.empty())
+            return;
+
+        static const PointList none;
+        const auto other = anyLane();
+        const auto otherPoints = other != lane ? someOf (pointsOf (other)) : none;
+        const auto carried = RiffEditController::carriedWith (
+            lane, [&] (int l) -> const PointList& { return l == lane    ? points
+                                                           : l == other ? otherPoints
+                                                                        : none; },
+            someOf (riff.getChordBlocks()));
+
+        std::ranges::stable_sort (notes, {}, &QARiffNote::begin);
+        notes = random.nextBool() ? notes : RiffNoteList {};
+
+        const auto wasInside = liesInside (RiffEditController::spanOf (notes, carried));
+        const auto grabbed = oneOf (points)->getPosition();
+        const auto copy = random.nextBool();
+        std::vector<int> begins;
+
+        for (const auto& note : notes)
+            begins.push_back (note->begin);
+
+        const auto before = describeRiff();
+        const auto position = edits.getHistoryPosition();
+        PointDrag drag (edits, lane, "Lane", grabbed, notes, carried, copy);
+
+        for (auto steps = between (0, 3); steps > 0; --steps)
+        {
+            const auto shove = random.nextInt (4) == 0 ? (random.nextBool() ? 1 : -1) * context.getLength() : 0;
+            drag.dragTo ({ grabbed.tick + anyShift() + between (-9, 9) + shove, grabbed.value + anyValue() - 50.0f });
+        }
+
+        EXPECT_EQ (describeRiff(), before) << "a drag of points changed the riff before its release";
+
+        const auto shift = drag.getShift();
+        const auto floating = drag.getFloatingPoints();
+        ASSERT_EQ (floating.size(), drag.isFloating() ? points.size() : 0u);
+        EXPECT_EQ (drag.getHiddenPoints(), drag.isFloating() && ! copy ? points : PointList {});
+
+        for (size_t i = 0; i < floating.size(); ++i)
+            EXPECT_EQ (floating[i]->getPosition(),
+                       (PointPosition { points[i]->tick + shift.ticks, points[i]->value + shift.value }));
+
+        const auto moved = drag.finish();
+
+        if (floating.empty())
+        {
+            EXPECT_EQ (describeRiff(), before) << "the release of a drag that never moved changed the riff";
+            EXPECT_EQ (edits.getHistoryPosition(), position);
+            return;
+        }
+
+        const auto verb = juce::String (copy ? "Copy-Move " : "Move ");
+        EXPECT_EQ (edits.getTransactionName (position),
+                   verb + (notes.empty() ? "Lane CC Points" : "Notes & CC Points"));
+
+        // What landed is what floated, and the notes, or their copies, went as far in time.
+        ASSERT_FALSE (moved.carried.lanes.empty());
+        ASSERT_EQ (moved.carried.lanes.front().first, lane);
+        const auto& landed = moved.carried.lanes.front().second;
+        ASSERT_EQ (landed.size(), floating.size());
+
+        for (size_t i = 0; i < landed.size(); ++i)
+        {
+            EXPECT_TRUE (! wasInside || landed[i]->tick == floating[i]->tick);
+            EXPECT_NEAR (landed[i]->value, floating[i]->value, 1.0e-3f);
+        }
+
+        ASSERT_EQ (moved.notes.size(), notes.size());
+
+        for (size_t i = 0; i < notes.size(); ++i)
+        {
+            EXPECT_EQ (moved.notes[i]->begin, begins[i] + shift.ticks);
+            EXPECT_EQ (notes[i]->begin, copy ? begins[i] : begins[i] + shift.ticks);
+        }
+
+        if (wasInside)
+            EXPECT_TRUE (liesInside (RiffEditController::spanOf (moved.notes, moved.carried)))
+                << "a drag of a lane left the riff of " << context.getLength();
     }
 
     bool holdsBlock (const ChordBlockPtr& block) const

@@ -132,15 +132,16 @@ ControllerLaneStrip ControllerMap::computeStrip() const
 void ControllerMap::paint (juce::Graphics& g)
 {
     strip = computeStrip();
-    static const PointList noneHidden;
-    ControllerLaneScene scene { floatingPoints, copyMode ? noneHidden : dragSources };
+    static const PointList none;
+    ControllerLaneScene scene { pointDrag != nullptr ? pointDrag->getFloatingPoints() : none,
+                                pointDrag != nullptr ? pointDrag->getHiddenPoints() : none };
     scene.draggedPointIndex = draggedPointIndex;
     scene.hoveredPoint = toolManager.hoveredPoint;
     scene.handleSegment = dragging ? nullptr : hoverSegment;
     scene.hoveredNote = hoveredElement.lock();
     scene.valueDivisions = toolManager.isShiftDown() ? MidiController::snapSteps : valueQuarters;
 
-    if (floatingPoints.empty() && toolManager.getCurrentTool() == drawTool && ! strokeRecorder->isEmpty())
+    if (! isDraggingPoints() && toolManager.getCurrentTool() == drawTool && ! strokeRecorder->isEmpty())
         scene.stroke = &strokeRecorder->getStrokeScreenPoints();
 
     painter.paint (g, scene, strip);

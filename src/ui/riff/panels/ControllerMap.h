@@ -1,5 +1,6 @@
 #pragma once
 
+#include "riff/edit/PointDrag.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
 #include "ui/riff/common/EditTools.h"
@@ -81,7 +82,7 @@ public:
 
     /** Commits a drag of points in progress; nothing otherwise. */
     void finishPointDrag();
-    bool isDraggingPoints() const noexcept { return ! floatingPoints.empty(); }
+    bool isDraggingPoints() const noexcept { return pointDrag != nullptr && pointDrag->isFloating(); }
 
     //==============================================================================
     void paint (juce::Graphics&) override;
@@ -122,8 +123,11 @@ private:
     void dragAnchor (const juce::MouseEvent&);
     void drawVelocities (const juce::MouseEvent&);
     void dragVelocities (const juce::MouseEvent&);
-    void startFloatingDrag (bool copy);
-    void placeFloatingPoints (int tickDelta, float valueDelta);
+
+    /** A step of a drag of several points, or of a copy-move, towards the target of the grabbed point; the first
+        begins the drag.
+    */
+    void dragFloatingPoints (PointPosition target, bool copy);
 
     /** What a drag of the lane's points moves besides the notes: those points first, and what else travels with
         the selection; see RiffEditController::carriedWith().
@@ -153,12 +157,10 @@ private:
 
     juce::Point<int> pressViewPosition, pressPosition, lastStrokePoint { -1, -1 }, pointer { -1, -1 };
     PointPosition anchorAtPress, hitPointAtHover;
-    bool copyMode = false, dragging = false, middleButton = false, overPoint = false, overAnchor = false;
+    bool dragging = false, middleButton = false, overPoint = false, overAnchor = false;
     float cursorImageScale = 1.0f;
 
-    PointList floatingPoints, dragSources;
-    std::vector<PointPosition> dragOrigins;
-    TickRange selectionTickRange { -1, -1 };
+    std::unique_ptr<PointDrag> pointDrag; // from the first step of a drag of several points to its release
 
     JUCE_DECLARE_NON_COPYABLE (ControllerMap)
 };

@@ -12,12 +12,12 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
 {
     const auto lane = getCurrentLane();
     auto* controller = getLane (lane);
-    auto& selected = context.selection.getLane (lane);
+    const auto& selected = context.selection.getLane (lane);
 
     if (controller == nullptr || selected.empty())
         return;
 
-    auto targetTick = tickAtX (e.x);
+    const auto targetTick = context.getEdits().snapPointDrag (tickAtX (e.x));
     auto targetValue = valueAtY (lane, e.y);
 
     if (e.mods.isShiftDown())
@@ -25,47 +25,9 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
 
     const auto tool = toolManager.getCurrentTool();
 
-    if (selected.size() >= 2 || tool == copyMoveTool || ! floatingPoints.empty())
+    if (selected.size() >= 2 || tool == copyMoveTool || pointDrag != nullptr)
     {
-        targetTick = context.getEdits().snapPointDrag (targetTick);
-
-        auto tickDelta = targetTick - hitPointAtHover.tick;
-        auto valueDelta = targetValue - hitPointAtHover.value;
-
-        if (selectionTickRange.begin >= 0)
-            tickDelta = context.getEdits().limitMoveToRiff (selectionTickRange, tickDelta);
-
-        const auto origins = [&]
-        {
-            if (! dragOrigins.empty())
-                return dragOrigins;
-
-            std::vector<PointPosition> values;
-
-            for (const auto& point : selected)
-                values.push_back (point->getPosition());
-
-            return values;
-        }();
-
-        valueDelta = context.getEdits().limitValueShift (lane, origins, valueDelta);
-
-        if (floatingPoints.empty())
-        {
-            if (tickDelta == 0 && valueDelta == 0.0f)
-                return;
-
-            startFloatingDrag (tool == copyMoveTool);
-        }
-
-        // Against where the points are now, so that dragging back to the start puts them back there.
-        const auto& first = *floatingPoints.front();
-
-        if (first.tick == dragOrigins.front().tick + tickDelta && first.value == dragOrigins.front().value + valueDelta)
-            return;
-
-        placeFloatingPoints (tickDelta, valueDelta);
-        sendSelectionChange();
+        dragFloatingPoints ({ targetTick, targetValue }, tool == copyMoveTool);
         return;
     }
 
@@ -75,8 +37,6 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
     if (point == nullptr)
         return;
 
-    targetTick = context.getEdits().snapPointDrag (targetTick);
-
     // The edit controller keeps the point between its neighbours and within the lane.
     context.getEdits().beginNewTransaction (LaneStep::movePoint (laneName()), false);
 
@@ -84,34 +44,29 @@ void ControllerMap::dragPoints (const juce::MouseEvent& e)
         sendSelectionChange();
 }
 
-void ControllerMap::startFloatingDrag (bool copy)
+void ControllerMap::dragFloatingPoints (PointPosition target, bool copy)
 {
     const auto lane = getCurrentLane();
     auto& selection = context.selection;
-    const auto sources = selection.getLane (lane);
-    const auto copies = context.getEdits().copyPointsForDrag (sources);
 
-    copyMode = copy;
-    selection.clearPoints (lane);
-    selection.addPoints (lane, copies);
+    if (pointDrag == nullptr)
+        pointDrag = std::make_unique<PointDrag> (context.getEdits(), lane, laneName(), hitPointAtHover,
+                                                 selection.getNotes(), collectCarried (selection.getLane (lane)), copy);
 
-    // A move leaves its sources in the lane, hidden, until the commit takes them out as part of its undo step: the
-    // riff never holds a half-finished drag that undo or a closing editor could lose. A copy shows them.
-    dragSources = sources;
-    floatingPoints = copies;
-    dragOrigins.clear();
+    const auto wasFloating = pointDrag->isFloating();
 
-    for (const auto& point : copies)
-        dragOrigins.push_back (point->getPosition());
-}
+    if (pointDrag->dragTo (target).isEmpty())
+        return;
 
-void ControllerMap::placeFloatingPoints (int tickDelta, float valueDelta)
-{
-    for (size_t j = 0; j < floatingPoints.size(); ++j)
+    // The floating copies take the points' place in the selection. A move leaves the points in the lane, hidden,
+    // until the release takes them out as part of its undo step; a copy shows them.
+    if (! wasFloating)
     {
-        floatingPoints[j]->tick = dragOrigins[j].tick + tickDelta;
-        floatingPoints[j]->value = dragOrigins[j].value + valueDelta;
+        selection.clearPoints (lane);
+        selection.addPoints (lane, pointDrag->getFloatingPoints());
     }
+
+    sendSelectionChange();
 }
 
 void ControllerMap::dragAnchor (const juce::MouseEvent& e)
@@ -160,33 +115,19 @@ void ControllerMap::dragVelocities (const juce::MouseEvent& e)
 
 void ControllerMap::finishPointDrag()
 {
-    if (floatingPoints.empty())
+    const auto drag = std::exchange (pointDrag, nullptr);
+
+    if (drag == nullptr || ! drag->isFloating())
         return;
 
-    const auto lane = getCurrentLane();
     auto& selection = context.selection;
-    auto& edits = context.getEdits();
-    const auto copies = std::exchange (floatingPoints, {});
-    const auto sources = std::exchange (dragSources, {});
-    const auto origins = std::exchange (dragOrigins, {});
-    const auto withNotes = selection.hasNotes();
-    const auto tickDelta = copies.front()->tick - origins.front().tick;
-    const auto valueDelta = copies.front()->value - origins.front().value;
     toolManager.hoveredPoint = nullptr;
 
-    edits.beginNewTransaction (
-        copyMode ? (withNotes ? juce::String (LaneStep::copyMoveWithNotes) : LaneStep::copyMovePoints (laneName()))
-                 : (withNotes ? juce::String (LaneStep::moveWithNotes) : LaneStep::movePoints (laneName())),
-        true);
-
-    // The floating copies only showed the drag: the edit controller moves, or copies, what they stand for. The notes
-    // and the other lanes' points go by the same distance, in the same step.
-    const auto moved =
-        edits.moveElements (selection.getNotes(), collectCarried (sources), tickDelta, copyMode, { lane, valueDelta });
-
+    // The notes and the other lanes' points go by the same distance, in the same step.
+    const auto moved = drag->finish();
     selection.selectLanded (moved.carried);
 
-    if (withNotes)
+    if (! moved.notes.empty())
     {
         selection.clearNotes();
         selection.addNotes (moved.notes);

@@ -276,7 +276,6 @@ void ControllerMap::pressPointLane (const juce::MouseEvent& e)
     if (overPoint && hovered != nullptr)
     {
         const auto& selected = selection.getLane (lane);
-        selectionTickRange = RiffEditController::spanOf (selection.getNotes(), collectCarried (selected));
 
         if (selected.size() == 1)
             edits.beginNewTransaction (LaneStep::movePoint (laneName()), true);
