@@ -132,6 +132,17 @@ TEST (Chord, IsVoicedNamedAndRecognised)
     chord.set (1, 4, 4);
     EXPECT_EQ (chord.getName(), "C#m7/E");
 
+    // One chord however it is voiced; another root, bass or type is another chord.
+    Chord same, other;
+    same.set (1, 4, 4, { 40, 49, 52, 56, 59 });
+    EXPECT_TRUE (same.isSameChord (chord) && ! same.hasSameNotes (chord));
+
+    for (const auto [root, type, bass] : { std::array { 2, 4, 4 }, { 1, 1, 4 }, { 1, 4, 1 } })
+    {
+        other.set (root, type, bass);
+        EXPECT_FALSE (other.isSameChord (chord)) << other.getName();
+    }
+
     const std::pair<std::vector<int>, const char*> cases[] {
         { { 48, 60 }, "C5" },      { { 45, 48, 52 }, "Am" }, { { 48, 52, 57 }, "C6" },
         { { 43, 48, 52 }, "C/G" }, { { 62 }, "DUser" },      { { 48, 49, 50, 51 }, "CUser" }

@@ -37,6 +37,7 @@ public:
     /** The default voicing, ascending. */
     std::vector<int> buildNotes() const;
 
+    /** The same root, bass and type, however either is voiced. */
     bool isSameChord (const Chord&) const noexcept;
     bool hasSameNotes (const Chord&) const noexcept;
     bool operator== (const Chord&) const = default;

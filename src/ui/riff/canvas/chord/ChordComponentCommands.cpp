@@ -85,12 +85,10 @@ void ChordComponent::onMenuResult (int result)
 
     if (result == selectSameChords)
     {
-        const auto& chord = menuBlock->chord;
         selection.deselectAll();
 
         for (const auto& block : context.getRiff().getChordBlocks())
-            if (block->chord.getRoot() == chord.getRoot() && block->chord.getBass() == chord.getBass()
-                && block->chord.getType() == chord.getType())
+            if (block->isSameChord (*menuBlock))
                 selection.addChordBlock (block);
 
         afterChange();
