@@ -78,8 +78,6 @@ public:
     /** Writes one of the six shapes over the notes. */
     void applyPreset (int shape, const RiffNoteList& notes);
 
-    void quantizeSelectedPoints (std::span<const int> groovePositions = {});
-
     /** Commits a drag of points in progress; nothing otherwise. */
     void finishPointDrag();
     bool isDraggingPoints() const noexcept { return pointDrag != nullptr && pointDrag->isFloating(); }

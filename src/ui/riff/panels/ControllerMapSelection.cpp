@@ -1,4 +1,4 @@
-// The controller lane's rubber band and the commands on what it selects: the wheel's nudge and quantise.
+// The controller lane's rubber band and the wheel's nudge of what it selects.
 
 #include "ui/riff/panels/ControllerMap.h"
 
@@ -91,23 +91,6 @@ void ControllerMap::nudgeSelectedValue (float wheelDelta)
         callbacks.changeSelectedPointsValue (value);
         sendSelectionChange();
     }
-}
-
-void ControllerMap::quantizeSelectedPoints (std::span<const int> groovePositions)
-{
-    auto& selection = context.selection;
-
-    for (const auto lane : context.getRiff().laneView.shownLanes)
-    {
-        if (! isPointLane (lane) || selection.getLane (lane).empty())
-            continue;
-
-        context.getEdits().quantizeControlPoints (selection.getLane (lane), groovePositions);
-    }
-
-    selection.revalidate (context.getRiff());
-    updateHoverPoint();
-    repaint();
 }
 
 } // namespace zevrin
