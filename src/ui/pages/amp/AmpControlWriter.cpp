@@ -32,9 +32,7 @@ void AmpControlWriter::labelTextChanged (juce::Label*)
     control->setValue (valueLabel.getText().getDoubleValue(), juce::dontSendNotification);
     valueLabel.setText (control->getValueText(), juce::dontSendNotification);
 
-    beginGesture (*control);
-    write (control->getParameterIndex(), static_cast<float> (control->getValue()));
-    endGesture (*control);
+    writeAsGesture (control->getParameterIndex(), static_cast<float> (control->getValue()));
 }
 
 } // namespace zevrin

@@ -9,8 +9,8 @@ namespace zevrin
 /** Passes on what the user does with the amp's controls, and shows the value of the knob or fader last touched in the
     page's value label.
 
-    A number typed into the label goes to that control and to its parameter, inside a gesture of its own. The label
-    must outlive the writer.
+    A number typed into the label goes to that control and to its parameter, inside a gesture of its own, or inside
+    the one already open on that parameter. The label must outlive the writer.
 */
 class AmpControlWriter : public ParameterWriter, private juce::Label::Listener
 {
