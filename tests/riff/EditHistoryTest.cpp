@@ -113,7 +113,7 @@ TEST_F (EditHistory, IsCleanOnlyWhereTheRiffWasSaved)
     EXPECT_TRUE (riff.isClean());
     edits.redo();
 
-    riff.setClean (true, true);
+    riff.markSaved();
     edits.updateModifiedState();
     EXPECT_TRUE (riff.isClean());
     edits.undo();
@@ -123,7 +123,7 @@ TEST_F (EditHistory, IsCleanOnlyWhereTheRiffWasSaved)
 
     // A save in the middle of a gesture is a state that no undo comes back to.
     edits.moveNote (note, 10);
-    riff.setClean (true, true);
+    riff.markSaved();
     edits.moveNote (note, 10);
     edits.undo();
     EXPECT_FALSE (riff.isClean());

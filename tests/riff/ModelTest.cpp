@@ -224,7 +224,7 @@ TEST_F (RiffModel, ShorteningClipsTheLoopAndCountsAsAChange)
 
     riff.setClean (true);
     EXPECT_FALSE (riff.isClean());
-    riff.setClean (true, true);
+    riff.markSaved();
     EXPECT_TRUE (riff.isClean());
 }
 

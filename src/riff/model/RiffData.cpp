@@ -97,15 +97,18 @@ void RiffData::setMeasures (int count)
         setClean (false);
 }
 
-void RiffData::setClean (bool shouldBeClean, bool markSaved)
+void RiffData::setClean (bool shouldBeClean)
 {
-    if (shouldBeClean && markSaved)
-        savedMeasures = measures;
-
     clean = shouldBeClean && measures == savedMeasures;
 
     if (! clean && onModified)
         onModified();
+}
+
+void RiffData::markSaved()
+{
+    savedMeasures = measures;
+    setClean (true);
 }
 
 //==============================================================================

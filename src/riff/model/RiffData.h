@@ -103,9 +103,12 @@ public:
     /** Limits the count to 1..256; one that is not the saved count makes the riff modified. */
     void setMeasures (int count);
 
-    /** A riff whose length is not the saved one stays modified, unless it is being marked as saved. */
-    void setClean (bool shouldBeClean, bool markSaved = false);
+    /** A riff whose length is not the saved one stays modified. */
+    void setClean (bool shouldBeClean);
     bool isClean() const noexcept { return clean; }
+
+    /** The riff as it now stands is the saved one, length and all: it has been saved, or loaded, or is new. */
+    void markSaved();
 
     /** Called on the message thread whenever the riff is marked as modified. */
     std::function<void()> onModified;

@@ -132,7 +132,7 @@ bool QAPhrasor::saveRiffFile()
         return false;
 
     current.ownFile = file;
-    current.setClean (true, true);
+    current.markSaved();
     return true;
 }
 

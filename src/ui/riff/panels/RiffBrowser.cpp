@@ -44,7 +44,7 @@ void loadRiffFile (Zvr2AudioProcessor& processor, const juce::File& file, const 
     phrasor.loadRiffFromXml (element.get(), file.getFileExtension());
 
     phrasor.getEditController().nameAfterFile (file);
-    phrasor.getRiff().setClean (true, true);
+    phrasor.getRiff().markSaved();
     phrasor.applyRiffSettings();
 
     if (completion != nullptr)

@@ -156,7 +156,7 @@ void RiffFileCommands::newRiffNow()
 
     // An empty riff has nothing to lose: another can take its place without a question, until it is edited. Its undo
     // still brings the riff before it back.
-    processor.getPhrasor().getRiff().setClean (true, true);
+    processor.getPhrasor().getRiff().markSaved();
 }
 
 void RiffFileCommands::showLoadWindow()
@@ -213,9 +213,7 @@ void RiffFileCommands::showSaveRiffWindow()
 
 void RiffFileCommands::onRiffSaved()
 {
-    auto& riff = processor.getPhrasor().getRiff();
-    riff.savedMeasures = riff.measures;
-    riff.setClean (true, true);
+    processor.getPhrasor().getRiff().markSaved();
 
     if (callbacks.titleChanged != nullptr)
         callbacks.titleChanged();
