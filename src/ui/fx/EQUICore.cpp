@@ -352,16 +352,14 @@ void EQUICore::updateFrequencyTooltip()
 //==============================================================================
 EQPanel::EQPanel (Zvr2AudioProcessor& owner, QAEQV1& eq)
     : EQUICore (owner, owner.getParameterList(), eq),
-      onOffSwitch (this, Resources::FXSwitch01_png, &parameters, Param::eqToggle),
+      onOffSwitch (this, parameters, Param::eqToggle),
       presetBar (owner, PresetKind::equaliser),
-      bypassSwitch (this, Resources::FXSwitch03_png, &parameters, Param::fxRunning),
+      bypassSwitch (this, parameters, Param::fxRunning),
       makeupFader (&writer, 0.1, Resources::FXSlider01_png, &parameters, Param::eqMakeupGain),
       makeupSlider (&writer, 0.1, {}, &parameters, Param::eqMakeupGain, "EQGainMakeupVSlider"),
       outputMeter (loadImage (Resources::Meter02_png), -60.0f, -60.0f, 0.0f)
 {
-    onOffSwitch.setTooltip (juce::translate ("OnOff"));
     presetBar.setLoadButtonTooltip ("EQLoad");
-    bypassSwitch.setTooltip (juce::translate ("Bypass"));
     makeupFader.setTooltip (juce::translate ("ManuGain"));
     makeupSlider.setTooltip (juce::translate ("ManuGain"));
     outputMeter.setTooltip (juce::translate ("OutMeter"));

@@ -9,6 +9,7 @@
 #include "ui/controls/text/ComboBoxes.h"
 #include "ui/controls/text/Labels.h"
 #include "ui/fx/EQControlPanel.h"
+#include "ui/fx/EffectSwitch.h"
 #include "ui/presets/PresetBars.h"
 
 namespace zevrin
@@ -82,9 +83,9 @@ public:
     virtual void switchesChanged() = 0;
 
 protected:
-    FXStateButton onOffSwitch;
+    EffectSwitch onOffSwitch;
     PresetComponent presetBar;
-    FXStateButton bypassSwitch;
+    EffectSwitch bypassSwitch;
     FXSlider makeupFader;
     QATextSlider makeupSlider;
     FXMeter outputMeter;

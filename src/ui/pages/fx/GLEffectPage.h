@@ -5,6 +5,7 @@
 #include "ui/controls/buttons/BoundButtons.h"
 #include "ui/controls/common/Drawing.h"
 #include "ui/controls/indicators/FXMeter.h"
+#include "ui/fx/EffectSwitch.h"
 #include "ui/gl/GLSubComponent.h"
 #include "ui/pages/common/MeteringGate.h"
 #include "ui/pages/fx/EffectMetering.h"
@@ -75,15 +76,13 @@ protected:
         : GLSubComponent (host, background),
           Core (owner, owner.getParameterList(), effect),
           display (effect.getDisplay()),
-          effectSwitch (this, Resources::FXSwitch01_png, &this->parameters, toggle),
-          rackSwitch (this, Resources::FXSwitch03_png, &this->parameters, Param::fxRunning),
+          effectSwitch (this, this->parameters, toggle),
+          rackSwitch (this, this->parameters, Param::fxRunning),
           presetBar (owner, kind),
           inputMeter (loadImage (Resources::Meter02_png), meterFloorDb, meterFloorDb, 0.0f),
           effectToggle (toggle)
     {
         setOpaque (true);
-        effectSwitch.setTooltip (juce::translate ("OnOff"));
-        rackSwitch.setTooltip (juce::translate ("Bypass"));
         inputMeter.setTooltip (juce::translate ("InMeter"));
         presetBar.setLoadButtonTooltip (loadTooltipKey);
 
@@ -114,7 +113,7 @@ protected:
 
     typename Effect::Display& display;
 
-    FXStateButton effectSwitch, rackSwitch;
+    EffectSwitch effectSwitch, rackSwitch;
     PresetComponent presetBar;
     FXMeter inputMeter;
 

@@ -3,6 +3,7 @@
 #include "core/params/QAParameterList.h"
 #include "fx/equaliser/SpectrumAnalyser.h"
 #include "ui/controls/common/ControlSizes.h"
+#include "ui/pages/fx/EffectMetering.h"
 
 namespace zevrin
 {
@@ -47,8 +48,7 @@ QAEQUIV1::~QAEQUIV1()
 
 bool QAEQUIV1::isAnalysisWanted() const
 {
-    return isVisible() && parameters.getParameterValue (Param::eqToggle) > 0.5f
-           && parameters.getParameterValue (Param::fxRunning) > 0.5f;
+    return isEffectMeteringWanted (*this, parameters, Param::eqToggle);
 }
 
 void QAEQUIV1::updateAnalysisState()
