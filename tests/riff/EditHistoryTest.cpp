@@ -1,5 +1,7 @@
 #include "EditFixture.h"
 
+#include "riff/edit/RiffStepNames.h"
+
 namespace zevrin
 {
 namespace
@@ -103,6 +105,25 @@ TEST_F (EditHistory, ThePencilAndTheDoubleClickOfTheLanesEachRecordOneNamedStep)
 
     EXPECT_EQ (positionsOf (Lane::bend), before);
     EXPECT_TRUE (riff.getChordBlocks().empty());
+}
+
+TEST (LaneStepNames, NameTheLaneBetweenTheVerbAndWhatItActedOn)
+{
+    const std::pair<LaneStep::PointsStep, const char*> cases[] {
+        { LaneStep::addPoint, "Add 1.Mod CC Point" },
+        { LaneStep::addPoints, "Add 1.Mod CC" },
+        { LaneStep::drawCurve, "Draw 1.Mod CC Curve" },
+        { LaneStep::movePoint, "Move 1.Mod CC Point" },
+        { LaneStep::movePoints, "Move 1.Mod CC Points" },
+        { LaneStep::copyMovePoints, "Copy-Move 1.Mod CC Points" },
+        { LaneStep::changeValue, "Change 1.Mod CC Value" },
+        { LaneStep::changePointValue, "Change 1.Mod CC Point Value" },
+        { LaneStep::changeCurve, "Change 1.Mod CC Curve" },
+        { LaneStep::changeCurveType, "Change 1.Mod CC Curve Type" },
+    };
+
+    for (const auto& [step, name] : cases)
+        EXPECT_EQ (step ("1.Mod"), name);
 }
 
 TEST_F (EditHistory, IsCleanOnlyWhereTheRiffWasSaved)

@@ -67,55 +67,22 @@ inline constexpr auto noteVelocity = "Change Note Velocity", selectedNoteVelocit
 inline constexpr std::array<const char*, 6> shapes { "CC - Auto Mod", "CC - Hold", "CC - Exp1",
                                                      "CC - Exp2",     "CC - Bend", "CC - Release" };
 
-inline juce::String addPoint (const juce::String& lane)
+/** A step on one lane's points, named by its verb, the lane, and what the verb acted on: "Move 1.Mod CC Points". */
+struct PointsStep
 {
-    return "Add " + lane + " CC Point";
-}
+    const char* verb;
+    const char* object; ///< what follows " CC", with its leading space; empty for the points as a whole
 
-inline juce::String addPoints (const juce::String& lane)
-{
-    return "Add " + lane + " CC";
-}
+    juce::String operator() (const juce::String& lane) const
+    {
+        return juce::String (verb) + " " + lane + " CC" + object;
+    }
+};
 
-inline juce::String drawCurve (const juce::String& lane)
-{
-    return "Draw " + lane + " CC Curve";
-}
-
-inline juce::String movePoint (const juce::String& lane)
-{
-    return "Move " + lane + " CC Point";
-}
-
-inline juce::String movePoints (const juce::String& lane)
-{
-    return "Move " + lane + " CC Points";
-}
-
-inline juce::String copyMovePoints (const juce::String& lane)
-{
-    return "Copy-Move " + lane + " CC Points";
-}
-
-inline juce::String changeValue (const juce::String& lane)
-{
-    return "Change " + lane + " CC Value";
-}
-
-inline juce::String changePointValue (const juce::String& lane)
-{
-    return "Change " + lane + " CC Point Value";
-}
-
-inline juce::String changeCurve (const juce::String& lane)
-{
-    return "Change " + lane + " CC Curve";
-}
-
-inline juce::String changeCurveType (const juce::String& lane)
-{
-    return "Change " + lane + " CC Curve Type";
-}
+inline constexpr PointsStep addPoint { "Add", " Point" }, addPoints { "Add", "" }, drawCurve { "Draw", " Curve" },
+    movePoint { "Move", " Point" }, movePoints { "Move", " Points" }, copyMovePoints { "Copy-Move", " Points" },
+    changeValue { "Change", " Value" }, changePointValue { "Change", " Point Value" },
+    changeCurve { "Change", " Curve" }, changeCurveType { "Change", " Curve Type" };
 } // namespace LaneStep
 
 /** The steps of the detail bar's controls. The articulation box changes the notes' articulation, the FX box the FX
