@@ -137,6 +137,9 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // A firm pick keeps the click it had before the draw and draws no longer than a light one: fitted to 0.57 of that
 // click and 7.9 ms, it lay 0.08 dB nearer the recordings, but rang only 1.2 times as bright as a firm finger on the A
 // string and kept its top octaves too long.
+// Set, the tone: the control turned fully up, a first-order low-pass at 12 kHz above the pickups' own, which takes
+// 0.5 dB at their resonance and 1.1 dB at 7.7 kHz, the top of the measure's bands. No fit moved it; each was made with
+// it there.
 // clang-format off
 constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
 
@@ -546,6 +549,9 @@ Performance staccato (const Take& take)
     touch.pullShort (0.85);
     touch.rubCents *= 0.3;
 
+    // Set, the sample's length and level, which no fit chose (the measure of a staccato note takes each stretch
+    // against its first): 0.6 s, so that the low E, which lasts 0.46 s from its onset, dies in the last quarter's fade
+    // rather than being cut off by it; and its loudest 0.4 s 2 dB below a plain note's.
     auto performance = silence (take, 0.6, loudness (2.0));
     addPluck (performance, take, touch);
 
