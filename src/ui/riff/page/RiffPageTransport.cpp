@@ -392,10 +392,15 @@ void QARiffPanel::resized()
     fullsizeButton->setToggleState (isFull, juce::dontSendNotification);
     settings.riffFullSize = isFull;
 
-    riffNameLabel->setBounds (0, 50, w, 40);
-    detailBar->setBounds (0, 57, w - 80, 26);
-    viewer.setBounds (0, 90, w, h - 140);
-    keyBox->setBounds (w - 70, 57, ControlSize::valueWidth, ControlSize::row);
+    // Under the page's own buttons, the riff's name, with the detail bar and the key box over it at their right; then
+    // the viewer, down to the foot that holds the transport and the tools.
+    constexpr int nameY = 50, nameHeight = 40, detailY = 57, keyRoom = 80, keyFromRight = 70, footHeight = 50;
+    constexpr int viewerY = nameY + nameHeight;
+
+    riffNameLabel->setBounds (0, nameY, w, nameHeight);
+    detailBar->setBounds (0, detailY, w - keyRoom, ControlSize::row);
+    viewer.setBounds (0, viewerY, w, h - viewerY - footHeight);
+    keyBox->setBounds (w - keyFromRight, detailY, ControlSize::valueWidth, ControlSize::row);
 
     // The page's own buttons, right to left from its top right corner.
     constexpr int topRowY = 12, buttonStep = 36;
@@ -408,19 +413,26 @@ void QARiffPanel::resized()
     placeTopButton (*topPaneButton, 4);
     placeTopButton (*themeButton, 5);
     placeTopButton (*viewModeButton, 6);
-    autoScrollButton->setBounds (w - 190 + (settings.riffRightPanelVisible ? 0 : 160), h - 81, ControlSize::row,
+    // Over the viewer's foot, the riff's length at the left and the auto-scroll at the grid's right end, which moves
+    // on by the right pane's room while the pane is hidden.
+    constexpr int leftMargin = 19, lengthRowFromBottom = 81, autoScrollFromRight = 190;
+    const auto paneRoom = settings.riffRightPanelVisible ? 0 : RiffViewer::rightPaneRoom;
+    autoScrollButton->setBounds (w - autoScrollFromRight + paneRoom, h - lengthRowFromBottom, ControlSize::row,
                                  ControlSize::row);
-    measuresSlider->setBounds (19, h - 81, ControlSize::valueWidth, ControlSize::row);
+    measuresSlider->setBounds (leftMargin, h - lengthRowFromBottom, ControlSize::valueWidth, ControlSize::row);
 
-    const auto y = h - 38;
-    exportButton->setBounds (19, y, ControlSize::row, ControlSize::row);
-    const auto m = (w - 1048) >> 1;
+    // The foot's row: the export at the left; the files, the tools and the transport centred, this wide in all.
+    constexpr int footRowFromBottom = 38, footRowWidth = 1048, toolsFromFiles = 119, toolStep = 29;
+    const auto y = h - footRowFromBottom;
+    exportButton->setBounds (leftMargin, y, ControlSize::row, ControlSize::row);
+    const auto m = (w - footRowWidth) >> 1;
     files.getFileButton().setBounds (m, y, ControlSize::row, ControlSize::row);
     files.getPreviousButton().setBounds (m + buttonStep, y, ControlSize::row, ControlSize::row);
     files.getNextButton().setBounds (m + 2 * buttonStep, y, ControlSize::row, ControlSize::row);
 
     for (size_t i = 0; i < toolButtons.size(); ++i)
-        toolButtons[i]->setBounds (m + 119 + 29 * static_cast<int> (i), y, ControlSize::row, ControlSize::row);
+        toolButtons[i]->setBounds (m + toolsFromFiles + toolStep * static_cast<int> (i), y, ControlSize::row,
+                                   ControlSize::row);
 
     // The rest of the row, each control at its distance from the last tool button.
     struct Place

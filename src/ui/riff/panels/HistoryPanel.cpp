@@ -1,6 +1,7 @@
 #include "ui/riff/panels/HistoryPanel.h"
 
 #include "resources/SharedImages.h"
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/controls/look/QAFontSpec.h"
 
 namespace zevrin
@@ -10,6 +11,11 @@ namespace
 {
 const juce::Colour background (0xff282828), buttonStrip (0xff1e1e1e), hoverFill (0xff3c3c3c), currentFill (0xff006088),
     doneText (0xffffffff), undoneText (0xff808080);
+
+// The list, with its scroll bar a little way in from the right edge, over a strip that holds the undo and redo buttons
+// a button's step apart, the redo at the strip's right end.
+constexpr int buttonStripHeight = 32, listRoomRight = 20, barFromRight = 13, barWidth = 6, buttonInset = 3,
+              buttonStep = 36;
 
 /** Keeps a bar's visible range within its total, and as long as the bar. */
 void fitVisibleRange (juce::ScrollBar& bar, double contentLength)
@@ -198,19 +204,21 @@ void HistoryPanel::step (bool forwards)
 void HistoryPanel::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    viewport.setBounds (0, 0, w - 20, h - 32);
-    scrollBar.setBounds (w - 13, 0, 6, h - 32);
-    undoButton.setBounds (w - 65, h - 29, 26, 26);
-    redoButton.setBounds (w - 29, h - 29, 26, 26);
+    const auto stripY = h - buttonStripHeight, buttonY = stripY + buttonInset;
+    const auto redoX = w - buttonInset - ControlSize::row;
+    viewport.setBounds (0, 0, w - listRoomRight, stripY);
+    scrollBar.setBounds (w - barFromRight, 0, barWidth, stripY);
+    undoButton.setBounds (redoX - buttonStep, buttonY, ControlSize::row, ControlSize::row);
+    redoButton.setBounds (redoX, buttonY, ControlSize::row, ControlSize::row);
     list.updateSize();
 }
 
 void HistoryPanel::paint (juce::Graphics& g)
 {
     g.setColour (background);
-    g.fillRect (0, 0, getWidth(), getHeight() - 32);
+    g.fillRect (0, 0, getWidth(), getHeight() - buttonStripHeight);
     g.setColour (buttonStrip);
-    g.fillRect (0, getHeight() - 32, getWidth(), 32);
+    g.fillRect (0, getHeight() - buttonStripHeight, getWidth(), buttonStripHeight);
 }
 
 void HistoryPanel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -336,22 +336,29 @@ void MidiWidgets::quantizeWithSwing()
 //==============================================================================
 void MidiWidgets::resized()
 {
-    // A group of tools leaves two rows empty before the next.
+    // The key circle, with the dice at its middle, stands over the rows. A group of tools leaves two rows empty before
+    // the next, and the action of a group sits under its last row, at the panel's right.
     constexpr int boxX = 27, step = rowStep, gap = 3 * rowStep;
-    keyCircle.setBounds (-6, 4, 148, 148);
-    diceButton.setBounds (45, keyCircle.getY() + 51, 46, 46);
+    constexpr int circleX = -6, circleY = 4, circleSize = 148, diceSize = 46;
+    constexpr int wideBoxWidth = 90, scaleBoxWidth = 120;
+    constexpr int actionFromRight = 92, actionBelowRow = 6, actionWidth = 90, actionHeight = 20;
+    const auto placeAction = [] (juce::Component& button, const juce::Component& lastRow)
+    { button.setBounds (width - actionFromRight, lastRow.getBottom() + actionBelowRow, actionWidth, actionHeight); };
+
+    keyCircle.setBounds (circleX, circleY, circleSize, circleSize);
+    diceButton.setBounds (juce::Rectangle<int> (diceSize, diceSize).withCentre (keyCircle.getBounds().getCentre()));
     rootBox.setBounds (boxX, firstRowY, ControlSize::valueWidth, ControlSize::row);
     velocityVariationBox.setBounds (boxX, rootBox.getY() + step, ControlSize::valueWidth, ControlSize::row);
-    noteNumberBox.setBounds (boxX, velocityVariationBox.getY() + step, 90, ControlSize::row);
-    styleBox.setBounds (boxX, noteNumberBox.getY() + step, 90, ControlSize::row);
-    scaleBox.setBounds (boxX, styleBox.getY() + step, 120, ControlSize::row);
+    noteNumberBox.setBounds (boxX, velocityVariationBox.getY() + step, wideBoxWidth, ControlSize::row);
+    styleBox.setBounds (boxX, noteNumberBox.getY() + step, wideBoxWidth, ControlSize::row);
+    scaleBox.setBounds (boxX, styleBox.getY() + step, scaleBoxWidth, ControlSize::row);
     timeSwingSlider.setBounds (boxX, scaleBox.getY() + gap, ControlSize::valueWidth, ControlSize::row);
     velocitySwingSlider.setBounds (boxX, timeSwingSlider.getY() + step, ControlSize::valueWidth, ControlSize::row);
-    humanizeButton.setBounds (width - 92, velocitySwingSlider.getBottom() + 6, 90, 20);
+    placeAction (humanizeButton, velocitySwingSlider);
     stretchBox.setBounds (boxX, velocitySwingSlider.getY() + gap, ControlSize::valueWidth, ControlSize::row);
-    stretchButton.setBounds (width - 92, stretchBox.getBottom() + 6, 90, 20);
+    placeAction (stretchButton, stretchBox);
     gridSwingSlider.setBounds (boxX, stretchBox.getY() + gap, ControlSize::valueWidth, ControlSize::row);
-    quantizeButton.setBounds (width - 92, gridSwingSlider.getBottom() + 6, 90, 20);
+    placeAction (quantizeButton, gridSwingSlider);
 }
 
 void MidiWidgets::paint (juce::Graphics& g)

@@ -442,7 +442,8 @@ void NotePositionEditor::applyTextBox()
     const auto bar = tokens[0].getIntValue(), beat = tokens[1].getIntValue(), sixteenth = tokens[2].getIntValue(),
                tick = tokens[3].getIntValue();
     const auto ticksPerBar = timing.getTicksPerBar();
-    const auto ticks = tick + sixteenth * 120 + ticksPerBar * (bar - 1) + (beat - 1) * timing.getTicksPerBeat() - 120;
+    const auto ticks =
+        ticksPerBar * (bar - 1) + (beat - 1) * timing.getTicksPerBeat() + (sixteenth - 1) * ticksPerSixteenth + tick;
 
     if (ticks >= 0 && ticks < maxRiffMeasures * ticksPerBar)
         setPosition (apply (ticks));

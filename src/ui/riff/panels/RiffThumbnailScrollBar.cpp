@@ -1,5 +1,7 @@
 #include "ui/riff/panels/RiffThumbnailScrollBar.h"
 
+#include "riff/vocab/RiffKeys.h"
+
 #include <optional>
 
 namespace zevrin
@@ -260,14 +262,20 @@ RiffThumbnailScrollBar::drawBlock (int index, juce::Range<int> octaveRange, juce
 
     isBlank = false;
 
-    // The rows span pitches 35 to 77: octave 2 begins at 35 and octave 6 ends at 77.
-    auto firstPitch = low == 2 ? 35 : 12 * low;
-    auto rows = (high - low) * 12 + (low == 2 ? 1 : 12) - (high == 6 ? 6 : 0);
+    // The rows span the riff's pitches: the octave of the lowest holds only the pitches from it up, and the octave of
+    // the highest only those up to it.
+    constexpr int octave = numPitchClasses;
+    constexpr int lowestOctave = Key::lowestNote / octave, highestOctave = Key::highestNote / octave;
+    constexpr int rowsInLowestOctave = octave - Key::lowestNote % octave;
+    constexpr int rowsAboveHighest = octave - 1 - Key::highestNote % octave;
+    auto firstPitch = low == lowestOctave ? Key::lowestNote : octave * low;
+    auto rows = (high - low) * octave + (low == lowestOctave ? rowsInLowestOctave : octave)
+                - (high == highestOctave ? rowsAboveHighest : 0);
 
-    if (low == high && (low == 2 || high == 6))
+    if (low == high && (low == lowestOctave || high == highestOctave))
     {
-        rows = 12;
-        firstPitch = 12 * low;
+        rows = octave;
+        firstPitch = octave * low;
     }
 
     const auto width = static_cast<float> (image.getWidth()), height = static_cast<float> (image.getHeight());

@@ -186,6 +186,9 @@ public:
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
+    /** The room that the right pane takes at the viewer's right edge, its border included. */
+    static constexpr int rightPaneRoom = 160;
+
 private:
     /** Where the lanes lie across the viewer, and the chord lane's and the note grid's least heights. */
     static constexpr int gridX = 94, leftPaneX = 4, leftPaneWidth = 89, chordLaneHeight = 20, minimumGridHeight = 222;

@@ -1,6 +1,7 @@
 // The riff viewer's layout and scrolling: where each lane and pane lies, the grid on show, the zoom, and the scroll
 // bars that move every lane along one time axis.
 
+#include "ui/controls/common/ControlSizes.h"
 #include "ui/riff/viewer/RiffViewer.h"
 
 namespace zevrin
@@ -9,6 +10,15 @@ namespace zevrin
 namespace
 {
 constexpr int minimumWidth = 1280, minimumHeight = 608;
+
+// The panes keep a border from the viewer's edges and from one another. With the right pane shown the grid ends this
+// far from the right edge; without it, it runs on over the pane's room.
+constexpr int border = 4, gridEndFromRight = 191;
+
+// The time bar runs under the grid, a little above the viewer's foot; the pitch bar stands its own width right of the
+// grid. The left pane's two buttons sit side by side, a little below the top of the time axis.
+constexpr int timeBarFromBottom = 31, timeBarHeight = 26, pitchBarWidth = 9;
+constexpr int firstButtonX = 13, buttonStep = 36, buttonsBelowHead = 38;
 } // namespace
 
 void RiffViewer::resized()
@@ -20,28 +30,31 @@ void RiffViewer::resized()
     const auto w = getWidth(), h = getHeight();
     const auto headHeight = MapHeadComponent::headHeight;
     const auto paneShown = settings.riffRightPanelVisible && rightPane != nullptr;
-    const auto right = paneShown ? w - 191 : w - 191 + 160;
+    const auto right = paneShown ? w - gridEndFromRight : w - gridEndFromRight + rightPaneRoom;
 
     if (paneShown)
-        rightPane->setBounds (w - 160, 4, 156, h - 8);
+        rightPane->setBounds (w - rightPaneRoom, border, rightPaneRoom - border, h - 2 * border);
     const auto gridWidth = right - gridX;
     const auto topShown = settings.riffTopPanelVisible;
-    const auto top = topShown ? headHeight + 290 : headHeight + 24;
+
+    // The time axis lies under the top pane, when that is shown, and the chord lane under the time axis.
+    const auto headY = topShown ? border + InstrumentBodyContainer::height + border : border;
+    const auto top = headY + headHeight + chordLaneHeight;
 
     if (topShown)
-        bodyContainer.setBounds (0, 4, std::max (w, minimumWidth), InstrumentBodyContainer::height);
+        bodyContainer.setBounds (0, border, std::max (w, minimumWidth), InstrumentBodyContainer::height);
 
-    headViewport.setBounds (gridX, topShown ? 270 : 4, gridWidth, headHeight);
+    headViewport.setBounds (gridX, headY, gridWidth, headHeight);
     chordArea = { gridX, headViewport.getBottom(), gridWidth, chordLaneHeight };
     chordViewport.setBounds (chordArea);
-    horizontalBar.setBounds (gridX, h - 31, gridWidth, 26);
+    horizontalBar.setBounds (gridX, h - timeBarFromBottom, gridWidth, timeBarHeight);
 
-    const auto buttonY = headViewport.getY() + 38;
-    connectNotesButton.setBounds (13, buttonY, 26, 26);
-    stringColourButton.setBounds (49, buttonY, 26, 26);
+    const auto buttonY = headViewport.getY() + buttonsBelowHead;
+    connectNotesButton.setBounds (firstButtonX, buttonY, ControlSize::row, ControlSize::row);
+    stringColourButton.setBounds (firstButtonX + buttonStep, buttonY, ControlSize::row, ControlSize::row);
 
     const auto bottom = layoutLanes (top, gridWidth);
-    verticalBar.setBounds (right + 9, top, 9, bottom - top);
+    verticalBar.setBounds (right + pitchBarWidth, top, pitchBarWidth, bottom - top);
     placeGrids (top, bottom, gridWidth);
 
     const auto mapHeight = getCurrentMap().getHeight();

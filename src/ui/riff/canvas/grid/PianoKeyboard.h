@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/control/Keys.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/StringViewLeftPane.h"
 
@@ -14,7 +15,7 @@ namespace zevrin
 */
 struct PianoKeyLayout
 {
-    static constexpr int lowestNote = 35, endNote = 78, numKeys = endNote - lowestNote;
+    static constexpr int lowestNote = Key::lowestNote, endNote = Key::highestNote + 1, numKeys = endNote - lowestNote;
     static constexpr int width = 89, blackKeyWidth = 52;
     static constexpr float lowestScale = 0.714f, highestScale = 1.43f;
     static constexpr int referenceHeight = 569; // of the pane at scale 1
