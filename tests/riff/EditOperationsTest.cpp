@@ -289,6 +289,8 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         { "short of the end, free", false, { 500, 3700 }, 500, 300, false, 100 },
         { "the leader before the last grid step", true, { 3000, 3100 }, 3000, 5000, true, 720 },
         { "a group from the start to the end, its leader off the grid", true, { 0, 3840 }, 482, 5000, false, 0 },
+        { "a group past the end, no further out", true, { 480, 3900 }, 480, 500, false, 0 },
+        { "a group past the end, back in", true, { 480, 3900 }, 480, -250, false, -240 },
     };
 
     for (const auto& c : cases)
@@ -297,9 +299,18 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         EXPECT_EQ (edits.limitDragToRiff (c.span, c.leaderBegin, c.ticks, c.leaderIsFirst), c.delta) << c.name;
     }
 
-    EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -300), -100);
-    EXPECT_EQ (edits.limitMoveToRiff ({ 3000, 3800 }, 100), 40);
-    EXPECT_EQ (edits.limitMoveToRiff ({ 100, 200 }, -50), -50);
+    // A group that passes the riff's end, as notes that sound past it do, goes no further out but may come back, and
+    // one longer than the riff never before tick 0.
+    for (const auto& [span, delta, limited] : {
+             std::tuple { TickRange { 100, 200 }, -300, -100 },
+             { TickRange { 3000, 3800 }, 100, 40 },
+             { TickRange { 100, 200 }, -50, -50 },
+             { TickRange { 3000, 3900 }, 10, 0 },
+             { TickRange { 3000, 3900 }, -100, -100 },
+             { TickRange { 100, 5000 }, 10, 0 },
+             { TickRange { 100, 5000 }, -300, -100 },
+         })
+        EXPECT_EQ (edits.limitMoveToRiff (span, delta), limited) << span.begin << ".." << span.end << " by " << delta;
 
     // A typed position: a note's begin or a lane's first point goes to the tick, kept within the riff's ticks. The
     // notes may pass the riff's end only when it is their begin that is typed; what goes with them stays inside.

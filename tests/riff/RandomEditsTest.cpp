@@ -1120,7 +1120,7 @@ struct RandomEdits : testing::Test, EngineRig
 
         for (size_t i = 0; i < landed.size(); ++i)
         {
-            EXPECT_TRUE (! wasInside || landed[i]->tick == floating[i]->tick);
+            EXPECT_EQ (landed[i]->tick, floating[i]->tick);
             EXPECT_NEAR (landed[i]->value, floating[i]->value, 1.0e-3f);
         }
 

@@ -7,13 +7,10 @@ namespace zevrin
 
 int RiffEditController::limitMoveToRiff (TickRange span, int delta) const noexcept
 {
-    if (span.begin + delta < 0)
-        return -span.begin;
-
-    if (const auto length = context.getLength(); span.end + delta > length)
-        return length - span.end;
-
-    return delta;
+    // A group that passes the end is held there rather than pulled inside, which would throw it back at its first
+    // step and take one longer than the riff before tick 0.
+    const auto furthest = std::max (0, context.getLength() - span.end);
+    return std::clamp (delta, -span.begin, std::max (-span.begin, furthest));
 }
 
 namespace

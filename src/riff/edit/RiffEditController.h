@@ -370,7 +370,9 @@ public:
     //==============================================================================
     // Keeping a group inside the riff. These change nothing.
 
-    /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's. */
+    /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's.
+        A group that already passes the riff's end, as notes that sound past it may, goes no further out, but back.
+    */
     int limitMoveToRiff (TickRange span, int delta) const noexcept;
 
     /** The ticks that notes and what goes with them take: from the first note's begin to the last end of one that
