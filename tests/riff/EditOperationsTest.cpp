@@ -1174,6 +1174,53 @@ TEST_F (LaneEdits, ADeleteOrACutIsOneStepNamedAfterTheKindsThatGoAndUndoBringsTh
     }
 }
 
+TEST_F (LaneEdits, AQuantiseOfNotesAndPointsIsOneStepNamedAfterWhatMovesAndLeavesChordsAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool withNotes, withPoints;
+        const char* step; // none when nothing moves
+    };
+
+    const Case cases[] {
+        { "both", true, true, "Quantize Note & CC Note Off" },
+        { "points", false, true, "Quantize CC Note Off" },
+        { "notes", true, false, "Quantize Note Note Off" },
+        { "a chord block alone", false, false, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        riff.clearElements();
+        RiffNoteList notes;
+        RiffEditController::CarriedElements carried { {}, { addBlock (Chord { 2, 1 }, { 50, 80 }) } };
+
+        if (c.withNotes)
+            notes = { addTone (context, 1, 3, { 130, 300 }), addTone (context, 3, 5, { 470, 600 }) };
+
+        if (c.withPoints)
+            carried.lanes.emplace_back (Lane::bend, PointList { addPoint (context, Lane::bend, 110, 0.25f),
+                                                                addPoint (context, Lane::bend, 250, 0.75f) });
+
+        carried.lanes.emplace_back (Lane::modulation, PointList {});
+        edits.beginNewTransaction ("Before");
+        const auto steps = edits.getHistoryPosition();
+        const auto range = edits.quantizeElements (notes, carried);
+
+        ASSERT_EQ (edits.getHistoryPosition(), steps + (c.step != nullptr ? 1 : 0)) << c.name;
+        EXPECT_EQ (spansOf (notes), c.withNotes ? (Spans { { 120, 290 }, { 480, 610 } }) : Spans {}) << c.name;
+        EXPECT_EQ (range.isEmpty(), ! c.withNotes) << c.name;
+        EXPECT_EQ (positionsOf (Lane::bend),
+                   c.withPoints ? (Positions { { 120, 0.25f }, { 240, 0.75f } }) : Positions {})
+            << c.name;
+        EXPECT_EQ (riff.getChordBlocks().front()->getSpan(), (TickRange { 50, 80 })) << c.name;
+
+        if (c.step != nullptr)
+            EXPECT_EQ (edits.getTransactionName (steps), c.step) << c.name;
+    }
+}
+
 TEST_F (LaneEdits, QuantizeKeepsTheLastOfAGridLineAndPassesNeighbours)
 {
     PointList selection;

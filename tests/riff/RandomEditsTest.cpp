@@ -213,14 +213,15 @@ struct RandomEdits : testing::Test, EngineRig
     }
 
     /** What the pages send whole: a delete or a cut of notes, a lane's points and chord blocks, which leaves none of
-        them in the riff in one step or, with nothing to remove, none; a cut and the split line where the grid puts
-        them; a drawn note's end on the line at or after the pointer.
+        them in the riff in one step or, with nothing to remove, none; a quantise of notes and a lane's points, which
+        leaves every begin and every point that stays on the grid in one step, or none when nothing moved; a cut and
+       the split line where the grid puts them; a drawn note's end on the line at or after the pointer.
     */
     void editAsThePagesSend (const RiffNoteList& notes, int lane)
     {
         const auto tick = anyTick();
 
-        switch (between (0, 2))
+        switch (between (0, 3))
         {
             case 0:
             {
@@ -243,6 +244,30 @@ struct RandomEdits : testing::Test, EngineRig
                 break;
             }
             case 1:
+            {
+                RiffEditController::CarriedElements carried;
+                carried.lanes.emplace_back (lane, someOf (pointsOf (lane)));
+                const auto& points = carried.lanes.front().second;
+                const auto steps = edits.getHistoryPosition();
+                const auto before = describeRiff();
+                edits.quantizeElements (notes, carried);
+
+                // A begin is never put before the riff; a point goes to its grid line wherever it is.
+                const auto onGrid = [this] (int tick) { return tick == context.snapToGrid (tick); };
+                const auto inLane = pointsOf (lane);
+
+                for (const auto& note : notes)
+                    EXPECT_TRUE (note->begin == std::max (0, context.snapToGrid (note->begin))) << note->begin;
+
+                for (const auto& point : points)
+                    EXPECT_TRUE (std::ranges::find (inLane, point) == inLane.end() || onGrid (point->tick))
+                        << point->tick;
+
+                const auto taken = edits.getHistoryPosition() - steps;
+                EXPECT_TRUE (taken == 1 || (taken == 0 && describeRiff() == before)) << taken << " steps";
+                break;
+            }
+            case 2:
             {
                 // The left half is the note itself, which now ends where the split line stood.
                 const auto cut = edits.splitTickFor (tick);

@@ -354,6 +354,12 @@ public:
     TickRange deleteElements (const RiffNoteList&, const CarriedElements&);
     TickRange cutElements (const RiffNoteList&, const CarriedElements&);
 
+    /** Puts each carried lane's points and then the notes' begins on the grid or the groove positions, in a step of
+        its own named after the kinds that take part: "Quantize Note & CC Note Off". Chord blocks stay where they are.
+        Returns the range of the notes; nothing, and no step, without notes or points.
+    */
+    TickRange quantizeElements (const RiffNoteList&, const CarriedElements&, std::span<const int> groovePositions = {});
+
     /** The values by which a move of a lane's points changes them too. */
     struct ValueShift
     {

@@ -1,5 +1,6 @@
 // The part of RiffEditController that takes a selection whole, as the pages send it: a duplicate of the notes and of
-// what travels with them, their removal, and a property that a group of notes takes from its first.
+// what travels with them, their removal and their quantise, and a property that a group of notes takes from its
+// first.
 
 #include "riff/edit/RiffEditController.h"
 #include "riff/edit/RiffStepNames.h"
@@ -124,6 +125,23 @@ TickRange RiffEditController::cutElements (const RiffNoteList& notes, const Carr
     return removeElements (
         RiffStep::makeName (RiffStep::cut, ! notes.empty(), hasPoints (carried), ! carried.chordBlocks.empty()), notes,
         carried);
+}
+
+TickRange RiffEditController::quantizeElements (const RiffNoteList& notes,
+                                                const CarriedElements& carried,
+                                                std::span<const int> groovePositions)
+{
+    const auto withPoints = hasPoints (carried);
+
+    if (notes.empty() && ! withPoints)
+        return {};
+
+    beginNewTransaction (RiffStep::makeName (RiffStep::quantize, ! notes.empty(), withPoints, false), true);
+
+    for (const auto& [lane, points] : carried.lanes)
+        quantizeControlPoints (points, groovePositions);
+
+    return notes.empty() ? TickRange {} : quantizeNotes (notes, true, groovePositions);
 }
 
 TickRange RiffEditController::removeElements (const juce::String& stepName,

@@ -246,25 +246,17 @@ void RiffViewer::clearRiff()
 //==============================================================================
 void RiffViewer::quantizeSelection (std::span<const int> groovePositions)
 {
-    const auto hasPoints = selection.hasPoints();
+    RiffEditController::CarriedElements points;
+    forEachSelectedLane (selection, [&] (int lane, const PointList& list) { points.lanes.emplace_back (lane, list); });
 
-    if (! selection.hasNotes() && ! hasPoints)
+    if (! selection.hasNotes() && points.isEmpty())
         return;
 
-    auto& edits = context.getEdits();
-    edits.beginNewTransaction (RiffStep::makeName (RiffStep::quantize, selection.hasNotes(), hasPoints, false), true);
+    context.getEdits().quantizeElements (selection.getNotes(), points, groovePositions);
 
-    forEachSelectedLane (selection,
-                         [&] (int lane, const PointList& points)
-                         {
-                             edits.quantizeControlPoints (PointList (points), groovePositions);
-                             selection.prunePoints (lane, context.getRiff());
-                         });
-
-    const auto& notes = selection.getNotes();
-
-    if (! notes.empty())
-        edits.quantizeNotes (notes, true, groovePositions);
+    // Points that met on a grid line are one now: the others have left the lane.
+    for (const auto& [lane, list] : points.lanes)
+        selection.prunePoints (lane, context.getRiff());
 
     afterSelectionEdit();
 }
