@@ -686,6 +686,17 @@ TEST_F (NoteEdits, AFretStepStaysOnTheStringOrLeavesTheNoteWhereItIs)
     EXPECT_EQ (harmonic->row, row + 5);
     ASSERT_NE (findNaturalHarmonic (harmonic->row), nullptr);
     EXPECT_TRUE (findNaturalHarmonic (harmonic->row)->liesOn (harmonic->string));
+
+    // At the top of the rows a further step leaves it there, and the history without a step that changed nothing.
+    edits.shiftNoteFret (harmonic, Row::numPitches);
+    const auto top = std::pair (harmonic->row, harmonic->string);
+    ASSERT_EQ (top.first, Row::numPitches - 1);
+
+    edits.beginNewTransaction ("Past the top");
+    const auto steps = edits.getHistoryPosition();
+    EXPECT_FALSE (edits.setNotesProperty ({ harmonic }, NoteField::fret, harmonic->fret + 3));
+    EXPECT_EQ (std::pair (harmonic->row, harmonic->string), top);
+    EXPECT_EQ (edits.getHistoryPosition(), steps);
 }
 
 TEST_F (NoteEdits, AStepAcrossTheStringsTakesAllTheNotesOrNone)

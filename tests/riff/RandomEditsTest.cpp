@@ -1,7 +1,10 @@
 #include "engine/SharedRandom.h"
 #include "riff/actions/NoteActions.h"
 #include "riff/edit/NoteDrag.h"
+#include "riff/edit/NoteEdgeDrag.h"
 #include "riff/edit/PointDrag.h"
+#include "riff/edit/RiffStepNames.h"
+#include "riff/edit/SelectionMoves.h"
 #include "riff/io/RiffFile.h"
 #include "riff/play/ZVEPhrasor.h"
 #include "riff/tools/DiceRiff.h"
@@ -106,7 +109,7 @@ struct RandomEdits : testing::Test, EngineRig
     {
         const auto tick = anyTick(), shift = anyShift(), string = between (-1, 4);
 
-        switch (between (0, 30))
+        switch (between (0, 31))
         {
             case 0: edits.deleteNotes (someOf (notes)); break;
             case 1:
@@ -138,15 +141,13 @@ struct RandomEdits : testing::Test, EngineRig
             case 21: edits.autoModulate (notes); break;
             case 22: edits.addNotes (copiesOf (someOf (notes))); break;
             case 23: moveKeptInside (notes, shift); break;
-            case 24:
-                edits.moveNotesEnd (notes, edits.limitEndsMove (notes, tick),
-                                    [this] (int count) { context.setMeasures (count); });
-                break;
+            case 24: typeFirstEnd (notes, tick); break;
             case 25: edits.moveNotesToStringOf (notes, string); break;
             case 26: edits.writeLaneShape (between (1, 5), anyLane(), notes); break;
             case 27: dragEdges (notes); break;
             case 28: setGroupProperty (notes); break;
             case 29: duplicate (notes); break;
+            case 30: moveAcrossStrings (notes); break;
             default: edits.changeNotesVelocity (notes, between (-30, 30)); break;
         }
     }
@@ -337,7 +338,9 @@ struct RandomEdits : testing::Test, EngineRig
         {
             // A step of the arrow keys takes only the notes, and keeps their begins inside.
             const auto beganInside = std::ranges::all_of (notes, [this] (const auto& n) { return beginsInside (*n); });
-            edits.moveNotes (notes, edits.limitStepToRiff (notes.front()->begin, notes.back()->begin, shift));
+
+            if (SelectionMoves (edits).stepNotes (notes, shift / context.getGridTicks()))
+                EXPECT_EQ (lastStepName(), notes.size() == 1 ? StepName::stepNote : StepName::stepNotes);
 
             if (beganInside)
                 for (const auto& note : notes)
@@ -352,13 +355,22 @@ struct RandomEdits : testing::Test, EngineRig
         for (const auto& point : points)
             origins.push_back (point->getPosition());
 
-        // The detail bar takes where the lane's first point is to go; without points, a move asks for its delta.
-        const auto delta = gesture != 0     ? edits.limitDragToRiff (span, notes.front()->begin, shift, true)
-                           : points.empty() ? edits.limitMoveToRiff (span, shift)
-                                            : edits.limitPointsMove (notes, carried, points.front()->tick + shift);
+        // Without points, a move asks for its delta.
+        auto delta = gesture != 0 ? edits.limitDragToRiff (span, notes.front()->begin, shift, true)
+                                  : edits.limitMoveToRiff (span, shift);
         RiffEditController::MovedElements moved;
 
-        if (gesture < 2)
+        if (gesture == 0 && ! points.empty())
+        {
+            // The detail bar takes where the lane's first point is to go, and the notes go along.
+            const auto typed = SelectionMoves (edits).movePointsTo (notes, carried, origins.front().tick + shift);
+            delta = typed.tick - origins.front().tick;
+            moved = { notes, typed.moved ? typed.landed : carried };
+
+            if (typed.moved)
+                EXPECT_EQ (lastStepName(), DetailStep::movePointsWithNotes);
+        }
+        else if (gesture < 2)
         {
             moved = { notes, edits.moveNotesCarrying (notes, carried, delta) };
         }
@@ -438,8 +450,10 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
-    /** As a grid drags the begins, or the ends, of notes by the edge of one of them, snapping or not: notes that
-        began inside the riff and were long enough keep a grid step, or a tick, and no begin goes before its start.
+    /** As a grid drags the begins, or the ends, of notes by the edge of one of them, snapping or not, over a few
+        steps: notes that began inside the riff and were long enough keep a grid step, or a tick, and no begin goes
+        before its start. A drag that moves an edge is one step of the history, named after the edge; one that moves
+        none adds nothing.
     */
     void dragEdges (RiffNoteList notes)
     {
@@ -455,9 +469,18 @@ struct RandomEdits : testing::Test, EngineRig
         { return note->begin >= 0 && note->end - note->begin >= shortest; };
         const auto wereLongEnough = std::ranges::all_of (notes, longEnough);
         const auto begins = random.nextBool();
-        const auto& anchor = *oneOf (notes);
+        const auto steps = edits.getHistoryPosition();
+        NoteEdgeDrag drag (edits, notes, oneOf (notes), begins);
+        auto moved = false;
 
-        edits.moveNoteEdges (notes, begins, edits.limitEdgeDrag (notes, anchor, begins, anyTick()));
+        for (auto step = between (1, 3); step > 0; --step)
+            moved = drag.dragTo (anyTick()) || moved;
+
+        EXPECT_EQ (drag.hasMoved(), moved);
+        EXPECT_EQ (edits.getHistoryPosition(), steps + (moved ? 1 : 0));
+
+        if (moved)
+            EXPECT_EQ (lastStepName(), begins ? StepName::changeBegins : StepName::changeEnds);
 
         if (wereLongEnough)
             for (const auto& note : notes)
@@ -992,17 +1015,97 @@ struct RandomEdits : testing::Test, EngineRig
 
         const auto tick = random.nextBool() ? anyTick() : between (-2, 2) * context.getLength();
         const auto carriedWasInside = carried.isEmpty() || liesInside (RiffEditController::spanOf ({}, carried));
-        const auto delta = edits.limitBeginsMove (notes, carried, tick);
-        const auto began = notes.front()->begin;
-        const auto moved = edits.moveNotesCarrying (notes, carried, delta);
+        const auto carriesPoints = ! carried.isEmpty() && ! carried.lanes.front().second.empty();
+        const auto typed = SelectionMoves (edits).moveNotesBeginTo (notes, carried, tick);
 
-        EXPECT_EQ (notes.front()->begin, began + delta);
+        EXPECT_EQ (notes.front()->begin, typed.tick);
+
+        if (typed.moved)
+            EXPECT_EQ (lastStepName(), carriesPoints ? DetailStep::moveNotesAndPoints : DetailStep::moveNotes);
 
         if (carried.isEmpty())
             EXPECT_EQ (notes.front()->begin, limitedTick (tick)) << "asked for " << tick;
-        else if (carriedWasInside)
-            EXPECT_TRUE (liesInside (RiffEditController::spanOf ({}, moved)))
+        else if (carriedWasInside && typed.moved)
+            EXPECT_TRUE (liesInside (RiffEditController::spanOf ({}, typed.landed)))
                 << "points carried to a typed begin left the riff of " << context.getLength();
+    }
+
+    /** As the detail bar takes a typed end for the first of its notes: every end moves as far as the first one's,
+        each note that had a tick keeps one, and the riff reaches past the last end, as far as the longest riff.
+    */
+    void typeFirstEnd (RiffNoteList notes, int tick)
+    {
+        if (notes.empty())
+            return;
+
+        std::ranges::stable_sort (notes, {}, &QARiffNote::begin);
+
+        std::vector<int> ends;
+
+        for (const auto& note : notes)
+            ends.push_back (note->end);
+
+        const auto hadLength = std::ranges::all_of (notes, [] (const auto& n) { return n->end > n->begin; });
+        const auto steps = edits.getHistoryPosition();
+        const auto typed =
+            SelectionMoves (edits).moveNotesEndTo (notes, tick, [this] (int count) { context.setMeasures (count); });
+
+        EXPECT_EQ (notes.front()->end, typed.tick);
+
+        if (! typed.moved)
+        {
+            EXPECT_EQ (edits.getHistoryPosition(), steps);
+            return;
+        }
+
+        EXPECT_EQ (lastStepName(), DetailStep::end);
+        auto lastEnd = 0;
+
+        for (size_t i = 0; i < notes.size(); ++i)
+        {
+            EXPECT_EQ (notes[i]->end, ends[i] + typed.tick - ends.front());
+            EXPECT_TRUE (! hadLength || notes[i]->end > notes[i]->begin) << notes[i]->begin << ".." << notes[i]->end;
+            lastEnd = std::max (lastEnd, notes[i]->end);
+        }
+
+        EXPECT_GE (context.getLength(), std::min (lastEnd, maxRiffMeasures * context.getTicksPerBar()));
+    }
+
+    /** As the string view steps notes across the strings by the keys: all of them or none, so that a group keeps its
+        shape, every fretted note by the strings and a natural harmonic where it was, in a step of its own named
+        after how many tone notes move.
+    */
+    void moveAcrossStrings (const RiffNoteList& notes)
+    {
+        const auto delta = between (-2, 2);
+        std::vector<int> strings;
+
+        for (const auto& note : notes)
+            strings.push_back (note->string);
+
+        const auto isTone = [] (const NotePtr& note) { return note->kind == NoteKind::tone; };
+        const auto fits = std::ranges::all_of (
+            notes, [&] (const NotePtr& note)
+            { return ! isTone (note) || juce::isPositiveAndBelow (note->string + delta, numRiffStrings); });
+        const auto tones = std::ranges::count_if (notes, isTone);
+        const auto before = describeRiff();
+        const auto moved = SelectionMoves (edits).moveNotesAcrossStrings (notes, delta);
+
+        EXPECT_EQ (moved, delta != 0 && tones > 0 && fits) << "a step of " << delta << " across the strings";
+
+        if (! moved)
+        {
+            EXPECT_EQ (describeRiff(), before) << "a step across the strings that could not go changed the riff";
+            return;
+        }
+
+        if (std::ranges::any_of (notes, [&] (const NotePtr& note) { return isTone (note) && ! note->isHarmonic(); }))
+            EXPECT_EQ (lastStepName(), tones == 1 ? StepName::moveNote : StepName::moveNotes);
+
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i]->kind == NoteKind::tone)
+                EXPECT_EQ (notes[i]->string, strings[i] + (notes[i]->isHarmonic() ? 0 : delta))
+                    << "a step of " << delta << " across the strings";
     }
 
     /** As the grids transpose their notes by the keys: all of them or none, every tone note by the semitones on a
@@ -1011,16 +1114,30 @@ struct RandomEdits : testing::Test, EngineRig
     void transposeNotes (const RiffNoteList& notes)
     {
         const auto semitones = between (-14, 14);
-
-        if (! RiffTransposer::canTranspose (notes, semitones))
-            return;
-
         std::vector<int> rows;
 
         for (const auto& note : notes)
             rows.push_back (note->row);
 
-        RiffTransposer (edits).transposeNotes (notes, semitones);
+        const auto fits =
+            std::ranges::all_of (notes,
+                                 [semitones] (const NotePtr& note) {
+                                     return note->kind != NoteKind::tone
+                                            || juce::isPositiveAndBelow (note->row + semitones, Row::numPitches);
+                                 });
+        const auto before = describeRiff();
+        const auto moved = SelectionMoves (edits).transposeNotes (notes, semitones, random.nextBool());
+
+        EXPECT_EQ (moved, semitones != 0 && ! notes.empty() && fits) << "transposed by " << semitones;
+
+        if (! moved)
+        {
+            EXPECT_EQ (describeRiff(), before) << "a transposition that could not go changed the riff";
+            return;
+        }
+
+        if (std::ranges::find (notes, NoteKind::tone, &QARiffNote::kind) != notes.end())
+            EXPECT_EQ (lastStepName(), StepName::transpose);
 
         for (size_t i = 0; i < notes.size(); ++i)
             if (notes[i]->kind == NoteKind::tone)
@@ -1166,6 +1283,8 @@ struct RandomEdits : testing::Test, EngineRig
     {
         return std::ranges::find (riff.getChordBlocks(), block) != riff.getChordBlocks().end();
     }
+
+    juce::String lastStepName() const { return edits.getTransactionName (edits.getHistoryPosition() - 1); }
 
     int limitedTick (int tick) const { return std::clamp (tick, 0, std::max (0, context.getLength() - 1)); }
 

@@ -357,8 +357,12 @@ void RiffEditController::shiftNoteFret (const NotePtr& note, int delta)
 
     if (tone->isHarmonic())
     {
+        // Kept within the rows; at their end a harmonic that would stay on its string changes nothing.
+        const auto row = std::clamp (tone->row + delta, 0, Row::numPitches - 1);
         const std::array strings { -1 }; // the harmonic finds its own string
-        moveNotesToPitches ({ note }, strings, delta, 0);
+
+        if (row != tone->row || chooseHarmonicString (row) != tone->string)
+            moveNotesToPitches ({ note }, strings, delta, 0);
     }
     else if (context.isValidPosition (tone->string, tone->fret + delta))
     {

@@ -1,6 +1,7 @@
 #include "ui/riff/page/RiffDetailBar.h"
 
 #include "riff/edit/RiffStepNames.h"
+#include "riff/edit/SelectionMoves.h"
 
 namespace zevrin
 {
@@ -233,15 +234,12 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (note == nullptr)
         return tick;
 
-    const auto carried = selection.getCarried();
-    const auto delta = edits().limitBeginsMove (selection.getNotes(), carried, tick);
-    const auto result = note->begin + delta;
+    const auto typed = SelectionMoves (edits()).moveNotesBeginTo (selection.getNotes(), selection.getCarried(), tick);
 
-    if (delta == 0)
-        return result;
+    if (! typed.moved)
+        return typed.tick;
 
-    edits().beginNewTransaction (carried.lanes.empty() ? DetailStep::moveNotes : DetailStep::moveNotesAndPoints, false);
-    selection.selectLanded (edits().moveNotesCarrying (selection.getNotes(), carried, delta));
+    selection.selectLanded (typed.landed);
     selection.resort();
     noteEndEditor->setPosition (note->end);
     viewer.getHead().ensureTickVisible (note->begin);
@@ -250,7 +248,7 @@ int RiffDetailBar::setSelectedNotesBegin (int tick)
     if (note->kind == NoteKind::tone)
         updateArticulationEnabled();
 
-    return result;
+    return typed.tick;
 }
 
 int RiffDetailBar::setSelectedNotesEnd (int tick)
@@ -260,41 +258,33 @@ int RiffDetailBar::setSelectedNotesEnd (int tick)
     if (note == nullptr)
         return tick;
 
-    const auto& notes = viewer.getSelection().getNotes();
-    const auto delta = edits().limitEndsMove (notes, tick);
-    const auto result = note->end + delta;
+    const auto typed =
+        SelectionMoves (edits()).moveNotesEndTo (viewer.getSelection().getNotes(), tick, page.measuresChanged);
 
-    if (delta == 0)
-        return result;
+    if (! typed.moved)
+        return typed.tick;
 
-    edits().beginNewTransaction (DetailStep::end, false);
-    edits().moveNotesEnd (notes, delta, page.measuresChanged);
     noteEndEditor->setPosition (note->end);
     updateArticulationEnabled();
     grid().repaint();
-    return result;
+    return typed.tick;
 }
 
 int RiffDetailBar::setSelectedPointsPosition (int tick)
 {
     auto& selection = viewer.getSelection();
     const auto lane = currentLane();
-    const auto& points = selection.getLane (lane);
 
-    if (points.empty() || lane < 0)
+    if (lane < 0 || selection.getLane (lane).empty())
         return tick;
 
-    const auto first = points.front()->tick;
     const auto withNotes = selection.hasNotes();
-    const auto carried = selection.getCarried (lane);
-    const auto delta = edits().limitPointsMove (selection.getNotes(), carried, tick);
+    const auto typed = SelectionMoves (edits()).movePointsTo (selection.getNotes(), selection.getCarried (lane), tick);
 
-    if (delta == 0)
-        return first;
+    if (! typed.moved)
+        return typed.tick;
 
-    edits().beginNewTransaction (withNotes ? DetailStep::movePointsWithNotes : DetailStep::movePoints, false);
-    selection.selectLanded (
-        edits().moveNotesCarrying (withNotes ? selection.getNotes() : RiffNoteList {}, carried, delta));
+    selection.selectLanded (typed.landed);
     viewer.getControllerMap().updateHoverPoint();
 
     if (withNotes)
@@ -304,7 +294,7 @@ int RiffDetailBar::setSelectedPointsPosition (int tick)
         viewer.repaint();
     }
 
-    return selection.getLane (lane).empty() ? first + delta : selection.getLane (lane).front()->tick;
+    return typed.tick;
 }
 
 void RiffDetailBar::changeSelectedPointsCurve()

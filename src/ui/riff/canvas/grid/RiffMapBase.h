@@ -1,6 +1,7 @@
 #pragma once
 
 #include "riff/edit/NoteDrag.h"
+#include "riff/edit/NoteEdgeDrag.h"
 #include "ui/controls/views/QAViewport.h"
 #include "ui/riff/canvas/grid/NoteAudition.h"
 #include "ui/riff/canvas/head/MapHeadComponent.h"
@@ -252,10 +253,11 @@ private:
     struct Gesture
     {
         juce::Point<int> press, lastOffset { std::numeric_limits<int>::min(), 0 }, scrollAtPress;
-        std::unique_ptr<NoteDrag> drag;     // from the first step of a move to its release
-        std::optional<bool> horizontalAxis; // with Shift, fixed at the first step
+        std::unique_ptr<NoteDrag> drag;         // from the first step of a move to its release
+        std::unique_ptr<NoteEdgeDrag> edgeDrag; // from the first step of an edge drag to its release
+        std::optional<bool> horizontalAxis;     // with Shift, fixed at the first step
         int anchorIndex = 0;
-        bool middleDrag = false, resizing = false;
+        bool middleDrag = false;
     };
 
     Gesture gesture;

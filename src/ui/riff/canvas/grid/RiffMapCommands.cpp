@@ -2,7 +2,7 @@
 // restrict, transposition, moves by grid steps, velocity steps, and stepping from note to note.
 
 #include "riff/edit/RiffStepNames.h"
-#include "riff/tools/RiffTransposer.h"
+#include "riff/edit/SelectionMoves.h"
 #include "ui/controls/look/LookAndFeels.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
@@ -303,23 +303,15 @@ void RiffMapBase::performCommand (int code)
 bool RiffMapBase::transposeSelection (int semitones)
 {
     auto& selection = context.selection;
-    const auto& notes = selection.getNotes();
+    const auto now = juce::Time::currentTimeMillis();
+    const auto newStep = newPitchTransaction || now - lastTransposeTime >= transposeGroupingMs;
 
     // The whole selection moves or nothing does: no note may leave the pitch rows, at either end.
-    if (notes.empty() || ! RiffTransposer::canTranspose (notes, semitones))
+    if (! SelectionMoves (getEdits()).transposeNotes (selection.getNotes(), semitones, newStep))
         return false;
 
-    auto& edits = getEdits();
-    const auto now = juce::Time::currentTimeMillis();
-
-    if (std::exchange (newPitchTransaction, false) || now - lastTransposeTime >= transposeGroupingMs)
-        edits.beginNewTransaction (StepName::transpose, true);
-    else
-        edits.beginNewTransaction (StepName::transpose, false);
-
+    newPitchTransaction = false;
     lastTransposeTime = now;
-
-    RiffTransposer (edits).transposeNotes (notes, semitones);
     selection.resort();
 
     if (rowsArePitches())
@@ -359,25 +351,8 @@ void RiffMapBase::moveSelectionByGridSteps (int steps)
     auto& selection = context.selection;
     const auto& notes = selection.getNotes();
 
-    if (notes.empty())
+    if (! SelectionMoves (getEdits()).stepNotes (notes, steps))
         return;
-
-    auto& edits = getEdits();
-    const auto delta = edits.limitStepToRiff (notes.front()->begin, notes.back()->begin, steps * getGridStep());
-
-    if (delta == 0)
-        return;
-
-    if (notes.size() == 1)
-    {
-        edits.beginNewTransaction (StepName::stepNote, true);
-        edits.moveNote (notes.front(), delta);
-    }
-    else
-    {
-        edits.beginNewTransaction (StepName::stepNotes, true);
-        edits.moveNotes (notes, delta);
-    }
 
     selection.resort();
     ensureTickVisible (notes.front()->begin);

@@ -1,7 +1,6 @@
 // The part of RiffMapBase that follows a drag and its release: moving, copying, resizing and drawing notes.
 
 #include "riff/edit/NoteDrag.h"
-#include "riff/edit/RiffStepNames.h"
 #include "ui/riff/canvas/grid/RiffMapBase.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 
@@ -167,20 +166,14 @@ void RiffMapBase::dragNoteEdges (int x)
     if (! selection.hasNotes() || anchorNote == nullptr || ! anchorNote->selected)
         return;
 
-    const auto& notes = selection.getNotes();
-    const auto begins = toolManager.edgeIsBegin;
-    auto& edits = getEdits();
-    const auto delta =
-        edits.limitEdgeDrag (notes, *anchorNote, begins, context.axis.roundedTickAt (x, getRiffLength()));
+    if (gesture.edgeDrag == nullptr)
+        gesture.edgeDrag =
+            std::make_unique<NoteEdgeDrag> (getEdits(), selection.getNotes(), anchorNote, toolManager.edgeIsBegin);
 
-    if (delta == 0)
+    if (! gesture.edgeDrag->dragTo (context.axis.roundedTickAt (x, getRiffLength())))
         return;
 
-    if (! std::exchange (gesture.resizing, true))
-        edits.beginNewTransaction (begins ? StepName::changeBegins : StepName::changeEnds, true);
-
-    edits.moveNoteEdges (notes, begins, delta);
-    context.selection.sendChangeMessage();
+    selection.sendChangeMessage();
     head.repaint();
 }
 
@@ -235,7 +228,7 @@ void RiffMapBase::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
-    const auto resized = gesture.resizing;
+    const auto resized = gesture.edgeDrag != nullptr && gesture.edgeDrag->hasMoved();
     finishMove();
 
     if (resized)

@@ -1,6 +1,6 @@
 #include "ui/riff/canvas/grid/StringMap.h"
 
-#include "riff/edit/RiffStepNames.h"
+#include "riff/edit/SelectionMoves.h"
 #include "ui/riff/common/RiffCanvasHost.h"
 #include "ui/riff/common/RiffColours.h"
 
@@ -105,14 +105,11 @@ void StringMap::moveSelectionVertically (int step)
 {
     const auto& notes = context.selection.getNotes();
 
-    if (! RiffEditController::canMoveAcrossStrings (notes, step))
+    // The whole selection moves or nothing does, so that a group keeps its shape on the strings.
+    if (! SelectionMoves (getEdits()).moveNotesAcrossStrings (notes, step))
         return;
 
-    const auto tones = std::ranges::count (notes, NoteKind::tone, &QARiffNote::kind);
     const auto first = notes.front();
-    auto& edits = getEdits();
-    edits.beginNewTransaction (tones == 1 ? StepName::moveNote : StepName::moveNotes, true);
-    edits.moveNotesToString (notes, step, 0);
     context.selection.resort();
     afterEdit (false);
 
