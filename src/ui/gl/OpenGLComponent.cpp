@@ -96,6 +96,7 @@ void OpenGLComponent::newOpenGLContextCreated()
 
 void OpenGLComponent::renderOpenGL()
 {
+    const auto captureWaits = isCaptureWaiting();
     updateViewportScale();
     drawTexture (viewportSize, false);
 
@@ -107,7 +108,7 @@ void OpenGLComponent::renderOpenGL()
     for (auto* child : children)
         child->renderOpenGL (static_cast<float> (renderScale));
 
-    deliverCapture();
+    deliverCapture (captureWaits);
 }
 
 void OpenGLComponent::openGLContextClosing()
@@ -128,11 +129,17 @@ std::future<juce::Image> OpenGLComponent::captureNextFrame()
     return capture->get_future();
 }
 
-void OpenGLComponent::deliverCapture()
+bool OpenGLComponent::isCaptureWaiting()
+{
+    const std::scoped_lock lock (captureMutex);
+    return capture.has_value();
+}
+
+void OpenGLComponent::deliverCapture (bool waitedAsTheFrameBegan)
 {
     const std::scoped_lock lock (captureMutex);
 
-    if (! capture.has_value() || viewportSize.x <= 0 || viewportSize.y <= 0)
+    if (! waitedAsTheFrameBegan || ! capture.has_value() || viewportSize.x <= 0 || viewportSize.y <= 0)
         return;
 
     juce::Image frame (juce::Image::ARGB, viewportSize.x, viewportSize.y, false);

@@ -32,8 +32,9 @@ public:
     bool isContextAttached() const noexcept { return context.isAttached(); }
     juce::OpenGLContext& getContext() noexcept { return context; }
 
-    /** What the next frame shows of OpenGL's drawing, before the components are painted over it, at the context's
-        own pixel size. Never fulfilled if no frame comes.
+    /** What the next frame to begin shows of OpenGL's drawing, before the components are painted over it, at the
+        context's own pixel size: a frame already under way when it is asked for shows what was there before. Never
+        fulfilled if no frame comes.
     */
     std::future<juce::Image> captureNextFrame();
 
@@ -50,8 +51,12 @@ protected:
     juce::Point<int> getViewportSize() const noexcept { return viewportSize; }
     double getRenderScale() const noexcept { return renderScale; }
 
-    /** Hands the frame just drawn to a waiting capture, if there is one. */
-    void deliverCapture();
+    /** Whether a capture waits for the frame that begins now: ask as a frame begins, and give the answer to
+        deliverCapture() at its end. */
+    bool isCaptureWaiting();
+
+    /** Hands the frame just drawn to a capture that waited when the frame began, if there is one. */
+    void deliverCapture (bool waitedAsTheFrameBegan);
 
     /** Tells waitForContextClosed() that the context has gone. */
     void signalContextClosed() { closed.signal(); }

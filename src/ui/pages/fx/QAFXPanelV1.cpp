@@ -239,6 +239,7 @@ void QAFXPanelV1::newOpenGLContextCreated()
 
 void QAFXPanelV1::renderOpenGL()
 {
+    const auto captureWaits = isCaptureWaiting();
     updateViewportScale();
     const auto viewport = getViewportSize();
     glViewport (0, 0, viewport.x, viewport.y);
@@ -255,7 +256,7 @@ void QAFXPanelV1::renderOpenGL()
         glClear (GL_COLOR_BUFFER_BIT);
     }
 
-    deliverCapture();
+    deliverCapture (captureWaits);
 }
 
 void QAFXPanelV1::openGLContextClosing()
