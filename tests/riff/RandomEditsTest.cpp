@@ -78,9 +78,15 @@ struct RandomEdits : testing::Test, EngineRig
         switch (between (0, 15))
         {
             case 0: edits.deleteNote (note); break;
-            case 1: edits.moveNote (note, anyShift()); break;
+            case 1:
+                takesRawTicks = true;
+                edits.moveNote (note, anyShift());
+                break;
             case 2: edits.setNoteEnd (note, note->begin + anyTick()); break;
-            case 3: edits.setNoteBegin (note, note->end - anyTick()); break;
+            case 3:
+                takesRawTicks = true;
+                edits.setNoteBegin (note, note->end - anyTick());
+                break;
             case 4: edits.setNotePitch (note, between (0, Row::numPitches - 1)); break;
             case 5: edits.setNoteMute (note, ! note->muted); break;
             case 6: edits.setNoteVelocity (note, between (0, 127)); break;
@@ -119,13 +125,31 @@ struct RandomEdits : testing::Test, EngineRig
                     edits.pasteCopies (copiesOf (someOf (notes)), {}, tick,
                                        [this] (int count) { context.setMeasures (count); });
                 break;
-            case 2: edits.moveNotes (notes, shift); break;
-            case 3: edits.moveNotesAndFxKinds (notes, between (-1, 1), shift); break;
-            case 4: edits.moveNotesPitchAndTime (notes, between (-30, 30), shift); break;
-            case 5: edits.moveNotesToPitches (notes, std::array { string }, between (-5, 5), shift); break;
-            case 6: edits.moveNotesToString (notes, between (-2, 2), shift); break;
+            case 2:
+                takesRawTicks = true;
+                edits.moveNotes (notes, shift);
+                break;
+            case 3:
+                takesRawTicks = true;
+                edits.moveNotesAndFxKinds (notes, between (-1, 1), shift);
+                break;
+            case 4:
+                takesRawTicks = true;
+                edits.moveNotesPitchAndTime (notes, between (-30, 30), shift);
+                break;
+            case 5:
+                takesRawTicks = true;
+                edits.moveNotesToPitches (notes, std::array { string }, between (-5, 5), shift);
+                break;
+            case 6:
+                takesRawTicks = true;
+                edits.moveNotesToString (notes, between (-2, 2), shift);
+                break;
             case 7: edits.resizeNotes (notes, between (0, 2) * 120); break;
-            case 8: edits.moveNotesBegin (notes, between (-2, 0) * 120); break;
+            case 8:
+                takesRawTicks = true;
+                edits.moveNotesBegin (notes, between (-2, 0) * 120);
+                break;
             case 9: edits.humanizeNotePositions (notes, 3); break;
             case 10: edits.humanizeNoteVelocities (notes, 20); break;
             case 11: edits.changeElementsVelocity (notes, { tick, tick + shift }, 0, 127, random.nextBool()); break;
@@ -604,7 +628,10 @@ struct RandomEdits : testing::Test, EngineRig
             case 1: edits.deleteControlPointsInRange (lane, { point->tick, point->tick + 240 }); break;
             case 2: edits.moveControlPoint (lane, point, { tick, anyValue() }); break;
             case 3: edits.moveCurveAnchorPoint (lane, point, { tick, anyValue() }); break;
-            case 4: edits.moveControlPointsTick (lane, points, anyShift()); break;
+            case 4:
+                takesRawTicks = true;
+                edits.moveControlPointsTick (lane, points, anyShift());
+                break;
             case 5: edits.changeControlPointValues (lane, points, anyValue() - 50.0f); break;
             case 6: edits.resetControlPointValues (lane, points); break;
             case 7: edits.setControlPointsCurveType (lane, CurveType::curve, points); break;
@@ -619,8 +646,14 @@ struct RandomEdits : testing::Test, EngineRig
         {
             case 0: edits.deleteChordBlock (block); break;
             case 1: edits.deleteChordBlocks (someOf (riff.getChordBlocks())); break;
-            case 2: edits.moveChordBlock (block, anyShift()); break;
-            case 3: edits.setChordBlockBegin (block, block->end - anyTick()); break;
+            case 2:
+                takesRawTicks = true;
+                edits.moveChordBlock (block, anyShift());
+                break;
+            case 3:
+                takesRawTicks = true;
+                edits.setChordBlockBegin (block, block->end - anyTick());
+                break;
             case 4: edits.setChordBlockEnd (block, block->begin + anyTick()); break;
             case 5:
                 edits.dragChordBlockEdge (block, random.nextBool() ? ChordBlockEdge::begin : ChordBlockEdge::end,
@@ -850,6 +883,9 @@ struct RandomEdits : testing::Test, EngineRig
             if (random.nextBool())
                 random.setSeed (seed);
 
+            const auto wasBeforeStart = holdsAnythingBeforeStart();
+            takesRawTicks = false;
+
             if (family < 2 && note != nullptr)
                 editOneNote (note);
             else if (family < 4)
@@ -870,6 +906,11 @@ struct RandomEdits : testing::Test, EngineRig
                 moveKeptInside (notes, anyShift());
             else
                 addSomething (lane);
+
+            // The pages limit a tick before they send it; the raw commands above take any, a tick before the start too.
+            if (! wasBeforeStart && ! takesRawTicks)
+                EXPECT_FALSE (holdsAnythingBeforeStart()) << "a step left an element before the start: "
+                                                          << edits.getTransactionName (edits.getHistoryPosition() - 1);
 
             checkRiff();
 
@@ -1378,6 +1419,20 @@ struct RandomEdits : testing::Test, EngineRig
         }
     }
 
+    /** A note, a point or a chord block before tick 0, where neither the player nor the grids reach it. */
+    bool holdsAnythingBeforeStart() const
+    {
+        const auto before = [] (int tick) { return tick < 0; };
+
+        for (int lane = 0; lane < Lane::count; ++lane)
+            if (const auto* controller = riff.getLane (lane);
+                controller != nullptr && std::ranges::any_of (controller->getPoints(), before, &ControlPoint::tick))
+                return true;
+
+        return std::ranges::any_of (allNotes(), before, &QARiffNote::begin)
+               || std::ranges::any_of (riff.getChordBlocks(), before, &ChordBlock::begin);
+    }
+
     void checkLanes() const
     {
         for (const auto lane : editedLanes)
@@ -1401,6 +1456,7 @@ struct RandomEdits : testing::Test, EngineRig
     juce::Random random;
     std::map<int, std::string> riffs; // by history position
     bool hasPlayedAnything = false;
+    bool takesRawTicks = false; // the step took a tick as it came, not limited as the pages limit it
 };
 
 /** Five seeds to a case, so that each case stays short under a sanitizer. */
