@@ -289,7 +289,9 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         { "short of the end, free", false, { 500, 3700 }, 500, 300, false, 100 },
         { "the leader before the last grid step", true, { 3000, 3100 }, 3000, 5000, true, 720 },
         { "a group from the start to the end, its leader off the grid", true, { 0, 3840 }, 482, 5000, false, 0 },
-        { "a group past the end, no further out", true, { 480, 3900 }, 480, 500, false, 0 },
+        { "a group past the end, pulled in to the grid", true, { 480, 3900 }, 480, 500, false, -120 },
+        { "a group past the end, pulled in to the grid, free", false, { 490, 3900 }, 490, 50, false, -130 },
+        { "a group longer than the riff, back to tick 0 and no further", true, { 100, 5000 }, 100, 10, false, -100 },
         { "a group past the end, back in", true, { 480, 3900 }, 480, -250, false, -240 },
     };
 
@@ -299,15 +301,15 @@ TEST_F (NoteEdits, AGroupThatMovesStaysInsideTheRiff)
         EXPECT_EQ (edits.limitDragToRiff (c.span, c.leaderBegin, c.ticks, c.leaderIsFirst), c.delta) << c.name;
     }
 
-    // A group that passes the riff's end, as notes that sound past it do, goes no further out but may come back, and
-    // one longer than the riff never before tick 0.
+    // A group that passes the riff's end, as notes that sound past it do, is pulled back inside, and one longer than
+    // the riff goes back to tick 0, never before it.
     for (const auto& [span, delta, limited] : {
              std::tuple { TickRange { 100, 200 }, -300, -100 },
              { TickRange { 3000, 3800 }, 100, 40 },
              { TickRange { 100, 200 }, -50, -50 },
-             { TickRange { 3000, 3900 }, 10, 0 },
+             { TickRange { 3000, 3900 }, 10, -60 },
              { TickRange { 3000, 3900 }, -100, -100 },
-             { TickRange { 100, 5000 }, 10, 0 },
+             { TickRange { 100, 5000 }, 10, -100 },
              { TickRange { 100, 5000 }, -300, -100 },
          })
         EXPECT_EQ (edits.limitMoveToRiff (span, delta), limited) << span.begin << ".." << span.end << " by " << delta;

@@ -163,14 +163,13 @@ TEST_F (PointDrags, EachStepGoesFromWhereThePointsLayAndADragBackPutsThemBack)
     EXPECT_EQ (edits.getNumTransactions(), steps + 1);
 }
 
-TEST_F (PointDrags, WithANoteThatSoundsPastTheRiffsEndTheGroupGoesNoFurtherOutButBack)
+TEST_F (PointDrags, WithANoteThatSoundsPastTheRiffsEndTheGroupIsPulledInsideButNeverBeforeTickZero)
 {
     const auto note = addTone (context, 1, 3, { 240, 4000 });
     auto drag = begin (false, note);
 
-    EXPECT_TRUE (drag.dragTo ({ 1200, 100.0f }).isEmpty());
-    EXPECT_FALSE (drag.isFloating());
-    EXPECT_EQ (drag.dragTo ({ 800, 100.0f }), (Shift { -160, 0.0f }));
+    EXPECT_EQ (drag.dragTo ({ 1200, 100.0f }), (Shift { -160, 0.0f })) << "pulled in to end on the riff's end";
+    EXPECT_TRUE (drag.dragTo ({ 800, 100.0f }).isEmpty()) << "already there";
     EXPECT_EQ (drag.dragTo ({ 0, 100.0f }), (Shift { -80, 0.0f })) << "the note stops at tick 0";
 
     drag.finish();

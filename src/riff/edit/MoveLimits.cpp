@@ -7,10 +7,14 @@ namespace zevrin
 
 int RiffEditController::limitMoveToRiff (TickRange span, int delta) const noexcept
 {
-    // A group that passes the end is held there rather than pulled inside, which would throw it back at its first
-    // step and take one longer than the riff before tick 0.
-    const auto furthest = std::max (0, context.getLength() - span.end);
-    return std::clamp (delta, -span.begin, std::max (-span.begin, furthest));
+    if (span.begin + delta < 0)
+        return -span.begin;
+
+    // A group that passes the end is pulled back inside, but one longer than the riff no further than tick 0.
+    if (const auto length = context.getLength(); span.end + delta > length)
+        return std::max (length - span.end, -span.begin);
+
+    return delta;
 }
 
 namespace

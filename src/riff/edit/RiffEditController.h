@@ -377,7 +377,7 @@ public:
     // Keeping a group inside the riff. These change nothing.
 
     /** As much of `delta` as a group that spans the range can go: its begin as far as tick 0, its end to the riff's.
-        A group that already passes the riff's end, as notes that sound past it may, goes no further out, but back.
+        A group that passes the riff's end, as notes that sound past it may, is pulled back inside, never before tick 0.
     */
     int limitMoveToRiff (TickRange span, int delta) const noexcept;
 
