@@ -71,18 +71,16 @@ inline constexpr std::array<const char*, 6> shapes { "CC - Auto Mod", "CC - Hold
 struct PointsStep
 {
     const char* verb;
-    const char* object; ///< what follows " CC", with its leading space; empty for the points as a whole
+    const char* object; ///< what follows the lane's name, with its leading space
 
-    juce::String operator() (const juce::String& lane) const
-    {
-        return juce::String (verb) + " " + lane + " CC" + object;
-    }
+    juce::String operator() (const juce::String& lane) const { return juce::String (verb) + " " + lane + object; }
 };
 
-inline constexpr PointsStep addPoint { "Add", " Point" }, addPoints { "Add", "" }, drawCurve { "Draw", " Curve" },
-    movePoint { "Move", " Point" }, movePoints { "Move", " Points" }, copyMovePoints { "Copy-Move", " Points" },
-    changeValue { "Change", " Value" }, changePointValue { "Change", " Point Value" },
-    changeCurve { "Change", " Curve" }, changeCurveType { "Change", " Curve Type" };
+inline constexpr PointsStep addPoint { "Add", " CC Point" }, addPoints { "Add", " CC" },
+    drawCurve { "Draw", " CC Curve" }, movePoint { "Move", " CC Point" }, movePoints { "Move", " CC Points" },
+    copyMovePoints { "Copy-Move", " CC Points" }, changeValue { "Change", " CC Value" },
+    changePointValue { "Change", " CC Point Value" }, changeCurve { "Change", " CC Curve" },
+    changeCurveType { "Change", " CC Curve Type" };
 } // namespace LaneStep
 
 /** The steps of the detail bar's controls. The articulation box changes the notes' articulation, the FX box the FX
