@@ -9,6 +9,7 @@
 #include "ui/controls/sliders/QASlider.h"
 #include "ui/controls/sliders/QATextSlider.h"
 #include "ui/controls/text/Labels.h"
+#include "ui/fx/EffectSwitch.h"
 #include "ui/fx/IRSpectrumUI.h"
 #include "ui/pages/common/MeteringGate.h"
 #include "ui/presets/PresetBars.h"
@@ -78,9 +79,9 @@ private:
 
     FXMeter inputMeter, outputMeter;
     PresetComponent presetBar;
-    FXStateButton rackSwitch;
+    EffectSwitch rackSwitch;
     QAKnob sizeKnob, preDelayKnob, trebleKnob, bassKnob;
-    FXStateButton reverbSwitch;
+    EffectSwitch reverbSwitch;
     FXRadioButton roomButton, smallHallButton, hallButton, largeHallButton;
     FXLabel typeLabel, preDelayIcon;
     QATextSlider sizeSlider, preDelaySlider, bassSlider, trebleSlider;
