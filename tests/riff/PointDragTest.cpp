@@ -163,6 +163,29 @@ TEST_F (PointDrags, EachStepGoesFromWhereThePointsLayAndADragBackPutsThemBack)
     EXPECT_EQ (edits.getNumTransactions(), steps + 1);
 }
 
+TEST_F (PointDrags, ACopyOrAMoveIsTheOneAskedForAtTheStepThatFirstMovesThePoints)
+{
+    for (const auto copy : { false, true })
+    {
+        SCOPED_TRACE (copy ? "copied" : "moved");
+        const auto position = edits.getHistoryPosition();
+        auto drag = begin (! copy);
+
+        EXPECT_TRUE (drag.dragTo (points[1]->getPosition(), ! copy).isEmpty()) << "nothing moves yet";
+        EXPECT_EQ (drag.dragTo ({ 1200, 100.0f }, copy), (Shift { 240, 0.0f }));
+        EXPECT_EQ (drag.isCopy(), copy);
+        EXPECT_EQ (drag.dragTo ({ 1440, 100.0f }, ! copy), (Shift { 240, 0.0f }));
+        EXPECT_EQ (drag.isCopy(), copy) << "a later step changed it";
+
+        drag.finish();
+        EXPECT_EQ (edits.getTransactionName (position),
+                   copy ? "Copy-Move 7.Volume CC Points" : "Move 7.Volume CC Points");
+        EXPECT_EQ (positionsOf (Lane::volume).size(), copy ? 4u : 3u);
+        edits.undo();
+        EXPECT_EQ (positionsOf (Lane::volume), lanePoints);
+    }
+}
+
 TEST_F (PointDrags, WithANoteThatSoundsPastTheRiffsEndTheGroupIsPulledInsideButNeverBeforeTickZero)
 {
     const auto note = addTone (context, 1, 3, { 240, 4000 });

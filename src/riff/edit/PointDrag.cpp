@@ -27,7 +27,7 @@ PointDrag::PointDrag (RiffEditController& editController,
         dragOrigins.push_back (point->getPosition());
 }
 
-PointDrag::PointShift PointDrag::dragTo (PointPosition asked)
+PointDrag::PointShift PointDrag::dragTo (PointPosition asked, std::optional<bool> copy)
 {
     const PointShift limited { edits.limitMoveToRiff (selectionTickRange, asked.tick - grabbed.tick),
                                edits.limitValueShift (lane, dragOrigins, asked.value - grabbed.value) };
@@ -40,7 +40,10 @@ PointDrag::PointShift PointDrag::dragTo (PointPosition asked)
     shift = limited;
 
     if (! isFloating())
+    {
+        copyMode = copy.value_or (copyMode);
         startFloatingDrag();
+    }
 
     placeFloatingPoints();
     return step;

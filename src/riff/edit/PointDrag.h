@@ -2,6 +2,8 @@
 
 #include "riff/edit/RiffEditController.h"
 
+#include <optional>
+
 namespace zevrin
 {
 
@@ -43,9 +45,11 @@ public:
                bool copy);
 
     /** Takes the grabbed point towards the position, as far as the group may go, and returns the step that the
-        floating points took from where they lay: empty when they stay. The first step that moves them makes them.
+        floating points took from where they lay: empty when they stay. The first step that moves them makes them,
+        and makes the drag a copy or a move as `copy` says, when given, at that step: the tool may change between
+        the press and the first step that moves.
     */
-    PointShift dragTo (PointPosition asked);
+    PointShift dragTo (PointPosition asked, std::optional<bool> copy = std::nullopt);
 
     /** How far the floating points lie from where the points began. */
     PointShift getShift() const noexcept { return shift; }
@@ -81,7 +85,7 @@ private:
     const PointPosition grabbed;
     const RiffNoteList notes;
     const CarriedElements carried;
-    const bool copyMode;
+    bool copyMode;
     const TickRange selectionTickRange;     // all that goes along, where it lay when the drag began
     std::vector<PointPosition> dragOrigins; // where each point began, in the points' order
     PointList floatingPoints;

@@ -286,6 +286,43 @@ TEST_F (ControllerLaneTest, AGroupOfPointsStopsAtTickZeroAndComesBackWhenDragged
     EXPECT_EQ (positionsOf (modPoints()), curve);
 }
 
+TEST_F (ControllerLaneTest, AGroupDragThatNeverMovedEndsWithItsReleaseThoughNoLaneIsCurrentAnyMore)
+{
+    chooseSlot (modSlot);
+    const std::vector<PointPosition> curve { { 0, 60.0f }, { 960, 60.0f }, { 1920, 40.0f } };
+    const auto points = edits().addControlCurve (Lane::modulation, CurveType::curve, CurveType::curve, curve);
+
+    for (const auto& point : points)
+        viewer().getSelection().addPoint (Lane::modulation, point);
+
+    // Grabbed by its first point and pushed before tick 0, the group stays where it is: its points never float.
+    const auto held = juce::ModifierKeys::leftButtonModifier;
+    const auto grab = onLane (0, 60.0f);
+    mouse (grab, {});
+    mouse (grab, held);
+    mouse (grab + Point (-6, 0), held);
+    mouse (grab + Point (-12, 0), held);
+    ASSERT_FALSE (lanes().isDraggingPoints());
+
+    // The lane is given up before the release.
+    view().selectedLaneSlot = -1;
+    mouse (grab + Point (-12, 0), {});
+    settle();
+    view().selectedLaneSlot = modSlot;
+
+    // The next drag of one point is its own, between its neighbours, not the old group's.
+    viewer().getSelection().clearPoints (Lane::modulation);
+    viewer().getSelection().addPoint (Lane::modulation, points[1]);
+    const auto before = edits().getHistoryPosition();
+    drag (onLane (960, 60.0f), onLane (1200, 90.0f));
+    EXPECT_EQ (lastStepName(), "Move 1.Mod CC Point");
+    EXPECT_EQ (edits().getHistoryPosition(), before + 1);
+    EXPECT_EQ (positionsOf (modPoints())[0], curve[0]);
+    EXPECT_EQ (positionsOf (modPoints())[2], curve[2]);
+    EXPECT_GT (points[1]->tick, 960);
+    EXPECT_NEAR (points[1]->value, 90.0f, 1.0f);
+}
+
 TEST_F (ControllerLaneTest, ASteepSegmentNarrowerThanItsHandleReachStillOffersTheHandle)
 {
     chooseSlot (modSlot);

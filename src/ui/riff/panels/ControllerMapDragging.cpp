@@ -55,7 +55,8 @@ void ControllerMap::dragFloatingPoints (PointPosition target, bool copy)
 
     const auto wasFloating = pointDrag->isFloating();
 
-    if (pointDrag->dragTo (target).isEmpty())
+    // Whether it copies is the tool's at the step that first moves the points.
+    if (pointDrag->dragTo (target, copy).isEmpty())
         return;
 
     // The floating copies take the points' place in the selection. A move leaves the points in the lane, hidden,

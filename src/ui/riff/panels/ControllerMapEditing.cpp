@@ -401,9 +401,11 @@ void ControllerMap::mouseUp (const juce::MouseEvent&)
 
         if (toolManager.getCurrentTool() == drawTool && isPointLane (getCurrentLane()) && ! strokeRecorder->isEmpty())
             commitStroke();
-
-        finishPointDrag();
     }
+
+    // The points' drag ends with the press even when no lane is current any more, so that the next press begins its
+    // own drag rather than going on with this one's grabbed point.
+    finishPointDrag();
 
     strokeRecorder->clear();
     lastStrokePoint = { -1, -1 };
