@@ -137,14 +137,16 @@ TEST_F (SettingsPanelTest, ADragWhileThePanelFadesInIsKeptWhenTheFadeWouldHaveEn
     auto* panel = editor->getSettingsPanel();
     ASSERT_NE (panel, nullptr);
     auto& animator = juce::Desktop::getInstance().getAnimator();
-    // The editor fades the panel in over 250 ms, which a busy machine can spend before the test looks. A fade that no
-    // gesture here outlasts then stands in for it: however long a fade is, a drag in the middle of it is kept.
+    // The editor fades the panel in over 250 ms, which a busy machine can spend before the test looks, and while the
+    // panel is a window of its own the window manager may still be placing it. So the panel leaves the desktop, where
+    // it stays put, and a fade that no gesture here outlasts stands in for the editor's: however long a fade is, a drag
+    // in the middle of it is kept.
     constexpr int longFadeMs = 2000;
-    if (! animator.isAnimating (panel))
-        animator.animateComponent (panel, panel->getBounds(), 1.0f, longFadeMs, false, 1.0, 1.0);
-    ASSERT_TRUE (animator.isAnimating (panel));
+    animator.cancelAnimation (panel, false);
     panel->removeFromDesktop();
     const auto start = panel->getPosition();
+    animator.animateComponent (panel, panel->getBounds(), 1.0f, longFadeMs, false, 1.0, 1.0);
+    ASSERT_TRUE (animator.isAnimating (panel));
 
     Mouse (panel->getPage (PageIndex::system)).moveTo ({ 500, 480 }).press().dragBy (-40, 25).release();
     EXPECT_TRUE (waitFor ([&] { return ! animator.isAnimating (panel); }));
