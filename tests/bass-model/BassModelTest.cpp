@@ -85,7 +85,7 @@ TEST (BassModelTest, CatalogueHasWhatTheEngineAsksForAndFitsInMemory)
     // The engine holds the first `BufSize` frames of each entry as 16-bit samples, and an installation that keeps
     // 16,384 would stand above the 150 MB aimed at, so nothing is added unnoticed.
     constexpr size_t entriesPerMebibyte = 32;
-    EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 154 * entriesPerMebibyte);
+    EXPECT_LE (catalogueOf (Library::pick).size() + catalogueOf (Library::common).size(), 131 * entriesPerMebibyte);
 }
 
 /** One library and one of two shares of its samples to a case, so that each stays short under a sanitizer: the first

@@ -275,9 +275,7 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
     // Four notes of 0.4 s, 0.5 s apart: the power of the difference between the first 15,000 samples of one and those
     // of any other, over the power of the first, stays above -6 dB, where one waveform played twice lies below -30. By
     // default every pitched note advances one counter, and a fifth pluck is the first take again; by round robin each
-    // key keeps a count of its own, and each round starts a take later than the one before. A slap, a pop or a tap
-    // repeated on one note, as a slap line repeats its octaves, is as much a stroke of its own as a plain pluck; how
-    // the rounds run on is the plain pluck's to show.
+    // key keeps a count of its own, and each round starts a take later than the one before.
     constexpr int plucks = 4, velocity = 100;
     constexpr size_t compared = 15000;
     constexpr double heldSeconds = 0.4, apartSeconds = 0.5, leastApart = -6.0, mostAlike = -30.0;
@@ -297,47 +295,29 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
         return toDecibels (rmsOf (difference)) - toDecibels (rmsOf (note));
     };
 
-    struct Case
+    for (const auto mode : { CycleMode::sharedCounter, CycleMode::roundRobin })
     {
-        int keyswitch;
-        std::array<int, 3> keys; ///< a tap on an open string is the pull-off of a fretted one, so it taps a fret
-    };
+        rig.set (Param::cycleMode, static_cast<float> (mode));
 
-    for (const auto& [keyswitch, keys] : { Case { Key::sustain, { 40, 52, 64 } },
-                                           { Key::slap, { 40, 52, 64 } },
-                                           { Key::pop, { 40, 52, 64 } },
-                                           { Key::tap, { 43, 52, 64 } } })
-    {
-        tapKey (keyswitch);
-
-        for (const auto mode : { CycleMode::sharedCounter, CycleMode::roundRobin })
+        for (const auto key : { 40, 52, 64 })
         {
-            rig.set (Param::cycleMode, static_cast<float> (mode));
+            SCOPED_TRACE (testing::Message() << "mode " << static_cast<int> (mode) << ", key " << key);
+            rig.processor.getEngine().resetCycles();
+            rig.render (1.0);
 
-            for (const auto key : keys)
-            {
-                SCOPED_TRACE (testing::Message()
-                              << "keyswitch " << keyswitch << ", mode " << static_cast<int> (mode) << ", key " << key);
-                rig.processor.getEngine().resetCycles();
-                rig.render (1.0);
+            std::vector<std::vector<float>> notes;
+            for (int pluck = 0; pluck < plucks; ++pluck)
+                notes.push_back (play (key));
 
-                std::vector<std::vector<float>> notes;
-                for (int pluck = 0; pluck < plucks; ++pluck)
-                    notes.push_back (play (key));
+            for (int one = 0; one < plucks; ++one)
+                for (int other = 0; other < plucks; ++other)
+                    if (one != other)
+                        EXPECT_GT (residual (notes[(size_t) one], notes[(size_t) other]), leastApart)
+                            << "pluck " << one + 1 << " against " << other + 1;
 
-                for (int one = 0; one < plucks; ++one)
-                    for (int other = 0; other < plucks; ++other)
-                        if (one != other)
-                            EXPECT_GT (residual (notes[(size_t) one], notes[(size_t) other]), leastApart)
-                                << "pluck " << one + 1 << " against " << other + 1;
-
-                if (keyswitch != Key::sustain)
-                    continue;
-
-                rig.render (1.0);
-                const auto& again = notes[mode == CycleMode::roundRobin ? 1 : 0];
-                EXPECT_LT (residual (again, play (key)), mostAlike) << "the fifth pluck";
-            }
+            rig.render (1.0);
+            const auto& again = notes[mode == CycleMode::roundRobin ? 1 : 0];
+            EXPECT_LT (residual (again, play (key)), mostAlike) << "the fifth pluck";
         }
     }
 }

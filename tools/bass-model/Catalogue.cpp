@@ -31,9 +31,8 @@ constexpr int allStrings = -1, fifthString = -2;
 constexpr int attemptsAtHardNotes = 5;
 constexpr double shortestFade = 0.05;
 
-/** How many takes a plucked library holds of each note, and the shared one of each slap, pop and tap: by default all
-    pitched notes advance one counter over them, and four plucks, slaps or pops of a key in a row are then four of their
-    own, as a slap line that repeats its octaves needs. */
+/** How many takes a plucked library holds of each note. Every pitched group has as many, since by default all pitched
+    notes advance one counter over them, and four plucks of a key in a row are then four plucks of their own. */
 constexpr int takesOfANote = 4;
 
 /** A group, or a block of four in which the lowest string has the id given and each higher string one less. */
@@ -72,21 +71,21 @@ constexpr Family commonFamilies[] {
     { 10, "ReleaseNoise",    handRelease,     1,           Roots::unpitched, 4 },
     { 14, "HammerOn",        hammerOn,        allStrings,  Roots::everyFret },
     { 18, "PullOff",         pullOff,         allStrings,  Roots::everyFret },
-    { 22, "Pop",             pop,             allStrings,  Roots::everyFret, takesOfANote },
+    { 22, "Pop",             pop,             allStrings,  Roots::everyFret },
     { 26, "DeadPop",         deadPop,         allStrings,  Roots::unpitched, 3 },
     { 30, "Release",         noteRelease,     allStrings,  Roots::everyFret },
     { 31, "LowRelease",      noteRelease,     fifthString, Roots::lowNotes },
     { 32, "ShortScratch",    shortScratch,    1,           Roots::unpitched, 3 },
     { 33, "LongScratch",     longScratch,     0,           Roots::unpitched, 3 },
     { 37, "LegatoSlideDown", legatoSlideDown, allStrings,  Roots::everyFret },
-    { 41, "Slap",            slap,            allStrings,  Roots::everyFret, takesOfANote },
+    { 41, "Slap",            slap,            allStrings,  Roots::everyFret },
     { 42, "SlapLeft",        leftHandSlap,    1,           Roots::unpitched, 2 },
     { 43, "SlapRight",       rightHandSlap,   2,           Roots::unpitched, 2 },
     { 47, "StringSlap",      stringSlap,      allStrings,  Roots::unpitched, 2 },
     { 51, "DeadSlap",        deadSlap,        allStrings,  Roots::unpitched, 3 },
     { 55, "SlideOut",        slideOut,        allStrings,  Roots::whiteKeys },
     { 59, "LegatoSlideUp",   legatoSlideUp,   allStrings,  Roots::everyFret },
-    { 63, "Tap",             tap,             allStrings,  Roots::everyFret, takesOfANote },
+    { 63, "Tap",             tap,             allStrings,  Roots::everyFret },
     { 64, "BendNoise",       bendNoise,       2,           Roots::withoutPitch, 2 }
 };
 // clang-format on

@@ -271,15 +271,6 @@ constexpr Drift driftOf (int takeNumber)
     return drifts[(size_t) takeNumber % std::size (drifts)];
 }
 
-/** Seconds by which a stroke that does not draw the string first, the thumb's slap, the hooked finger's pop or the
-    tap, meets it later than in the first take. It lands where a drawn pluck's slip does in the same take, so that its
-    takes too turn the phases of the low partials apart rather than differ only by the hand's small strays. */
-constexpr double strikeDelayOf (int takeNumber)
-{
-    constexpr double delays[] { 0.0, 0.0024, 0.0048, -0.0024 };
-    return delays[(size_t) takeNumber % std::size (delays)];
-}
-
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
 {
     // The second finger, or the pick on its way up, meets the string a little further from the bridge. Set: 4 % of the
@@ -304,7 +295,7 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 
     performance.controls = touch.controls;
     performance.rubCents = touch.rubCents;
-    time += touch.drawing > 0.0 ? drift.delay : strikeDelayOf (take.number);
+    time += drift.delay;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = duration,
@@ -649,16 +640,15 @@ Performance slap (const Take& take)
     // The thumb throws the string against the last frets, and moves towards the bridge as the string gets short.
     auto performance = silence (take, 2.4, loudness (0.0));
     const auto place = take.about (std::min (0.225, 0.55 * placeOfFret (take.fret)), 0.04);
-    const auto time = leadIn + strikeDelayOf (take.number);
     performance.strokes.push_back ({ .kind = strike,
-                                     .time = time,
+                                     .time = leadIn,
                                      .duration = take.about (0.0006),
                                      .place = place,
                                      .width = 0.01,
                                      .up = -take.about (4.0, 0.08),
                                      .across = 0.9,
                                      .along = 1.8 });
-    performance.strokes.push_back (fretKnock (take, time + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
+    performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     performance.rubCents = 3.0;
     performance.controls = open; // the bridge pickup up, as for a pick, for the crack
 
@@ -721,15 +711,14 @@ Performance tap (const Take& take)
 {
     // All the energy comes from the string being slammed onto the fret.
     auto performance = silence (take, legatoSeconds, loudness (1.5));
-    const auto time = leadIn + strikeDelayOf (take.number);
     performance.strokes = { { .kind = pluck,
-                              .time = time,
+                              .time = leadIn,
                               .duration = take.about (0.0018),
                               .place = placeOfFret (take.fret) * take.about (0.86, 0.02),
                               .width = 0.012,
                               .up = 0.6,
                               .across = 0.15 },
-                            fretKnock (take, time + 0.001, take.fret, 0.05) };
+                            fretKnock (take, leadIn + 0.001, take.fret, 0.05) };
     performance.controls.toneHertz = 6000.0;
     return performance;
 }

@@ -116,7 +116,7 @@ const ModulePreset modulePresets[] {
 
 const GlobalPreset globalPresets[] {
     { "Session Fingers", "Pop",         fingers, "Rhythm",   "Clean",      { "Direct Box", "Gentle Glue", "Tidy Lows", "Tight Booth" }, 0.4f },
-    { "Old Soul",        "R&B",         fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Tight Booth" }, 0.6f, { { tone, 3 } } },
+    { "Old Soul",        "R&B",         fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Tight Booth" }, 0.3f, { { tone, 3 } } },
     { "Walking Line",    "Jazz",        fingers, "Rhythm",   "Clean",      { "Club Combo", "Late Set" }, 0.3f, { { tone, 6 }, { fretAttackGain, 0.9f } } },
     { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -1.0f, { { autoLegato, 2 } } },
     { "Thumb and Pop",   "Funk",        fingers, "Slap",     "Clean",      { "Scooped Tens", "Slap Tamer", "Smile", "Tight Booth" }, -0.4f },
@@ -126,7 +126,7 @@ const GlobalPreset globalPresets[] {
     { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -2.7f, { { reverbToggle, off }, { buzzToggle, on } } },
     { "Sixties Click",   "Country",     pick,    "Rhythm",   "Clean",      { "Warm Fifteen", "Slapback", "Late Set" }, 0.5f, { { tone, 6 } } },
     { "Bright and Even", "Pop",         pick,    "Rhythm",   "Clean",      { "Scooped Tens", "Gentle Glue", "Tight Booth" }, -0.2f },
-    { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, -0.2f, { { soundMode, 0 } } },
+    { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, -0.5f, { { soundMode, 0 } } },
 };
 // clang-format on
 } // namespace
