@@ -194,25 +194,27 @@ TEST_P (LibrariesTest, SlideOutsAndEffectKeysAreHeard)
 TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
 {
     // Five seconds after the pluck a real note is still 18 to 27 dB below its first half second, on every string, and
-    // its level keeps falling; it is still heard when it has been held for eight.
+    // its level keeps falling; it is still heard when it has been held for eight. Four plucks in a row play each of a
+    // key's takes, and every one of them rings so.
     const auto levelOf = [] (const ProcessorRig::Take& take, double from)
     { return toDecibels (rmsOf (take.between (from, from + 0.5))); };
 
     for (const auto key : { 40, 45, 52, 57, 64, 69 })
-    {
-        SCOPED_TRACE (key);
-        rig.processor.getControlModule().setHandPosition (0);
-        rig.keyDown (key);
-        const auto take = rig.render (8.0);
-        rig.keyUp (key);
-        rig.render (0.2);
-        rig.processor.getEngine().stopAllVoices();
+        for (auto pluck = 1; pluck <= 4; ++pluck)
+        {
+            SCOPED_TRACE (testing::Message() << "key " << key << ", pluck " << pluck);
+            rig.processor.getControlModule().setHandPosition (0);
+            rig.keyDown (key);
+            const auto take = rig.render (8.0);
+            rig.keyUp (key);
+            rig.render (0.2);
+            rig.processor.getEngine().stopAllVoices();
 
-        const auto attack = levelOf (take, 0.0), ringing = levelOf (take, 2.5), fiveSecondsOn = levelOf (take, 5.0);
-        EXPECT_GT (fiveSecondsOn, attack - 32.0);
-        EXPECT_LT (fiveSecondsOn, ringing - 3.0);
-        EXPECT_GT (toDecibels (rmsOf (take.between (7.4, 7.5))), attack - 60.0);
-    }
+            const auto attack = levelOf (take, 0.0), ringing = levelOf (take, 2.5), fiveSecondsOn = levelOf (take, 5.0);
+            EXPECT_GT (fiveSecondsOn, attack - 32.0);
+            EXPECT_LT (fiveSecondsOn, ringing - 3.0);
+            EXPECT_GT (toDecibels (rmsOf (take.between (7.4, 7.5))), attack - 60.0);
+        }
 }
 
 TEST_P (LibrariesTest, AShortNoteEndsInAThupAndNoThud)

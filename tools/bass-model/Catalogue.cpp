@@ -217,9 +217,11 @@ CatalogueEntry::Attempt CatalogueEntry::chooseAttempt() const
     constexpr double efforts[] { 1.0, 0.95, 1.05, 0.9, 1.1 };
     static_assert (std::size (efforts) == attemptsAtHardNotes);
 
-    // Nor does a take keep the first one's tone that the frets have left without its fundamental, however near its
-    // brightness lies: one is kept only where no attempt rings with half the first take's fundamental.
-    constexpr double leastBodyOfTheFirst = 0.5, lostTheFundamental = 100.0;
+    // Nor does a take keep the first one's tone that the frets have left without much of its fundamental, however near
+    // its brightness lies, since the fundamental is what still rings seconds later: one is kept only where no attempt
+    // rings with four fifths of the first take's. Set: with half, a fourth take of the open A fell 33 dB within 5 s,
+    // 3.7 dB further than its first.
+    constexpr double leastBodyOfTheFirst = 0.8, lostTheFundamental = 100.0;
     auto firstTone = 0.0, firstBody = 0.0;
     if (choice == Choice::likeFirst)
     {
