@@ -324,6 +324,40 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
     }
 }
 
+TEST_P (LibrariesTest, APopSnapsBrighterThanAPluck)
+{
+    // Let go, a popped string slaps the last frets, and that slap is its snap: over its first 0.3 s a pop holds more
+    // of its sound above 960 Hz than a plain pluck of the same note at the same velocity, from the open string up to
+    // the twelfth fret of each string.
+    const auto shareAbove960Hz = [this] (int keyswitch, int string, int key)
+    {
+        tapKey (keyswitch);
+        pressOnString (string, key);
+        const auto take = rig.render (0.4);
+        rig.keyUp (key);
+        rig.processor.getEngine().stopAllVoices();
+        rig.render (0.2);
+
+        const Timbre timbre (take.left(), take.sampleRate, std::array { Timbre::Stretch { 0.0, 0.3 } });
+        const auto& levels = timbre.levels.front();
+        const auto powerOf = [&] (size_t firstBand)
+        {
+            return std::accumulate (levels.begin() + (long) firstBand, levels.end(), 0.0,
+                                    [] (double sum, double level) { return sum + std::pow (10.0, level / 10.0); });
+        };
+        return powerOf (4) / powerOf (0);
+    };
+
+    for (int string = 0; string < numStrings; ++string)
+        for (const auto fret : { 0, 5, 12 })
+        {
+            const auto key = standardOpenPitches[(size_t) string] + fret;
+            SCOPED_TRACE (testing::Message() << "key " << key << " on string " << string);
+            const auto pluck = shareAbove960Hz (Key::sustain, string, key);
+            EXPECT_GT (shareAbove960Hz (Key::pop, string, key), pluck);
+        }
+}
+
 TEST_P (LibrariesTest, ANoteStartsWithAPushNotAStep)
 {
     // Every third key from the low B up, soft and loud, each alone and only as long as its attack. The bounds lie a

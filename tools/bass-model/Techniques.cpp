@@ -664,8 +664,18 @@ Performance pop (const Take& take)
     constexpr double hookedPull = 2.3;
     constexpr Touch hookedFinger { 0.15, 0.006, 0.0002, hookedPull, 0.9, 1.5, 4.0, {}, 1.0, hookedPull };
 
-    auto performance = silence (take, 2.2, loudness (0.5));
+    auto performance = silence (take, 2.2, loudness (2.0));
     addPluck (performance, take, hookedFinger);
+
+    // Let go, the string snaps back through its rest and slaps the last frets a quarter of a period later, as the
+    // thumb throws it there in a slap: that slap is the pop's snap. Without it a pop high on the neck, where the string
+    // lies far above the frets under the finger, rang 10 to 20 dB darker above 1 kHz than a plain pluck of the same
+    // note. The pop is a decibel and a half quieter than before it snapped, which keeps its peaks as far under full
+    // scale through the default amp. Set: as deep as the thumb's.
+    const auto release = performance.strokes.back().time + performance.strokes.back().duration;
+    const auto quarterPeriod = 0.25 / hertzOfKey (take.string.openKey + take.fret);
+    performance.strokes.push_back (
+        fretKnock (take, release + quarterPeriod, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
     addSettling (performance);
     return performance;
 }

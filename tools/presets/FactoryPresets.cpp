@@ -78,7 +78,7 @@ Changes reverb (float type, float size, float preDelayMs, float send)
 const ModulePreset modulePresets[] {
     { PresetKind::amp, "Warm Fifteen", "R&B", {
         { vintage66Bass, 6.5f }, { vintage66Treble, 3.5f }, { vintage64Bass, 6.5f }, { vintage64Treble, 3.5f },
-        { cabMic1Type, condenser87 }, { cabMasterGain, 1.21f } } },
+        { cabMic1Type, condenser87 }, { cabMasterGain, 1.44f } } },
     { PresetKind::amp, "Club Combo", "Jazz", {
         { ampType, bass500 }, { cabType, cab2x10 }, { bass500Gain, 5 }, { bass500Mid, 6.5f }, { cabMic1Type, dynamic421 },
         { cabRoomMute, off }, { cabRoomGain, 0.3f }, { cabMasterGain, 1.19f } } },
@@ -87,10 +87,10 @@ const ModulePreset modulePresets[] {
         { bass500Treble, 6.5f }, { cabMic1Type, condenser414 }, { cabMasterGain, 1.27f } } },
     { PresetKind::amp, "Stage Stack", "Rock", {
         { ampType, bassPro }, { cabType, cab8x10 }, { bassProGain, 6 }, { bassProMid, 6.5f }, { bassProTreble, 6 },
-        { cabMic1Type, dynamic421 }, { cabMasterGain, 1.19f } } },
+        { cabMic1Type, dynamic421 }, { cabMasterGain, 1.36f } } },
     { PresetKind::amp, "Grind", "Metal", {
         { ampType, bassPro }, { cabType, cab4x10 }, { bassProGain, 9 }, { bassProMaster, 3 }, { bassProUltraHigh, on }, { bassProMid, 7 },
-        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.77f } } },
+        { bassProMidFrequency, 4 }, { bassProTreble, 7 }, { cabMasterGain, 0.66f } } },
     { PresetKind::amp, "Direct Box", "Pop", {
         { cabMic1Mute, on }, { cabDiMute, off }, { cabDiGain, 1 }, { cabMasterGain, 1.55f } } },
 
@@ -102,7 +102,7 @@ const ModulePreset modulePresets[] {
     { PresetKind::equaliser, "Tidy Lows", "Pop",    equaliser (0.4f, { { lowCut, 32 }, { peak, 250, -3, 1.2f }, { peak, 900, 2, 1 } }) },
     { PresetKind::equaliser, "Smile",     "Funk",   equaliser (-0.7f, { { lowShelf, 80, 2.5f }, { peak, 550, -5 }, { highShelf, 2500, 4 } }) },
     { PresetKind::equaliser, "Growl",     "Rock",   equaliser (-0.9f, { { lowCut, 35 }, { peak, 700, 4, 1.2f }, { peak, 1800, 3, 1.5f } }) },
-    { PresetKind::equaliser, "Deep End",  "Reggae", equaliser (1.4f, { { lowShelf, 100, 4 }, { highCut, 900 } }) },
+    { PresetKind::equaliser, "Deep End",  "Reggae", equaliser (2.9f, { { lowShelf, 100, 4 }, { highCut, 900 } }) },
 
     { PresetKind::echo, "Slapback",     "Country",     echo (1, 1, 5, 25, 4000, -12) },
     { PresetKind::echo, "Dotted Drift", "Alternative", echo (3, 6, 40, 80, 5000, -10) },
@@ -116,17 +116,17 @@ const ModulePreset modulePresets[] {
 
 const GlobalPreset globalPresets[] {
     { "Session Fingers", "Pop",         fingers, "Rhythm",   "Clean",      { "Direct Box", "Gentle Glue", "Tidy Lows", "Tight Booth" }, 0.4f },
-    { "Old Soul",        "R&B",         fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Tight Booth" }, 0.3f, { { tone, 3 } } },
+    { "Old Soul",        "R&B",         fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Tight Booth" }, 0.4f, { { tone, 3 } } },
     { "Walking Line",    "Jazz",        fingers, "Rhythm",   "Clean",      { "Club Combo", "Late Set" }, 0.3f, { { tone, 6 }, { fretAttackGain, 0.9f } } },
-    { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -1.0f, { { autoLegato, 2 } } },
+    { "Singing Solo",    "Jazz",        fingers, "Lead",     "Clean",      { "Club Combo", "Long Notes", "Growl", "Concert Hall" }, -0.3f, { { autoLegato, 2 } } },
     { "Thumb and Pop",   "Funk",        fingers, "Slap",     "Clean",      { "Scooped Tens", "Slap Tamer", "Smile", "Tight Booth" }, -0.4f },
-    { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -1.5f, { { reverbToggle, off } } },
-    { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.1f, { { buzzToggle, on } } },
-    { "Driving Eighths", "Rock",        pick,    "Rhythm",   "Overdrive",  { "Stage Stack", "Punch", "Growl", "Tight Booth" }, 0.2f },
-    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -2.7f, { { reverbToggle, off }, { buzzToggle, on } } },
-    { "Sixties Click",   "Country",     pick,    "Rhythm",   "Clean",      { "Warm Fifteen", "Slapback", "Late Set" }, 0.5f, { { tone, 6 } } },
+    { "Roots Foundation", "Reggae",     fingers, "Rhythm",   "Clean",      { "Warm Fifteen", "Gentle Glue", "Deep End" }, -3.8f, { { reverbToggle, off } } },
+    { "Roadhouse",       "Blues",       fingers, "Rhythm",   "Overdrive",  { "Stage Stack", "Gentle Glue", "Late Set" }, 0.0f, { { buzzToggle, on } } },
+    { "Driving Eighths", "Rock",        pick,    "Rhythm",   "Overdrive",  { "Stage Stack", "Punch", "Growl", "Tight Booth" }, -0.2f },
+    { "Iron Pick",       "Metal",       pick,    "Rhythm",   "Distortion", { "Grind", "Punch", "Tidy Lows" }, -1.2f, { { reverbToggle, off }, { buzzToggle, on } } },
+    { "Sixties Click",   "Country",     pick,    "Rhythm",   "Clean",      { "Warm Fifteen", "Slapback", "Late Set" }, 0.2f, { { tone, 6 } } },
     { "Bright and Even", "Pop",         pick,    "Rhythm",   "Clean",      { "Scooped Tens", "Gentle Glue", "Tight Booth" }, -0.2f },
-    { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, -0.5f, { { soundMode, 0 } } },
+    { "Night Drift",     "Alternative", pick,    "Ambience", "Clean",      { "Direct Box", "Long Notes", "Dotted Drift", "Cathedral" }, 0.8f, { { soundMode, 0 } } },
 };
 // clang-format on
 } // namespace
