@@ -340,12 +340,14 @@ TEST_P (LibrariesTest, APopSnapsBrighterThanAPluck)
 
         const Timbre timbre (take.left(), take.sampleRate, std::array { Timbre::Stretch { 0.0, 0.3 } });
         const auto& levels = timbre.levels.front();
+        constexpr size_t lowest = 0, from960Hz = 4;
+        static_assert (Timbre::bandEdges[from960Hz] == 960.0);
         const auto powerOf = [&] (size_t firstBand)
         {
             return std::accumulate (levels.begin() + (long) firstBand, levels.end(), 0.0,
                                     [] (double sum, double level) { return sum + std::pow (10.0, level / 10.0); });
         };
-        return powerOf (4) / powerOf (0);
+        return powerOf (from960Hz) / powerOf (lowest);
     };
 
     for (int string = 0; string < numStrings; ++string)

@@ -334,6 +334,13 @@ Stroke fretKnock (const Take& take, double time, double fret, double depth, doub
              .along = depth };
 }
 
+/** The string thrown against the last frets, as the thumb's slap throws it and a popped string snaps back onto them:
+    the crack of both. Set: 0.6 mm deep, for a tenth of a millisecond. */
+Stroke slapOnTheLastFrets (const Take& take, double time)
+{
+    return fretKnock (take, time, std::max (take.fret, lastFret - 1), 0.6, 0.0001);
+}
+
 /** Several fingers laid on the string without pressing it down, beside the fret that the hand has reached by `from`.
     Set: the fingers lie three tenths of the ringing length from the fret, over two fifths of it, as a hand lies
     beside the fretting finger. */
@@ -648,7 +655,7 @@ Performance slap (const Take& take)
                                      .up = -take.about (4.0, 0.08),
                                      .across = 0.9,
                                      .along = 1.8 });
-    performance.strokes.push_back (fretKnock (take, leadIn + 0.0008, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
+    performance.strokes.push_back (slapOnTheLastFrets (take, leadIn + 0.0008));
     performance.rubCents = 3.0;
     performance.controls = open; // the bridge pickup up, as for a pick, for the crack
 
@@ -671,11 +678,10 @@ Performance pop (const Take& take)
     // thumb throws it there in a slap: that slap is the pop's snap. Without it a pop high on the neck, where the string
     // lies far above the frets under the finger, rang 10 to 20 dB darker above 1 kHz than a plain pluck of the same
     // note. The pop is a decibel and a half quieter than before it snapped, which keeps its peaks as far under full
-    // scale through the default amp. Set: as deep as the thumb's.
+    // scale through the default amp.
     const auto release = performance.strokes.back().time + performance.strokes.back().duration;
     const auto quarterPeriod = 0.25 / hertzOfKey (take.string.openKey + take.fret);
-    performance.strokes.push_back (
-        fretKnock (take, release + quarterPeriod, std::max (take.fret, lastFret - 1), 0.6, 0.0001));
+    performance.strokes.push_back (slapOnTheLastFrets (take, release + quarterPeriod));
     addSettling (performance);
     return performance;
 }
