@@ -3,17 +3,17 @@
     zevrin-fit FOLDER renders the sustained notes of both libraries at the pitches of the recordings named
     sustain-NOTE-soft.wav and sustain-NOTE-loud.wav in FOLDER and in its folder "more", and prints how far each lies
     from its recording, per note, band and stretch of time. Without a FOLDER it measures only the model itself.
-    FIT_MODE chooses what else it prints: "fund" the fall of the fundamental, "ring" how long a held note rings,
-    "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch of a low note as it rings,
-    "all" the fall, the ring and the distances, "bands" the real note's and ours per band over finer stretches,
-    "short" the staccato notes' lengths and the level, length and bands of a released note's noise beside the real
-    ones, "partials" each partial's level and fall, the real note's beside ours (with fingers, or the first of
-    FIT_HANDS), "bright" how much brighter a loud note starts than a soft one, and "release" how far the noises of
-    notes let go lie from the recordings named release-NOTE.wav, "strings" how far each real note's partials stretch
+    FIT_MODE chooses what else it prints: "fund" the fall of the fundamental, "ring" how long a held note rings at each
+    key from 40 to 69 and at 75, "onset" how a note starts, "centroid" the brightness of the attack, "glide" the pitch
+    of a low note as it rings, "all" the fall, the ring and the distances, "bands" the real note's and ours per band
+    over finer stretches, "short" the staccato notes' lengths and the level, length and bands of a released note's noise
+    beside the real ones, "partials" each partial's level and fall, the real note's beside ours (with fingers, or the
+    first of FIT_HANDS), "bright" how much brighter a loud note starts than a soft one, and "release" how far the noises
+    of notes let go lie from the recordings named release-NOTE.wav, "strings" how far each real note's partials stretch
     beside the model's strings at its pitch, and so on which string it was played. Each recording is played on the
     highest string that holds it, as the library plays it by default, or with FIT_STRINGS "played" on that string.
-    FIT_NOTES ("Fs3-loud,C4-soft") limits "bands" and "partials" to some notes. FIT_HANDS ("fingers,pick") and
-    FIT_TAKES ("0,1") choose what is rendered, FIT_RENDERS a folder to write the renders to.
+    FIT_NOTES ("Fs3-loud,C4-soft") limits "bands" and "partials" to some notes. FIT_HANDS ("fingers,pick") and FIT_TAKES
+    ("0,1") choose what is rendered, FIT_RENDERS a folder to write the renders to.
 */
 #include "bass-model/Catalogue.h"
 #include "support/Signals.h"
@@ -49,6 +49,16 @@ struct Rec
     std::vector<float> samples;
     size_t string = 0; ///< counted from the lowest: where the model plays it in the fit
 };
+
+/** Every key from the open E to the G string's fourteenth fret, where a held note must still ring five seconds on, and
+    D#4 above them. */
+std::vector<int> keysThatRing()
+{
+    std::vector<int> keys (30);
+    std::iota (keys.begin(), keys.end(), 40);
+    keys.push_back (75);
+    return keys;
+}
 
 const CatalogueEntry* find (const std::vector<CatalogueEntry>& entries, int group, int root, int layer, int take)
 {
@@ -739,7 +749,7 @@ int main (int argc, char** argv)
         if (mode == "ring" || mode == "both" || mode == "all")
         {
             std::vector<std::future<std::pair<int, double>>> jobs;
-            for (const auto key : { 40, 45, 52, 57, 64, 69, 75 })
+            for (const auto key : keysThatRing())
                 for (const auto& t : takes)
                     jobs.push_back (std::async (std::launch::async,
                                                 [&, key, t]
