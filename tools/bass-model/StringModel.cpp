@@ -38,15 +38,18 @@ constexpr double lengthwiseLoss = 820.0;
 
 // The neck is a beam held in the body at the sixteenth fret, and gives most at the headstock. The hand that frets a
 // note grips it there, and its flesh smears the neck's bending modes into a broad band that takes energy from the
-// string's partials above 170 Hz, less above 1.8 kHz, where the neck hardly follows: the more, the nearer the hand is
+// string's partials above 190 Hz, less above 1.8 kHz, where the neck hardly follows: the more, the nearer the hand is
 // to the headstock and the more often the waves meet the fret. Where the heel holds the neck it neither swings freely
 // about the joint nor is clamped there, and the loss grows between the square and the fourth power of the distance
 // from it. An open string has no hand on the neck, but its nut stands on the headstock, and the neck's modes drain it
-// there too, less than through a gripping hand. The joint is set where a bass's neck meets its body.
+// there too, less than through a gripping hand. The joint is set where a bass's neck meets its body. Where the band
+// starts was fitted with the fundamentals' fall across the neck: from 172 Hz up it drained the G string's low on the
+// neck, about 100 Hz, 4.2 to 5 dB a second, where a real one falls 3 to 4, and the open D's second partial, so that
+// some of those notes held 8 s were quieter five seconds on than any real note.
 constexpr double neckJointFret = 16.0, neckMovementPower = 2.729;
 constexpr double grippedNeckLoss = 19.39; // dB per second across the band, held at the nut
 constexpr double nutLoss = 8.99;
-constexpr double neckLowestHertz = 172.0, neckHighestHertz = 1830.0, neckFallAbove = 0.944;
+constexpr double neckLowestHertz = 190.0, neckHighestHertz = 1830.0, neckFallAbove = 0.944;
 
 // The fretting finger presses the string onto the fret, and its flesh lies on the string just behind it. Each time a
 // wave meets the fret, a little of it passes under the fret into the flesh, the more the shorter the wave, from about
