@@ -199,6 +199,7 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
     // One falls short: the pick's fourth take of the open G, whose light upstroke near the bridge leaves its
     // fundamental 4.6 dB weaker than the third take's under as loud an attack, lies 32.8 dB below.
     constexpr int openG = 55, lightUpstroke = 4;
+    constexpr double furthestBelow = 32.0, furthestBelowForTheLightUpstroke = 33.0; // dB
     const auto withPick = std::string_view (GetParam()) == "ZVRPk";
     const auto levelOf = [] (const ProcessorRig::Take& take, double from)
     { return toDecibels (rmsOf (take.between (from, from + 0.5))); };
@@ -206,7 +207,8 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
     for (auto key = 40; key <= 69; ++key)
         for (auto pluck = 1; pluck <= 4; ++pluck)
         {
-            const auto furthest = withPick && key == openG && pluck == lightUpstroke ? 33.0 : 32.0;
+            const auto furthest =
+                withPick && key == openG && pluck == lightUpstroke ? furthestBelowForTheLightUpstroke : furthestBelow;
             SCOPED_TRACE (testing::Message() << "key " << key << ", pluck " << pluck);
             rig.processor.getControlModule().setHandPosition (0);
             rig.keyDown (key);

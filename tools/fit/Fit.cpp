@@ -54,9 +54,11 @@ struct Rec
     D#4 above them. */
 std::vector<int> keysThatRing()
 {
-    std::vector<int> keys (30);
-    std::iota (keys.begin(), keys.end(), 40);
-    keys.push_back (75);
+    constexpr int openE = 40, fourteenthFretOfG = 69, dSharp4 = 75;
+    std::vector<int> keys;
+    for (auto key = openE; key <= fourteenthFretOfG; ++key)
+        keys.push_back (key);
+    keys.push_back (dSharp4);
     return keys;
 }
 
