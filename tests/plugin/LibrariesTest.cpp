@@ -196,19 +196,13 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
     // Five seconds after the pluck a real note is still 18 to 27 dB below its first half second, on every string, and
     // its level keeps falling; it is still heard when it has been held for eight. Four plucks in a row play each of a
     // key's takes, and every one of them rings so, at every key from the open E to the G string's fourteenth fret.
-    // One falls short: the pick's fourth take of the open G, whose light upstroke near the bridge leaves its
-    // fundamental 4.6 dB weaker than the third take's under as loud an attack, lies 32.8 dB below.
-    constexpr int openG = 55, lightUpstroke = 4;
-    constexpr double furthestBelow = 32.0, furthestBelowForTheLightUpstroke = 33.0; // dB
-    const auto withPick = std::string_view (GetParam()) == "ZVRPk";
+    constexpr double furthestBelow = 32.0; // dB
     const auto levelOf = [] (const ProcessorRig::Take& take, double from)
     { return toDecibels (rmsOf (take.between (from, from + 0.5))); };
 
     for (auto key = 40; key <= 69; ++key)
         for (auto pluck = 1; pluck <= 4; ++pluck)
         {
-            const auto furthest =
-                withPick && key == openG && pluck == lightUpstroke ? furthestBelowForTheLightUpstroke : furthestBelow;
             SCOPED_TRACE (testing::Message() << "key " << key << ", pluck " << pluck);
             rig.processor.getControlModule().setHandPosition (0);
             rig.keyDown (key);
@@ -218,7 +212,7 @@ TEST_P (LibrariesTest, AHeldNoteRingsAsLongAsARealOne)
             rig.processor.getEngine().stopAllVoices();
 
             const auto attack = levelOf (take, 0.0), ringing = levelOf (take, 2.5), fiveSecondsOn = levelOf (take, 5.0);
-            EXPECT_GT (fiveSecondsOn, attack - furthest);
+            EXPECT_GT (fiveSecondsOn, attack - furthestBelow);
             EXPECT_LT (fiveSecondsOn, ringing - 3.0);
             EXPECT_GT (toDecibels (rmsOf (take.between (7.4, 7.5))), attack - 60.0);
         }

@@ -46,8 +46,12 @@ struct Pickup
 
 inline constexpr Pickup neckPickup { 0.144, 0.0040 }, bridgePickup { 0.050, 0.0040 };
 
-/** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load. */
-inline constexpr double pickupResonanceHertz = 5270.0, pickupResonanceQ = 3.0;
+/** The coils' inductance and the cable's capacitance make a resonant low-pass filter, which the volume pots load.
+    Fitted to the first 150 ms of the real notes from 4 to 12 kHz: at 5.3 kHz with a Q of 3 it left the eighteen notes'
+    attacks 8 dB too strong on average between 5 and 6.3 kHz, a tick on every note; here they stand 6 dB above. Lower or
+    broader still, it takes from the pick more of the brightness that sets it apart from the fingers, and lifts the
+    loudest pick's peaks through the default amp to within a decibel of full scale. */
+inline constexpr double pickupResonanceHertz = 5100.0, pickupResonanceQ = 2.5;
 
 /** A key, and so a fret, is a semitone. */
 inline constexpr double centsPerSemitone = 100.0;

@@ -137,11 +137,14 @@ constexpr Touch accentOf (const Touch& firm, Touch accent)
 // A firm pick keeps the click it had before the draw and draws no longer than a light one: fitted to 0.57 of that
 // click and 7.9 ms, it lay 0.08 dB nearer the recordings, but rang only 1.2 times as bright as a firm finger on the A
 // string and kept its top octaves too long.
+// With the pickups' resonance at 5.1 kHz the pick plays its bridge pickup at 1.53: at 1.45, where it stood while the
+// resonance was at 5.3, its loudest peaks through the default amp came within a decibel of full scale, and its notes
+// lay 0.01 dB further from the recordings.
 // Set, the tone: the control turned fully up, a first-order low-pass at 12 kHz above the pickups' own, which takes
 // 0.5 dB at their resonance and 1.1 dB at 7.7 kHz, the top of the measure's bands. No fit moved it; each was made with
 // it there.
 // clang-format off
-constexpr Controls fingered { 1.565, 12000.0 }, open { 1.451, 12000.0 };
+constexpr Controls fingered { 1.565, 12000.0 }, open { 1.53, 12000.0 };
 
 //                                      place   width   duration  up     across along  rub               drawing
 constexpr Touch softFinger = drawnOver ({ 0.0950, 0.0428, 0.000427, 0.870, 0.239, 0.000, 3.99, fingered }, 0.0067);
