@@ -278,12 +278,13 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
     // Four notes of 0.4 s, 0.5 s apart: the power of the difference between the first 15,000 samples of one and those
     // of any other, over the power of the first, stays above -6 dB, where one waveform played twice lies below -30. By
     // default every pitched note advances one counter, and a fifth pluck is the first take again; by round robin each
-    // key keeps a count of its own, and each round starts a take later than the one before.
-    constexpr int plucks = 4, velocity = 100;
+    // key keeps a count of its own, and each round starts a take later than the one before. High on the neck a period
+    // is short beside the time between two takes' slips, and loud or soft, every key is played.
+    constexpr int plucks = 4, firstKey = 35, lastKey = 77;
     constexpr size_t compared = 15000;
     constexpr double heldSeconds = 0.4, apartSeconds = 0.5, leastApart = -6.0, mostAlike = -30.0;
 
-    const auto play = [this] (int key)
+    const auto play = [this] (int key, int velocity)
     {
         rig.keyDown (key, velocity);
         const auto held = rig.render (heldSeconds);
@@ -298,30 +299,39 @@ TEST_P (LibrariesTest, FourPlucksOfAKeyInARowAreFourOfTheirOwn)
         return toDecibels (rmsOf (difference)) - toDecibels (rmsOf (note));
     };
 
-    for (const auto mode : { CycleMode::sharedCounter, CycleMode::roundRobin })
+    struct Round
     {
-        rig.set (Param::cycleMode, static_cast<float> (mode));
+        CycleMode mode;
+        int key, velocity;
+    };
+    std::vector<Round> rounds;
+    for (const auto velocity : { 100, 50 })
+        for (auto key = firstKey; key <= lastKey; ++key)
+            rounds.push_back ({ CycleMode::sharedCounter, key, velocity });
+    for (const auto key : { 40, 52, 64 })
+        rounds.push_back ({ CycleMode::roundRobin, key, 100 });
 
-        for (const auto key : { 40, 52, 64 })
-        {
-            SCOPED_TRACE (testing::Message() << "mode " << static_cast<int> (mode) << ", key " << key);
-            rig.processor.getEngine().resetCycles();
-            rig.render (1.0);
+    for (const auto& round : rounds)
+    {
+        SCOPED_TRACE (testing::Message() << "mode " << static_cast<int> (round.mode) << ", key " << round.key
+                                         << ", velocity " << round.velocity);
+        rig.set (Param::cycleMode, static_cast<float> (round.mode));
+        rig.processor.getEngine().resetCycles();
+        rig.render (1.0);
 
-            std::vector<std::vector<float>> notes;
-            for (int pluck = 0; pluck < plucks; ++pluck)
-                notes.push_back (play (key));
+        std::vector<std::vector<float>> notes;
+        for (int pluck = 0; pluck < plucks; ++pluck)
+            notes.push_back (play (round.key, round.velocity));
 
-            for (int one = 0; one < plucks; ++one)
-                for (int other = 0; other < plucks; ++other)
-                    if (one != other)
-                        EXPECT_GT (residual (notes[(size_t) one], notes[(size_t) other]), leastApart)
-                            << "pluck " << one + 1 << " against " << other + 1;
+        for (int one = 0; one < plucks; ++one)
+            for (int other = 0; other < plucks; ++other)
+                if (one != other)
+                    EXPECT_GT (residual (notes[(size_t) one], notes[(size_t) other]), leastApart)
+                        << "pluck " << one + 1 << " against " << other + 1;
 
-            rig.render (1.0);
-            const auto& again = notes[mode == CycleMode::roundRobin ? 1 : 0];
-            EXPECT_LT (residual (again, play (key)), mostAlike) << "the fifth pluck";
-        }
+        rig.render (1.0);
+        const auto& again = notes[round.mode == CycleMode::roundRobin ? 1 : 0];
+        EXPECT_LT (residual (again, play (round.key, round.velocity)), mostAlike) << "the fifth pluck";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "bass-model/StringModel.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -263,15 +265,75 @@ struct Drift
     double drawing; ///< how many times as long as in the first take the hand draws the string before it slips
 };
 
+// Set, within what a hand varies: a few percent of place and pull, a few milliseconds of time. With a draw of 6.6 ms
+// the slips fall 0, 2.4, 4.8 and -2.4 ms from the first take's.
+constexpr Drift drifts[] { { 1.0, 1.0, 1.0, 0.0, 1.0 },
+                           { 1.0, 1.0, 1.0, 0.0024, 1.0 },
+                           { 0.94, 1.04, 1.12, 0.0024, 1.36 },
+                           { 1.06, 0.96, 0.9, 0.0, 0.64 } };
+constexpr auto numDrifts = std::size (drifts);
+
 constexpr Drift driftOf (int takeNumber)
 {
-    // Set, within what a hand varies: a few percent of place and pull, a few milliseconds of time. With a draw of 6.6
-    // ms the slips fall 0, 2.4, 4.8 and -2.4 ms from the first take's.
-    constexpr Drift drifts[] { { 1.0, 1.0, 1.0, 0.0, 1.0 },
-                               { 1.0, 1.0, 1.0, 0.0024, 1.0 },
-                               { 0.94, 1.04, 1.12, 0.0024, 1.36 },
-                               { 1.06, 0.96, 0.9, 0.0, 0.64 } };
-    return drifts[(size_t) takeNumber % std::size (drifts)];
+    return drifts[(size_t) takeNumber % numDrifts];
+}
+
+/** How far a time lies from the nearest whole number of periods. */
+double offBeat (double seconds, double period)
+{
+    return std::abs (seconds - period * std::round (seconds / period));
+}
+
+/** Seconds by which the string slips off in one of a note's takes later than in the first, for a note of `period`
+    seconds drawn for `draw` seconds in the first take. Two slips a whole number of periods apart start the string
+    swinging in step, and the two takes then differ only by a few percent of place and pull: high on the neck, where a
+    period is as short as the 2.4 ms between the drifts' slips, two of four plucks in a row lay only 6 to 13 dB from
+    each other. So each slip moves from where the drifts put it, by as little as it must and by 1.2 ms at most, until
+    every two of the four lie at least 2.4 ms, or a fifth of a period, from a whole number of periods apart. */
+double slipAfterTheFirst (int takeNumber, double period, double draw)
+{
+    constexpr double step = 0.0001, apart = 0.0024, shareOfAPeriod = 0.2;
+    constexpr int steps = 12; // of a tenth of a millisecond each, either way
+
+    std::array<double, numDrifts> nominal {};
+    for (size_t take = 0; take < numDrifts; ++take)
+        nominal[take] = drifts[take].delay + (drifts[take].drawing - 1.0) * draw;
+
+    const auto wanted = std::min (apart, shareOfAPeriod * period) - 1e-9;
+    const auto leastApart = [&] (const std::array<double, numDrifts>& slips)
+    {
+        auto least = std::numeric_limits<double>::max();
+        for (size_t one = 0; one < slips.size(); ++one)
+            for (size_t other = one + 1; other < slips.size(); ++other)
+                least = std::min (least, offBeat (slips[one] - slips[other], period));
+        return least;
+    };
+
+    // The first take stays where it is; the others search a grid of moves, the smallest that does.
+    auto best = nominal;
+    auto bestApart = leastApart (nominal), bestMoved = 0.0;
+    if (bestApart < wanted)
+    {
+        for (int a = -steps; a <= steps; ++a)
+            for (int b = -steps; b <= steps; ++b)
+                for (int c = -steps; c <= steps; ++c)
+                {
+                    auto slips = nominal;
+                    slips[1] += a * step;
+                    slips[2] += b * step;
+                    slips[3] += c * step;
+                    const auto least = leastApart (slips);
+                    const auto moved =
+                        juce::square ((double) a) + juce::square ((double) b) + juce::square ((double) c);
+                    if (bestApart < wanted ? least > bestApart + 1e-9 : least >= wanted && moved < bestMoved)
+                    {
+                        best = slips;
+                        bestApart = least;
+                        bestMoved = moved;
+                    }
+                }
+    }
+    return best[(size_t) takeNumber % numDrifts];
 }
 
 void addPluck (Performance& performance, const Take& take, const Touch& touch, double time = leadIn)
@@ -298,7 +360,11 @@ void addPluck (Performance& performance, const Take& take, const Touch& touch, d
 
     performance.controls = touch.controls;
     performance.rubCents = touch.rubCents;
-    time += drift.delay;
+
+    // The hand meets the string as much before the slip as this take draws it, so that the slips of a note's takes
+    // fall where they should apart, whatever each draw's own spread.
+    const auto period = 1.0 / hertzOfKey (performance.string.openKey + performance.fret);
+    time += touch.drawing + slipAfterTheFirst (take.number, period, touch.drawing) - drawing;
     performance.strokes.push_back ({ .kind = pluck,
                                      .time = time,
                                      .duration = duration,
