@@ -637,7 +637,7 @@ TEST (BassModelTest, ShortSoundsRingLikeRealOnes)
           staccatoStretches,
           { { "staccato, fingers", Library::fingers, staccatoOnE, 0, e1 },
             { "staccato, pick", Library::pick, staccatoOnE, 0, e1 } },
-          15.5 },
+          12.5 },
         { "more/staccato-Fs2.wav",
           staccatoStretches,
           { { "staccato, fingers", Library::fingers, staccatoOnE - 2, 0, fSharp2 },

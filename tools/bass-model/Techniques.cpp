@@ -626,7 +626,7 @@ Performance staccato (const Take& take)
     touch.rubCents *= 0.3;
 
     // Set, the sample's length and level, which no fit chose (the measure of a staccato note takes each stretch
-    // against its first): 0.6 s, so that the low E, which lasts 0.46 s from its onset, dies in the last quarter's fade
+    // against its first): 0.6 s, so that the low E, which lasts 0.51 s from its onset, dies in the last quarter's fade
     // rather than being cut off by it; and its loudest 0.4 s 2 dB below a plain note's.
     auto performance = silence (take, 0.6, loudness (2.0));
     addPluck (performance, take, touch);
@@ -641,10 +641,13 @@ Performance staccato (const Take& take)
 
     // Fitted to the real staccato C2, from which the note lay 6.2 to 6.5 dB while the eased finger drained it 32 dB a
     // second and no string above rang: the eased finger drains it 80 dB a second, and lifts off the string above a
-    // tenth of a second after the hand mutes. Its drag, less than a lifting finger's, is set.
-    performance.dampers = { restingHand (performance, leadIn, 80.0),
-                            restingHand (performance, muted,
+    // tenth of a second after the hand mutes. Its drag, less than a lifting finger's, is set. An open string has no
+    // fretting finger to ease and rings on until the hand mutes it: drained from the pluck as a fretted one is, the
+    // open E lay 14.5 dB from the real staccato there, now 11.2, and lasted 0.46 s where the real one lasts 0.49.
+    performance.dampers = { restingHand (performance, muted,
                                          mutingLoss * std::pow (hertz / hertzOfKey (48), mutingPower)) };
+    if (take.fret > 0)
+        performance.dampers.push_back (restingHand (performance, leadIn, 80.0));
     constexpr double liftAfterMuting = 0.1, dragOfAnEasedFinger = 0.03;
     addStringAbove (performance, take, muted + liftAfterMuting, dragOfAnEasedFinger);
     return performance;
