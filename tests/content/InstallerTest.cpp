@@ -33,6 +33,21 @@ TEST (InstallerTest, AddsMissingSettingsAndKeepsTheUsers)
     EXPECT_TRUE (folders.root.getChildFile ("FX/Reverb").isDirectory());
 }
 
+TEST (InstallerTest, AHeadLengthThatAnEarlierInstallationWasGivenIsSetAnewAndAnyOtherKept)
+{
+    // Only the installer writes the setting; 16,384 is what it once gave, and with four takes of every note it would
+    // hold an instance's heads at 134 MB.
+    for (const auto& [stored, installed] : { std::pair { "16384", "8192" }, { "4096", "4096" }, { "32768", "32768" } })
+    {
+        const ScopedUserFolders folders;
+        folders.setSettings ("info", { { "BufSize", stored }, { "Language", "Chinese" } });
+
+        ASSERT_TRUE (installFoldersAndSettings().wasOk());
+        EXPECT_EQ (readInfoSetting ("BufSize"), installed) << stored;
+        EXPECT_EQ (readInfoSetting ("Language"), "Chinese");
+    }
+}
+
 TEST (InstallerTest, UpdatesOnlyFactoryFilesThatTheUserHasNotTouched)
 {
     const ScopedUserFolders folders;

@@ -5,6 +5,8 @@
 #include "core/app/SafeFiles.h"
 #include "core/app/Settings.h"
 
+#include <algorithm>
+
 namespace zevrin
 {
 namespace
@@ -53,11 +55,15 @@ private:
     bool isDamaged = false, hasChanged = false;
 };
 
-juce::Result addMissingSettings (const juce::String& section, Values defaults)
+/** Adds each default that the section lacks, and puts it in place of a value that only an earlier installer wrote. */
+juce::Result addMissingSettings (const juce::String& section, Values defaults, Values outgrown = {})
 {
     StoredValues settings (section);
     for (const auto& [key, value] : defaults)
-        if (settings.getValue (key).isEmpty())
+        if (const auto present = settings.getValue (key);
+            present.isEmpty()
+            || std::ranges::any_of (outgrown,
+                                    [&] (const auto& old) { return old.first == key && old.second == present; }))
             settings.setValue (key, value);
 
     return settings.saveIfChanged();
@@ -91,9 +97,11 @@ juce::Result installFoldersAndSettings()
         return result;
 
     // A voice plays each sample's first 8192 frames (0.19 s) from memory while the disk thread reads on; four takes of
-    // every note then keep one instance's samples near 70 MB.
+    // every note then keep one instance's samples near 70 MB. Earlier installations were given 16,384, which nothing
+    // but the installer writes, and which with four takes would hold 134 MB of heads: that is set anew.
     return addMissingSettings (
-        "info", { { "BufSize", "8192" }, { "HasCmInst", "1" }, { "PurgeAtStart", "0" }, { "Language", "English" } });
+        "info", { { "BufSize", "8192" }, { "HasCmInst", "1" }, { "PurgeAtStart", "0" }, { "Language", "English" } },
+        { { "BufSize", "16384" } });
 }
 
 juce::Result installFactoryFiles (const juce::File& factoryFolder)
