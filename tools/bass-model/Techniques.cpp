@@ -267,9 +267,10 @@ struct Drift
 
 // Set, within what a hand varies: a few percent of place and pull, a few milliseconds of time. With a draw of 6.6 ms
 // the slips fall 0, 2.4, 4.8 and -2.4 ms from the first take's.
+constexpr double slipsApart = 0.0024; // seconds
 constexpr Drift drifts[] { { 1.0, 1.0, 1.0, 0.0, 1.0 },
-                           { 1.0, 1.0, 1.0, 0.0024, 1.0 },
-                           { 0.94, 1.04, 1.12, 0.0024, 1.36 },
+                           { 1.0, 1.0, 1.0, slipsApart, 1.0 },
+                           { 0.94, 1.04, 1.12, slipsApart, 1.36 },
                            { 1.06, 0.96, 0.9, 0.0, 0.64 } };
 constexpr auto numDrifts = std::size (drifts);
 
@@ -292,14 +293,16 @@ double offBeat (double seconds, double period)
     every two of the four lie at least 2.4 ms, or a fifth of a period, from a whole number of periods apart. */
 double slipAfterTheFirst (int takeNumber, double period, double draw)
 {
-    constexpr double step = 0.0001, apart = 0.0024, shareOfAPeriod = 0.2;
-    constexpr int steps = 12; // of a tenth of a millisecond each, either way
+    constexpr double step = 0.0001, shareOfAPeriod = 0.2;
+    constexpr int steps = 12;         // of a tenth of a millisecond each, either way
+    constexpr double rounding = 1e-9; // seconds, far below any difference that is heard
+    static_assert (numDrifts == 4, "the search below moves the three takes after the first");
 
     std::array<double, numDrifts> nominal {};
     for (size_t take = 0; take < numDrifts; ++take)
         nominal[take] = drifts[take].delay + (drifts[take].drawing - 1.0) * draw;
 
-    const auto wanted = std::min (apart, shareOfAPeriod * period) - 1e-9;
+    const auto wanted = std::min (slipsApart, shareOfAPeriod * period) - rounding;
     const auto leastApart = [&] (const std::array<double, numDrifts>& slips)
     {
         auto least = std::numeric_limits<double>::max();
@@ -325,7 +328,7 @@ double slipAfterTheFirst (int takeNumber, double period, double draw)
                     const auto least = leastApart (slips);
                     const auto moved =
                         juce::square ((double) a) + juce::square ((double) b) + juce::square ((double) c);
-                    if (bestApart < wanted ? least > bestApart + 1e-9 : least >= wanted && moved < bestMoved)
+                    if (bestApart < wanted ? least > bestApart + rounding : least >= wanted && moved < bestMoved)
                     {
                         best = slips;
                         bestApart = least;
